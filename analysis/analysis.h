@@ -1,0 +1,71 @@
+#pragma once
+// The analysis of one document at a time, with its state kept between calls.
+// One object holds what the rest of the program reads: the extracted text, the
+// statistics record, the word lists and the occurrence listing. The desktop program
+// keeps one for the whole run; tests and vorlane-scan make as many as they need.
+
+#include <string>
+#include <string_view>
+
+#include "readibility.h"
+
+namespace vorlane {
+
+class Analysis {
+public:
+    // `appDir` is the folder of the working file "rawdoc.txt"; a trailing '/' is added if missing.
+    explicit Analysis(std::string appDir);
+
+    // Reads the document, extracts its text by extension (.rtf rich text, .htm/.html body,
+    // anything else plain text), writes the working file and fills `Readibility`.
+    // A path that names no regular file returns quietly. Throws FileError when the document
+    // cannot be read or the working file cannot be written.
+    void AnalyzeDocument(const std::string& path);
+
+    // Counts `DocText` into `Readibility` in one pass, blanking punctuation in place; leaves
+    // `DocText` empty. Reads `LineBreaksAreSentences`.
+    void ScanStatistics();
+
+    // Reads the working file back and replaces `WordsAtoZ` and `WordsByFrequency`.
+    // Throws FileError when the working file cannot be opened.
+    void BuildWordFrequency();
+
+    // Lists the lines of the working file that hold `word` as a whole word: `count` gets every
+    // matching line, `text` the blocks of the first `limit` of them. Both are reset first.
+    void FindOccurrences(std::string_view word, int limit, int& count, std::string& text) const;
+
+    // AppDir + "rawdoc.txt".
+    std::string WorkingFilePath() const;
+
+    // Folder of the working file, always ending in '/'.
+    std::string AppDir;
+    // The sentence option: a line feed ends a sentence. On by default.
+    bool LineBreaksAreSentences = true;
+
+    // Extension of the document most recently passed in, lower-cased, dot included; "" if none.
+    std::string CurrentExt;
+    // Full path of the document most recently read.
+    std::string CurrentFile;
+    // The working text buffer; empty after a completed scan.
+    std::string DocText;
+    // Set when the extracted text is longer than MaxWordListChars; cleared by the caller.
+    bool FileTooLarge = false;
+    // The statistics record of the document most recently scanned.
+    TReadibility Readibility;
+
+    // Lines "word - count" CR LF of the words occurring at least twice, by word.
+    std::string WordsAtoZ;
+    // The same lines by count, highest first.
+    std::string WordsByFrequency;
+
+    // Inputs and results of the occurrence finder, as the occurrences window uses them.
+    std::string SearchWord;
+    int OccurrenceLimit = 0;
+    int OccurrenceCount = 0;
+    std::string OccurrenceText;
+
+    // Above this many characters of extracted text the word lists are not built.
+    static constexpr std::size_t MaxWordListChars = 2'000'000;
+};
+
+} // namespace vorlane

@@ -1,0 +1,21 @@
+#pragma once
+// Errors of the file layer. The message names the file, so a window can show it as it is.
+
+#include <stdexcept>
+#include <string>
+
+namespace vorlane {
+
+class FileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// "Cannot open file <path>"
+FileError cannotOpenFile(const std::string& path);
+// "Cannot create file <path>"
+FileError cannotCreateFile(const std::string& path);
+// "Cannot write file <path>: <reason>" (a full disk, an I/O error while writing)
+FileError cannotWriteFile(const std::string& path, const std::string& reason);
+
+} // namespace vorlane

@@ -1,0 +1,19 @@
+#pragma once
+// Whole-file reading and writing at the edges of the analysis.
+
+#include <string>
+#include <string_view>
+
+namespace vorlane {
+
+// True when `path` names a regular file (folders, devices and pipes are not documents).
+bool isExistingFile(const std::string& path);
+
+// The whole file as bytes. Throws FileError "Cannot open file <path>" when it cannot be read.
+std::string readWholeFile(const std::string& path);
+
+// Writes the lines of `text` to `path`, each followed by CR LF, creating or replacing the file.
+// Throws FileError "Cannot create file <path>" or "Cannot write file <path>: ...".
+void writeLinesCrLf(const std::string& path, std::string_view text);
+
+} // namespace vorlane

@@ -1,0 +1,48 @@
+#pragma once
+// Line handling shared by the loader, the working file, the word lists and the finder.
+// A line ends at CR, at LF or at a CR LF pair; a break at the very end starts no new line;
+// the first NUL byte ends the text.
+
+#include <string>
+#include <string_view>
+
+namespace vorlane {
+
+// `text` up to (not including) its first NUL byte.
+std::string_view cutAtNul(std::string_view text);
+
+// Index of the first CR or LF at or after `pos`, or text.size() when there is none.
+inline std::size_t findLineBreak(std::string_view text, std::size_t pos)
+{
+    const char* data = text.data();
+    const std::size_t size = text.size();
+    // One cheap comparison per byte; CR and LF are both below 14, which prose rarely is.
+    for (; pos < size; ++pos) {
+        const auto c = static_cast<unsigned char>(data[pos]);
+        if (c <= '\r' && (c == '\r' || c == '\n'))
+            return pos;
+    }
+    return size;
+}
+
+// Calls onLine(std::string_view line) for every line of `text` (cut at its first NUL).
+template <typename OnLine>
+void forEachLine(std::string_view text, OnLine&& onLine)
+{
+    text = cutAtNul(text);
+    std::size_t pos = 0;
+    const std::size_t size = text.size();
+    while (pos < size) {
+        const std::size_t end = findLineBreak(text, pos);
+        onLine(text.substr(pos, end - pos));
+        if (end == size)
+            return;
+        pos = end + ((text[end] == '\r' && end + 1 < size && text[end + 1] == '\n') ? 2 : 1);
+    }
+}
+
+// The lines of `text` joined again, each followed by CR LF (the last one included).
+// An empty text (or one that begins with NUL) gives an empty result.
+std::string joinLinesCrLf(std::string_view text);
+
+} // namespace vorlane

@@ -1,0 +1,54 @@
+#include "readability_formula.h"
+
+namespace vorlane {
+
+namespace {
+
+// The formula is evaluated in 80-bit extended precision (long double on x86-64), each stored
+// figure converted to a 64-bit double once. The constants are the extended values nearest
+// 0.39, 11.8, 6.59 and 10.59. The offsets are deliberately not the usual 15.59.
+constexpr long double WordsPerSentenceWeight = 0.39L;
+constexpr long double SyllablesPerWordWeight = 11.8L;
+constexpr long double ReadingAgeOffset = 6.59L;
+constexpr long double GradeLevelOffset = 10.59L;
+
+} // namespace
+
+const char* readabilityLabelFor(double readingAge)
+{
+    // Each later test that holds replaces the label; the exact thresholds leave (5, 6) unlabelled.
+    const char* label = "(unknown)";
+    if (!(readingAge > 5))
+        label = "Primer";
+    if (readingAge >= 6)
+        label = "Children's story";
+    if (readingAge >= 8)
+        label = "Young adult fiction";
+    if (readingAge >= 12)
+        label = "Adult fiction";
+    if (readingAge >= 14)
+        label = "News article";
+    if (readingAge >= 16)
+        label = "High school essay";
+    if (readingAge >= 18)
+        label = "College thesis";
+    return label;
+}
+
+void applyReadabilityFormula(TReadibility& record)
+{
+    if (record.Sentences == 0 || record.Words == 0)
+        return;
+    const long double words = record.Words;
+    record.WordsPerSentence = static_cast<double>(words / static_cast<long double>(record.Sentences));
+    record.CharsPerWord = static_cast<double>(static_cast<long double>(record.Chars) / words);
+    record.SyllablesPerWord = static_cast<double>(static_cast<long double>(record.Syllables) / words);
+
+    const long double sum = WordsPerSentenceWeight * static_cast<long double>(record.WordsPerSentence)
+        + SyllablesPerWordWeight * static_cast<long double>(record.SyllablesPerWord);
+    record.ReadingAge = static_cast<double>(sum - ReadingAgeOffset);
+    record.GradeLevel = static_cast<double>(sum - GradeLevelOffset);
+    record.ReadabilityLabel = readabilityLabelFor(record.ReadingAge);
+}
+
+} // namespace vorlane

@@ -1,0 +1,13 @@
+#pragma once
+// Plain text of a rich-text (.rtf) document.
+
+#include <string>
+
+namespace vorlane {
+
+// The text a rich-text editor shows for the file: characters without formatting codes,
+// paragraphs separated by CR LF, UTF-8. A file that is not rich text is returned as its bytes.
+// Throws FileError "Cannot open file <path>" when the file cannot be read.
+std::string RtfToPlainText(const std::string& path);
+
+} // namespace vorlane

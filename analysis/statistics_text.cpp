@@ -1,0 +1,144 @@
+#include "statistics_text.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace vorlane {
+
+namespace {
+
+constexpr int SignificantDigits = 7;
+constexpr int Decimals = 2;
+
+// The value's first 18 significant digits and its decimal exponent, as the 18-digit
+// decimal conversion that the rounding below works from: value = 0.d1d2... * 10^exponent.
+struct DecimalDigits {
+    std::string digits;
+    int exponent = 0;
+};
+
+DecimalDigits toDecimalDigits(double magnitude)
+{
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.17e", magnitude);
+    DecimalDigits result;
+    const char* p = buffer;
+    for (; *p != 'e'; ++p) {
+        if (*p != '.')
+            result.digits.push_back(*p);
+    }
+    result.exponent = std::atoi(p + 1) + 1;
+    return result;
+}
+
+// Keeps `keep` leading digits, rounding the rest half away from zero. A carry out of the first
+// digit raises the exponent. keep <= 0 leaves only what the carry gives (possibly nothing).
+void roundDigits(DecimalDigits& number, int keep)
+{
+    if (keep >= static_cast<int>(number.digits.size()))
+        return;
+    const bool roundUp = keep >= 0 && number.digits[static_cast<std::size_t>(keep)] >= '5';
+    number.digits.resize(static_cast<std::size_t>(keep > 0 ? keep : 0));
+    if (!roundUp)
+        return;
+    int i = keep - 1;
+    for (; i >= 0; --i) {
+        char& digit = number.digits[static_cast<std::size_t>(i)];
+        if (digit != '9') {
+            ++digit;
+            break;
+        }
+        digit = '0';
+    }
+    if (i < 0) {
+        number.digits.insert(number.digits.begin(), '1');
+        ++number.exponent;
+        number.digits.pop_back();
+        if (number.digits.empty())
+            number.digits = "1";
+    }
+}
+
+char digitAt(const DecimalDigits& number, int index)
+{
+    return index >= 0 && index < static_cast<int>(number.digits.size())
+        ? number.digits[static_cast<std::size_t>(index)]
+        : '0';
+}
+
+std::string exponentForm(DecimalDigits number, bool negative, const NumberFormat& format)
+{
+    roundDigits(number, SignificantDigits);
+    while (number.digits.size() > 1 && number.digits.back() == '0')
+        number.digits.pop_back();
+    std::string text = negative ? "-" : "";
+    text += number.digits[0];
+    if (number.digits.size() > 1)
+        text += format.decimalSeparator + number.digits.substr(1);
+    text += "E" + std::to_string(number.exponent - 1);
+    return text;
+}
+
+} // namespace
+
+std::string formatAmount(double value, const NumberFormat& format)
+{
+    if (!std::isfinite(value))
+        return std::isnan(value) ? "NAN" : (value < 0 ? "-INF" : "INF");
+    const bool negative = std::signbit(value) && value != 0;
+    DecimalDigits number = toDecimalDigits(std::fabs(value));
+    if (value == 0)
+        number = DecimalDigits{"0", 1};
+    else
+        roundDigits(number, std::min(SignificantDigits, number.exponent + Decimals));
+
+    if (number.exponent > SignificantDigits)
+        return exponentForm(toDecimalDigits(std::fabs(value)), negative, format);
+
+    const bool isZero = number.digits.find_first_not_of('0') == std::string::npos;
+    std::string integerPart;
+    for (int i = 0; i < number.exponent; ++i) {
+        if (i > 0 && (number.exponent - i) % 3 == 0)
+            integerPart += format.thousandsSeparator;
+        integerPart += digitAt(number, i);
+    }
+    if (integerPart.empty())
+        integerPart = "0";
+    std::string text = (negative && !isZero) ? "-" : "";
+    text += integerPart + format.decimalSeparator;
+    for (int i = 0; i < Decimals; ++i)
+        text += digitAt(number, number.exponent + i);
+    return text;
+}
+
+std::string formatWhole(double value)
+{
+    if (!std::isfinite(value))
+        return std::isnan(value) ? "NAN" : (value < 0 ? "-INF" : "INF");
+    // nearbyint rounds in the current mode, which is round-half-to-even unless changed.
+    const double rounded = std::nearbyint(value);
+    char buffer[400];
+    std::snprintf(buffer, sizeof buffer, "%.0f", rounded == 0 ? 0.0 : rounded);
+    return buffer;
+}
+
+std::string statisticsLabelText(const TReadibility& record, const NumberFormat& format)
+{
+    return "Chars: " + std::to_string(record.Chars) + "\r\n"
+        + "Words: " + std::to_string(record.Words) + "\r\n"
+        + "Sentences: " + std::to_string(record.Sentences) + "\r\n"
+        + "Syllables: " + std::to_string(record.Syllables) + "\r\n"
+        + "Words per sentence: " + formatAmount(record.WordsPerSentence, format) + "\r\n"
+        + "Characters per word: " + formatAmount(record.CharsPerWord, format) + "\r\n"
+        + "Syllables per word: " + formatAmount(record.SyllablesPerWord, format);
+}
+
+std::string readabilityLabelText(const TReadibility& record)
+{
+    return "Reading age: " + formatWhole(record.ReadingAge) + "\r\n"
+        + "Grade level: " + formatWhole(record.GradeLevel) + "\r\n"
+        + "Readability: " + record.ReadabilityLabel;
+}
+
+} // namespace vorlane

@@ -1,0 +1,65 @@
+#include "text_search.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "char_classes.h"
+
+namespace vorlane {
+
+namespace {
+
+bool equalFoldingAscii(const char* a, const char* b, std::size_t n)
+{
+    for (std::size_t i = 0; i < n; ++i) {
+        if (asciiLower(a[i]) != asciiLower(b[i]))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::ptrdiff_t FindFrom(std::string_view pattern, std::string_view text, std::ptrdiff_t start, int mode)
+{
+    if (text.empty() || pattern.empty())
+        return 0;
+    const auto textLength = static_cast<std::ptrdiff_t>(text.size());
+    const auto patternLength = static_cast<std::ptrdiff_t>(pattern.size());
+    const std::ptrdiff_t last = textLength - patternLength + 1;
+    start = std::clamp<std::ptrdiff_t>(start, 1, std::max<std::ptrdiff_t>(last, 1));
+    if (last < 1)
+        return 0;
+
+    if (mode == 1) {
+        const std::size_t found = text.find(pattern, static_cast<std::size_t>(start - 1));
+        return found == std::string_view::npos ? 0 : static_cast<std::ptrdiff_t>(found) + 1;
+    }
+    if (mode != 0)
+        return 0;
+
+    // Scan for either case of the first byte with memchr-speed candidates, then compare the rest.
+    const char first = pattern.front();
+    const char firstLower = asciiLower(first);
+    const char firstUpper = asciiUpper(first);
+    for (std::ptrdiff_t p = start; p <= last; ++p) {
+        const char c = text[static_cast<std::size_t>(p - 1)];
+        if ((c == firstLower || c == firstUpper)
+            && equalFoldingAscii(text.data() + p - 1, pattern.data(), pattern.size()))
+            return p;
+    }
+    return 0;
+}
+
+void SplitAt(std::string_view text, std::string_view separator, std::string& before, std::string& after)
+{
+    if (text.empty() || separator.empty())
+        return;
+    const std::size_t p = text.find(separator);
+    if (p == std::string_view::npos)
+        return;
+    before.assign(text.substr(0, p));
+    after.assign(text.substr(p + separator.size()));
+}
+
+} // namespace vorlane

@@ -1,0 +1,23 @@
+#pragma once
+// Command line of vorlane-scan.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vorlane::cli {
+
+struct ScanOptions {
+    bool lineBreaksAreSentences = true;
+    bool json = false;
+    bool text = false; // JSON: add the working file's bytes
+    bool help = false;
+    std::vector<std::string> files;
+};
+
+// The options, or nullopt with `error` set when the command line is not valid.
+std::optional<ScanOptions> parseScanOptions(const std::vector<std::string>& args, std::string& error);
+
+extern const char* const UsageText;
+
+} // namespace vorlane::cli

@@ -1,0 +1,140 @@
+#include "analysis/analysis.h"
+#include "analysis/readability_formula.h"
+
+#include <gtest/gtest.h>
+
+namespace vorlane {
+namespace {
+
+// The text as the loader hands it over: each line followed by CR LF, then ten spaces.
+std::string asLoaded(std::initializer_list<std::string> lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\r\n";
+    return text + "          ";
+}
+
+TReadibility scan(const std::string& text, bool lineBreaksAreSentences = true)
+{
+    Analysis analysis("/nonexistent");
+    analysis.LineBreaksAreSentences = lineBreaksAreSentences;
+    analysis.DocText = text;
+    analysis.ScanStatistics();
+    EXPECT_TRUE(analysis.DocText.empty());
+    return analysis.Readibility;
+}
+
+TEST(ScanStatistics, WorkedExampleOneLineTwoSentences)
+{
+    for (const bool option : {true, false}) {
+        const TReadibility r = scan(asLoaded({"The cat sat. The dog ran."}), option);
+        EXPECT_EQ(19, r.Chars);
+        EXPECT_EQ(7, r.Words);
+        EXPECT_EQ(1, r.Sentences);
+        EXPECT_EQ(4, r.Syllables);
+    }
+}
+
+TEST(ScanStatistics, WorkedExampleWithSpacesAtBothEnds)
+{
+    const TReadibility r = scan(asLoaded({" The cat sat. The dog ran. "}));
+    EXPECT_EQ(20, r.Chars);
+    EXPECT_EQ(8, r.Words);
+    EXPECT_EQ(2, r.Sentences);
+    EXPECT_EQ(4, r.Syllables);
+    EXPECT_EQ(4.0, r.WordsPerSentence);
+    EXPECT_EQ(2.5, r.CharsPerWord);
+    EXPECT_EQ(0.5, r.SyllablesPerWord);
+    EXPECT_NEAR(0.87, r.ReadingAge, 1e-12);
+    EXPECT_NEAR(-3.13, r.GradeLevel, 1e-12);
+    EXPECT_EQ("Primer", r.ReadabilityLabel);
+}
+
+TEST(ScanStatistics, WorkedExampleTwoLinesDependsOnTheSentenceOption)
+{
+    const auto text = asLoaded({"One line here.", "Another line."});
+    const TReadibility off = scan(text, false);
+    EXPECT_EQ(22, off.Chars);
+    EXPECT_EQ(8, off.Words);
+    EXPECT_EQ(0, off.Sentences);
+    EXPECT_EQ(9, off.Syllables);
+    EXPECT_EQ(0.0, off.ReadingAge);
+    EXPECT_EQ("(unknown)", off.ReadabilityLabel);
+
+    const TReadibility on = scan(text, true);
+    EXPECT_EQ(23, on.Chars);
+    EXPECT_EQ(7, on.Words);
+    EXPECT_EQ(1, on.Sentences);
+    EXPECT_EQ(9, on.Syllables);
+    EXPECT_NEAR(11.31, on.ReadingAge, 0.01);
+    EXPECT_EQ("Young adult fiction", on.ReadabilityLabel);
+}
+
+TEST(ScanStatistics, SingleLineWithFinalPeriodHasNoSentence)
+{
+    EXPECT_EQ(0, scan(asLoaded({"Hello world."}), true).Sentences);
+    EXPECT_EQ(0, scan(asLoaded({"Hello world."}), false).Sentences);
+}
+
+int syllablesOf(const std::string& word)
+{
+    // A leading space makes the word counted; a trailing space ends it.
+    return scan(" " + word + " " + std::string(11, ' ')).Syllables;
+}
+
+TEST(ScanStatistics, SyllableRules)
+{
+    const std::pair<const char*, int> cases[] = {
+        {"the", 0}, {"free", 0}, {"yes", 0}, {"queue", 0}, {"be", 0},
+        {"cat", 1}, {"makes", 1}, {"jumped", 1}, {"rhythm", 1},
+        {"table", 2}, {"YES", 0}, {"TABLE", 2},
+        {"the.", 1}, // the 'e' no longer stands before a space
+        {"1999", 4}, {"2007", 7},
+    };
+    for (const auto& [word, syllables] : cases)
+        EXPECT_EQ(syllables, syllablesOf(word)) << word;
+}
+
+TEST(ScanStatistics, PunctuationAndSentenceRules)
+{
+    const auto counts = [](const std::string& line) { return scan(" " + line + " " + std::string(11, ' ')); };
+    EXPECT_EQ(2, counts("3.14").Words);            // the period is blanked
+    EXPECT_EQ(1, counts("end.) x").Sentences);     // ')' blanked first, so the period ends one
+    EXPECT_EQ(1, counts("Hi!!! There").Sentences); // only the last '!' is followed by a space
+    EXPECT_EQ(1, counts("Wait... what").Sentences);
+    const TReadibility tab = counts("one\ttwo");
+    EXPECT_EQ(1, tab.Words);  // a tab is not a space
+    EXPECT_EQ(7, tab.Chars);  // and counts as a character
+}
+
+TEST(ScanStatistics, EmptyLinesEndSentencesWhenLineBreaksAreSentences)
+{
+    EXPECT_EQ(3, scan(asLoaded({"a", "", "b", ""}), true).Sentences);
+    EXPECT_EQ(0, scan(asLoaded({"a", "", "b", ""}), false).Sentences);
+}
+
+TEST(ScanStatistics, ShortTextsAreResetButNotScanned)
+{
+    for (const std::string text : {"abcd", "abcdefghijk"}) {
+        const TReadibility r = scan(text);
+        EXPECT_EQ(0, r.Chars);
+        EXPECT_EQ(0, r.Words);
+        EXPECT_EQ("(unknown)", r.ReadabilityLabel);
+    }
+    EXPECT_EQ(1, scan("abcdefghijkl").Chars); // twelve characters: exactly one is examined
+}
+
+TEST(ReadabilityLabel, BandsHaveExactThresholds)
+{
+    const std::pair<double, const char*> cases[] = {
+        {-3, "Primer"}, {5, "Primer"}, {5.5, "(unknown)"}, {6, "Children's story"},
+        {7.99, "Children's story"}, {8, "Young adult fiction"}, {12, "Adult fiction"},
+        {14, "News article"}, {16, "High school essay"}, {18, "College thesis"}, {99, "College thesis"},
+    };
+    for (const auto& [age, label] : cases)
+        EXPECT_STREQ(label, readabilityLabelFor(age)) << age;
+}
+
+} // namespace
+} // namespace vorlane
