@@ -8,12 +8,18 @@ function(vorlane_target_defaults target)
   endif()
 endfunction()
 
-# add_unit_test(NAME name SOURCES a.cpp ... LIBS lib ... [ENVIRONMENT VAR=value ...])
-# One GoogleTest executable, its tests discovered into CTest.
+# add_unit_test(NAME name SOURCES a.cpp ... LIBS lib ... [QT] [ENVIRONMENT VAR=value ...])
+# One GoogleTest executable, its tests discovered into CTest. QT: a QApplication exists for the
+# whole run (GUI tests; run them with QT_QPA_PLATFORM=offscreen).
 function(add_unit_test)
-  cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
-  add_executable(${T_NAME} ${T_SOURCES})
-  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
+  cmake_parse_arguments(T "QT" "NAME" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
+  if(T_QT)
+    add_executable(${T_NAME} ${T_SOURCES} ${PROJECT_SOURCE_DIR}/tests/support/qt_test_main.cpp)
+    target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} Qt6::Widgets GTest::gtest)
+  else()
+    add_executable(${T_NAME} ${T_SOURCES})
+    target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
+  endif()
   vorlane_target_defaults(${T_NAME})
   target_compile_definitions(${T_NAME} PRIVATE VORLANE_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data")
   gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${T_ENVIRONMENT}")

@@ -1,0 +1,17 @@
+#pragma once
+// Document bytes made fit for display.
+
+#include <string>
+#include <string_view>
+
+namespace vorlane {
+
+// Length of the valid UTF-8 sequence that starts at text[pos] (1 for ASCII), or 0 when the
+// bytes there are not valid UTF-8 (overlong forms, surrogates and values past U+10FFFF included).
+std::size_t validUtf8Length(std::string_view text, std::size_t pos);
+
+// `bytes` as UTF-8 for display: valid UTF-8 sequences are kept, every other byte is read as
+// Windows-1252 (the encoding of most older documents that are not UTF-8).
+std::string displayUtf8(std::string_view bytes);
+
+} // namespace vorlane

@@ -1,0 +1,42 @@
+#pragma once
+// A label that looks and acts like a web link: underlined, in the link colour, the pressed
+// colour while the mouse button is down on it, a pointing-hand cursor, and clicked() on release.
+
+#include <QColor>
+#include <QLabel>
+
+namespace vorlane::app {
+
+class THotLabel : public QLabel {
+    Q_OBJECT
+
+public:
+    explicit THotLabel(const QString& caption, QWidget* parent = nullptr);
+
+    QColor ColorLink() const { return m_colorLink; }
+    void setColorLink(const QColor& color);
+    QColor ColorALink() const { return m_colorALink; }
+    void setColorALink(const QColor& color);
+
+    // The colour the caption is drawn in now.
+    QColor currentColor() const { return m_current; }
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void showColor(const QColor& color);
+
+    QColor m_colorLink = Qt::blue;
+    QColor m_colorALink = Qt::red;
+    QColor m_current = Qt::blue;
+    bool m_pressed = false;
+};
+
+} // namespace vorlane::app
