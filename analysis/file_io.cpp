@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -90,11 +91,55 @@ std::string readWholeFile(const std::string& path)
     return bytes;
 }
 
+std::string readLinesCrLf(const std::string& path)
+{
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (file.get() < 0)
+        throw cannotOpenFile(path);
+    struct stat info {};
+    if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode))
+        throw cannotOpenFile(path);
+
+    std::string joined;
+    // Room for the usual few lone line feeds that grow into CR LF; capacity not written to
+    // costs no memory.
+    const auto size = static_cast<std::size_t>(info.st_size);
+    joined.reserve(size + size / 32 + 64);
+    constexpr std::size_t PieceSize = 1 << 20;
+    const std::unique_ptr<char[]> piece(new char[PieceSize]);
+    bool pendingCr = false;
+    for (;;) {
+        const ssize_t got = ::read(file.get(), piece.get(), PieceSize);
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            throw cannotOpenFile(path);
+        }
+        if (got == 0)
+            break;
+        if (!appendLinesCrLf(joined, std::string_view(piece.get(), static_cast<std::size_t>(got)), pendingCr))
+            break; // a NUL byte ends the text
+    }
+    if (!joined.empty() && !endsWithCrLf(joined))
+        joined.append("\r\n", 2);
+    return joined;
+}
+
 void writeLinesCrLf(const std::string& path, std::string_view text)
 {
     FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
     if (file.get() < 0)
         throw cannotCreateFile(path);
+
+    if (hasOnlyCrLfBreaks(text)) {
+        // The usual case (the loader's own text): the file is the text as it stands.
+        writeAll(file.get(), text.data(), text.size(), path);
+        if (!text.empty() && !endsWithCrLf(text))
+            writeAll(file.get(), "\r\n", 2, path);
+        if (file.release() != 0)
+            throw cannotWriteFile(path, std::strerror(errno));
+        return;
+    }
 
     // Lines are gathered into one buffer so that short lines do not cost a system call each.
     constexpr std::size_t BufferSize = 1 << 20;

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "byte_search.h"
+
 namespace vorlane {
 
 // `text` up to (not including) its first NUL byte.
@@ -14,16 +16,25 @@ std::string_view cutAtNul(std::string_view text);
 // Index of the first CR or LF at or after `pos`, or text.size() when there is none.
 inline std::size_t findLineBreak(std::string_view text, std::size_t pos)
 {
-    const char* data = text.data();
-    const std::size_t size = text.size();
-    // One cheap comparison per byte; CR and LF are both below 14, which prose rarely is.
-    for (; pos < size; ++pos) {
-        const auto c = static_cast<unsigned char>(data[pos]);
-        if (c <= '\r' && (c == '\r' || c == '\n'))
-            return pos;
-    }
-    return size;
+    if (pos >= text.size())
+        return text.size();
+    const char* end = text.data() + text.size();
+    return static_cast<std::size_t>(findFirstOf3(text.data() + pos, end, '\r', '\n', '\n') - text.data());
 }
+
+// True when `text` holds no NUL and every line break in it is a CR LF pair.
+bool hasOnlyCrLfBreaks(std::string_view text);
+
+bool endsWithCrLf(std::string_view text);
+
+// True when `text` holds no NUL, every line break in it is a CR LF pair, and it ends with one
+// (or is empty): then joining its lines with CR LF gives the text itself.
+bool isJoinedCrLf(std::string_view text);
+
+// Appends the lines of `chunk` to `joined`, each ended by CR LF, as one piece of a longer text
+// read in pieces. `pendingCr` carries a CR that ended the previous piece (its LF may start this
+// one). Returns false when a NUL byte ended the text (nothing after it is taken).
+bool appendLinesCrLf(std::string& joined, std::string_view chunk, bool& pendingCr);
 
 // Calls onLine(std::string_view line) for every line of `text` (cut at its first NUL).
 template <typename OnLine>
