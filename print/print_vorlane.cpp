@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -68,10 +69,12 @@ void hbPrintVorlaneClick(QWidget* owner, const Analysis& analysis, const QString
     QPrinter printer(QPrinter::HighResolution);
     if (!askForPrinter(owner, printer))
         return;
-    const QString problem = PrintReport(printer, fromDocumentBytes(ReportTitle(analysis.CurrentFile)), lines,
-                                        true, 1.0f, printerFont);
+    const QString title = fromDocumentBytes(ReportTitle(analysis.CurrentFile));
+    // The window may be closed while the job spools.
+    const QPointer<QWidget> window(owner);
+    const QString problem = PrintReport(printer, title, lines, true, 1.0f, printerFont);
     if (!problem.isEmpty())
-        showMessage(owner, MessageKind::Warning, problem);
+        showMessage(window.data(), MessageKind::Warning, problem);
 }
 
 } // namespace vorlane::print
