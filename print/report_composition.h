@@ -1,0 +1,28 @@
+#pragma once
+// The statistics report as a list of marked-up lines (see report_printer.h for the mark-up):
+// headings in bold underline, the two label captions, and both word lists as three-column
+// tables. Plain C++: texts are UTF-8 bytes.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vorlane::print {
+
+// The rows of a word list laid out in three columns of ceil(n / 3) rows, filled column after
+// column. Each row is "<columns/>|", three cells separated by two tabs, and CR LF; cells past
+// the end of the list are empty. `wordList` holds one entry per line (CR, LF or CR LF); an
+// empty list gives "".
+std::string WordTableRows(std::string_view wordList);
+
+// Every line of the report, in printing order, line breaks removed. The captions are the
+// texts of the statistics and readability labels (lines separated by CR LF); the word lists
+// are the A-to-Z and by-count lists ("word - count" lines).
+std::vector<std::string> ComposeReportLines(std::string_view statisticsCaption, std::string_view readabilityCaption,
+                                            std::string_view wordsAtoZ, std::string_view wordsByFrequency,
+                                            std::string_view siteAddress);
+
+// "Vorlane: " followed by the file name of `documentPath` (after the last '/', extension kept).
+std::string ReportTitle(std::string_view documentPath);
+
+} // namespace vorlane::print

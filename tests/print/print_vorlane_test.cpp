@@ -1,0 +1,297 @@
+// The report through the real printer: QPrinter writing PDF files, read back with pdftotext.
+
+#include "print/print_vorlane.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFont>
+#include <QLabel>
+#include <QProcess>
+#include <QPrinter>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+
+#include "analysis/analysis.h"
+#include "print/hot_button.h"
+#include "print/print_progress.h"
+#include "print/print_report.h"
+#include "print/qt_print_canvas.h"
+#include "print/report_printer.h"
+#include "tests/support/scratch_folder.h"
+
+namespace vorlane::print {
+namespace {
+
+// What the prompt hooks saw and answer.
+struct Prompts {
+    static inline QString outputFile;
+    static inline bool confirm = true;
+    static inline int printerRequests = 0;
+    static inline std::vector<std::pair<MessageKind, QString>> messages;
+};
+
+bool chooseOutputFile(QWidget*, QPrinter& printer)
+{
+    ++Prompts::printerRequests;
+    if (!Prompts::confirm)
+        return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(Prompts::outputFile);
+    return true;
+}
+
+void recordMessage(QWidget*, MessageKind kind, const QString& text)
+{
+    Prompts::messages.emplace_back(kind, text);
+}
+
+// The page text of a PDF, pages separated by form feeds.
+std::string pdfText(const std::string& file)
+{
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QString::fromStdString(file), QStringLiteral("-")});
+    if (!pdftotext.waitForFinished(60000) || pdftotext.exitCode() != 0)
+        return "pdftotext failed: " + pdftotext.readAllStandardError().toStdString();
+    return pdftotext.readAllStandardOutput().toStdString();
+}
+
+std::size_t occurrences(const std::string& text, const std::string& part)
+{
+    std::size_t count = 0;
+    for (std::size_t p = text.find(part); p != std::string::npos; p = text.find(part, p + part.size()))
+        ++count;
+    return count;
+}
+
+std::vector<std::string> pagesOf(const std::string& text)
+{
+    std::vector<std::string> pages(1);
+    for (char c : text) {
+        if (c == '\f')
+            pages.emplace_back();
+        else
+            pages.back() += c;
+    }
+    if (pages.back().find_first_not_of(" \n") == std::string::npos)
+        pages.pop_back();
+    return pages;
+}
+
+std::string threeDigits(int n)
+{
+    std::string digits = std::to_string(n);
+    return std::string(3 - digits.size(), '0') + digits;
+}
+
+TPrintProgress* progressDialog()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* dialog = qobject_cast<TPrintProgress*>(window))
+            return dialog;
+    }
+    return nullptr;
+}
+
+const QString Statistics = QStringLiteral(
+    "Chars: 5,120\r\nWords: 1,010\r\nSentences: 51\r\nSyllables: 1,402\r\nWords per sentence: 19.8\r\n"
+    "Characters per word: 5.07\r\nSyllables per word: 1.39");
+const QString Readability = QStringLiteral("Reading age: 15.1\r\nGrade level: 10.1\r\nReadability: High school");
+
+class PrintVorlaneTest : public ::testing::Test {
+protected:
+    PrintVorlaneTest() : analysis(scratch.path())
+    {
+        Prompts::outputFile = QString::fromStdString(scratch.path() + "report.pdf");
+        Prompts::confirm = true;
+        Prompts::printerRequests = 0;
+        Prompts::messages.clear();
+        setPrintPromptHooks(recordMessage, chooseOutputFile);
+        // 150 words: tables of 50 rows, a report of three pages.
+        for (int i = 1; i <= 150; ++i)
+            analysis.WordsAtoZ += "word" + threeDigits(i) + " - " + std::to_string(200 - i) + "\r\n";
+        for (int i = 1; i <= 150; ++i)
+            analysis.WordsByFrequency += "word" + threeDigits(i) + " - " + std::to_string(200 - i) + "\r\n";
+        analysis.CurrentFile = "/home/ann/My essays/essay.v2.txt";
+    }
+    ~PrintVorlaneTest() override
+    {
+        setPrintPromptHooks(nullptr, nullptr);
+        QtPrintCanvas::setSpoolEventHook(nullptr);
+    }
+
+    void click(const QFont& font = QFont(QStringLiteral("DejaVu Sans"), 10))
+    {
+        hbPrintVorlaneClick(nullptr, analysis, Statistics, Readability, font);
+    }
+
+    testing::ScratchFolder scratch;
+    Analysis analysis;
+};
+
+TEST_F(PrintVorlaneTest, PrintsTheReportToAPdfFile)
+{
+    click();
+    EXPECT_TRUE(Prompts::messages.empty());
+    ASSERT_TRUE(scratch.exists("report.pdf"));
+
+    const std::string text = pdfText(scratch.path() + "report.pdf");
+    const std::vector<std::string> pages = pagesOf(text);
+    ASSERT_GE(pages.size(), 2u) << text;
+    for (std::size_t page = 0; page < pages.size(); ++page) {
+        EXPECT_EQ(1u, occurrences(pages[page], "Vorlane: essay.v2.txt")) << "page " << page + 1;
+        EXPECT_EQ(1u, occurrences(pages[page], "Page " + std::to_string(page + 1))) << "page " << page + 1;
+    }
+    for (const char* heading : {"Statistics", "Flesch-Kincaid Readability Rating", "Word Frequency A to Z",
+                                "Chars: 5,120", "Syllables per word: 1.39", "Readability: High school",
+                                "Generated by Vorlane 1.0", "vorlane.example.org"})
+        EXPECT_EQ(1u, occurrences(text, heading)) << heading;
+    EXPECT_EQ(2u, occurrences(text, "Word Frequency")); // the A-to-Z heading and its own
+    // Every entry once in each table, in three columns: row 1 holds the 1st, 51st and 101st.
+    for (int i = 1; i <= 150; ++i) {
+        const std::string entry = "word" + threeDigits(i) + " - " + std::to_string(200 - i);
+        EXPECT_EQ(2u, occurrences(text, entry)) << entry;
+    }
+    EXPECT_NE(std::string::npos, text.find("word001 - 199")) << text;
+    const std::size_t row = text.find("word001 - 199");
+    const std::size_t rowEnd = text.find('\n', row);
+    EXPECT_NE(std::string::npos, text.substr(row, rowEnd - row).find("word051 - 149"));
+    EXPECT_NE(std::string::npos, text.substr(row, rowEnd - row).find("word101 - 99"));
+    // No marks or tabs reach the paper.
+    EXPECT_EQ(std::string::npos, text.find("<columns/>"));
+    EXPECT_EQ(std::string::npos, text.find("<b/>"));
+    EXPECT_EQ(std::string::npos, text.find('|'));
+}
+
+TEST_F(PrintVorlaneTest, EmptyWordListsAskForADocumentFirst)
+{
+    for (int which = 0; which < 3; ++which) {
+        Prompts::messages.clear();
+        Analysis empty(scratch.path());
+        if (which == 1)
+            empty.WordsAtoZ = "a - 2\r\n";
+        if (which == 2)
+            empty.WordsByFrequency = "a - 2\r\n";
+        hbPrintVorlaneClick(nullptr, empty, Statistics, Readability, QFont());
+        ASSERT_EQ(1u, Prompts::messages.size());
+        EXPECT_EQ(MessageKind::Information, Prompts::messages[0].first);
+        EXPECT_EQ(QStringLiteral("Please select a document to scan."), Prompts::messages[0].second);
+    }
+    EXPECT_EQ(0, Prompts::printerRequests);
+    EXPECT_FALSE(scratch.exists("report.pdf"));
+}
+
+TEST_F(PrintVorlaneTest, CancelledPrintDialogPrintsNothing)
+{
+    Prompts::confirm = false;
+    click();
+    EXPECT_EQ(1, Prompts::printerRequests);
+    EXPECT_TRUE(Prompts::messages.empty());
+    EXPECT_FALSE(scratch.exists("report.pdf"));
+}
+
+TEST_F(PrintVorlaneTest, AFileThatCannotBeWrittenIsReported)
+{
+    Prompts::outputFile = QString::fromStdString(scratch.path() + "missing folder/report.pdf");
+    click();
+    ASSERT_EQ(1u, Prompts::messages.size());
+    EXPECT_EQ(MessageKind::Warning, Prompts::messages[0].first);
+    EXPECT_TRUE(Prompts::messages[0].second.startsWith(
+        QStringLiteral("Cannot write \"%1\": ").arg(Prompts::outputFile)))
+        << Prompts::messages[0].second.toStdString();
+    EXPECT_FALSE(reportPrintingInProgress());
+}
+
+TEST_F(PrintVorlaneTest, AMissingPrinterFontFallsBack)
+{
+    click(QFont(QStringLiteral("No Such Font Vorlane"), 12, QFont::Normal, true));
+    EXPECT_TRUE(Prompts::messages.empty());
+    const std::string text = pdfText(scratch.path() + "report.pdf");
+    EXPECT_NE(std::string::npos, text.find("Vorlane: essay.v2.txt")) << text;
+    EXPECT_NE(std::string::npos, text.find("word150 - 50")) << text;
+}
+
+// Runs inside the job's event processing: a click on the link meanwhile, then Cancel on page 3.
+struct ClickDuringJob {
+    static inline const Analysis* analysis = nullptr;
+    static inline std::vector<std::string> labels;
+    static void hook(int page)
+    {
+        if (TPrintProgress* dialog = progressDialog(); dialog != nullptr && dialog->isVisible())
+            labels.push_back(dialog->progressText().toStdString());
+        if (page == 2)
+            hbPrintVorlaneClick(nullptr, *analysis, Statistics, Readability, QFont());
+        if (page == 3)
+            QTest::mouseClick(progressDialog()->findChild<THotButton*>(QStringLiteral("hbPrintCancel")), Qt::LeftButton);
+    }
+};
+
+TEST_F(PrintVorlaneTest, AClickWhileAJobSpoolsIsIgnoredAndCancelDiscardsTheJob)
+{
+    scratch.write("report.pdf", "the previous report");
+    ClickDuringJob::analysis = &analysis;
+    ClickDuringJob::labels.clear();
+    QtPrintCanvas::setSpoolEventHook(ClickDuringJob::hook);
+    click();
+
+    EXPECT_EQ(1, Prompts::printerRequests); // the second click asked for no printer
+    EXPECT_TRUE(Prompts::messages.empty());
+    const std::vector<std::string> labels = {"Printing page 1...", "Printing page 2+...", "Printing page 3+..."};
+    EXPECT_EQ(labels, ClickDuringJob::labels);
+    // The cancelled job left the chosen file as it was, and no temporary file behind.
+    EXPECT_EQ("the previous report", scratch.read("report.pdf"));
+    std::size_t files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(scratch.path()))
+        ++files;
+    EXPECT_EQ(1u, files);
+    EXPECT_EQ(nullptr, progressDialog());
+}
+
+// 100,000 rows make hundreds of pages; the dialog follows every page and Cancel stops the job.
+struct CancelLongJob {
+    static inline int pagesSeen = 0;
+    static inline int labelMismatches = 0;
+    static void hook(int page)
+    {
+        TPrintProgress* dialog = progressDialog();
+        if (dialog == nullptr || !dialog->isVisible())
+            return;
+        pagesSeen = page;
+        const QString expected = page == 1 ? QStringLiteral("Printing page 1...") : QStringLiteral("Printing page %1+...").arg(page);
+        if (dialog->progressText() != expected)
+            ++labelMismatches;
+        if (page == 50)
+            QTest::keyRelease(dialog, Qt::Key_Escape);
+    }
+};
+
+TEST_F(PrintVorlaneTest, AHugeReportCanBeCancelledAtAnyPage)
+{
+    std::vector<std::string> lines;
+    lines.reserve(100'000);
+    for (int i = 0; i < 100'000; ++i)
+        lines.push_back("<columns/>|row" + std::to_string(i) + " - 2\tsecond - 2\tthird - 2");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(Prompts::outputFile);
+    QtPrintCanvas::setSpoolEventHook(CancelLongJob::hook);
+
+    const auto start = std::chrono::steady_clock::now();
+    const QString problem = PrintReport(printer, QStringLiteral("Vorlane: huge.txt"), lines, true, 1.0f,
+                                        QFont(QStringLiteral("DejaVu Sans"), 10));
+    const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+    EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
+    EXPECT_EQ(50, CancelLongJob::pagesSeen);
+    EXPECT_EQ(0, CancelLongJob::labelMismatches);
+    EXPECT_FALSE(scratch.exists("report.pdf"));
+    EXPECT_EQ("row0 - 2\tsecond - 2\tthird - 2", lines[0]); // drawn lines lose their mark-up
+    EXPECT_EQ('<', lines.back()[0]);                         // lines never reached stay as they were
+    RecordProperty("seconds_to_cancel_at_page_50", std::to_string(seconds));
+}
+
+} // namespace
+} // namespace vorlane::print
