@@ -29,27 +29,13 @@ std::string extensionOf(const std::string& path)
     return extension;
 }
 
-// True when every line break of `text` is already a CR LF pair and the text ends with one,
-// so that joining its lines with CR LF would give the text itself.
-bool isJoinedCrLf(std::string_view text)
-{
-    const std::size_t size = text.size();
-    if (size < 2 || text[size - 2] != '\r' || text[size - 1] != '\n')
-        return false;
-    for (std::size_t pos = findLineBreak(text, 0); pos < size; pos = findLineBreak(text, pos + 2)) {
-        if (text[pos] != '\r' || pos + 1 >= size || text[pos + 1] != '\n')
-            return false;
-    }
-    return true;
-}
-
 // The lines of the file, each followed by CR LF, then the space tail; reuses the file's
 // buffer when its line breaks are already CR LF (the usual case for large documents).
 std::string linesWithSpaceTail(std::string&& bytes)
 {
     const std::string_view text = cutAtNul(bytes);
     std::string joined;
-    if (text.size() == bytes.size() && isJoinedCrLf(text)) {
+    if (isJoinedCrLf(bytes)) {
         joined = std::move(bytes);
     } else {
         joined = joinLinesCrLf(text);

@@ -1,6 +1,7 @@
 #include "line_splitting.h"
 
 #include <cstring>
+#include <utility>
 
 namespace vorlane {
 
@@ -24,6 +25,25 @@ std::string joinLinesCrLf(std::string_view text)
         joined.append("\r\n", 2);
     });
     return joined;
+}
+
+bool isJoinedCrLf(std::string_view text)
+{
+    const std::size_t size = text.size();
+    if (size < 2 || text[size - 2] != '\r' || text[size - 1] != '\n' || cutAtNul(text).size() != size)
+        return false;
+    for (std::size_t pos = findLineBreak(text, 0); pos < size; pos = findLineBreak(text, pos + 2)) {
+        if (text[pos] != '\r' || pos + 1 >= size || text[pos + 1] != '\n')
+            return false;
+    }
+    return true;
+}
+
+std::string joinLinesCrLfReusing(std::string&& text)
+{
+    if (isJoinedCrLf(text))
+        return std::move(text);
+    return joinLinesCrLf(std::string_view(text));
 }
 
 } // namespace vorlane

@@ -45,4 +45,12 @@ void forEachLine(std::string_view text, OnLine&& onLine)
 // An empty text (or one that begins with NUL) gives an empty result.
 std::string joinLinesCrLf(std::string_view text);
 
+// True when `text` has no NUL, every line break in it is a CR LF pair and it ends with one:
+// joining its lines with CR LF would give the text itself.
+bool isJoinedCrLf(std::string_view text);
+
+// As above, reusing the buffer of `text` when it is already joined (the usual case for the
+// working file, which is written that way).
+std::string joinLinesCrLfReusing(std::string&& text);
+
 } // namespace vorlane
