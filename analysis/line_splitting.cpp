@@ -27,6 +27,51 @@ std::string joinLinesCrLf(std::string_view text)
     return joined;
 }
 
+bool LineJoiner::add(std::string_view piece, std::string& out)
+{
+    if (m_ended)
+        return false;
+    const char* data = piece.data();
+    const std::size_t size = piece.size();
+    std::size_t pos = 0;
+    while (pos < size) {
+        // Copy the run up to the next CR, LF or NUL in one go.
+        std::size_t end = pos;
+        while (end < size && static_cast<unsigned char>(data[end]) > '\r')
+            ++end;
+        while (end < size && data[end] != '\r' && data[end] != '\n' && data[end] != '\0') {
+            ++end;
+            while (end < size && static_cast<unsigned char>(data[end]) > '\r')
+                ++end;
+        }
+        if (end > pos) {
+            out.append(data + pos, end - pos);
+            m_afterCr = false;
+            m_lineOpen = true;
+        }
+        if (end == size)
+            break;
+        const char c = data[end];
+        if (c == '\0') {
+            m_ended = true;
+            return false;
+        }
+        if (c == '\r' || !m_afterCr)
+            out.append("\r\n", 2);
+        m_afterCr = c == '\r';
+        m_lineOpen = false;
+        pos = end + 1;
+    }
+    return true;
+}
+
+void LineJoiner::finish(std::string& out)
+{
+    if (m_lineOpen)
+        out.append("\r\n", 2);
+    m_lineOpen = false;
+}
+
 bool isJoinedCrLf(std::string_view text)
 {
     const std::size_t size = text.size();

@@ -45,6 +45,21 @@ void forEachLine(std::string_view text, OnLine&& onLine)
 // An empty text (or one that begins with NUL) gives an empty result.
 std::string joinLinesCrLf(std::string_view text);
 
+// Joins lines with CR LF as joinLinesCrLf does, for a text that arrives in pieces cut anywhere.
+class LineJoiner {
+public:
+    // Appends the joined form of `piece` to `out`. Returns false once a NUL has ended the
+    // text; nothing after it is taken, from this piece or any later one.
+    bool add(std::string_view piece, std::string& out);
+    // Appends the CR LF that ends a last line without a line break.
+    void finish(std::string& out);
+
+private:
+    bool m_afterCr = false;  // the last character was a CR: an LF now completes its pair
+    bool m_lineOpen = false; // characters have come since the last line break
+    bool m_ended = false;
+};
+
 // True when `text` has no NUL, every line break in it is a CR LF pair and it ends with one:
 // joining its lines with CR LF would give the text itself.
 bool isJoinedCrLf(std::string_view text);

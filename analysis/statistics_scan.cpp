@@ -1,9 +1,11 @@
+#include <array>
 #include <cstdint>
 #include <limits>
 
 #include "analysis.h"
 #include "char_classes.h"
 #include "readability_formula.h"
+#include "statistics_counter.h"
 
 namespace vorlane {
 
@@ -24,6 +26,132 @@ constexpr std::array<std::uint8_t, 256> makeDigitSyllables()
 }
 constexpr auto DigitSyllables = makeDigitSyllables();
 
+struct Increments {
+    int chars = 0;
+    int words = 0;
+    int sentences = 0;
+    int syllables = 0;
+};
+
+// The counting rules for one position: the current character, the one after it and the one
+// before it (only an 'l' before matters, and blanking never makes or unmakes one, so the
+// character before can be taken as written). Blanked punctuation reads as a space, a CR (and,
+// when line breaks are not sentences, an LF) is a space as the current character, and a '.'
+// not followed by a space is one too.
+constexpr Increments countAt(unsigned char previous, unsigned char current, unsigned char next,
+                             bool lineBreaksAreSentences)
+{
+    Increments counts;
+    if (BlankedChars[current])
+        current = ' ';
+    if (BlankedChars[next])
+        next = ' ';
+    if (current == '\n' && !lineBreaksAreSentences)
+        current = ' ';
+    if (current == '\r')
+        current = ' ';
+    if (current == '.' && next != ' ')
+        current = ' ';
+
+    if (SentenceEnders[current] && next == ' ')
+        ++counts.sentences;
+    if (current == '\n')
+        ++counts.sentences;
+    if (current == ' ') {
+        if (next != ' ')
+            ++counts.words;
+    } else {
+        ++counts.chars;
+        if (Vowels[current]) {
+            if (!Vowels[next])
+                ++counts.syllables;
+            if (current == 'e' || current == 'E') {
+                if (next == 's' || next == 'S')
+                    --counts.syllables;
+                if (next == 'd' || next == 'D')
+                    --counts.syllables;
+                if (next == ' ' && previous != 'l' && previous != 'L')
+                    --counts.syllables;
+            }
+        }
+        counts.syllables += DigitSyllables[current];
+    }
+    return counts;
+}
+
+// The rules above tell apart only these kinds of byte; every byte of a kind counts alike in
+// every role. Each kind is named by one byte that stands for it.
+constexpr std::array<unsigned char, 13> KindSamples = {'x', ' ', '\r', '\n', '.', '!', 'e', 'a', 's', 'd', 'l', '0', '1'};
+
+constexpr std::array<std::uint8_t, 256> makeKinds()
+{
+    std::array<std::uint8_t, 256> kinds{};
+    for (int c = 0; c < 256; ++c) {
+        const auto byte = static_cast<unsigned char>(c);
+        std::uint8_t kind = 0; // any other byte
+        if (BlankedChars[byte] || byte == ' ')
+            kind = 1;
+        else if (byte == '\r')
+            kind = 2;
+        else if (byte == '\n')
+            kind = 3;
+        else if (byte == '.')
+            kind = 4;
+        else if (SentenceEnders[byte])
+            kind = 5;
+        else if (byte == 'e' || byte == 'E')
+            kind = 6;
+        else if (Vowels[byte])
+            kind = 7;
+        else if (byte == 's' || byte == 'S')
+            kind = 8;
+        else if (byte == 'd' || byte == 'D')
+            kind = 9;
+        else if (byte == 'l' || byte == 'L')
+            kind = 10;
+        else if (byte == '0' || byte == '7')
+            kind = 11;
+        else if (DigitSyllables[byte] != 0)
+            kind = 12;
+        kinds[byte] = kind;
+    }
+    return kinds;
+}
+constexpr auto Kinds = makeKinds();
+
+// The increments of every (before, current, after) triple of kinds, packed into four 16-bit
+// lanes of one number (chars, words, sentences, syllables), indexed by the three kinds as
+// three 4-bit digits. Adding the packed numbers adds the four counts at once.
+using PackedTable = std::array<std::uint64_t, 4096>;
+constexpr int LaneBits = 16;
+constexpr int MaxIncrement = 2;
+
+constexpr PackedTable makePackedTable(bool lineBreaksAreSentences)
+{
+    PackedTable table{};
+    for (std::size_t p = 0; p < KindSamples.size(); ++p) {
+        for (std::size_t c = 0; c < KindSamples.size(); ++c) {
+            for (std::size_t n = 0; n < KindSamples.size(); ++n) {
+                const Increments counts = countAt(KindSamples[p], KindSamples[c], KindSamples[n], lineBreaksAreSentences);
+                for (const int count : {counts.chars, counts.words, counts.sentences, counts.syllables}) {
+                    if (count < 0 || count > MaxIncrement)
+                        throw "an increment does not fit the packed lanes";
+                }
+                table[(p << 8) | (c << 4) | n] = static_cast<std::uint64_t>(counts.chars)
+                    | static_cast<std::uint64_t>(counts.words) << LaneBits
+                    | static_cast<std::uint64_t>(counts.sentences) << (2 * LaneBits)
+                    | static_cast<std::uint64_t>(counts.syllables) << (3 * LaneBits);
+            }
+        }
+    }
+    return table;
+}
+constexpr PackedTable LineBreakSentenceCounts = makePackedTable(true);
+constexpr PackedTable LineBreakSpaceCounts = makePackedTable(false);
+
+// Positions per flush of the packed lanes, so that no lane can overflow.
+constexpr std::size_t FlushEvery = ((std::size_t{1} << LaneBits) - 1) / MaxIncrement;
+
 std::int32_t saturate(std::int64_t count)
 {
     // Beyond 2^31 - 1 characters the record's 32-bit counts would wrap to negative figures.
@@ -33,74 +161,60 @@ std::int32_t saturate(std::int64_t count)
 
 } // namespace
 
+StatisticsCounter::StatisticsCounter(bool lineBreaksAreSentences)
+    : m_table(lineBreaksAreSentences ? LineBreakSentenceCounts.data() : LineBreakSpaceCounts.data())
+{
+}
+
+void StatisticsCounter::feed(std::string_view piece)
+{
+    const auto* text = reinterpret_cast<const unsigned char*>(piece.data());
+    std::size_t size = piece.size();
+    if (size == 0)
+        return;
+    if (!m_started) {
+        // Nothing stands before the first character: it counts as an ordinary byte (kind 0).
+        m_index = Kinds[*text];
+        m_started = true;
+        ++text;
+        --size;
+    }
+    const std::uint64_t* table = m_table;
+    unsigned index = m_index;
+    for (std::size_t blockStart = 0; blockStart < size; blockStart += FlushEvery) {
+        const std::size_t blockEnd = blockStart + FlushEvery < size ? blockStart + FlushEvery : size;
+        std::uint64_t packed = 0;
+        for (std::size_t i = blockStart; i < blockEnd; ++i) {
+            index = ((index << 4) | Kinds[text[i]]) & 0xFFF;
+            packed += table[index];
+        }
+        for (int lane = 0; lane < 4; ++lane)
+            m_counts[lane] += static_cast<std::int64_t>((packed >> (lane * LaneBits)) & 0xFFFF);
+    }
+    m_index = index;
+}
+
+void StatisticsCounter::finish(TReadibility& record) const
+{
+    record = TReadibility{};
+    record.ReadabilityLabel = "(unknown)";
+    record.Chars = saturate(m_counts[0]);
+    record.Words = saturate(m_counts[1]);
+    record.Sentences = saturate(m_counts[2]);
+    record.Syllables = saturate(m_counts[3]);
+    applyReadabilityFormula(record);
+}
+
 void Analysis::ScanStatistics()
 {
-    Readibility = TReadibility{};
-    Readibility.ReadabilityLabel = "(unknown)";
-
-    std::int64_t chars = 0;
-    std::int64_t words = 0;
-    std::int64_t sentences = 0;
-    std::int64_t syllables = 0;
-
-    const std::size_t length = DocText.size();
-    if (length > 11) {
-        // Only positions 1 .. L - 11 are current characters; the one after is looked at too.
-        // The blanking of step "next" is carried in `current` to the following position, which
-        // is what writing it back into the text and reading it again would give.
-        const unsigned char* text = reinterpret_cast<const unsigned char*>(DocText.data());
-        const std::size_t last = length - 11;
-        const bool lineBreaksAreSentences = LineBreaksAreSentences;
-        unsigned char previous = 0; // none before the first character: neither 'l' nor 'L'
-        unsigned char current = text[0];
-        for (std::size_t i = 0; i < last; ++i) {
-            unsigned char next = text[i + 1];
-            if (BlankedChars[current])
-                current = ' ';
-            if (BlankedChars[next])
-                next = ' ';
-            if (current == '\n' && !lineBreaksAreSentences)
-                current = ' ';
-            if (current == '\r')
-                current = ' ';
-            if (current == '.' && next != ' ')
-                current = ' ';
-
-            if (SentenceEnders[current] && next == ' ')
-                ++sentences;
-            if (current == '\n')
-                ++sentences;
-            if (current == ' ') {
-                if (next != ' ')
-                    ++words;
-            } else {
-                ++chars;
-                if (Vowels[current]) {
-                    if (!Vowels[next])
-                        ++syllables;
-                    if (current == 'e' || current == 'E') {
-                        if (next == 's' || next == 'S')
-                            --syllables;
-                        if (next == 'd' || next == 'D')
-                            --syllables;
-                        if (next == ' ' && previous != 'l' && previous != 'L')
-                            --syllables;
-                    }
-                }
-                syllables += DigitSyllables[current];
-            }
-            previous = current;
-            current = next;
-        }
-    }
+    StatisticsCounter counter(LineBreaksAreSentences);
+    // Only positions 1 .. L - 11 are current characters, each looked at with the one after:
+    // the counter takes the first L - 10 characters.
+    if (DocText.size() > 11)
+        counter.feed(std::string_view(DocText).substr(0, DocText.size() - 10));
     DocText.clear();
     DocText.shrink_to_fit();
-
-    Readibility.Chars = saturate(chars);
-    Readibility.Words = saturate(words);
-    Readibility.Sentences = saturate(sentences);
-    Readibility.Syllables = saturate(syllables);
-    applyReadabilityFormula(Readibility);
+    counter.finish(Readibility);
 }
 
 } // namespace vorlane
