@@ -33,24 +33,26 @@ std::string extensionOf(const std::string& path)
     return extension;
 }
 
-// The lines of the file, each followed by CR LF, then the space tail; reuses the file's
-// buffer when its line breaks are already CR LF (the usual case for Windows documents).
-std::string linesWithSpaceTail(std::string&& bytes)
+constexpr std::size_t PieceSize = 1 << 20;
+
+// The file's lines, each followed by CR LF, then the space tail: read piece by piece into one
+// buffer, so that the document is held once. Empty when the file has no lines.
+std::string readLinesWithSpaceTail(const std::string& path)
 {
+    FileReader reader(path);
+    std::string piece(PieceSize, '\0');
     std::string joined;
-    if (isJoinedCrLf(bytes)) {
-        joined = std::move(bytes);
-    } else {
-        // Lone CR or LF breaks grow by one byte each; an eighth more covers lines of eight
-        // characters and more, and append() copes with the rest.
-        const std::string_view text = cutAtNul(bytes);
-        reserveLarge(joined, text.size() + text.size() / 8 + SpaceTail.size() + 2);
-        LineJoiner joiner;
-        joiner.add(text, joined);
-        joiner.finish(joined);
-        bytes = std::string();
+    // Lone CR or LF breaks grow by one byte each; an eighth more covers lines of eight
+    // characters and more, and append() copes with the rest.
+    reserveLarge(joined, reader.sizeHint() + reader.sizeHint() / 8 + SpaceTail.size() + 2);
+    LineJoiner joiner;
+    for (std::size_t got = reader.read(piece.data(), PieceSize); got > 0; got = reader.read(piece.data(), PieceSize)) {
+        if (!joiner.add(std::string_view(piece.data(), got), joined))
+            break;
     }
-    joined.append(SpaceTail);
+    joiner.finish(joined);
+    if (!joined.empty())
+        joined.append(SpaceTail);
     return joined;
 }
 
@@ -79,7 +81,6 @@ void convertBody(std::string& document)
 // DocText, writing it and scanning it.
 void analyzePlainText(Analysis& analysis, const std::string& path)
 {
-    constexpr std::size_t PieceSize = 1 << 20;
     FileReader reader(path);
     std::string piece(PieceSize, '\0');
     std::size_t got = reader.read(piece.data(), PieceSize);
@@ -140,11 +141,11 @@ void Analysis::AnalyzeDocument(const std::string& path)
         text.append(SpaceTail);
         DocText = std::move(text);
     } else if (isHtmlExtension(CurrentExt)) {
-        std::string bytes = readWholeFile(path);
+        std::string text = readLinesWithSpaceTail(path);
         CurrentFile = path;
-        if (cutAtNul(bytes).empty())
+        if (text.empty())
             return;
-        DocText = linesWithSpaceTail(std::move(bytes));
+        DocText = std::move(text);
         convertBody(DocText);
     } else {
         analyzePlainText(*this, path);

@@ -95,18 +95,23 @@ std::string readWholeFile(const std::string& path)
     return bytes;
 }
 
+void adviseHugePages(const void* data, std::size_t size)
+{
+    constexpr std::uintptr_t HugePage = std::uintptr_t{2} << 20;
+    if (size < 4 * HugePage)
+        return;
+    // Only whole huge pages inside the buffer can be advised; the edges stay as they are.
+    const auto begin = reinterpret_cast<std::uintptr_t>(data);
+    const std::uintptr_t first = (begin + HugePage - 1) & ~(HugePage - 1);
+    const std::uintptr_t last = (begin + size) & ~(HugePage - 1);
+    if (last > first)
+        ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE); // a hint; failure is harmless
+}
+
 void reserveLarge(std::string& buffer, std::size_t capacity)
 {
     buffer.reserve(capacity);
-    constexpr std::uintptr_t HugePage = std::uintptr_t{2} << 20;
-    if (capacity < 4 * HugePage)
-        return;
-    // Only whole huge pages inside the buffer can be advised; the edges stay as they are.
-    const auto begin = reinterpret_cast<std::uintptr_t>(buffer.data());
-    const std::uintptr_t first = (begin + HugePage - 1) & ~(HugePage - 1);
-    const std::uintptr_t last = (begin + capacity) & ~(HugePage - 1);
-    if (last > first)
-        ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE); // a hint; failure is harmless
+    adviseHugePages(buffer.data(), capacity);
 }
 
 FileReader::FileReader(const std::string& path) : m_path(path), m_fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC))
@@ -117,6 +122,7 @@ FileReader::FileReader(const std::string& path) : m_path(path), m_fd(::open(path
             ::close(m_fd);
         throw cannotOpenFile(path);
     }
+    m_sizeHint = static_cast<std::size_t>(info.st_size);
 }
 
 FileReader::~FileReader()

@@ -12,6 +12,10 @@ bool isExistingFile(const std::string& path);
 // The whole file as bytes. Throws FileError "Cannot open file <path>" when it cannot be read.
 std::string readWholeFile(const std::string& path);
 
+// Asks the system to back the whole 2 MB pages inside [data, data + size) with huge pages: a
+// hint, ignored where unsupported, that spares page faults and TLB misses on large buffers.
+void adviseHugePages(const void* data, std::size_t size);
+
 // Reserves room for `capacity` bytes in `buffer`, asking the system to back a large buffer
 // with huge pages: touching hundreds of megabytes page by page costs more than reading them.
 void reserveLarge(std::string& buffer, std::size_t capacity);
@@ -28,9 +32,13 @@ public:
     // Fills up to `size` bytes of `buffer`; 0 at the end of the file.
     std::size_t read(char* buffer, std::size_t size);
 
+    // The file's size when it was opened: a hint for reserving room, not a promise.
+    std::size_t sizeHint() const { return m_sizeHint; }
+
 private:
     std::string m_path;
     int m_fd;
+    std::size_t m_sizeHint = 0;
 };
 
 // Writes a file through a temporary file beside it that replaces it on commit(), so that the

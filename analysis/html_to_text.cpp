@@ -123,31 +123,10 @@ public:
     void run()
     {
         while (m_read < m_end) {
-            if (m_inTag) {
+            if (m_inTag)
                 skipInsideTag();
-                continue;
-            }
-            switch (OutsideClasses[static_cast<unsigned char>(m_in[m_read])]) {
-            case Outside::Plain: copyPlainRun(); break;
-            case Outside::LineFeed: consume(1); break;
-            case Outside::CarriageReturn: {
-                // A line break folds into one space, or into nothing after a break or a '>'.
-                const bool folds = m_previous == '\r' || m_previous == '\n' || m_previous == '>';
-                consume(1);
-                if (!folds)
-                    emit(' ');
-                break;
-            }
-            case Outside::Space: {
-                const bool folds = m_previous == ' ' || m_previous == '\r' || m_previous == '\n';
-                consume(1);
-                if (!folds)
-                    emit(' ');
-                break;
-            }
-            case Outside::Ampersand: convertEntity(); break;
-            case Outside::LessThan: startTag(); break;
-            }
+            else if (!copyText())
+                convertMarkup();
         }
         finish();
     }
@@ -178,21 +157,57 @@ private:
         m_written += piece.size();
     }
 
-    void copyPlainRun()
+    // The common characters outside tags, with the positions held in locals: the output is
+    // written through a char pointer, which the compiler must otherwise assume may change the
+    // members. Returns false at an '&' or '<', which convertMarkup() takes.
+    bool copyText()
     {
         const char* in = m_in;
         char* out = m_out;
         std::size_t read = m_read;
         std::size_t written = m_written;
+        char previous = m_previous;
         const std::size_t end = m_end;
-        char c = in[read];
-        do {
-            out[written++] = c;
+        bool atMarkup = false;
+        while (read < end) {
+            const char c = in[read];
+            switch (OutsideClasses[static_cast<unsigned char>(c)]) {
+            case Outside::Plain:
+                out[written++] = c;
+                break;
+            case Outside::LineFeed:
+                break;
+            case Outside::CarriageReturn:
+                // A line break folds into one space, or into nothing after a break or a '>'.
+                if (previous != '\r' && previous != '\n' && previous != '>')
+                    out[written++] = ' ';
+                break;
+            case Outside::Space:
+                if (previous != ' ' && previous != '\r' && previous != '\n')
+                    out[written++] = ' ';
+                break;
+            case Outside::Ampersand:
+            case Outside::LessThan:
+                atMarkup = true;
+                break;
+            }
+            if (atMarkup)
+                break;
+            previous = c;
             ++read;
-        } while (read < end && OutsideClasses[static_cast<unsigned char>(c = in[read])] == Outside::Plain);
+        }
         m_read = read;
         m_written = written;
-        m_previous = in[read - 1];
+        m_previous = previous;
+        return !atMarkup;
+    }
+
+    void convertMarkup()
+    {
+        if (m_in[m_read] == '&')
+            convertEntity();
+        else
+            startTag();
     }
 
     void skipInsideTag()

@@ -1,6 +1,7 @@
 // The scan counts through a table of character kinds; here it is checked against the
 // counting rules applied one character at a time, on random text made of every kind of byte.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <random>
@@ -10,6 +11,8 @@
 
 #include "analysis/analysis.h"
 #include "analysis/char_classes.h"
+#include "analysis/line_splitting.h"
+#include "analysis/statistics_counter.h"
 
 namespace vorlane {
 namespace {
@@ -97,6 +100,55 @@ TEST(ScanStatisticsTable, AgreesWithTheRulesAppliedOneCharacterAtATime)
             ASSERT_EQ(expected.sentences, analysis.Readibility.Sentences) << text;
             ASSERT_EQ(expected.syllables, analysis.Readibility.Syllables) << text;
         }
+    }
+}
+
+TEST(StatisticsCounter, PiecesCutAnywhereCountAsTheWholeText)
+{
+    std::string alphabet = "eEsSdDlLa 0.!,\r\nx";
+    std::mt19937 random(2718);
+    std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+    for (int round = 0; round < 300; ++round) {
+        std::string text;
+        for (int i = 0; i < round; ++i)
+            text += alphabet[pick(random)];
+        StatisticsCounter whole(true);
+        whole.feed(text);
+        StatisticsCounter pieces(true);
+        for (std::size_t pos = 0; pos < text.size();) {
+            const std::size_t length = std::min<std::size_t>(random() % 5, text.size() - pos);
+            pieces.feed(std::string_view(text).substr(pos, length));
+            pos += length;
+        }
+        TReadibility a;
+        TReadibility b;
+        whole.finish(a);
+        pieces.finish(b);
+        ASSERT_EQ(a.Chars, b.Chars) << text;
+        ASSERT_EQ(a.Words, b.Words) << text;
+        ASSERT_EQ(a.Sentences, b.Sentences) << text;
+        ASSERT_EQ(a.Syllables, b.Syllables) << text;
+    }
+}
+
+TEST(LineJoiner, PiecesCutAnywhereJoinAsTheWholeText)
+{
+    const std::string alphabet = std::string("ab\r\n\r\n") + '\0';
+    std::mt19937 random(1618);
+    std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+    for (int round = 0; round < 2000; ++round) {
+        std::string text;
+        for (int i = 0; i < round % 40; ++i)
+            text += alphabet[pick(random) % (round % 3 == 0 ? alphabet.size() : alphabet.size() - 1)];
+        std::string joined;
+        LineJoiner joiner;
+        for (std::size_t pos = 0; pos < text.size();) {
+            const std::size_t length = std::min<std::size_t>(random() % 4, text.size() - pos);
+            joiner.add(std::string_view(text).substr(pos, length), joined);
+            pos += length;
+        }
+        joiner.finish(joined);
+        ASSERT_EQ(joinLinesCrLf(text), joined) << text;
     }
 }
 
