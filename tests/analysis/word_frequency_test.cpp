@@ -275,5 +275,30 @@ TEST_F(BuildWordFrequencyTest, MissingWorkingFileThrowsAndKeepsTheLists)
     EXPECT_EQ("a - 2\r\n", analysis.WordsAtoZ);
 }
 
+TEST_F(BuildWordFrequencyTest, PlainTextDocumentFromFileToLists)
+{
+    ScratchFolder docs;
+    // LF-only lines, read in pieces; the working file is replaced through a temporary file.
+    std::string text;
+    for (int i = 0; i < 50000; ++i)
+        text += "Line " + std::to_string(i % 7) + " of the text.\n";
+    analysis.AnalyzeDocument(docs.write("long.txt", text));
+    EXPECT_FALSE(analysis.FileTooLarge);
+    EXPECT_EQ(std::vector<std::string>{"rawdoc.txt"}, [&] {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(appDir.path()))
+            names.push_back(entry.path().filename().string());
+        return names;
+    }());
+    analysis.BuildWordFrequency();
+    // "Line" begins every line and never counts.
+    EXPECT_EQ("0 - 7143\r\n1 - 7143\r\n2 - 7143\r\n3 - 7143\r\n4 - 7143\r\n5 - 7143\r\n6 - 7142\r\n"
+              "of - 50000\r\ntext - 50000\r\nthe - 50000\r\n",
+              analysis.WordsAtoZ);
+    EXPECT_EQ("the - 50000\r\ntext - 50000\r\nof - 50000\r\n5 - 7143\r\n4 - 7143\r\n3 - 7143\r\n2 - 7143\r\n"
+              "1 - 7143\r\n0 - 7143\r\n6 - 7142\r\n",
+              analysis.WordsByFrequency);
+}
+
 } // namespace
 } // namespace vorlane
