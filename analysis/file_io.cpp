@@ -1,10 +1,13 @@
 #include "file_io.h"
 
 #include <cerrno>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
-#include <memory>
+#include <utility>
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -72,6 +75,7 @@ std::string readWholeFile(const std::string& path)
 
     std::string bytes;
     // The size is a hint only: the file may change while it is read.
+    reserveLarge(bytes, static_cast<std::size_t>(info.st_size) + 1);
     bytes.resize(static_cast<std::size_t>(info.st_size) + 1);
     std::size_t filled = 0;
     for (;;) {
@@ -91,38 +95,89 @@ std::string readWholeFile(const std::string& path)
     return bytes;
 }
 
-std::string readLinesCrLf(const std::string& path)
+void adviseHugePages(const void* data, std::size_t size)
 {
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (file.get() < 0)
-        throw cannotOpenFile(path);
-    struct stat info {};
-    if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode))
-        throw cannotOpenFile(path);
+    constexpr std::uintptr_t HugePage = std::uintptr_t{2} << 20;
+    if (size < 4 * HugePage)
+        return;
+    // Only whole huge pages inside the buffer can be advised; the edges stay as they are.
+    const auto begin = reinterpret_cast<std::uintptr_t>(data);
+    const std::uintptr_t first = (begin + HugePage - 1) & ~(HugePage - 1);
+    const std::uintptr_t last = (begin + size) & ~(HugePage - 1);
+    if (last > first)
+        ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE); // a hint; failure is harmless
+}
 
-    std::string joined;
-    // Room for the usual few lone line feeds that grow into CR LF; capacity not written to
-    // costs no memory.
-    const auto size = static_cast<std::size_t>(info.st_size);
-    joined.reserve(size + size / 32 + 64);
-    constexpr std::size_t PieceSize = 1 << 20;
-    const std::unique_ptr<char[]> piece(new char[PieceSize]);
-    bool pendingCr = false;
-    for (;;) {
-        const ssize_t got = ::read(file.get(), piece.get(), PieceSize);
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            throw cannotOpenFile(path);
-        }
-        if (got == 0)
-            break;
-        if (!appendLinesCrLf(joined, std::string_view(piece.get(), static_cast<std::size_t>(got)), pendingCr))
-            break; // a NUL byte ends the text
+void reserveLarge(std::string& buffer, std::size_t capacity)
+{
+    buffer.reserve(capacity);
+    adviseHugePages(buffer.data(), capacity);
+}
+
+FileReader::FileReader(const std::string& path) : m_path(path), m_fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC))
+{
+    struct stat info {};
+    if (m_fd < 0 || ::fstat(m_fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        throw cannotOpenFile(path);
     }
-    if (!joined.empty() && !endsWithCrLf(joined))
-        joined.append("\r\n", 2);
-    return joined;
+    m_sizeHint = static_cast<std::size_t>(info.st_size);
+}
+
+FileReader::~FileReader()
+{
+    ::close(m_fd);
+}
+
+std::size_t FileReader::read(char* buffer, std::size_t size)
+{
+    for (;;) {
+        const ssize_t got = ::read(m_fd, buffer, size);
+        if (got >= 0)
+            return static_cast<std::size_t>(got);
+        if (errno != EINTR)
+            throw cannotOpenFile(m_path);
+    }
+}
+
+ReplacingFileWriter::ReplacingFileWriter(std::string path) : m_path(std::move(path))
+{
+    // A hidden name beside the file, so that the rename stays within one file system.
+    const std::size_t nameStart = m_path.rfind('/') == std::string::npos ? 0 : m_path.rfind('/') + 1;
+    m_temporaryPath = m_path.substr(0, nameStart) + "." + m_path.substr(nameStart) + "-XXXXXX";
+    m_fd = ::mkostemp(m_temporaryPath.data(), O_CLOEXEC);
+    if (m_fd < 0)
+        throw cannotCreateFile(m_path);
+    ::fchmod(m_fd, 0644);
+}
+
+ReplacingFileWriter::~ReplacingFileWriter()
+{
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        ::unlink(m_temporaryPath.c_str());
+    }
+}
+
+void ReplacingFileWriter::write(std::string_view bytes)
+{
+    writeAll(m_fd, bytes.data(), bytes.size(), m_path);
+}
+
+void ReplacingFileWriter::commit()
+{
+    const int fd = m_fd;
+    m_fd = -1;
+    if (::close(fd) != 0) {
+        const std::string reason = std::strerror(errno);
+        ::unlink(m_temporaryPath.c_str());
+        throw cannotWriteFile(m_path, reason);
+    }
+    if (::rename(m_temporaryPath.c_str(), m_path.c_str()) != 0) {
+        ::unlink(m_temporaryPath.c_str());
+        throw cannotCreateFile(m_path);
+    }
 }
 
 void writeLinesCrLf(const std::string& path, std::string_view text)
@@ -131,35 +186,43 @@ void writeLinesCrLf(const std::string& path, std::string_view text)
     if (file.get() < 0)
         throw cannotCreateFile(path);
 
-    if (hasOnlyCrLfBreaks(text)) {
-        // The usual case (the loader's own text): the file is the text as it stands.
-        writeAll(file.get(), text.data(), text.size(), path);
-        if (!text.empty() && !endsWithCrLf(text))
-            writeAll(file.get(), "\r\n", 2, path);
-        if (file.release() != 0)
-            throw cannotWriteFile(path, std::strerror(errno));
-        return;
-    }
-
-    // Lines are gathered into one buffer so that short lines do not cost a system call each.
+    // Stretches whose line breaks are already CR LF go to the file straight from the text;
+    // short pieces (around lone CR or LF breaks) are gathered so that they do not cost a
+    // system call each.
     constexpr std::size_t BufferSize = 1 << 20;
+    constexpr std::size_t DirectWrite = 64 << 10;
     std::string buffer;
     buffer.reserve(BufferSize);
     const auto flush = [&] {
         writeAll(file.get(), buffer.data(), buffer.size(), path);
         buffer.clear();
     };
-    forEachLine(text, [&](std::string_view line) {
-        if (buffer.size() + line.size() + 2 > BufferSize) {
+    const auto put = [&](std::string_view piece) {
+        if (piece.size() >= DirectWrite) {
             flush();
-            if (line.size() + 2 > BufferSize) {
-                writeAll(file.get(), line.data(), line.size(), path);
-                line = {};
-            }
+            writeAll(file.get(), piece.data(), piece.size(), path);
+            return;
         }
-        buffer.append(line);
-        buffer.append("\r\n", 2);
-    });
+        if (buffer.size() + piece.size() > BufferSize)
+            flush();
+        buffer.append(piece);
+    };
+
+    text = cutAtNul(text);
+    const std::size_t size = text.size();
+    std::size_t stretchStart = 0;
+    for (std::size_t pos = findLineBreak(text, 0); pos < size; pos = findLineBreak(text, pos)) {
+        if (text[pos] == '\r' && pos + 1 < size && text[pos + 1] == '\n') {
+            pos += 2;
+            continue;
+        }
+        put(text.substr(stretchStart, pos - stretchStart));
+        put("\r\n");
+        stretchStart = ++pos;
+    }
+    put(text.substr(stretchStart));
+    if (size > 0 && text[size - 1] != '\n' && text[size - 1] != '\r')
+        put("\r\n");
     flush();
     if (file.release() != 0)
         throw cannotWriteFile(path, std::strerror(errno));

@@ -12,10 +12,53 @@ bool isExistingFile(const std::string& path);
 // The whole file as bytes. Throws FileError "Cannot open file <path>" when it cannot be read.
 std::string readWholeFile(const std::string& path);
 
-// The lines of the file, each followed by CR LF (a CR, an LF or a CR LF pair ends a line; the
-// first NUL byte ends the text); empty when the file has no lines. Reads in pieces, so the
-// file's bytes are never held twice. Throws FileError "Cannot open file <path>".
-std::string readLinesCrLf(const std::string& path);
+// Asks the system to back the whole 2 MB pages inside [data, data + size) with huge pages: a
+// hint, ignored where unsupported, that spares page faults and TLB misses on large buffers.
+void adviseHugePages(const void* data, std::size_t size);
+
+// Reserves room for `capacity` bytes in `buffer`, asking the system to back a large buffer
+// with huge pages: touching hundreds of megabytes page by page costs more than reading them.
+void reserveLarge(std::string& buffer, std::size_t capacity);
+
+// Reads a file piece by piece. Throws FileError "Cannot open file <path>" when the file cannot
+// be opened or read.
+class FileReader {
+public:
+    explicit FileReader(const std::string& path);
+    ~FileReader();
+    FileReader(const FileReader&) = delete;
+    FileReader& operator=(const FileReader&) = delete;
+
+    // Fills up to `size` bytes of `buffer`; 0 at the end of the file.
+    std::size_t read(char* buffer, std::size_t size);
+
+    // The file's size when it was opened: a hint for reserving room, not a promise.
+    std::size_t sizeHint() const { return m_sizeHint; }
+
+private:
+    std::string m_path;
+    int m_fd;
+    std::size_t m_sizeHint = 0;
+};
+
+// Writes a file through a temporary file beside it that replaces it on commit(), so that the
+// file keeps its old contents when writing fails half-way. Throws FileError "Cannot create
+// file <path>" or "Cannot write file <path>: ..."; the temporary file goes with the object.
+class ReplacingFileWriter {
+public:
+    explicit ReplacingFileWriter(std::string path);
+    ~ReplacingFileWriter();
+    ReplacingFileWriter(const ReplacingFileWriter&) = delete;
+    ReplacingFileWriter& operator=(const ReplacingFileWriter&) = delete;
+
+    void write(std::string_view bytes);
+    void commit();
+
+private:
+    std::string m_path;
+    std::string m_temporaryPath;
+    int m_fd;
+};
 
 // Writes the lines of `text` to `path`, each followed by CR LF, creating or replacing the file.
 // Throws FileError "Cannot create file <path>" or "Cannot write file <path>: ...".

@@ -1,6 +1,7 @@
 #pragma once
 // Plain text of an HTML body.
 
+#include <cstddef>
 #include <string>
 
 namespace vorlane {
@@ -9,5 +10,10 @@ namespace vorlane {
 // become line breaks), a fixed table of character entities replaced, blanks and line breaks
 // folded, trailing blanks removed. An empty text stays empty.
 void HtmlToText(std::string& text);
+
+// Replaces `document` with the converted text of its characters [bodyBegin, bodyEnd): the
+// same result as cutting out that range and calling HtmlToText on it, without a second copy
+// of a large document. Requires bodyBegin <= bodyEnd <= document.size().
+void HtmlBodyToText(std::string& document, std::size_t bodyBegin, std::size_t bodyEnd);
 
 } // namespace vorlane

@@ -1,6 +1,7 @@
 #include "line_splitting.h"
 
 #include <cstring>
+#include <utility>
 
 namespace vorlane {
 
@@ -10,53 +11,6 @@ std::string_view cutAtNul(std::string_view text)
     if (nul == nullptr)
         return text;
     return text.substr(0, static_cast<std::size_t>(static_cast<const char*>(nul) - text.data()));
-}
-
-bool hasOnlyCrLfBreaks(std::string_view text)
-{
-    const char* const end = text.data() + text.size();
-    for (const char* p = findFirstOf3(text.data(), end, '\r', '\n', '\0'); p != end;
-         p = findFirstOf3(p + 2, end, '\r', '\n', '\0')) {
-        if (*p != '\r' || p + 1 == end || p[1] != '\n')
-            return false;
-    }
-    return true;
-}
-
-bool endsWithCrLf(std::string_view text)
-{
-    return text.size() >= 2 && text[text.size() - 2] == '\r' && text.back() == '\n';
-}
-
-bool isJoinedCrLf(std::string_view text)
-{
-    return (text.empty() || endsWithCrLf(text)) && hasOnlyCrLfBreaks(text);
-}
-
-bool appendLinesCrLf(std::string& joined, std::string_view chunk, bool& pendingCr)
-{
-    const char* p = chunk.data();
-    const char* const end = p + chunk.size();
-    if (pendingCr && p != end && *p == '\n')
-        ++p; // the LF of a CR LF pair split between two pieces
-    pendingCr = false;
-    while (p != end) {
-        const char* mark = findFirstOf3(p, end, '\r', '\n', '\0');
-        joined.append(p, static_cast<std::size_t>(mark - p));
-        if (mark == end)
-            return true;
-        if (*mark == '\0')
-            return false;
-        joined.append("\r\n", 2);
-        if (*mark == '\r') {
-            if (mark + 1 == end)
-                pendingCr = true;
-            else if (mark[1] == '\n')
-                ++mark;
-        }
-        p = mark + 1;
-    }
-    return true;
 }
 
 std::string joinLinesCrLf(std::string_view text)
@@ -71,6 +25,70 @@ std::string joinLinesCrLf(std::string_view text)
         joined.append("\r\n", 2);
     });
     return joined;
+}
+
+bool LineJoiner::add(std::string_view piece, std::string& out)
+{
+    if (m_ended)
+        return false;
+    const char* data = piece.data();
+    const std::size_t size = piece.size();
+    std::size_t pos = 0;
+    while (pos < size) {
+        // Copy the run up to the next CR, LF or NUL in one go.
+        std::size_t end = pos;
+        while (end < size && static_cast<unsigned char>(data[end]) > '\r')
+            ++end;
+        while (end < size && data[end] != '\r' && data[end] != '\n' && data[end] != '\0') {
+            ++end;
+            while (end < size && static_cast<unsigned char>(data[end]) > '\r')
+                ++end;
+        }
+        if (end > pos) {
+            out.append(data + pos, end - pos);
+            m_afterCr = false;
+            m_lineOpen = true;
+        }
+        if (end == size)
+            break;
+        const char c = data[end];
+        if (c == '\0') {
+            m_ended = true;
+            return false;
+        }
+        if (c == '\r' || !m_afterCr)
+            out.append("\r\n", 2);
+        m_afterCr = c == '\r';
+        m_lineOpen = false;
+        pos = end + 1;
+    }
+    return true;
+}
+
+void LineJoiner::finish(std::string& out)
+{
+    if (m_lineOpen)
+        out.append("\r\n", 2);
+    m_lineOpen = false;
+}
+
+bool isJoinedCrLf(std::string_view text)
+{
+    const std::size_t size = text.size();
+    if (size < 2 || text[size - 2] != '\r' || text[size - 1] != '\n' || cutAtNul(text).size() != size)
+        return false;
+    for (std::size_t pos = findLineBreak(text, 0); pos < size; pos = findLineBreak(text, pos + 2)) {
+        if (text[pos] != '\r' || pos + 1 >= size || text[pos + 1] != '\n')
+            return false;
+    }
+    return true;
+}
+
+std::string joinLinesCrLfReusing(std::string&& text)
+{
+    if (isJoinedCrLf(text))
+        return std::move(text);
+    return joinLinesCrLf(std::string_view(text));
 }
 
 } // namespace vorlane

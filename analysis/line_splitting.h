@@ -6,8 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "byte_search.h"
-
 namespace vorlane {
 
 // `text` up to (not including) its first NUL byte.
@@ -16,25 +14,16 @@ std::string_view cutAtNul(std::string_view text);
 // Index of the first CR or LF at or after `pos`, or text.size() when there is none.
 inline std::size_t findLineBreak(std::string_view text, std::size_t pos)
 {
-    if (pos >= text.size())
-        return text.size();
-    const char* end = text.data() + text.size();
-    return static_cast<std::size_t>(findFirstOf3(text.data() + pos, end, '\r', '\n', '\n') - text.data());
+    const char* data = text.data();
+    const std::size_t size = text.size();
+    // One cheap comparison per byte; CR and LF are both below 14, which prose rarely is.
+    for (; pos < size; ++pos) {
+        const auto c = static_cast<unsigned char>(data[pos]);
+        if (c <= '\r' && (c == '\r' || c == '\n'))
+            return pos;
+    }
+    return size;
 }
-
-// True when `text` holds no NUL and every line break in it is a CR LF pair.
-bool hasOnlyCrLfBreaks(std::string_view text);
-
-bool endsWithCrLf(std::string_view text);
-
-// True when `text` holds no NUL, every line break in it is a CR LF pair, and it ends with one
-// (or is empty): then joining its lines with CR LF gives the text itself.
-bool isJoinedCrLf(std::string_view text);
-
-// Appends the lines of `chunk` to `joined`, each ended by CR LF, as one piece of a longer text
-// read in pieces. `pendingCr` carries a CR that ended the previous piece (its LF may start this
-// one). Returns false when a NUL byte ended the text (nothing after it is taken).
-bool appendLinesCrLf(std::string& joined, std::string_view chunk, bool& pendingCr);
 
 // Calls onLine(std::string_view line) for every line of `text` (cut at its first NUL).
 template <typename OnLine>
@@ -55,5 +44,28 @@ void forEachLine(std::string_view text, OnLine&& onLine)
 // The lines of `text` joined again, each followed by CR LF (the last one included).
 // An empty text (or one that begins with NUL) gives an empty result.
 std::string joinLinesCrLf(std::string_view text);
+
+// Joins lines with CR LF as joinLinesCrLf does, for a text that arrives in pieces cut anywhere.
+class LineJoiner {
+public:
+    // Appends the joined form of `piece` to `out`. Returns false once a NUL has ended the
+    // text; nothing after it is taken, from this piece or any later one.
+    bool add(std::string_view piece, std::string& out);
+    // Appends the CR LF that ends a last line without a line break.
+    void finish(std::string& out);
+
+private:
+    bool m_afterCr = false;  // the last character was a CR: an LF now completes its pair
+    bool m_lineOpen = false; // characters have come since the last line break
+    bool m_ended = false;
+};
+
+// True when `text` has no NUL, every line break in it is a CR LF pair and it ends with one:
+// joining its lines with CR LF would give the text itself.
+bool isJoinedCrLf(std::string_view text);
+
+// As above, reusing the buffer of `text` when it is already joined (the usual case for the
+// working file, which is written that way).
+std::string joinLinesCrLfReusing(std::string&& text);
 
 } // namespace vorlane

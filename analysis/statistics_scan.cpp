@@ -1,11 +1,11 @@
 #include <array>
 #include <cstdint>
 #include <limits>
-#include <memory>
 
 #include "analysis.h"
 #include "char_classes.h"
 #include "readability_formula.h"
+#include "statistics_counter.h"
 
 namespace vorlane {
 
@@ -16,19 +16,32 @@ constexpr ByteTable BlankedChars = makeByteTable(",/{}[]|\\=+)(*^~#@\"");
 constexpr ByteTable SentenceEnders = makeByteTable(".!?;:");
 constexpr ByteTable Vowels = makeByteTable("aeiouyAEIOUY");
 
-// What one position adds, for a current and a next character as they stand in the text.
-// The rules look at the current character after blanking, the next after blanking of
-// punctuation only, and (for one syllable rule) the character before.
-struct PositionCounts {
+// Syllables a digit adds: "0" and "7" have two ("zero", "seven"), the others one.
+constexpr std::array<std::uint8_t, 256> makeDigitSyllables()
+{
+    std::array<std::uint8_t, 256> table{};
+    for (char c = '0'; c <= '9'; ++c)
+        table[static_cast<unsigned char>(c)] = (c == '0' || c == '7') ? 2 : 1;
+    return table;
+}
+constexpr auto DigitSyllables = makeDigitSyllables();
+
+struct Increments {
     int chars = 0;
     int words = 0;
     int sentences = 0;
-    int syllables = 0;       // everything but the rule that needs the previous character
-    bool silentEBeforeSpace = false; // an 'e' before a space: loses its syllable unless after 'l'
+    int syllables = 0;
 };
 
-PositionCounts countPosition(unsigned char current, unsigned char next, bool lineBreaksAreSentences)
+// The counting rules for one position: the current character, the one after it and the one
+// before it (only an 'l' before matters, and blanking never makes or unmakes one, so the
+// character before can be taken as written). Blanked punctuation reads as a space, a CR (and,
+// when line breaks are not sentences, an LF) is a space as the current character, and a '.'
+// not followed by a space is one too.
+constexpr Increments countAt(unsigned char previous, unsigned char current, unsigned char next,
+                             bool lineBreaksAreSentences)
 {
+    Increments counts;
     if (BlankedChars[current])
         current = ' ';
     if (BlankedChars[next])
@@ -40,137 +53,168 @@ PositionCounts countPosition(unsigned char current, unsigned char next, bool lin
     if (current == '.' && next != ' ')
         current = ' ';
 
-    PositionCounts counts;
     if (SentenceEnders[current] && next == ' ')
         ++counts.sentences;
     if (current == '\n')
         ++counts.sentences;
-    if (current == ' ' && next != ' ')
-        ++counts.words;
-    if (Vowels[current]) {
-        if (!Vowels[next])
-            ++counts.syllables;
-        if (current == 'e' || current == 'E') {
-            if (next == 's' || next == 'S' || next == 'd' || next == 'D')
-                --counts.syllables;
-            counts.silentEBeforeSpace = next == ' ';
-        }
-    }
-    if (current >= '0' && current <= '9')
-        counts.syllables += (current == '0' || current == '7') ? 2 : 1;
-    if (current != ' ')
+    if (current == ' ') {
+        if (next != ' ')
+            ++counts.words;
+    } else {
         ++counts.chars;
+        if (Vowels[current]) {
+            if (!Vowels[next])
+                ++counts.syllables;
+            if (current == 'e' || current == 'E') {
+                if (next == 's' || next == 'S')
+                    --counts.syllables;
+                if (next == 'd' || next == 'D')
+                    --counts.syllables;
+                if (next == ' ' && previous != 'l' && previous != 'L')
+                    --counts.syllables;
+            }
+        }
+        counts.syllables += DigitSyllables[current];
+    }
     return counts;
 }
 
-// The counts of every (current, next) pair packed into four 16-bit lanes, so that one table
-// load and one addition count a position. No lane gains more than 2 per position, so lanes
-// are flushed into 64-bit totals every FlushInterval positions, before they can overflow.
-constexpr int CharsLane = 0;
-constexpr int WordsLane = 16;
-constexpr int SentencesLane = 32;
-constexpr int SyllablesLane = 48;
-constexpr std::size_t FlushInterval = 30000;
+// The rules above tell apart only these kinds of byte; every byte of a kind counts alike in
+// every role. Each kind is named by one byte that stands for it.
+constexpr std::array<unsigned char, 13> KindSamples = {'x', ' ', '\r', '\n', '.', '!', 'e', 'a', 's', 'd', 'l', '0', '1'};
 
-struct PairTable {
-    std::array<std::uint64_t, 65536> counts;
-    std::array<std::uint64_t, 65536> silentE; // 1 << SyllablesLane where the 'e' rule applies
-};
-
-std::unique_ptr<PairTable> buildPairTable(bool lineBreaksAreSentences)
+constexpr std::array<std::uint8_t, 256> makeKinds()
 {
-    auto table = std::make_unique<PairTable>();
-    for (unsigned current = 0; current < 256; ++current) {
-        for (unsigned next = 0; next < 256; ++next) {
-            const PositionCounts c = countPosition(static_cast<unsigned char>(current),
-                                                   static_cast<unsigned char>(next), lineBreaksAreSentences);
-            // The syllable lane never goes below zero: a silent 'e' has just gained one.
-            const std::size_t index = current << 8 | next;
-            table->counts[index] = std::uint64_t(c.chars) << CharsLane | std::uint64_t(c.words) << WordsLane
-                | std::uint64_t(c.sentences) << SentencesLane | std::uint64_t(c.syllables) << SyllablesLane;
-            table->silentE[index] = c.silentEBeforeSpace ? std::uint64_t(1) << SyllablesLane : 0;
+    std::array<std::uint8_t, 256> kinds{};
+    for (int c = 0; c < 256; ++c) {
+        const auto byte = static_cast<unsigned char>(c);
+        std::uint8_t kind = 0; // any other byte
+        if (BlankedChars[byte] || byte == ' ')
+            kind = 1;
+        else if (byte == '\r')
+            kind = 2;
+        else if (byte == '\n')
+            kind = 3;
+        else if (byte == '.')
+            kind = 4;
+        else if (SentenceEnders[byte])
+            kind = 5;
+        else if (byte == 'e' || byte == 'E')
+            kind = 6;
+        else if (Vowels[byte])
+            kind = 7;
+        else if (byte == 's' || byte == 'S')
+            kind = 8;
+        else if (byte == 'd' || byte == 'D')
+            kind = 9;
+        else if (byte == 'l' || byte == 'L')
+            kind = 10;
+        else if (byte == '0' || byte == '7')
+            kind = 11;
+        else if (DigitSyllables[byte] != 0)
+            kind = 12;
+        kinds[byte] = kind;
+    }
+    return kinds;
+}
+constexpr auto Kinds = makeKinds();
+
+// The increments of every (before, current, after) triple of kinds, packed into four 16-bit
+// lanes of one number (chars, words, sentences, syllables), indexed by the three kinds as
+// three 4-bit digits. Adding the packed numbers adds the four counts at once.
+using PackedTable = std::array<std::uint64_t, 4096>;
+constexpr int LaneBits = 16;
+constexpr int MaxIncrement = 2;
+
+constexpr PackedTable makePackedTable(bool lineBreaksAreSentences)
+{
+    PackedTable table{};
+    for (std::size_t p = 0; p < KindSamples.size(); ++p) {
+        for (std::size_t c = 0; c < KindSamples.size(); ++c) {
+            for (std::size_t n = 0; n < KindSamples.size(); ++n) {
+                const Increments counts = countAt(KindSamples[p], KindSamples[c], KindSamples[n], lineBreaksAreSentences);
+                for (const int count : {counts.chars, counts.words, counts.sentences, counts.syllables}) {
+                    if (count < 0 || count > MaxIncrement)
+                        throw "an increment does not fit the packed lanes";
+                }
+                table[(p << 8) | (c << 4) | n] = static_cast<std::uint64_t>(counts.chars)
+                    | static_cast<std::uint64_t>(counts.words) << LaneBits
+                    | static_cast<std::uint64_t>(counts.sentences) << (2 * LaneBits)
+                    | static_cast<std::uint64_t>(counts.syllables) << (3 * LaneBits);
+            }
         }
     }
     return table;
 }
+constexpr PackedTable LineBreakSentenceCounts = makePackedTable(true);
+constexpr PackedTable LineBreakSpaceCounts = makePackedTable(false);
 
-const PairTable& pairTable(bool lineBreaksAreSentences)
-{
-    static const std::unique_ptr<PairTable> withLineBreaks = buildPairTable(true);
-    static const std::unique_ptr<PairTable> withoutLineBreaks = buildPairTable(false);
-    return lineBreaksAreSentences ? *withLineBreaks : *withoutLineBreaks;
-}
-
-// All ones unless the byte is 'l' or 'L': a silent 'e' after an 'l' keeps its syllable.
-constexpr std::array<std::uint64_t, 256> makeNotLMask()
-{
-    std::array<std::uint64_t, 256> mask{};
-    for (auto& m : mask)
-        m = ~std::uint64_t(0);
-    mask['l'] = 0;
-    mask['L'] = 0;
-    return mask;
-}
-constexpr auto NotLMask = makeNotLMask();
-
-struct Totals {
-    std::int64_t chars = 0;
-    std::int64_t words = 0;
-    std::int64_t sentences = 0;
-    std::int64_t syllables = 0;
-
-    void add(std::uint64_t lanes)
-    {
-        chars += static_cast<std::int64_t>(lanes >> CharsLane & 0xFFFF);
-        words += static_cast<std::int64_t>(lanes >> WordsLane & 0xFFFF);
-        sentences += static_cast<std::int64_t>(lanes >> SentencesLane & 0xFFFF);
-        syllables += static_cast<std::int64_t>(lanes >> SyllablesLane & 0xFFFF);
-    }
-};
+// Positions per flush of the packed lanes, so that no lane can overflow.
+constexpr std::size_t FlushEvery = ((std::size_t{1} << LaneBits) - 1) / MaxIncrement;
 
 std::int32_t saturate(std::int64_t count)
 {
-    // Beyond 2^31 - 1 the record's 32-bit counts would wrap to negative figures.
+    // Beyond 2^31 - 1 characters the record's 32-bit counts would wrap to negative figures.
     return count > std::numeric_limits<std::int32_t>::max() ? std::numeric_limits<std::int32_t>::max()
                                                              : static_cast<std::int32_t>(count);
 }
 
 } // namespace
 
+StatisticsCounter::StatisticsCounter(bool lineBreaksAreSentences)
+    : m_table(lineBreaksAreSentences ? LineBreakSentenceCounts.data() : LineBreakSpaceCounts.data())
+{
+}
+
+void StatisticsCounter::feed(std::string_view piece)
+{
+    const auto* text = reinterpret_cast<const unsigned char*>(piece.data());
+    std::size_t size = piece.size();
+    if (size == 0)
+        return;
+    if (!m_started) {
+        // Nothing stands before the first character: it counts as an ordinary byte (kind 0).
+        m_index = Kinds[*text];
+        m_started = true;
+        ++text;
+        --size;
+    }
+    const std::uint64_t* table = m_table;
+    unsigned index = m_index;
+    for (std::size_t blockStart = 0; blockStart < size; blockStart += FlushEvery) {
+        const std::size_t blockEnd = blockStart + FlushEvery < size ? blockStart + FlushEvery : size;
+        std::uint64_t packed = 0;
+        for (std::size_t i = blockStart; i < blockEnd; ++i) {
+            index = ((index << 4) | Kinds[text[i]]) & 0xFFF;
+            packed += table[index];
+        }
+        for (int lane = 0; lane < 4; ++lane)
+            m_counts[lane] += static_cast<std::int64_t>((packed >> (lane * LaneBits)) & 0xFFFF);
+    }
+    m_index = index;
+}
+
+void StatisticsCounter::finish(TReadibility& record) const
+{
+    record = TReadibility{};
+    record.ReadabilityLabel = "(unknown)";
+    record.Chars = saturate(m_counts[0]);
+    record.Words = saturate(m_counts[1]);
+    record.Sentences = saturate(m_counts[2]);
+    record.Syllables = saturate(m_counts[3]);
+    applyReadabilityFormula(record);
+}
+
 void Analysis::ScanStatistics()
 {
-    Readibility = TReadibility{};
-    Readibility.ReadabilityLabel = "(unknown)";
-
-    Totals totals;
-    const std::size_t length = DocText.size();
-    if (length > 11) {
-        // Positions 1 .. L - 11 are current characters, each with the one after it. Blanking a
-        // character never makes it an 'l', and blanking the next one is what the table's pair
-        // does, so every count depends only on the text's own bytes, which stay unchanged.
-        const PairTable& table = pairTable(LineBreaksAreSentences);
-        const auto* text = reinterpret_cast<const unsigned char*>(DocText.data());
-        const std::size_t last = length - 11;
-        std::uint64_t previousMask = ~std::uint64_t(0); // nothing before the first character
-        for (std::size_t blockStart = 0; blockStart < last; blockStart += FlushInterval) {
-            const std::size_t blockEnd = std::min(last, blockStart + FlushInterval);
-            std::uint64_t lanes = 0;
-            for (std::size_t i = blockStart; i < blockEnd; ++i) {
-                const std::size_t pair = std::size_t(text[i]) << 8 | text[i + 1];
-                lanes += table.counts[pair] - (table.silentE[pair] & previousMask);
-                previousMask = NotLMask[text[i]];
-            }
-            totals.add(lanes);
-        }
-    }
+    StatisticsCounter counter(LineBreaksAreSentences);
+    // Only positions 1 .. L - 11 are current characters, each looked at with the one after:
+    // the counter takes the first L - 10 characters.
+    if (DocText.size() > 11)
+        counter.feed(std::string_view(DocText).substr(0, DocText.size() - 10));
     DocText.clear();
     DocText.shrink_to_fit();
-
-    Readibility.Chars = saturate(totals.chars);
-    Readibility.Words = saturate(totals.words);
-    Readibility.Sentences = saturate(totals.sentences);
-    Readibility.Syllables = saturate(totals.syllables);
-    applyReadabilityFormula(Readibility);
+    counter.finish(Readibility);
 }
 
 } // namespace vorlane

@@ -42,6 +42,19 @@ std::ptrdiff_t FindFrom(std::string_view pattern, std::string_view text, std::pt
     const char first = pattern.front();
     const char firstLower = asciiLower(first);
     const char firstUpper = asciiUpper(first);
+    if (firstLower == firstUpper) {
+        // A first byte without letter case ("<" of a tag) is found by memchr.
+        const char* data = text.data();
+        for (std::ptrdiff_t p = start; p <= last; ++p) {
+            const void* hit = std::memchr(data + p - 1, first, static_cast<std::size_t>(last - p + 1));
+            if (hit == nullptr)
+                return 0;
+            p = static_cast<const char*>(hit) - data + 1;
+            if (equalFoldingAscii(data + p - 1, pattern.data(), pattern.size()))
+                return p;
+        }
+        return 0;
+    }
     for (std::ptrdiff_t p = start; p <= last; ++p) {
         const char c = text[static_cast<std::size_t>(p - 1)];
         if ((c == firstLower || c == firstUpper)

@@ -1,15 +1,20 @@
 #include "scan_command.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <exception>
 #include <filesystem>
 #include <system_error>
 
 #include "analysis/analysis.h"
+#include "analysis/char_classes.h"
 #include "analysis/file_io.h"
 #include "analysis/statistics_text.h"
 #include "json_text.h"
 #include "scan_options.h"
+#include "word_list_text.h"
 
 namespace vorlane::cli {
 
@@ -52,12 +57,19 @@ std::string replaceCrLf(const std::string& text)
     return lines;
 }
 
-void printLabels(const std::string& file, const Analysis& analysis, std::ostream& out)
+void printLabels(const std::string& file, const Analysis& analysis, const ScanOptions& options, std::ostream& out)
 {
     const TReadibility& record = analysis.Readibility;
     out << file << '\n'
         << replaceCrLf(statisticsLabelText(record, NumberFormat{})) << '\n'
         << replaceCrLf(readabilityLabelText(record)) << "\n\n";
+    // Each list ends with an empty line; the occurrence blocks carry their own.
+    if (options.words)
+        out << replaceCrLf(analysis.WordsAtoZ) << '\n';
+    if (options.byFrequency)
+        out << replaceCrLf(analysis.WordsByFrequency) << '\n';
+    if (options.occurrences)
+        out << replaceCrLf(analysis.OccurrenceText);
 }
 
 void printJson(const std::string& file, const Analysis& analysis, const ScanOptions& options, std::ostream& out)
@@ -75,12 +87,46 @@ void printJson(const std::string& file, const Analysis& analysis, const ScanOpti
     line += ",\"grade_level\":" + jsonNumber(r.GradeLevel);
     line += ",\"readability\":" + jsonText(r.ReadabilityLabel);
     line += std::string(",\"file_too_large\":") + (analysis.FileTooLarge ? "true" : "false");
+    line += ",\"words_a_to_z\":" + jsonWordList(analysis.WordsAtoZ);
+    line += ",\"words_by_frequency\":" + jsonWordList(analysis.WordsByFrequency);
+    if (options.occurrences) {
+        line += ",\"occurrences\":{\"word\":" + jsonBytes(analysis.SearchWord);
+        line += ",\"limit\":" + std::to_string(analysis.OccurrenceLimit);
+        line += ",\"count\":" + std::to_string(analysis.OccurrenceCount);
+        line += ",\"text\":" + jsonBytes(analysis.OccurrenceText) + "}";
+    }
     if (options.text) {
         const std::string workingFile = analysis.WorkingFilePath();
         line += ",\"text\":" + jsonBytes(isExistingFile(workingFile) ? readWholeFile(workingFile) : std::string());
     }
     line += "}\n";
     out << line;
+}
+
+// The word lists as the main window builds them after a document: not for a file too large,
+// and empty (with a note on `err`) when the document left no working file to read back.
+void buildWordLists(const std::string& file, Analysis& analysis, std::ostream& err)
+{
+    if (analysis.FileTooLarge)
+        return;
+    if (!isExistingFile(analysis.WorkingFilePath())) {
+        err << file << ": no text was extracted, so the word lists are empty\n";
+        return;
+    }
+    analysis.BuildWordFrequency();
+}
+
+// The occurrence finder as the occurrences window runs it for a chosen list line: the word
+// in small letters, as many lines as its count in the A to Z list.
+void findOccurrences(const std::string& word, Analysis& analysis)
+{
+    analysis.SearchWord = word;
+    for (char& c : analysis.SearchWord)
+        c = asciiLower(c);
+    const std::uint64_t count = countInWordList(analysis.WordsAtoZ, analysis.SearchWord);
+    analysis.OccurrenceLimit = static_cast<int>(std::min<std::uint64_t>(count, std::numeric_limits<int>::max()));
+    analysis.FindOccurrences(analysis.SearchWord, analysis.OccurrenceLimit, analysis.OccurrenceCount,
+                             analysis.OccurrenceText);
 }
 
 // Analyses one file as the first document of a run. Returns false when it could not be read.
@@ -97,10 +143,14 @@ bool scanFile(const std::string& file, const ScanOptions& options, const Tempora
     analysis.LineBreaksAreSentences = options.lineBreaksAreSentences;
     try {
         analysis.AnalyzeDocument(file);
+        if (options.json || options.words || options.byFrequency || options.occurrences)
+            buildWordLists(file, analysis, err);
+        if (options.occurrences)
+            findOccurrences(*options.occurrences, analysis);
         if (options.json)
             printJson(file, analysis, options, out);
         else
-            printLabels(file, analysis, out);
+            printLabels(file, analysis, options, out);
     } catch (const std::exception& error) {
         err << error.what() << '\n';
         return false;

@@ -11,6 +11,9 @@ struct ScanOptions {
     bool lineBreaksAreSentences = true;
     bool json = false;
     bool text = false; // JSON: add the working file's bytes
+    bool words = false;       // labels: add the A to Z word list
+    bool byFrequency = false; // labels: add the by-count word list
+    std::optional<std::string> occurrences; // the word whose lines are listed
     bool help = false;
     std::vector<std::string> files;
 };

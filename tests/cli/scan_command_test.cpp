@@ -34,7 +34,7 @@ TEST(VorlaneScan, JsonHoldsTheWorkedExampleInKeyOrder)
     EXPECT_EQ("{\"file\":\"" + file + "\",\"chars\":20,\"words\":8,\"sentences\":2,\"syllables\":4,"
               "\"words_per_sentence\":4,\"chars_per_word\":2.5,\"syllables_per_word\":0.5,"
               "\"reading_age\":0.87,\"grade_level\":-3.13,\"readability\":\"Primer\","
-              "\"file_too_large\":false}\n",
+              "\"file_too_large\":false,\"words_a_to_z\":[[\"the\",2]],\"words_by_frequency\":[[\"the\",2]]}\n",
               r.out);
 }
 
@@ -69,9 +69,62 @@ TEST(VorlaneScan, EachFileIsAnalysedAsTheFirstDocument)
     const std::string empty = docs.write("b.txt", "");
     const Result r = scan({"--json", "--text", first, empty});
     EXPECT_EQ(0, r.code);
-    // The empty file finds no previous document: zero figures, no label, no working file.
+    // The empty file finds no previous document: zero figures, no label, no working file,
+    // and so no word lists, which the tool notes without failing.
     EXPECT_NE(std::string::npos, r.out.find("\"chars\":0,\"words\":0,"));
-    EXPECT_NE(std::string::npos, r.out.find("\"readability\":\"\",\"file_too_large\":false,\"text\":\"\"}"));
+    EXPECT_NE(std::string::npos, r.out.find("\"readability\":\"\",\"file_too_large\":false,\"words_a_to_z\":[],"
+                                            "\"words_by_frequency\":[],\"text\":\"\"}"));
+    EXPECT_EQ(empty + ": no text was extracted, so the word lists are empty\n", r.err);
+}
+
+TEST(VorlaneScan, OccurrencesKeyComesBeforeTheText)
+{
+    ScratchFolder docs;
+    const std::string file = docs.write("example.txt", " The cat sat. The dog ran. \xe9\nthe end");
+    const Result r = scan({"--json", "--text", "--occurrences", "THE", file});
+    EXPECT_EQ(0, r.code);
+    EXPECT_NE(std::string::npos,
+              r.out.find("\"file_too_large\":false,\"words_a_to_z\":[[\"the\",2]],\"words_by_frequency\":[[\"the\",2]],"
+                         "\"occurrences\":{\"word\":\"the\",\"limit\":2,\"count\":2,"
+                         "\"text\":\"Line 1:\\r\\nThe cat sat. The dog ran. \xc3\xa9\\r\\n\\r\\nLine 2:\\r\\nthe end\\r\\n\\r\\n\"},"
+                         "\"text\":\""))
+        << r.out;
+
+    // A word that is not in the list lists no line, but its lines are still counted.
+    const Result absent = scan({"--json", "--occurrences=cat", file});
+    EXPECT_NE(std::string::npos,
+              absent.out.find("\"occurrences\":{\"word\":\"cat\",\"limit\":0,\"count\":1,\"text\":\"\"}}"))
+        << absent.out;
+}
+
+TEST(VorlaneScan, ListsAndOccurrencesAfterTheLabels)
+{
+    ScratchFolder docs;
+    const std::string file = docs.write("example.txt", " b b a a c c c\n");
+    const Result r = scan({"--words", "--by-frequency", "--occurrences", "a", file});
+    EXPECT_EQ(0, r.code);
+    EXPECT_NE(std::string::npos, r.out.find("Readability: (unknown)\n\n"
+                                            "a - 2\nb - 2\nc - 3\n\n"
+                                            "c - 3\nb - 2\na - 2\n\n"
+                                            "Line 1:\na a c c c\n\n"))
+        << r.out;
+    EXPECT_EQ("", r.err);
+
+    EXPECT_EQ(2, scan({file, "--occurrences"}).code);
+}
+
+TEST(VorlaneScan, FileTooLargeHasNoWordLists)
+{
+    ScratchFolder docs;
+    std::string text;
+    while (text.size() <= 2'000'000)
+        text += " the cat\r\n";
+    const std::string file = docs.write("large.txt", text);
+    const Result r = scan({"--json", "--occurrences", "cat", file});
+    EXPECT_EQ(0, r.code);
+    EXPECT_NE(std::string::npos, r.out.find("\"file_too_large\":true,\"words_a_to_z\":[],\"words_by_frequency\":[],"
+                                            "\"occurrences\":{\"word\":\"cat\",\"limit\":0,\"count\":"
+                                            + std::to_string(text.size() / 10) + ",\"text\":\"\"}}"));
 }
 
 TEST(VorlaneScan, MissingFilesAndBadUsage)

@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Whole-process comparison: `vorlane-scan --json` against `wc -w` on the same large files, a
+# plain-text one and an HTML page, both made of real prose found on this machine (licences,
+# copyright notices and documentation under /usr/share).
+#
+#   bash bench/compare_wc.sh [SIZE_MB] [VORLANE_SCAN]
+#
+# SIZE_MB defaults to 100; VORLANE_SCAN to build/cli/vorlane-scan. Prints, per file, the best
+# of three wall-clock times of each program, their ratio (vorlane-scan / wc; at most 1 is the
+# aim) and the peak resident memory of vorlane-scan against the file size (under 3 is the aim).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+size_mb=${1:-100}
+scan=${2:-build/cli/vorlane-scan}
+[[ -x $scan ]] || { echo "no vorlane-scan at $scan: build first" >&2; exit 2; }
+[[ -x /usr/bin/time ]] || bash scripts/setup.sh
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/vorlane-compare-XXXXXX")
+trap 'rm -rf "$work"' EXIT
+bytes=$((size_mb * 1024 * 1024))
+
+# Prose seed: every licence text, copyright file and compressed README/NEWS text we can find.
+{
+  cat /usr/share/common-licenses/* 2>/dev/null || true
+  cat /usr/share/doc/*/copyright 2>/dev/null || true
+  for f in /usr/share/doc/*/README*.gz /usr/share/doc/*/NEWS*.gz; do
+    [[ -e $f ]] && zcat "$f" 2>/dev/null || true
+  done
+} > "$work/seed.txt"
+[[ -s $work/seed.txt ]] || { echo "no prose found under /usr/share" >&2; exit 2; }
+
+# repeat SOURCE TARGET LIMIT: SOURCE repeated and cut to LIMIT bytes.
+repeat() {
+  : > "$2"
+  while (($(stat -c %s "$2") < $3)); do cat "$1" >> "$2"; done
+  truncate -s "$3" "$2"
+}
+
+repeat "$work/seed.txt" "$work/prose.txt" "$bytes"
+
+# The HTML page: each paragraph (lines up to a blank line) escaped and put in a <p> element,
+# all of them in one <body>.
+awk 'BEGIN { RS = "" } {
+       gsub(/&/, "\\&amp;"); gsub(/</, "\\&lt;"); gsub(/>/, "\\&gt;")
+       print "<p>" $0 "</p>"
+     }' "$work/seed.txt" > "$work/paragraphs.html"
+head='<!DOCTYPE html>
+<html><head><meta charset="utf-8"><title>Prose</title></head>
+<body>'
+tail='</body></html>'
+repeat "$work/paragraphs.html" "$work/body.html" $((bytes - ${#head} - ${#tail} - 2))
+{ echo "$head"; cat "$work/body.html"; echo "$tail"; } > "$work/prose.html"
+
+# best_of_three COMMAND...: prints "seconds peak_kb" of the fastest of three runs.
+best_of_three() {
+  local best="" line
+  for _ in 1 2 3; do
+    line=$(/usr/bin/time -f '%e %M' "$@" 2>&1 >/dev/null | tail -1)
+    if [[ -z $best ]] || awk -v a="${line% *}" -v b="${best% *}" 'BEGIN { exit !(a < b) }'; then
+      best=$line
+    fi
+  done
+  echo "$best"
+}
+
+echo "locale: ${LC_ALL:-${LANG:-C}}; $(nproc) cores"
+printf '%-11s %9s %9s %12s %7s %12s %8s\n' file MB "wc -w s" "vorlane s" ratio "peak RSS MB" "RSS/size"
+for file in "$work/prose.txt" "$work/prose.html"; do
+  read -r wc_s _ < <(best_of_three wc -w "$file")
+  read -r scan_s scan_kb < <(best_of_three "$scan" --json "$file")
+  awk -v name="$(basename "$file")" -v b="$(stat -c %s "$file")" -v w="$wc_s" -v s="$scan_s" -v k="$scan_kb" 'BEGIN {
+    printf "%-11s %9.1f %9.2f %12.2f %7.2f %12.1f %8.2f\n", name, b / 1048576, w, s, (w > 0 ? s / w : 0), k / 1024, k * 1024 / b
+  }'
+done

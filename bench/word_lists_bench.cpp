@@ -1,0 +1,146 @@
+// Benchmarks of the HTML conversion and the word-frequency lists, per byte of input.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+#include "analysis/analysis.h"
+#include "analysis/html_to_text.h"
+#include "prose.h"
+
+namespace {
+
+using vorlane::Analysis;
+
+// The synthetic prose as an HTML body: paragraphs of a few lines in <p> elements, with the
+// odd entity and inline tag that real pages have.
+std::string makeHtmlBody(std::size_t bytes)
+{
+    const std::string prose = vorlane::bench::makeProse(bytes);
+    std::string html;
+    html.reserve(bytes + bytes / 8);
+    std::size_t lineCount = 0;
+    std::size_t start = 0;
+    html += "\n<p>";
+    while (start < prose.size()) {
+        std::size_t end = prose.find("\r\n", start);
+        if (end == std::string::npos)
+            end = prose.size();
+        std::string line = prose.substr(start, end - start);
+        if (const std::size_t comma = line.find(", "); comma != std::string::npos)
+            line.replace(comma, 2, "&nbsp;&#8212; <em>");
+        html += line;
+        html += (++lineCount % 4 == 0) ? "</em></p>\n<p>" : "</em>\n";
+        start = end + 2;
+    }
+    html += "</p>\n";
+    return html;
+}
+
+void BM_HtmlToText(benchmark::State& state)
+{
+    const std::string body = makeHtmlBody(static_cast<std::size_t>(state.range(0)));
+    std::string text;
+    for (auto _ : state) {
+        state.PauseTiming();
+        text = body;
+        state.ResumeTiming();
+        vorlane::HtmlToText(text);
+        benchmark::DoNotOptimize(text.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(body.size()));
+}
+BENCHMARK(BM_HtmlToText)->Arg(1 << 20)->Arg(64 << 20)->Unit(benchmark::kMillisecond);
+
+// Hostile input: nothing but '<', which must stay linear.
+void BM_HtmlToTextLessThanSigns(benchmark::State& state)
+{
+    const std::string body(static_cast<std::size_t>(state.range(0)), '<');
+    std::string text;
+    for (auto _ : state) {
+        state.PauseTiming();
+        text = body;
+        state.ResumeTiming();
+        vorlane::HtmlToText(text);
+        benchmark::DoNotOptimize(text.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(body.size()));
+}
+BENCHMARK(BM_HtmlToTextLessThanSigns)->Arg(1 << 20)->Arg(100 << 20)->Unit(benchmark::kMillisecond);
+
+// A folder holding a working file, removed afterwards.
+class WorkingFolder {
+public:
+    explicit WorkingFolder(const std::string& text)
+        : m_path(std::filesystem::temp_directory_path() / ("vorlane-bench-words-" + std::to_string(::getpid())))
+    {
+        std::filesystem::create_directories(m_path);
+        FILE* file = std::fopen((m_path / "rawdoc.txt").c_str(), "wb");
+        std::fwrite(text.data(), 1, text.size(), file);
+        std::fclose(file);
+    }
+    ~WorkingFolder() { std::filesystem::remove_all(m_path); }
+    std::string path() const { return m_path.string(); }
+
+private:
+    std::filesystem::path m_path;
+};
+
+void runBuildWordFrequency(benchmark::State& state, const std::string& text)
+{
+    const WorkingFolder folder(text);
+    Analysis analysis(folder.path());
+    for (auto _ : state) {
+        analysis.BuildWordFrequency();
+        benchmark::DoNotOptimize(analysis.WordsAtoZ.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(text.size()));
+    state.counters["distinct_twice"] = static_cast<double>(std::count(analysis.WordsAtoZ.begin(), analysis.WordsAtoZ.end(), '\n'));
+}
+
+// Prose: few distinct words, each very often.
+void BM_BuildWordFrequencyProse(benchmark::State& state)
+{
+    std::string text = vorlane::bench::makeProse(static_cast<std::size_t>(state.range(0)));
+    text += "\r\n";
+    runBuildWordFrequency(state, text);
+}
+BENCHMARK(BM_BuildWordFrequencyProse)->Arg(1 << 20)->Arg(100 << 20)->Unit(benchmark::kMillisecond);
+
+// The worst case for the counting structure: words drawn from ten million possible ones,
+// so that millions are distinct and millions occur twice or more.
+void BM_BuildWordFrequencyDistinct(benchmark::State& state)
+{
+    const auto bytes = static_cast<std::size_t>(state.range(0));
+    std::string text;
+    text.reserve(bytes + 64);
+    std::uint64_t seed = 88172645463325252ULL;
+    std::size_t inLine = 0;
+    while (text.size() < bytes) {
+        seed ^= seed << 13;
+        seed ^= seed >> 7;
+        seed ^= seed << 17;
+        std::uint64_t word = seed % 10'000'000;
+        text += ' ';
+        do {
+            text += static_cast<char>('a' + word % 26);
+            word /= 26;
+        } while (word > 0);
+        if (++inLine == 12) {
+            text += ".\r\n";
+            inLine = 0;
+        }
+    }
+    text += ".\r\n";
+    runBuildWordFrequency(state, text);
+}
+BENCHMARK(BM_BuildWordFrequencyDistinct)->Arg(1 << 20)->Arg(100 << 20)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace

@@ -1,0 +1,144 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "analysis/analysis.h"
+#include "tests/support/scratch_folder.h"
+
+namespace vorlane {
+namespace {
+
+using testing::ScratchFolder;
+
+class FindOccurrencesTest : public ::testing::Test {
+protected:
+    ScratchFolder appDir;
+    Analysis analysis{appDir.path()};
+    int count = -1;
+    std::string text = "previous";
+
+    void find(const std::string& workingFile, const std::string& word, int limit)
+    {
+        appDir.write("rawdoc.txt", workingFile);
+        analysis.FindOccurrences(word, limit, count, text);
+    }
+};
+
+TEST_F(FindOccurrencesTest, WhichLinesMatchAndWhereTheirBlockStarts)
+{
+    struct Case {
+        const char* name;
+        std::string line;
+        std::string fromMatch; // "" when the line does not match
+    };
+    const std::vector<Case> cases = {
+        {"at the very start of the line", "cat sat", "cat sat"},
+        {"capitalised", "The Cat sat", "Cat sat"},
+        {"followed by a comma", "a cat, a dog", "cat, a dog"},
+        {"followed by a bracket", "(cat)", "cat)"},
+        {"at the end of the line", "a cat", "cat"},
+        {"only inside longer words", "concat cats cat's cat-like 2cat cat9 `cat", ""},
+        {"embedded, then alone before a space", "cats and cat too", "cat too"},
+        {"embedded, then alone before a full stop", "cats and a cat.", "cat."},
+        {"embedded, then alone before a comma", "cats and cat, and cat too", ""},
+        {"embedded, then embedded again before a space", "cats bobcat and cat too", "cat too"},
+        {"embedded, then embedded again before a comma", "cats bobcat, and cat too", ""},
+        {"embedded, then alone at the end", "cats and cat", ""},
+        {"several whole words: the first", "cat and cat", "cat and cat"},
+        {"no occurrence", "dog", ""},
+    };
+    for (const Case& c : cases) {
+        find(c.line + "\r\n", "cat", 5);
+        if (c.fromMatch.empty()) {
+            EXPECT_EQ(0, count) << c.name;
+            EXPECT_EQ("", text) << c.name;
+        } else {
+            EXPECT_EQ(1, count) << c.name;
+            EXPECT_EQ("Line 1:\r\n" + c.fromMatch + "\r\n\r\n", text) << c.name;
+        }
+    }
+}
+
+TEST_F(FindOccurrencesTest, LineNumbersCountEveryLineAndTheLimitCutsOnlyTheText)
+{
+    const std::string workingFile = "the cat\r\n\r\nno\nA cat here\ra cat there\r\n";
+    find(workingFile, "cat", 3);
+    EXPECT_EQ(3, count);
+    EXPECT_EQ("Line 1:\r\ncat\r\n\r\nLine 4:\r\ncat here\r\n\r\nLine 5:\r\ncat there\r\n\r\n", text);
+
+    find(workingFile, "cat", 2);
+    EXPECT_EQ(3, count);
+    EXPECT_EQ("Line 1:\r\ncat\r\n\r\nLine 4:\r\ncat here\r\n\r\n", text);
+
+    find(workingFile, "cat", 0);
+    EXPECT_EQ(3, count);
+    EXPECT_EQ("", text);
+}
+
+TEST_F(FindOccurrencesTest, MissingOrEmptyWorkingFileOrEmptyWord)
+{
+    analysis.FindOccurrences("cat", 5, count, text);
+    EXPECT_EQ(0, count);
+    EXPECT_EQ("", text);
+
+    count = -1;
+    text = "previous";
+    find("", "cat", 5);
+    EXPECT_EQ(0, count);
+    EXPECT_EQ("", text);
+
+    find("cat\r\n", "", 5);
+    EXPECT_EQ(0, count);
+    EXPECT_EQ("", text);
+}
+
+TEST_F(FindOccurrencesTest, WorkingFileEndsAtItsFirstNul)
+{
+    find(std::string("cat\r\ncat\0cat\r\ncat\r\n", 19), "cat", 9);
+    EXPECT_EQ(2, count);
+}
+
+TEST_F(FindOccurrencesTest, WordsOfOtherCharacters)
+{
+    find(" - a - b\r\n'tis 'tis\r\n", "-", 9);
+    EXPECT_EQ(1, count);
+    EXPECT_EQ("Line 1:\r\n- a - b\r\n\r\n", text);
+    find("it'tis\r\n", "'tis", 9);
+    EXPECT_EQ(0, count);
+    find("'tis\r\n", "'tis", 9);
+    EXPECT_EQ(1, count);
+}
+
+// The whole road of an HTML document: body cut and converted, working file written, word
+// lists read back from it and a listed word's lines found.
+TEST(HtmlDocument, FromFileToWordListsAndOccurrences)
+{
+    ScratchFolder docs;
+    ScratchFolder appDir;
+    Analysis analysis(appDir.path());
+    const std::string page = "<HTML><HEAD><TITLE>t</TITLE></HEAD>\n<BODY BGCOLOR=white>\n"
+                             "<P>The keeper climbed the stairs.<BR>\n"
+                             "  She wrote&nbsp;about the sea&#151;-and the keeper&#8217;s boat.\n"
+                             "<p>The end&hellip;</p>\n"
+                             "</BODY></HTML>\n";
+    analysis.AnalyzeDocument(docs.write("page.HTM", page));
+    EXPECT_EQ(" \r\n\r\nThe keeper climbed the stairs.\r\nShe wrote about the sea - and the keeper\"s boat. "
+              "\r\n\r\nThe end&hellip;\r\n",
+              appDir.read("rawdoc.txt"));
+    EXPECT_GT(analysis.Readibility.Words, 0);
+
+    analysis.BuildWordFrequency();
+    // "The" begins its line each time, and "end" is followed by an '&': neither counts.
+    EXPECT_EQ("keeper - 2\r\nthe - 3\r\n", analysis.WordsAtoZ);
+    EXPECT_EQ("the - 3\r\nkeeper - 2\r\n", analysis.WordsByFrequency);
+
+    analysis.FindOccurrences("keeper", 2, analysis.OccurrenceCount, analysis.OccurrenceText);
+    EXPECT_EQ(2, analysis.OccurrenceCount);
+    EXPECT_EQ("Line 3:\r\nkeeper climbed the stairs.\r\n\r\n"
+              "Line 4:\r\nkeeper\"s boat. \r\n\r\n",
+              analysis.OccurrenceText);
+}
+
+} // namespace
+} // namespace vorlane
