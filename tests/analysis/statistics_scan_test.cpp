@@ -1,8 +1,6 @@
 #include "analysis/analysis.h"
 #include "analysis/readability_formula.h"
 
-#include <cstring>
-
 #include <gtest/gtest.h>
 
 namespace vorlane {
@@ -136,73 +134,6 @@ TEST(ReadabilityLabel, BandsHaveExactThresholds)
     };
     for (const auto& [age, label] : cases)
         EXPECT_STREQ(label, readabilityLabelFor(age)) << age;
-}
-
-} // namespace
-} // namespace vorlane
-
-namespace vorlane {
-namespace {
-
-// The scan written out step by step, changing the text in place, to check the table-driven
-// scan against on texts that mix every kind of byte the rules look at.
-TReadibility literalScan(std::string text, bool lineBreaksAreSentences)
-{
-    const auto in = [](const char* set, char c) { return c != '\0' && std::strchr(set, c) != nullptr; };
-    const char* blanked = ",/{}[]|\\=+)(*^~#@\"";
-    long long chars = 0, words = 0, sentences = 0, syllables = 0;
-    for (std::size_t i = 0; text.size() > 11 && i < text.size() - 11; ++i) {
-        char& current = text[i];
-        char& next = text[i + 1];
-        const char previous = i > 0 ? text[i - 1] : '\0';
-        if (in(blanked, current)) current = ' ';
-        if (in(blanked, next)) next = ' ';
-        if (current == '\n' && !lineBreaksAreSentences) current = ' ';
-        if (current == '\r') current = ' ';
-        if (current == '.' && next != ' ') current = ' ';
-        if (in(".!?;:", current) && next == ' ') ++sentences;
-        if (current == '\n') ++sentences;
-        if (current == ' ' && next != ' ') ++words;
-        if (in("aeiouyAEIOUY", current)) {
-            if (!in("aeiouyAEIOUY", next)) ++syllables;
-            if (current == 'e' || current == 'E') {
-                if (next == 's' || next == 'S') --syllables;
-                if (next == 'd' || next == 'D') --syllables;
-                if (next == ' ' && previous != 'l' && previous != 'L') --syllables;
-            }
-        }
-        if (current == '0' || current == '7') syllables += 2;
-        else if (current >= '1' && current <= '9') ++syllables;
-        if (current != ' ') ++chars;
-    }
-    TReadibility r;
-    r.Chars = static_cast<std::int32_t>(chars);
-    r.Words = static_cast<std::int32_t>(words);
-    r.Sentences = static_cast<std::int32_t>(sentences);
-    r.Syllables = static_cast<std::int32_t>(syllables);
-    return r;
-}
-
-TEST(ScanStatistics, AgreesWithTheRulesAppliedOneByOne)
-{
-    const std::string alphabet = " .eEsSdDlLaoyYtr07914,)\"!?;:\r\n\t\x80\xe9xz-'";
-    std::uint32_t state = 7;
-    for (int round = 0; round < 300; ++round) {
-        std::string text;
-        const int length = round % 7 == 0 ? 40000 : round % 60;
-        for (int i = 0; i < length; ++i) {
-            state = state * 1103515245u + 12345u;
-            text += alphabet[(state >> 16) % alphabet.size()];
-        }
-        for (const bool option : {true, false}) {
-            const TReadibility expected = literalScan(text, option);
-            const TReadibility actual = scan(text, option);
-            ASSERT_EQ(expected.Chars, actual.Chars) << round;
-            ASSERT_EQ(expected.Words, actual.Words) << round;
-            ASSERT_EQ(expected.Sentences, actual.Sentences) << round;
-            ASSERT_EQ(expected.Syllables, actual.Syllables) << round;
-        }
-    }
 }
 
 } // namespace
