@@ -34,9 +34,10 @@ int main(int argc, char** argv)
     if (started == InstanceManager::StartResult::HandedOver)
         return 0;
 
+    // From here on the program has windows to close and settings to save on SIGTERM.
+    closeWindowsOnTerminationSignals();
     TForm1 window(QCoreApplication::applicationDirPath(),
                   started == InstanceManager::StartResult::FirstCopy ? &guard : nullptr);
-    closeOnTerminationSignals(&window);
     window.show();
     return QApplication::exec();
 }

@@ -27,6 +27,16 @@ constexpr char DocumentFilter[] = "All Documents (*.htm, *.html, *.rtf, *.txt)|*
                                   "|Rich Text Format (*.rtf)|*.rtf"
                                   "|Text Documetns (*.txt)|*.txt";
 
+// "MS Sans Serif" 8 point; where it is missing, a face of the same widths as Arial, so the
+// captions fit the places they were laid out for.
+QFont designFont()
+{
+    QFont font(QStringLiteral("MS Sans Serif"), 8);
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                      QStringLiteral("Arial")});
+    return font;
+}
+
 // Names a control after its field and puts it at its fixed place.
 template <typename Control>
 Control* place(Control* control, const char* name, int left, int top, int width, int height)
@@ -77,7 +87,7 @@ TForm1::TForm1(const QString& appDir, InstanceManager* guard, QWidget* parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Vorlane 3.3"));
-    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    setFont(designFont());
     resize(478, 297);
     move(208, 165);
 

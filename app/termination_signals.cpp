@@ -1,8 +1,7 @@
 #include "termination_signals.h"
 
-#include <QCoreApplication>
 #include <QSocketNotifier>
-#include <QWidget>
+#include <QApplication>
 
 #include <csignal>
 #include <sys/socket.h>
@@ -24,16 +23,16 @@ void onSignal(int)
 
 } // namespace
 
-void closeOnTerminationSignals(QWidget* window)
+void closeWindowsOnTerminationSignals()
 {
     if (s_signalPipe[0] >= 0 || ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, s_signalPipe) != 0)
         return;
-    auto* notifier = new QSocketNotifier(s_signalPipe[1], QSocketNotifier::Read, window);
-    QObject::connect(notifier, &QSocketNotifier::activated, window, [window] {
+    auto* notifier = new QSocketNotifier(s_signalPipe[1], QSocketNotifier::Read, qApp);
+    QObject::connect(notifier, &QSocketNotifier::activated, qApp, [] {
         char byte = 0;
         [[maybe_unused]] const ssize_t ignored = ::read(s_signalPipe[1], &byte, 1);
-        window->close();
-        // Also ends the run when a dialog is open over the window.
+        QApplication::closeAllWindows();
+        // Also ends the run when a dialog open over the main window kept it from closing.
         QCoreApplication::quit();
     });
 

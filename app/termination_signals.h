@@ -1,12 +1,11 @@
 #pragma once
-// SIGTERM, SIGINT and SIGHUP close the main window as the user would, so that the working
-// file is removed and the settings are saved when the session ends or a terminal stops us.
-
-class QWidget;
+// SIGTERM, SIGINT and SIGHUP close the program's windows as the user would, so that the
+// working file is removed and the settings are saved when the session ends or a terminal
+// stops the program.
 
 namespace vorlane::app {
 
-// Installs the handlers; `window` is closed on the GUI thread when a signal arrives.
-void closeOnTerminationSignals(QWidget* window);
+// Installs the handlers; the windows are closed on the GUI thread once the event loop runs.
+void closeWindowsOnTerminationSignals();
 
 } // namespace vorlane::app
