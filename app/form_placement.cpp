@@ -6,7 +6,6 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLayout>
-#include <QPointer>
 #include <QRegion>
 #include <QScreen>
 #include <QTimer>
@@ -30,13 +29,25 @@ QSize frameExtra(const QWidget* window)
     return window->frameGeometry().size() - window->size();
 }
 
+// A length of the design screen on a screen `screenWidth` pixels wide.
+int scaledForScreen(int length, int screenWidth)
+{
+    return screenWidth > DesignScreenWidth ? scaleLength(length, screenWidth, DesignScreenWidth) : length;
+}
+
 // Before a window is first mapped on X11 its frame is unknown, so a stored size (frame
 // included) was applied as the client size. When the window manager's frame shows up, the
-// client is shrunk by it once; without this the window would grow by its frame at every start.
+// client is made smaller by it once; without this the window would grow by its frame at
+// every start.
 class FrameAllowance : public QObject {
 public:
-    explicit FrameAllowance(QWidget* window) : QObject(window), m_window(window)
+    static constexpr char Name[] = "vorlaneFrameAllowance";
+
+    FrameAllowance(QWidget* window, const StoredPlacement& stored, int screenWidth)
+        : QObject(window), m_window(window), m_storedWidth(stored.width), m_storedHeight(stored.height),
+          m_screenWidth(screenWidth)
     {
+        setObjectName(QLatin1String(Name));
         window->installEventFilter(this);
     }
 
@@ -51,15 +62,19 @@ protected:
             break;
         case QEvent::Move:
         case QEvent::Resize:
-        case QEvent::WindowActivate: {
-            const QSize extra = frameExtra(m_window);
-            if (!extra.isNull() && !m_done) {
+        case QEvent::WindowActivate:
+            if (const QSize extra = frameExtra(m_window); !extra.isNull() && !m_done) {
                 m_done = true;
-                m_window->resize(m_window->size() - extra);
+                QSize client = m_window->size();
+                if (m_storedWidth)
+                    client.setWidth(scaledForScreen(*m_storedWidth - extra.width(), m_screenWidth));
+                if (m_storedHeight)
+                    client.setHeight(scaledForScreen(*m_storedHeight - extra.height(), m_screenWidth));
+                // Never larger than it is: it may have been made to fit the screen.
+                m_window->resize(client.boundedTo(m_window->size()).expandedTo(QSize(1, 1)));
                 deleteLater();
             }
             break;
-        }
         default:
             break;
         }
@@ -68,6 +83,9 @@ protected:
 
 private:
     QWidget* m_window;
+    std::optional<int> m_storedWidth;
+    std::optional<int> m_storedHeight;
+    int m_screenWidth;
     bool m_done = false;
 };
 
@@ -189,8 +207,10 @@ void applyFormPlacement(QWidget* window, const SettingsLines& lines, const std::
     const QRect placed = keepOnScreen(QRect(storedTopLeft, window->size() + extra), screens);
     window->resize(placed.size() - extra);
     window->move(placed.topLeft());
-    if (extra.isNull() && !window->isVisible() && window->findChild<FrameAllowance*>() == nullptr)
-        new FrameAllowance(window);
+    if ((stored.width || stored.height) && extra.isNull() && !window->isVisible()
+        && window->findChild<QObject*>(QLatin1String(FrameAllowance::Name), Qt::FindDirectChildrenOnly) == nullptr) {
+        new FrameAllowance(window, stored, screenWidth);
+    }
 }
 
 void LoadFormPlacement(QWidget* window, const std::string& fileName, const std::string& prefix)

@@ -182,13 +182,15 @@ void TForm1::connectHandlers()
     connectHandler(hbGoSiteURL, &THotLabel::clicked, this, &TForm1::hbGoSiteURLClick);
 }
 
-void TForm1::showEvent(QShowEvent* event)
+void TForm1::setVisible(bool visible)
 {
-    if (!m_shown) {
+    // Before the native window exists, so that the stored position places the frame, as the
+    // window manager reads a position given before the window is mapped.
+    if (visible && !m_shown) {
         m_shown = true;
         runGuarded([this] { FormShow(); });
     }
-    QWidget::showEvent(event);
+    QWidget::setVisible(visible);
 }
 
 } // namespace vorlane::app

@@ -62,8 +62,8 @@ public:
     const QString& statisticsCaption() const { return m_statisticsCaption; }
     const QString& readabilityCaption() const { return m_readabilityCaption; }
 
-protected:
-    void showEvent(QShowEvent* event) override;
+    // Runs FormShow before the window is first shown.
+    void setVisible(bool visible) override;
 
 private:
     void createFolderControls();
