@@ -62,14 +62,25 @@ QLabel* figureLabel(QWidget* parent, const char* name, int left, int top, int wi
     return label;
 }
 
+// A link at its place, made wider about the place's centre where the local face draws the
+// caption a little wider than the face the places were measured in, so no letter is cut off.
+THotLabel* link(QWidget* parent, const char* name, const QString& caption, int left, int top, int width, int height)
+{
+    THotLabel* label = place(new THotLabel(caption, parent), name, left, top, width, height);
+    const int needed = label->sizeHint().width();
+    if (needed > width)
+        label->setGeometry(left - (needed - width + 1) / 2, top, needed, height);
+    return label;
+}
+
 // A link that stays hidden and disabled until the window says otherwise.
 THotLabel* documentLink(QWidget* parent, const char* name, const char* caption, int left, int top, int width,
                         int height)
 {
-    THotLabel* link = place(new THotLabel(QString::fromLatin1(caption), parent), name, left, top, width, height);
-    link->setEnabled(false);
-    link->setVisible(false);
-    return link;
+    THotLabel* label = link(parent, name, QString::fromLatin1(caption), left, top, width, height);
+    label->setEnabled(false);
+    label->setVisible(false);
+    return label;
 }
 
 // Connects `signal` to a handler of the window, run through the general error handler.
@@ -148,7 +159,7 @@ void TForm1::createBottomRow()
                            169, 17);
     hbPrintVorlane = documentLink(this, "hbPrintVorlane", "Print Vorlane", 200, 256, 71, 14);
     hbPrinterFont = documentLink(this, "hbPrinterFont", "Printer Font", 279, 256, 55, 14);
-    HotLabel1 = place(new THotLabel(QStringLiteral("About"), this), "HotLabel1", 436, 256, 29, 14);
+    HotLabel1 = link(this, "HotLabel1", QStringLiteral("About"), 436, 256, 29, 14);
 
     // The black bar along the bottom edge, with the credit line on it in white.
     Shape1 = place(new QFrame(this), "Shape1", 0, 280, 478, 16);
@@ -156,7 +167,7 @@ void TForm1::createBottomRow()
     QPalette black = Shape1->palette();
     black.setColor(QPalette::Window, Qt::black);
     Shape1->setPalette(black);
-    hbGoSiteURL = place(new THotLabel(QString::fromUtf8(CreditLine), this), "hbGoSiteURL", 154, 282, 169, 14);
+    hbGoSiteURL = link(this, "hbGoSiteURL", QString::fromUtf8(CreditLine), 154, 282, 169, 14);
     hbGoSiteURL->setColorLink(Qt::white);
     hbGoSiteURL->setColorALink(Qt::white);
 }

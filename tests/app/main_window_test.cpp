@@ -126,7 +126,16 @@ TEST_F(MainWindow, ControlsSitAtTheirPlacesAndTheFirstStartWritesTheDefaults)
     };
     for (const auto& place : places) {
         const auto* widget = control<QWidget>(*window, place.name);
-        if (widget != nullptr) {
+        if (widget == nullptr)
+            continue;
+        if (qobject_cast<const THotLabel*>(widget) != nullptr) {
+            // A link may be a little wider than its place, about the same centre, to show its caption whole.
+            EXPECT_EQ(place.geometry.top(), widget->geometry().top()) << place.name;
+            EXPECT_EQ(place.geometry.height(), widget->height()) << place.name;
+            EXPECT_LE(std::abs(place.geometry.center().x() - widget->geometry().center().x()), 1) << place.name;
+            EXPECT_GE(widget->width(), place.geometry.width()) << place.name;
+            EXPECT_GE(widget->width(), widget->sizeHint().width()) << place.name;
+        } else {
             EXPECT_EQ(place.geometry, widget->geometry()) << place.name;
         }
     }
