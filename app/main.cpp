@@ -3,8 +3,6 @@
 #include <cstdio>
 #include <exception>
 
-#include <QDir>
-
 #include "application.h"
 #include "instance_manager.h"
 #include "main_window.h"
