@@ -4,7 +4,8 @@
 namespace vorlane::app {
 
 inline constexpr char ProductPageURL[] = "https://vorlane.example.org/";
-inline constexpr char CreditLine[] = "Vorlane by Ambrel \xe2\x80\x94 vorlane.example.org";
+// Short enough for the credit line's place on the main window (169 pixels in Arial 8 point).
+inline constexpr char CreditLine[] = "by Ambrel \xc2\xb7 vorlane.example.org";
 inline constexpr char CopyrightNotice[] = "Copyright \xc2\xa9 2026 Ambrel. All rights reserved.";
 
 } // namespace vorlane::app

@@ -1,0 +1,88 @@
+#include "file_list_box.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMouseEvent>
+
+#include "analysis/file_error.h"
+
+namespace vorlane::app {
+
+TFileListBox::TFileListBox(QWidget* parent) : QListWidget(parent)
+{
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setUniformItemSizes(true); // thousands of files list at once
+    connect(this, &QListWidget::itemSelectionChanged, this, &TFileListBox::onSelectionChanged);
+}
+
+void TFileListBox::setMask(const QString& mask)
+{
+    m_mask = mask;
+    Update();
+}
+
+QString TFileListBox::FileName() const
+{
+    const QList<QListWidgetItem*> selected = selectedItems();
+    if (selected.isEmpty() || m_directory.isEmpty())
+        return {};
+    return m_directory + selected.first()->text();
+}
+
+void TFileListBox::setFileName(const QString& path)
+{
+    const QFileInfo folder(path);
+    if (path.isEmpty() || !folder.isDir()) {
+        throw FileError("Cannot open folder " + QFile::encodeName(QDir::toNativeSeparators(path)).toStdString());
+    }
+    m_directory = folder.absoluteFilePath();
+    if (!m_directory.endsWith(QLatin1Char('/')))
+        m_directory += QLatin1Char('/');
+    Update();
+}
+
+void TFileListBox::Update()
+{
+    QStringList names;
+    if (!m_directory.isEmpty()) {
+        QDir folder(m_directory);
+        folder.setNameFilters(m_mask.split(QLatin1Char(';'), Qt::SkipEmptyParts));
+        // Without QDir::Hidden and QDir::System, hidden files and special files stay out;
+        // without QDir::CaseSensitive, "*.txt" matches "REPORT.TXT".
+        folder.setFilter(QDir::Files);
+        folder.setSorting(QDir::Name | QDir::IgnoreCase | QDir::LocaleAware);
+        names = folder.entryList();
+    }
+    m_listing = true;
+    clear();
+    addItems(names);
+    m_listing = false;
+}
+
+void TFileListBox::onSelectionChanged()
+{
+    if (!m_listing && !selectedItems().isEmpty())
+        emit selectionClicked();
+}
+
+void TFileListBox::mousePressEvent(QMouseEvent* event)
+{
+    // A click on the entry that is already selected changes no selection but still asks for
+    // that document again (after a change of the sentence option, for instance).
+    QListWidgetItem* clicked = itemAt(event->position().toPoint());
+    const bool wasSelected = clicked != nullptr && clicked->isSelected();
+    QListWidget::mousePressEvent(event);
+    if (wasSelected && event->button() == Qt::LeftButton && clicked->isSelected())
+        emit selectionClicked();
+}
+
+void removeAdjacentDuplicates(QListWidget& list)
+{
+    for (int i = list.count() - 2; i >= 0; --i) {
+        if (list.item(i)->text() == list.item(i + 1)->text())
+            delete list.takeItem(i + 1);
+    }
+}
+
+} // namespace vorlane::app

@@ -1,0 +1,51 @@
+#pragma once
+// The file list: the files of one folder that match a mask, sorted by name. Folders, hidden
+// and system entries are left out; masks match without regard to letter case.
+
+#include <QListWidget>
+#include <QString>
+
+namespace vorlane::app {
+
+class TFileListBox : public QListWidget {
+    Q_OBJECT
+
+public:
+    explicit TFileListBox(QWidget* parent = nullptr);
+
+    // Masks separated by ';', e.g. "*.htm;*.html". Setting it lists the folder again.
+    QString Mask() const { return m_mask; }
+    void setMask(const QString& mask);
+
+    // The folder followed by the selected name, or "" when nothing is selected.
+    QString FileName() const;
+    // Points the list at the folder `path` (with or without a trailing '/') and lists it.
+    // Throws FileError when `path` names no existing folder; the list is then unchanged.
+    void setFileName(const QString& path);
+
+    // The folder listed, ending in '/'; "" before the first setFileName.
+    QString Directory() const { return m_directory; }
+
+    // Lists the current folder again.
+    void Update();
+
+signals:
+    // The user selected an entry, or clicked the selected one again (mouse or keyboard).
+    void selectionClicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void onSelectionChanged();
+
+    QString m_mask;
+    QString m_directory;
+    bool m_listing = false;
+};
+
+// Deletes every entry that equals (exactly, letter case included) the one before it, so a run
+// of equal names shrinks to its first entry. The list is sorted, so equal names are adjacent.
+void removeAdjacentDuplicates(QListWidget& list);
+
+} // namespace vorlane::app

@@ -1,0 +1,39 @@
+#include "filter_combo_box.h"
+
+#include "file_list_box.h"
+
+namespace vorlane::app {
+
+TFilterComboBox::TFilterComboBox(QWidget* parent) : QComboBox(parent)
+{
+    connect(this, &QComboBox::currentIndexChanged, this, &TFilterComboBox::applyMask);
+}
+
+void TFilterComboBox::setFilter(const QString& filter)
+{
+    const QSignalBlocker quiet(this);
+    clear();
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
+        addItem(parts[i], parts[i + 1]);
+    setCurrentIndex(count() > 0 ? 0 : -1);
+}
+
+QString TFilterComboBox::Mask() const
+{
+    return currentData().toString();
+}
+
+void TFilterComboBox::setFileList(TFileListBox* fileList)
+{
+    m_fileList = fileList;
+    applyMask();
+}
+
+void TFilterComboBox::applyMask()
+{
+    if (m_fileList != nullptr)
+        m_fileList->setMask(Mask());
+}
+
+} // namespace vorlane::app

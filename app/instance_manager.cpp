@@ -1,0 +1,250 @@
+#include "instance_manager.h"
+
+#include <stdexcept>
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QLockFile>
+#include <QDebug>
+#include <QLoggingCategory>
+#include <QStandardPaths>
+#include <QThread>
+#include <QTimer>
+#include <QtEndian>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vorlane::app {
+
+Q_LOGGING_CATEGORY(lcInstance, "vorlane.instance", QtWarningMsg)
+
+namespace {
+
+// The name the copies of the program meet under. It is fixed, so anything else that takes the
+// same lock file and socket in the user's runtime folder counts as a running copy.
+constexpr char GuardName[] = "Unique application name";
+// The one-byte answer of a running copy that took a start over.
+constexpr char Accepted = '1';
+// Connections served at once; more are refused, so a flood of peers costs nothing.
+constexpr int MaxOpenPeers = 8;
+constexpr int HeaderBytes = 4;
+constexpr int RetryPauseMs = 50;
+
+std::runtime_error guardError(const QString& text)
+{
+    return std::runtime_error(text.toStdString());
+}
+
+// The lock file and the socket may only live where no other user can reach them.
+void ensurePrivateFolder(const QString& folder)
+{
+    if (folder.isEmpty())
+        throw guardError(QStringLiteral("Cannot start: there is no runtime folder for this user."));
+    if (!QFileInfo::exists(folder)) {
+        if (!QDir().mkpath(folder))
+            throw guardError(QStringLiteral("Cannot create the folder %1.").arg(QDir::toNativeSeparators(folder)));
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    struct stat info {};
+    if (::stat(QFile::encodeName(folder).constData(), &info) != 0 || !S_ISDIR(info.st_mode)
+        || info.st_uid != ::getuid() || (info.st_mode & 077) != 0) {
+        throw guardError(
+            QStringLiteral("Cannot start: the folder %1 is not private to this user.").arg(QDir::toNativeSeparators(folder)));
+    }
+}
+
+// One connection from a later copy: a 4-byte big-endian length, then that many bytes of its
+// command line. The bytes are untrusted: at most the declared length (itself bounded) is read,
+// and a peer that is too slow or says too much is cut off without an answer.
+class PeerConnection : public QObject {
+public:
+    PeerConnection(QLocalSocket* socket, std::function<void(const QByteArray&)> onMessage, QObject* parent)
+        : QObject(parent), m_socket(socket), m_onMessage(std::move(onMessage))
+    {
+        socket->setParent(this);
+        connect(socket, &QLocalSocket::readyRead, this, &PeerConnection::read);
+        connect(socket, &QLocalSocket::disconnected, this, &QObject::deleteLater);
+        QTimer::singleShot(InstanceManager::PeerTimeoutMs, this, &PeerConnection::cutOff);
+        read();
+    }
+
+private:
+    void read()
+    {
+        if (m_done)
+            return;
+        while (m_socket->bytesAvailable() > 0) {
+            const qint64 wanted = m_expected < 0 ? HeaderBytes - m_received.size()
+                                                 : m_expected - m_received.size();
+            if (wanted <= 0)
+                break;
+            m_received += m_socket->read(wanted);
+            if (m_expected < 0 && m_received.size() == HeaderBytes) {
+                m_expected = qFromBigEndian<quint32>(m_received.constData());
+                m_received.clear();
+                if (m_expected > InstanceManager::MaxMessageBytes)
+                    return cutOff();
+            }
+        }
+        if (m_expected >= 0 && m_received.size() == m_expected) {
+            m_done = true;
+            m_onMessage(m_received);
+            m_socket->write(&Accepted, 1);
+            m_socket->flush();
+            m_socket->disconnectFromServer();
+        }
+    }
+
+    void cutOff()
+    {
+        if (m_done)
+            return;
+        m_done = true;
+        m_socket->abort();
+        deleteLater();
+    }
+
+    QLocalSocket* m_socket;
+    std::function<void(const QByteArray&)> m_onMessage;
+    QByteArray m_received;
+    qint64 m_expected = -1;
+    bool m_done = false;
+};
+
+} // namespace
+
+InstanceManager::InstanceManager(QString folder, QObject* parent) : QObject(parent), m_folder(std::move(folder)) {}
+
+InstanceManager::~InstanceManager()
+{
+    // The socket goes before the lock, so a copy that takes the lock next finds no socket.
+    if (m_server != nullptr)
+        m_server->close();
+}
+
+QString InstanceManager::defaultFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+}
+
+QByteArray InstanceManager::commandLineText(const QStringList& arguments)
+{
+    QStringList quoted;
+    for (QString argument : arguments) {
+        if (argument.isEmpty() || argument.contains(QLatin1Char(' ')) || argument.contains(QLatin1Char('"')))
+            argument = QLatin1Char('"') + argument.replace(QLatin1String("\""), QLatin1String("\\\"")) + QLatin1Char('"');
+        quoted.append(argument);
+    }
+    return quoted.join(QLatin1Char(' ')).toLocal8Bit();
+}
+
+QString InstanceManager::serverPath() const
+{
+    return m_folder + QLatin1Char('/') + QLatin1String(GuardName);
+}
+
+InstanceManager::StartResult InstanceManager::start(const QByteArray& commandLine)
+{
+    ensurePrivateFolder(m_folder);
+    m_lock = std::make_unique<QLockFile>(m_folder + QLatin1Char('/') + QLatin1String(GuardName) + QLatin1String(".lock"));
+    // The first copy holds the lock for its whole run; only a lock whose process is gone is stale.
+    m_lock->setStaleLockTime(0);
+
+    const QDeadlineTimer deadline(StartWaitMs);
+    for (;;) {
+        if (m_lock->tryLock(0)) {
+            listen();
+            return StartResult::FirstCopy;
+        }
+        if (m_lock->error() != QLockFile::LockFailedError)
+            throw guardError(QStringLiteral("Cannot create the lock file in %1.").arg(QDir::toNativeSeparators(m_folder)));
+
+        switch (handOver(commandLine)) {
+        case HandOver::Accepted:
+            return StartResult::HandedOver;
+        case HandOver::Refused:
+            return StartResult::RunWithoutGuard;
+        case HandOver::NoAnswer:
+            break;
+        }
+        // A copy that holds the lock but does not listen for longer than the wait is taken as
+        // having accepted the start; this copy ends without a word.
+        if (deadline.hasExpired())
+            return StartResult::HandedOver;
+        QThread::msleep(RetryPauseMs);
+    }
+}
+
+InstanceManager::HandOver InstanceManager::handOver(const QByteArray& commandLine)
+{
+    QLocalSocket socket;
+    socket.connectToServer(serverPath());
+    if (!socket.waitForConnected(RetryPauseMs))
+        return HandOver::NoAnswer;
+
+    const QByteArray text = commandLine.left(MaxMessageBytes);
+    QByteArray message(HeaderBytes, '\0');
+    qToBigEndian<quint32>(static_cast<quint32>(text.size()), message.data());
+    message += text;
+    socket.write(message);
+    while (socket.bytesToWrite() > 0) {
+        if (!socket.waitForBytesWritten(-1))
+            return HandOver::Refused;
+    }
+    // The running copy answers when its event loop gets to it; it may be busy with a large
+    // document, so there is no time limit. A copy that goes away meanwhile counts as refusing.
+    while (socket.bytesAvailable() < 1) {
+        if (!socket.waitForReadyRead(-1))
+            break;
+    }
+    char answer = 0;
+    return socket.read(&answer, 1) == 1 && answer == Accepted ? HandOver::Accepted : HandOver::Refused;
+}
+
+void InstanceManager::listen()
+{
+    m_server = new QLocalServer(this);
+    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    if (!m_server->listen(serverPath())) {
+        // A socket left behind by a copy that ended abruptly: this copy holds the lock now.
+        QLocalServer::removeServer(serverPath());
+        if (!m_server->listen(serverPath())) {
+            throw guardError(QStringLiteral("Cannot listen on %1: %2")
+                                 .arg(QDir::toNativeSeparators(serverPath()), m_server->errorString()));
+        }
+    }
+    connect(m_server, &QLocalServer::newConnection, this, &InstanceManager::onNewConnection);
+}
+
+void InstanceManager::onNewConnection()
+{
+    while (QLocalSocket* socket = m_server->nextPendingConnection()) {
+        if (findChildren<PeerConnection*>(QString(), Qt::FindDirectChildrenOnly).size() >= MaxOpenPeers) {
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
+        new PeerConnection(socket, [this](const QByteArray& commandLine) { onMessage(commandLine); }, this);
+    }
+}
+
+void InstanceManager::onMessage(const QByteArray& commandLine)
+{
+    // QDebug quotes and escapes the bytes, which come from outside.
+    qCInfo(lcInstance) << "second start:" << commandLine;
+    emit secondStart(commandLine);
+    if (m_secondStartCallback)
+        m_secondStartCallback();
+}
+
+void InstanceManager::setSecondStartCallback(std::function<void()> callback)
+{
+    m_secondStartCallback = std::move(callback);
+}
+
+} // namespace vorlane::app

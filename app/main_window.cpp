@@ -1,0 +1,207 @@
+#include "main_window.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include "bevel.h"
+#include "dir_tree_combo.h"
+#include "error_handler.h"
+#include "file_list_box.h"
+#include "filter_combo_box.h"
+#include "hot_label.h"
+#include "product_info.h"
+
+namespace vorlane::app {
+
+namespace {
+
+constexpr char DocumentsMask[] = "*.htm;*.html;*.rtf;*.txt";
+// Shown text and mask of each entry of the file-type drop-down. ("Documetns" is how the
+// program has always spelt it.)
+constexpr char DocumentFilter[] = "All Documents (*.htm, *.html, *.rtf, *.txt)|*.htm;*.html;*.rtf;*.txt"
+                                  "|HTML Documents (*.htm, *.html)|*.htm;*.html"
+                                  "|Rich Text Format (*.rtf)|*.rtf"
+                                  "|Text Documetns (*.txt)|*.txt";
+
+// "MS Sans Serif" 8 point; where it is missing, a face of the same widths as Arial, so the
+// captions fit the places they were laid out for.
+QFont designFont()
+{
+    QFont font(QStringLiteral("MS Sans Serif"), 8);
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                      QStringLiteral("Arial")});
+    return font;
+}
+
+// Names a control after its field and puts it at its fixed place.
+template <typename Control>
+Control* place(Control* control, const char* name, int left, int top, int width, int height)
+{
+    control->setObjectName(QLatin1String(name));
+    control->setGeometry(left, top, width, height);
+    return control;
+}
+
+QLabel* boldLabel(QWidget* parent, const char* name, const char* caption, int left, int top, int width, int height)
+{
+    QLabel* label = place(new QLabel(QString::fromLatin1(caption), parent), name, left, top, width, height);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    return label;
+}
+
+QLabel* figureLabel(QWidget* parent, const char* name, int left, int top, int width, int height)
+{
+    QLabel* label = place(new QLabel(parent), name, left, top, width, height);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+// A link at its place, made wider about the place's centre where the local face draws the
+// caption a little wider than the face the places were measured in, so no letter is cut off.
+THotLabel* link(QWidget* parent, const char* name, const QString& caption, int left, int top, int width, int height)
+{
+    THotLabel* label = place(new THotLabel(caption, parent), name, left, top, width, height);
+    const int needed = label->sizeHint().width();
+    if (needed > width)
+        label->setGeometry(left - (needed - width + 1) / 2, top, needed, height);
+    return label;
+}
+
+// A link that stays hidden and disabled until the window says otherwise.
+THotLabel* documentLink(QWidget* parent, const char* name, const char* caption, int left, int top, int width,
+                        int height)
+{
+    THotLabel* label = link(parent, name, QString::fromLatin1(caption), left, top, width, height);
+    label->setEnabled(false);
+    label->setVisible(false);
+    return label;
+}
+
+// Connects `signal` to a handler of the window, run through the general error handler.
+template <typename Sender, typename Signal>
+void connectHandler(Sender* sender, Signal signal, TForm1* window, void (TForm1::*handler)())
+{
+    QObject::connect(sender, signal, window, [window, handler] { runGuarded([&] { (window->*handler)(); }); });
+}
+
+} // namespace
+
+TForm1::TForm1(const QString& appDir, InstanceManager* guard, QWidget* parent)
+    : QWidget(parent), m_analysis(QFile::encodeName(appDir).toStdString()), m_guard(guard),
+      m_printerFont(QStringLiteral("MS Sans Serif"), 8)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Vorlane 3.3"));
+    setFont(designFont());
+    resize(478, 297);
+    move(208, 165);
+
+    createFolderControls();
+    createPages();
+    createBottomRow();
+    setControlTabOrder();
+    connectHandlers();
+    runGuarded([this] { FormCreate(); });
+}
+
+TForm1::~TForm1()
+{
+    runGuarded([this] { FormDestroy(); });
+}
+
+void TForm1::createFolderControls()
+{
+    lsDir = place(new TDirTreeCombo(this), "lsDir", 8, 12, 257, 21);
+    lsDir->setDropDownHeight(240);
+    lbFiles = place(new TFileListBox(this), "lbFiles", 8, 36, 257, 178);
+    lbFiles->setMask(QLatin1String(DocumentsMask));
+    FilterComboBox1 = place(new TFilterComboBox(this), "FilterComboBox1", 8, 218, 257, 21);
+    FilterComboBox1->setFilter(QLatin1String(DocumentFilter));
+    FilterComboBox1->setFileList(lbFiles);
+}
+
+void TForm1::createPages()
+{
+    PageControl1 = place(new QTabWidget(this), "PageControl1", 272, 12, 197, 229);
+
+    tsStats = new QWidget;
+    tsStats->setObjectName(QStringLiteral("tsStats"));
+    Label2 = boldLabel(tsStats, "Label2", "Statistics", 8, 4, 53, 13);
+    lblStats = figureLabel(tsStats, "lblStats", 8, 20, 149, 93);
+    Label1 = boldLabel(tsStats, "Label1", "Flesch-Kincaid Readability", 8, 120, 151, 13);
+    lblReadability = figureLabel(tsStats, "lblReadability", 8, 136, 149, 45);
+    PageControl1->addTab(tsStats, QStringLiteral("Document"));
+
+    tsFrequency = new QWidget;
+    tsFrequency->setObjectName(QStringLiteral("tsFrequency"));
+    rbAtoZ = place(new QRadioButton(QStringLiteral("A to Z"), tsFrequency), "rbAtoZ", 16, 12, 57, 17);
+    rbAtoZ->setChecked(true);
+    RadioButton1 = place(new QRadioButton(QStringLiteral("Frequency"), tsFrequency), "RadioButton1", 96, 12, 77, 17);
+    lbWords = place(new QListWidget(tsFrequency), "lbWords", 4, 36, 181, 145);
+    lbWords->setSelectionMode(QAbstractItemView::SingleSelection);
+    lbWords->setUniformItemSizes(true);
+    hbViewOccurrences = documentLink(tsFrequency, "hbViewOccurrences", "View all word occurrences", 28, 184, 133, 14);
+    PageControl1->addTab(tsFrequency, QStringLiteral("Word Frequency"));
+
+    PageControl1->setCurrentWidget(tsStats);
+}
+
+void TForm1::createBottomRow()
+{
+    Bevel1 = place(new TBevel(this), "Bevel1", 4, 248, 465, 9);
+    cbIsLBSentence = place(new QCheckBox(QStringLiteral("linebreaks are sentences."), this), "cbIsLBSentence", 12, 256,
+                           169, 17);
+    hbPrintVorlane = documentLink(this, "hbPrintVorlane", "Print Vorlane", 200, 256, 71, 14);
+    hbPrinterFont = documentLink(this, "hbPrinterFont", "Printer Font", 279, 256, 55, 14);
+    HotLabel1 = link(this, "HotLabel1", QStringLiteral("About"), 436, 256, 29, 14);
+
+    // The black bar along the bottom edge, with the credit line on it in white.
+    Shape1 = place(new QFrame(this), "Shape1", 0, 280, 478, 16);
+    Shape1->setAutoFillBackground(true);
+    QPalette black = Shape1->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    Shape1->setPalette(black);
+    hbGoSiteURL = link(this, "hbGoSiteURL", QString::fromUtf8(CreditLine), 154, 282, 169, 14);
+    hbGoSiteURL->setColorLink(Qt::white);
+    hbGoSiteURL->setColorALink(Qt::white);
+}
+
+void TForm1::setControlTabOrder()
+{
+    QWidget* const order[] = {lsDir, lbFiles, PageControl1, rbAtoZ, RadioButton1, lbWords, FilterComboBox1, cbIsLBSentence};
+    for (std::size_t i = 0; i + 1 < std::size(order); ++i)
+        setTabOrder(order[i], order[i + 1]);
+}
+
+void TForm1::connectHandlers()
+{
+    connectHandler(lsDir, &TDirTreeCombo::changed, this, &TForm1::lsDirChange);
+    connectHandler(lbFiles, &TFileListBox::selectionClicked, this, &TForm1::lbFilesClick);
+    connectHandler(rbAtoZ, &QRadioButton::clicked, this, &TForm1::rbAtoZClick);
+    connectHandler(RadioButton1, &QRadioButton::clicked, this, &TForm1::rbAtoZClick);
+    connectHandler(cbIsLBSentence, &QCheckBox::toggled, this, &TForm1::cbIsLBSentenceClick);
+    connectHandler(hbViewOccurrences, &THotLabel::clicked, this, &TForm1::hbViewOccurrencesClick);
+    connectHandler(hbPrintVorlane, &THotLabel::clicked, this, &TForm1::hbPrintVorlaneClick);
+    connectHandler(hbPrinterFont, &THotLabel::clicked, this, &TForm1::hbPrinterFontClick);
+    connectHandler(HotLabel1, &THotLabel::clicked, this, &TForm1::HotLabel1Click);
+    connectHandler(hbGoSiteURL, &THotLabel::clicked, this, &TForm1::hbGoSiteURLClick);
+}
+
+void TForm1::setVisible(bool visible)
+{
+    // Before the native window exists, so that the stored position places the frame, as the
+    // window manager reads a position given before the window is mapped.
+    if (visible && !m_shown) {
+        m_shown = true;
+        runGuarded([this] { FormShow(); });
+    }
+    QWidget::setVisible(visible);
+}
+
+} // namespace vorlane::app

@@ -1,0 +1,325 @@
+// The event handlers of TForm1.
+
+#include "main_window.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QLocale>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QUrl>
+
+#include "about_box.h"
+#include "analysis/display_text.h"
+#include "analysis/file_error.h"
+#include "analysis/file_io.h"
+#include "analysis/line_splitting.h"
+#include "analysis/statistics_text.h"
+#include "dir_tree_combo.h"
+#include "file_list_box.h"
+#include "form_placement.h"
+#include "hot_label.h"
+#include "instance_manager.h"
+#include "message_box.h"
+#include "occurrences_window.h"
+#include "print/print_vorlane.h"
+#include "product_info.h"
+
+namespace vorlane::app {
+
+namespace {
+
+constexpr char TooLargeLine[] = "(file too large)";
+constexpr char PlacementPrefix[] = "Form";
+// Font sizes above this make no sense on paper and only strain the font engine; a larger
+// stored size is kept in the file but not applied.
+constexpr int MaxPrinterFontPoints = 1638;
+
+NumberFormat userNumberFormat()
+{
+    const QLocale locale;
+    return {locale.decimalPoint().toStdString(), locale.groupSeparator().toStdString()};
+}
+
+QString fromBytes(const std::string& bytes)
+{
+    return QString::fromStdString(displayUtf8(bytes));
+}
+
+QString pathFromBytes(const std::string& bytes)
+{
+    return QFile::decodeName(QByteArray::fromStdString(bytes));
+}
+
+std::string pathToBytes(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+QStringList linesOf(const std::string& text)
+{
+    QStringList lines;
+    forEachLine(text, [&](std::string_view line) { lines.append(QString::fromStdString(displayUtf8(line))); });
+    return lines;
+}
+
+// The hourglass on the file list and the window while a document is analysed, the hand
+// cursor afterwards, also when the analysis fails.
+class AnalysisCursor {
+public:
+    AnalysisCursor(QWidget* window, QWidget* list, const QCursor& after) : m_window(window), m_list(list), m_after(after)
+    {
+        m_list->setCursor(Qt::WaitCursor);
+        m_window->setCursor(Qt::WaitCursor);
+    }
+    ~AnalysisCursor()
+    {
+        m_list->setCursor(m_after);
+        m_window->setCursor(m_after);
+    }
+    AnalysisCursor(const AnalysisCursor&) = delete;
+    AnalysisCursor& operator=(const AnalysisCursor&) = delete;
+
+private:
+    QWidget* m_window;
+    QWidget* m_list;
+    QCursor m_after;
+};
+
+} // namespace
+
+std::string TForm1::settingsPath() const
+{
+    return settingsFilePath(m_analysis.AppDir);
+}
+
+void TForm1::FormCreate()
+{
+    if (m_guard != nullptr)
+        m_guard->setSecondStartCallback([this] { RestoreAndBringToFront(); });
+    m_handCursor = QCursor(Qt::PointingHandCursor);
+    // AppDir, the executable's folder ending in '/', came with the constructor.
+    const std::string writeFailure = LoadSettings(m_analysis.AppDir, m_settings);
+    if (!writeFailure.empty())
+        reportSettingsWriteFailure(writeFailure);
+    m_analysis.LineBreaksAreSentences = m_settings.LineBreaksAreSentences;
+    cbIsLBSentence->setChecked(m_analysis.LineBreaksAreSentences);
+    presetPrinterFont();
+    hbPrintVorlane->setVisible(true);
+    hbPrinterFont->setVisible(true);
+    hbViewOccurrences->setVisible(true);
+
+    // The root folder first: if the remembered folder has gone, the list shows the root.
+    lbFiles->setFileName(QStringLiteral("/"));
+    const QString openDir = pathFromBytes(m_settings.OpenDir);
+    lsDir->setSelectedPath(openDir);
+    lsDir->openAt(openDir);
+    lbFiles->setFileName(openDir);
+    lbFiles->Update();
+    removeAdjacentDuplicates(*lbFiles);
+}
+
+void TForm1::FormShow()
+{
+    LoadFormPlacement(this, settingsPath(), PlacementPrefix);
+}
+
+void TForm1::FormDestroy()
+{
+    if (m_destroyed)
+        return;
+    m_destroyed = true;
+    if (m_guard != nullptr)
+        m_guard->setSecondStartCallback({});
+    const std::string workingFile = m_analysis.WorkingFilePath();
+    if (isExistingFile(workingFile))
+        std::remove(workingFile.c_str()); // a file that cannot be removed is left
+    m_settings.LineBreaksAreSentences = m_analysis.LineBreaksAreSentences;
+    try {
+        SaveSettings(m_analysis.AppDir, m_settings);
+    } catch (const FileError& error) {
+        reportSettingsWriteFailure(error.what());
+    }
+    try {
+        SaveFormPlacement(this, settingsPath(), PlacementPrefix);
+    } catch (const FileError& error) {
+        reportSettingsWriteFailure(error.what());
+    }
+}
+
+void TForm1::lbFilesClick()
+{
+    const AnalysisCursor cursor(this, lbFiles, m_handCursor);
+    m_analysis.FileTooLarge = false;
+    hbPrintVorlane->setVisible(true);
+    hbPrinterFont->setVisible(true);
+    PageControl1->setCurrentWidget(tsStats);
+    rbAtoZ->setChecked(true);
+    setCaptions(QString(), QString());
+    lbWords->clear();
+    setLinksEnabled(false);
+    lblStats->repaint();
+    lblReadability->repaint();
+    // The emptied state shows before the analysis starts. Input waits until it is done, so
+    // no other handler can start in the middle of this one.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+
+    m_analysis.AnalyzeDocument(pathToBytes(lbFiles->FileName()));
+    setCaptions(fromBytes(statisticsLabelText(m_analysis.Readibility, userNumberFormat())),
+                fromBytes(readabilityLabelText(m_analysis.Readibility)));
+    if (m_analysis.FileTooLarge)
+        lbWords->addItem(QLatin1String(TooLargeLine));
+    if (lbWords->count() == 0 && !m_analysis.FileTooLarge) {
+        m_analysis.BuildWordFrequency();
+        if (!m_analysis.WordsAtoZ.empty())
+            setLinksEnabled(true);
+        showWordList();
+    }
+}
+
+void TForm1::lsDirChange()
+{
+    const QString folder = lsDir->SelectedPath();
+    lbFiles->clear();
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        return;
+    lbFiles->setFileName(folder);
+    if (lbFiles->count() == 0)
+        return;
+    removeAdjacentDuplicates(*lbFiles);
+    m_settings.OpenDir = pathToBytes(folder);
+    if (m_settings.OpenDir.back() != '/')
+        m_settings.OpenDir.push_back('/');
+}
+
+void TForm1::rbAtoZClick()
+{
+    if (m_analysis.FileTooLarge) {
+        lbWords->clear();
+        lbWords->addItem(QLatin1String(TooLargeLine));
+        return;
+    }
+    showWordList();
+}
+
+void TForm1::cbIsLBSentenceClick()
+{
+    m_analysis.LineBreaksAreSentences = cbIsLBSentence->isChecked();
+}
+
+void TForm1::hbPrinterFontClick()
+{
+    presetPrinterFont();
+    QFontDialog* dialog = fontDialog();
+    dialog->setCurrentFont(m_printerFont);
+    if (dialog->exec() != QDialog::Accepted)
+        return;
+    // The printer font keeps all that was chosen; the settings keep four values of it.
+    m_printerFont = dialog->selectedFont();
+    TPrintFontSettings& stored = m_settings.PrintFontSettings;
+    stored.PrintFont = m_printerFont.family().toStdString();
+    if (const int points = qRound(m_printerFont.pointSizeF()); points >= 1)
+        stored.PrintSize = points;
+    stored.PrintBold = m_printerFont.bold();
+    stored.PrintItalic = m_printerFont.italic();
+}
+
+void TForm1::hbGoSiteURLClick()
+{
+    const QUrl address(QString::fromLatin1(ProductPageURL));
+    if (!QDesktopServices::openUrl(address))
+        MessageBox::information(this, QStringLiteral("Cannot open %1 in a web browser.").arg(address.toString()));
+}
+
+void TForm1::HotLabel1Click()
+{
+    ShowAboutBox(this, QStringLiteral("Vorlane 1.0"),
+                 QStringLiteral("Scan html/text/rtf files for Vorlane, readability, and word frequency."),
+                 QString::fromUtf8(CopyrightNotice), QString::fromLatin1(ProductPageURL));
+}
+
+void TForm1::hbViewOccurrencesClick()
+{
+    app::hbViewOccurrencesClick(this, lbWords, m_analysis);
+}
+
+void TForm1::hbPrintVorlaneClick()
+{
+    print::hbPrintVorlaneClick(this, m_analysis, m_statisticsCaption, m_readabilityCaption, m_printerFont);
+}
+
+void TForm1::RestoreAndBringToFront()
+{
+    if (isMinimized())
+        setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    // The most recently active window: a dialog open over this one, or this one.
+    QWidget* active = QApplication::activeModalWidget();
+    if (active == nullptr)
+        active = this;
+    if (active->isVisible() && active->isEnabled()) {
+        active->raise();
+        active->activateWindow();
+    }
+}
+
+void TForm1::setCaptions(const QString& statistics, const QString& readability)
+{
+    m_statisticsCaption = statistics;
+    m_readabilityCaption = readability;
+    lblStats->setText(QString(statistics).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    lblReadability->setText(QString(readability).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+}
+
+void TForm1::setLinksEnabled(bool enabled)
+{
+    hbPrintVorlane->setEnabled(enabled);
+    hbPrinterFont->setEnabled(enabled);
+    hbViewOccurrences->setEnabled(enabled);
+}
+
+void TForm1::showWordList()
+{
+    lbWords->clear();
+    lbWords->addItems(linesOf(rbAtoZ->isChecked() ? m_analysis.WordsAtoZ : m_analysis.WordsByFrequency));
+}
+
+void TForm1::presetPrinterFont()
+{
+    const TPrintFontSettings& stored = m_settings.PrintFontSettings;
+    m_printerFont.setFamily(fromBytes(stored.PrintFont));
+    m_printerFont.setPointSize(std::clamp(stored.PrintSize, 1, MaxPrinterFontPoints));
+    m_printerFont.setBold(stored.PrintBold);
+    m_printerFont.setItalic(stored.PrintItalic);
+    m_printerFont.setUnderline(false);
+    m_printerFont.setStrikeOut(false);
+}
+
+QFontDialog* TForm1::fontDialog()
+{
+    // Made on first use: listing the installed fonts takes a moment the start need not wait for.
+    if (FontDialog1 == nullptr) {
+        FontDialog1 = new QFontDialog(this);
+        FontDialog1->setObjectName(QStringLiteral("FontDialog1"));
+    }
+    return FontDialog1;
+}
+
+void TForm1::reportSettingsWriteFailure(const std::string& message)
+{
+    if (m_settingsFailureReported)
+        return;
+    m_settingsFailureReported = true;
+    MessageBox::critical(isVisible() ? this : nullptr,
+                         fromBytes(message) + QStringLiteral("\n\nThe options of this session will not be kept."));
+}
+
+} // namespace vorlane::app

@@ -1,0 +1,30 @@
+#pragma once
+// The program's message boxes, with a hook for tests: in test mode no box is shown, each
+// message is recorded and answered at once (with the answer set beforehand, or OK).
+
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace vorlane::app {
+
+class MessageBox {
+public:
+    // An information message with a single OK button.
+    static QMessageBox::StandardButton information(QWidget* parent, const QString& text);
+    // An error message with a single OK button.
+    static QMessageBox::StandardButton critical(QWidget* parent, const QString& text);
+
+    // Test hooks.
+    static void setTestMode(bool enabled);
+    static void setNextAnswer(QMessageBox::StandardButton answer);
+    static QStringList recordedMessages();
+    static void clearRecordedMessages();
+
+private:
+    static QMessageBox::StandardButton show(QMessageBox::Icon icon, QWidget* parent, const QString& text);
+};
+
+} // namespace vorlane::app

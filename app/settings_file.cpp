@@ -1,0 +1,207 @@
+#include "settings_file.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <fstream>
+#include <limits>
+
+#include <QByteArray>
+#include <QFile>
+#include <QSaveFile>
+
+#include "analysis/collation.h"
+#include "analysis/file_error.h"
+#include "analysis/file_io.h"
+#include "analysis/line_splitting.h"
+
+namespace vorlane::app {
+
+namespace {
+
+char foldAsciiCase(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool equalIgnoringCase(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return foldAsciiCase(x) == foldAsciiCase(y);
+           });
+}
+
+const char* boolText(bool value)
+{
+    return value ? "True" : "False";
+}
+
+// A value that holds a line break or NUL would break the one-line-per-entry format (and could
+// forge other entries); it is written empty, which reads back as the key's fallback.
+std::string storableValue(const std::string& value)
+{
+    return value.find_first_of(std::string_view("\r\n\0", 3)) == std::string::npos ? value : std::string();
+}
+
+} // namespace
+
+SettingsLines parseSettingsLines(std::string_view bytes)
+{
+    SettingsLines lines;
+    forEachLine(bytes, [&](std::string_view line) { lines.emplace_back(line); });
+    return lines;
+}
+
+std::string formatSettingsLines(SettingsLines lines)
+{
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const std::string& a, const std::string& b) { return collateLess(a, b); });
+    std::string bytes;
+    for (const std::string& line : lines) {
+        bytes += line;
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+std::optional<std::size_t> findSettingsKey(const SettingsLines& lines, std::string_view key)
+{
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::size_t equals = lines[i].find('=');
+        if (equals != std::string::npos && equalIgnoringCase(std::string_view(lines[i]).substr(0, equals), key))
+            return i;
+    }
+    return std::nullopt;
+}
+
+std::string settingsValue(const SettingsLines& lines, std::string_view key)
+{
+    const std::optional<std::size_t> index = findSettingsKey(lines, key);
+    return index ? lines[*index].substr(key.size() + 1) : std::string();
+}
+
+std::optional<int> parseSettingsInteger(std::string_view text)
+{
+    std::size_t pos = 0;
+    while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t'))
+        ++pos;
+    bool negative = false;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
+        negative = text[pos] == '-';
+        ++pos;
+    }
+    const std::string_view digits = text.substr(pos);
+    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos)
+        return std::nullopt;
+    constexpr std::int64_t Limit = std::int64_t(std::numeric_limits<int>::max()) + 1;
+    std::int64_t value = 0;
+    for (const char digit : digits) {
+        value = value * 10 + (digit - '0');
+        if (value > Limit)
+            return std::nullopt;
+    }
+    value = negative ? -value : value;
+    if (value > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return static_cast<int>(value);
+}
+
+bool settingsFileExists(const std::string& path)
+{
+    return isExistingFile(path);
+}
+
+SettingsLines readSettingsFile(const std::string& path)
+{
+    // Only a regular file is opened: a pipe or device by that name would block or never end.
+    if (!settingsFileExists(path))
+        return {};
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return {};
+    std::string bytes(MaxSettingsFileBytes, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return parseSettingsLines(bytes);
+}
+
+void writeSettingsFile(const std::string& path, const SettingsLines& lines)
+{
+    const std::string bytes = formatSettingsLines(lines);
+    QSaveFile file(QFile::decodeName(QByteArray::fromStdString(path)));
+    if (!file.open(QIODevice::WriteOnly))
+        throw cannotWriteFile(path, file.errorString().toStdString());
+    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
+        const std::string reason = file.errorString().toStdString();
+        file.cancelWriting();
+        throw cannotWriteFile(path, reason);
+    }
+    if (!file.commit())
+        throw cannotWriteFile(path, file.errorString().toStdString());
+}
+
+std::string settingsFilePath(const std::string& appDir)
+{
+    return appDir + SettingsFileName;
+}
+
+SettingsLines optionLines(const Settings& settings)
+{
+    const TPrintFontSettings& font = settings.PrintFontSettings;
+    return {
+        std::string("IsLBSentence=") + boolText(settings.LineBreaksAreSentences),
+        "OpenDir=" + storableValue(settings.OpenDir),
+        std::string("PrintBold=") + boolText(font.PrintBold),
+        "PrintFont=" + storableValue(font.PrintFont),
+        std::string("PrintItalic=") + boolText(font.PrintItalic),
+        "PrintSize=" + std::to_string(font.PrintSize),
+    };
+}
+
+void readOptions(const SettingsLines& lines, const std::string& appDir, Settings& settings)
+{
+    // Only "True" exactly, in that letter case, means true.
+    settings.LineBreaksAreSentences = settingsValue(lines, "IsLBSentence") == "True";
+    settings.OpenDir = settingsValue(lines, "OpenDir");
+    if (settings.OpenDir.empty())
+        settings.OpenDir = appDir;
+    TPrintFontSettings& font = settings.PrintFontSettings;
+    font.PrintBold = settingsValue(lines, "PrintBold") == "True";
+    font.PrintFont = settingsValue(lines, "PrintFont");
+    if (font.PrintFont.empty())
+        font.PrintFont = "Arial";
+    font.PrintItalic = settingsValue(lines, "PrintItalic") == "True";
+    font.PrintSize = parseSettingsInteger(settingsValue(lines, "PrintSize")).value_or(10);
+    if (font.PrintSize < 1)
+        font.PrintSize = 10;
+}
+
+std::string LoadSettings(const std::string& appDir, Settings& settings)
+{
+    settings.OpenDir = appDir;
+    const std::string path = settingsFilePath(appDir);
+    std::string writeError;
+    SettingsLines lines;
+    if (settingsFileExists(path)) {
+        lines = readSettingsFile(path);
+    } else {
+        Settings defaults;
+        defaults.LineBreaksAreSentences = settings.LineBreaksAreSentences;
+        defaults.OpenDir = appDir;
+        lines = optionLines(defaults);
+        try {
+            writeSettingsFile(path, lines);
+        } catch (const FileError& error) {
+            // The run goes on with the defaults, as if the file had been written.
+            writeError = error.what();
+        }
+    }
+    readOptions(lines, appDir, settings);
+    return writeError;
+}
+
+void SaveSettings(const std::string& appDir, const Settings& settings)
+{
+    writeSettingsFile(settingsFilePath(appDir), optionLines(settings));
+}
+
+} // namespace vorlane::app

@@ -1,0 +1,94 @@
+#include "app/instance_manager.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocalSocket>
+#include <QSignalSpy>
+#include <QTest>
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+
+#include "tests/support/scratch_folder.h"
+
+namespace vorlane::app {
+namespace {
+
+using vorlane::testing::ScratchFolder;
+
+// A private runtime folder inside a scratch folder.
+struct RuntimeFolder {
+    RuntimeFolder()
+    {
+        path = QString::fromStdString(scratch.path()) + QStringLiteral("runtime");
+    }
+    ScratchFolder scratch;
+    QString path;
+};
+
+QByteArray framed(const QByteArray& text, quint32 declaredLength)
+{
+    QByteArray message(4, '\0');
+    qToBigEndian<quint32>(declaredLength, message.data());
+    return message + text;
+}
+
+TEST(InstanceManager, TheFirstCopyAnswersALaterStartWithOne)
+{
+    RuntimeFolder runtime;
+    InstanceManager guard(runtime.path);
+    ASSERT_EQ(InstanceManager::StartResult::FirstCopy, guard.start("vorlane"));
+    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+        | QFile::WriteOther | QFile::ExeOther;
+    EXPECT_FALSE(QFile::permissions(runtime.path) & others); // the folder it made is private
+    int callbacks = 0;
+    guard.setSecondStartCallback([&] { ++callbacks; });
+    QSignalSpy starts(&guard, &InstanceManager::secondStart);
+
+    QLocalSocket later;
+    later.connectToServer(guard.serverPath());
+    ASSERT_TRUE(later.waitForConnected(1000));
+    const QByteArray commandLine = "/usr/bin/vorlane \"my notes.txt\"";
+    later.write(framed(commandLine, static_cast<quint32>(commandLine.size())));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return later.bytesAvailable() > 0; }, 5000));
+    EXPECT_EQ("1", later.readAll());
+    EXPECT_EQ(1, callbacks);
+    ASSERT_EQ(1, starts.count());
+    EXPECT_EQ(commandLine, starts.first().first().toByteArray());
+}
+
+TEST(InstanceManager, APeerThatSaysTooMuchIsCutOffWithoutAnAnswer)
+{
+    RuntimeFolder runtime;
+    InstanceManager guard(runtime.path);
+    ASSERT_EQ(InstanceManager::StartResult::FirstCopy, guard.start("vorlane"));
+    int callbacks = 0;
+    guard.setSecondStartCallback([&] { ++callbacks; });
+
+    QLocalSocket hostile;
+    hostile.connectToServer(guard.serverPath());
+    ASSERT_TRUE(hostile.waitForConnected(1000));
+    hostile.write(framed(QByteArray(1000, 'x'), 0xFFFFFFFFu));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hostile.state() == QLocalSocket::UnconnectedState; }, 5000));
+    EXPECT_EQ(0, hostile.bytesAvailable());
+    EXPECT_EQ(0, callbacks);
+}
+
+TEST(InstanceManager, AFolderOthersCanReachIsRefused)
+{
+    RuntimeFolder runtime;
+    ASSERT_TRUE(QDir().mkpath(runtime.path));
+    QFile::setPermissions(runtime.path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
+                                            | QFile::WriteOther | QFile::ExeOther);
+    InstanceManager guard(runtime.path);
+    EXPECT_THROW(guard.start("vorlane"), std::runtime_error);
+}
+
+TEST(InstanceManager, TheCommandLineIsQuotedWhereNeeded)
+{
+    EXPECT_EQ("/opt/vorlane \"a b.txt\" \"\" \"say \\\"hi\\\"\" plain",
+              InstanceManager::commandLineText({"/opt/vorlane", "a b.txt", "", "say \"hi\"", "plain"}));
+}
+
+} // namespace
+} // namespace vorlane::app
