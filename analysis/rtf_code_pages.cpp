@@ -1,6 +1,5 @@
 #include "rtf_code_pages.h"
 
-#include <algorithm>
 #include <cerrno>
 
 #include "rtf_symbol_font.h"
@@ -48,6 +47,21 @@ constexpr int SymbolFontKey = -1;
 constexpr int PrivateUseFontKey = -2;
 constexpr int Latin1Key = -3;
 constexpr int DefaultCodePage = 1252;
+
+// The characters of UCS-4LE bytes written by iconv, appended as UTF-8. Characters no Unicode
+// text may hold (surrogates, numbers past U+10FFFF, which lax decoders let through) become
+// U+FFFD; NUL is dropped.
+void appendUcs4(const unsigned char* ucs4, std::size_t characters, std::string& out)
+{
+    for (std::size_t i = 0; i < characters; ++i, ucs4 += 4) {
+        const char32_t character = static_cast<char32_t>(ucs4[0]) | static_cast<char32_t>(ucs4[1]) << 8
+                                 | static_cast<char32_t>(ucs4[2]) << 16 | static_cast<char32_t>(ucs4[3]) << 24;
+        if (character == 0)
+            continue;
+        const bool valid = character <= 0x10FFFF && (character < 0xD800 || character > 0xDFFF);
+        appendUtf8(out, valid ? character : ReplacementCharacter);
+    }
+}
 
 } // namespace
 
@@ -115,7 +129,7 @@ std::unique_ptr<CodePage> CodePage::latin1()
 
 std::unique_ptr<CodePage> CodePage::open(const char* iconvName)
 {
-    const iconv_t converter = ::iconv_open("UTF-8", iconvName);
+    const iconv_t converter = ::iconv_open("UCS-4LE", iconvName);
     if (converter == NoConverter)
         return nullptr;
     std::unique_ptr<CodePage> page(new CodePage(Kind::SingleByte));
@@ -129,8 +143,8 @@ std::unique_ptr<CodePage> CodePage::open(const char* iconvName)
         char in = static_cast<char>(byte);
         char* inPtr = &in;
         std::size_t inLeft = 1;
-        char out[16];
-        char* outPtr = out;
+        unsigned char out[16];
+        char* outPtr = reinterpret_cast<char*>(out);
         std::size_t outLeft = sizeof out;
         ::iconv(converter, nullptr, nullptr, nullptr, nullptr);
         const std::size_t result = ::iconv(converter, &inPtr, &inLeft, &outPtr, &outLeft);
@@ -138,16 +152,19 @@ std::unique_ptr<CodePage> CodePage::open(const char* iconvName)
         // Some converters (Windows-1258) hold a character back in case a combining mark follows.
         ::iconv(converter, nullptr, nullptr, &outPtr, &outLeft);
         const auto index = static_cast<unsigned char>(byte);
+        std::string utf8;
+        if (result != static_cast<std::size_t>(-1) && sizeof out - outLeft == 4)
+            appendUcs4(out, 1, utf8);
         if (result == static_cast<std::size_t>(-1) && error == EINVAL) {
             page->m_leadBytes[index] = true;
             page->m_kind = Kind::MultiByte;
             page->setCharacter(index, ReplacementCharacter);
-        } else if (result == static_cast<std::size_t>(-1) || outPtr == out || outPtr - out > 3) {
+        } else if (utf8.empty() || utf8.size() > 3) {
             page->setCharacter(index, ReplacementCharacter);
         } else {
             auto& entry = page->m_utf8[index];
-            std::copy(out, outPtr, entry.data());
-            entry[3] = static_cast<char>(outPtr - out);
+            utf8.copy(entry.data(), utf8.size());
+            entry[3] = static_cast<char>(utf8.size());
         }
     }
     ::iconv(converter, nullptr, nullptr, nullptr, nullptr);
@@ -158,43 +175,32 @@ void CodePage::convert(std::string_view bytes, std::string& out)
 {
     char* inPtr = const_cast<char*>(bytes.data()); // iconv's signature; the input is not written
     std::size_t inLeft = bytes.size();
-    std::size_t used = out.size();
-    // Four UTF-8 bytes per input byte cover every character (and a U+FFFD per bad byte);
-    // more room is made if a converter ever asks for it.
-    out.resize(used + inLeft * 4 + 16);
+    // No page taken here makes more than one character of a byte; a few more make room for
+    // a character held back until the end.
+    m_ucs4.resize(4 * (inLeft + 4));
     ::iconv(m_converter, nullptr, nullptr, nullptr, nullptr);
-    while (inLeft > 0) {
-        char* outPtr = out.data() + used;
-        std::size_t outLeft = out.size() - used;
+    for (;;) {
+        char* outStart = reinterpret_cast<char*>(m_ucs4.data());
+        char* outPtr = outStart;
+        std::size_t outLeft = m_ucs4.size();
         const std::size_t result = ::iconv(m_converter, &inPtr, &inLeft, &outPtr, &outLeft);
         const int error = errno;
-        used = static_cast<std::size_t>(outPtr - out.data());
         if (result != static_cast<std::size_t>(-1))
-            break;
-        if (error == E2BIG) {
-            out.resize(out.size() + inLeft * 4 + 16);
-            continue;
-        }
+            ::iconv(m_converter, nullptr, nullptr, &outPtr, &outLeft);
+        appendUcs4(m_ucs4.data(), static_cast<std::size_t>(outPtr - outStart) / 4, out);
+        if (result != static_cast<std::size_t>(-1))
+            return;
+        if (error == E2BIG)
+            continue; // what was written is taken; the rest follows in the next round
         // EILSEQ: a byte that starts no character of this page; EINVAL: a character cut off
         // at the end of the run. Either way the reader sees one replacement character.
-        if (out.size() - used < 4)
-            out.resize(used + 16);
-        constexpr char Replacement[] = "\xEF\xBF\xBD";
-        std::copy(Replacement, Replacement + 3, out.data() + used);
-        used += 3;
+        appendUtf8(out, ReplacementCharacter);
         ::iconv(m_converter, nullptr, nullptr, nullptr, nullptr);
         if (error != EILSEQ)
-            break;
+            return;
         ++inPtr;
         --inLeft;
     }
-    // Some converters hold the last character back in case a combining mark follows.
-    if (out.size() - used < 16)
-        out.resize(used + 16);
-    char* outPtr = out.data() + used;
-    std::size_t outLeft = out.size() - used;
-    ::iconv(m_converter, nullptr, nullptr, &outPtr, &outLeft);
-    out.resize(static_cast<std::size_t>(outPtr - out.data()));
 }
 
 CodePage* CodePages::cached(int key, std::unique_ptr<CodePage> (*make)())

@@ -1,6 +1,6 @@
 #pragma once
 // The code pages in which rich text writes its 8-bit characters, decoded to UTF-8.
-// Every real code page goes through glibc's iconv; a document uses one to three of them, so the
+// Every real code page goes through glibc's iconv (to UCS-4, checked before it becomes UTF-8); a document uses one to three of them, so the
 // converters are opened once per document and kept in a `CodePages` cache.
 
 #include <array>
@@ -60,6 +60,7 @@ private:
     // UTF-8 of each byte: up to three bytes, the fourth holds the length.
     std::array<std::array<char, 4>, 256> m_utf8{};
     std::array<bool, 256> m_leadBytes{};
+    std::vector<unsigned char> m_ucs4; // iconv's output before it becomes UTF-8
 };
 
 // Opens each code page once and hands out the same object for the rest of the document.

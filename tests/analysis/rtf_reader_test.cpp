@@ -1,5 +1,8 @@
 #include "analysis/rtf_reader.h"
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -71,6 +74,8 @@ const std::vector<Case> Cases = {
     {"shift-jis half-width katakana", R"({\rtf1{\fonttbl{\f0\fcharset128 M;}}\f0 \'b1a})", "ｱa"},
     {"lone lead byte", R"({\rtf1{\fonttbl{\f0\fcharset128 M;}}\f0 \'82\par x})", "\uFFFD\r\nx"},
     {"utf-8 code page", "{\\rtf1\\ansi\\ansicpg65001 caf\xc3\xa9 \xe2\x82\xac}", "café €"},
+    {"utf-8 that is not Unicode", "{\\rtf1\\ansicpg65001 a\xf5\x84\xa3\x99" "b\xed\xa0\x80" "c\xf4\x90\x80\x80" "d}",
+     "a\uFFFDb\uFFFD\uFFFD\uFFFDc\uFFFDd"},
     {"undefined byte", R"({\rtf1\ansi \'81x})", "\uFFFDx"},
     {"symbol font", R"({\rtf1{\fonttbl{\f0 Times;}{\f1\froman\fcharset2 Symbol;}}a{\f1 a\'b3p}b})", "aα≥πb"},
     {"symbol font in the private-use area", R"({\rtf1{\fonttbl{\f1\fcharset2 Symbol;}}{\f1 \u-3913?}})", "•"},
@@ -188,6 +193,46 @@ TEST(RtfReader, ManyFontsAndCodePages)
     rtf += "}\\f1 \\'c0\\f19999 \\'c0\\f1251 \\'c0}";
     // Fonts past the limit are not kept: their text falls back to the document's code page.
     EXPECT_EQ("АÀА", readRtfText(rtf));
+}
+
+bool isValidUtf8(std::string_view text)
+{
+    for (std::size_t pos = 0; pos < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[pos]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xC2 ? 0 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF5 ? 4 : 0;
+        if (length == 0 || pos + length > text.size())
+            return false;
+        char32_t character = length == 1 ? lead : lead & (0x7F >> length);
+        for (std::size_t i = 1; i < length; ++i) {
+            const auto next = static_cast<unsigned char>(text[pos + i]);
+            if ((next & 0xC0) != 0x80)
+                return false;
+            character = (character << 6) | (next & 0x3F);
+        }
+        constexpr char32_t Shortest[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (character < Shortest[length] || character > 0x10FFFF || (character >= 0xD800 && character <= 0xDFFF))
+            return false;
+        pos += length;
+    }
+    return true;
+}
+
+// Inputs the fuzzer once broke the reader with: each must now give valid UTF-8 without NUL,
+// at most three bytes per input byte.
+TEST(RtfReader, FuzzFindingsStayFixed)
+{
+    const std::filesystem::path folder = std::filesystem::path(VORLANE_TEST_DATA_DIR) / "rtf" / "fuzz-findings";
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string input((std::istreambuf_iterator<char>(in)), {});
+        const std::string text = readRtfText(input);
+        EXPECT_TRUE(isValidUtf8(text)) << entry.path();
+        EXPECT_EQ(std::string::npos, text.find('\0')) << entry.path();
+        EXPECT_LE(text.size(), 3 * input.size()) << entry.path();
+        ++files;
+    }
+    EXPECT_GT(files, 0);
 }
 
 } // namespace
