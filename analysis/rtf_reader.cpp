@@ -174,17 +174,17 @@ std::string RtfReader::read()
         const unsigned char byte = *m_pos;
         switch (ByteClasses[byte]) {
         case ByteClass::Text:
-            if (m_fallbackLeft == 0 && showsText() && codePageInForce().keepsAscii()) {
+        case ByteClass::High:
+            if (m_fallbackLeft == 0 && showsText()) {
                 textRun();
                 break;
             }
-            [[fallthrough]];
-        case ByteClass::High:
-        case ByteClass::Tab:
-            if (m_fallbackLeft == 0 && m_state.destination != Destination::FontTable && !showsText()) {
+            if (m_fallbackLeft == 0 && m_state.destination != Destination::FontTable) {
                 skipRun();
                 break;
             }
+            [[fallthrough]];
+        case ByteClass::Tab:
             ++m_pos;
             textByte(byte);
             break;
@@ -211,14 +211,28 @@ std::string RtfReader::read()
     return m_output.finish(); // the document broke off
 }
 
-// Printable ASCII in shown text, the bulk of most documents: appended as one run.
+// Shown text, the bulk of most documents, taken as one run: printable ASCII and, in a
+// single-byte code page, the upper bytes too. A multi-byte code page takes its upper bytes
+// one by one, so that lead and trail bytes pair up.
 void RtfReader::textRun()
 {
+    CodePage& codePage = codePageInForce();
     const unsigned char* start = m_pos;
-    while (m_pos < m_end && ByteClasses[*m_pos] == ByteClass::Text)
-        ++m_pos;
-    m_output.appendAscii({reinterpret_cast<const char*>(start), static_cast<std::size_t>(m_pos - start)});
     m_ignorableNext = false;
+    if (codePage.kind() == CodePage::Kind::MultiByte) {
+        if (*m_pos >= 0x80) {
+            ++m_pos;
+            m_output.appendByte(*start, codePage);
+            return;
+        }
+        while (m_pos < m_end && ByteClasses[*m_pos] == ByteClass::Text)
+            ++m_pos;
+        m_output.appendAscii({reinterpret_cast<const char*>(start), static_cast<std::size_t>(m_pos - start)});
+        return;
+    }
+    while (m_pos < m_end && (ByteClasses[*m_pos] == ByteClass::Text || ByteClasses[*m_pos] == ByteClass::High))
+        ++m_pos;
+    m_output.appendSingleByteText({reinterpret_cast<const char*>(start), static_cast<std::size_t>(m_pos - start)}, codePage);
 }
 
 // Text nobody sees (pictures in hex, hidden text): passed over up to the next brace or backslash.

@@ -46,6 +46,31 @@ void TextOutput::appendAscii(std::string_view run)
     m_text.append(run);
 }
 
+void TextOutput::appendSingleByteText(std::string_view run, const CodePage& codePage)
+{
+    if (m_expectTrailByte && !run.empty()) {
+        appendByte(static_cast<unsigned char>(run.front()), *m_pendingCodePage);
+        run.remove_prefix(1);
+    }
+    if (run.empty())
+        return;
+    beforeText();
+    if (!codePage.keepsAscii()) {
+        for (const char byte : run)
+            m_text.append(codePage.utf8Of(static_cast<unsigned char>(byte)));
+        return;
+    }
+    std::size_t pos = 0;
+    while (pos < run.size()) {
+        std::size_t asciiEnd = pos;
+        while (asciiEnd < run.size() && static_cast<unsigned char>(run[asciiEnd]) < 0x80)
+            ++asciiEnd;
+        m_text.append(run.substr(pos, asciiEnd - pos));
+        for (pos = asciiEnd; pos < run.size() && static_cast<unsigned char>(run[pos]) >= 0x80; ++pos)
+            m_text.append(codePage.utf8Of(static_cast<unsigned char>(run[pos])));
+    }
+}
+
 void TextOutput::appendByte(unsigned char byte, CodePage& codePage)
 {
     if (m_expectTrailByte) {

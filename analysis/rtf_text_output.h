@@ -22,6 +22,8 @@ public:
 
     // Printable ASCII (and tabs), as it is.
     void appendAscii(std::string_view run);
+    // Text bytes (0x20 and above) in a code page that is not a multi-byte one.
+    void appendSingleByteText(std::string_view run, const CodePage& codePage);
     // One byte of text in `codePage` (a symbol font takes ASCII bytes here too).
     void appendByte(unsigned char byte, CodePage& codePage);
     // A character given by number (named characters, \uN outside the surrogate range).
