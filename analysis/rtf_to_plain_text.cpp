@@ -1,12 +1,20 @@
 #include "rtf_to_plain_text.h"
 
-#include <stdexcept>
+#include "file_io.h"
+#include "line_splitting.h"
+#include "rtf_reader.h"
 
 namespace vorlane {
 
 std::string RtfToPlainText(const std::string& path)
 {
-    throw std::runtime_error("Rich-text documents are not yet supported: " + path);
+    std::string bytes = readWholeFile(path);
+    if (isRichText(bytes))
+        return readRtfText(bytes);
+    // Not rich text: the file is taken as plain text, its bytes as they are. Like every plain
+    // text here, it ends at its first NUL byte.
+    bytes.resize(cutAtNul(bytes).size());
+    return bytes;
 }
 
 } // namespace vorlane

@@ -6,7 +6,8 @@
 namespace vorlane {
 
 // The text a rich-text editor shows for the file: characters without formatting codes,
-// paragraphs separated by CR LF, UTF-8. A file that is not rich text is returned as its bytes.
+// paragraphs separated by CR LF, UTF-8 (see rtf_reader.h). A file that does not start with
+// "{\rtf" is plain text: its bytes up to the first NUL are returned as they are.
 // Throws FileError "Cannot open file <path>" when the file cannot be read.
 std::string RtfToPlainText(const std::string& path);
 

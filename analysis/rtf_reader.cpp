@@ -1,0 +1,17 @@
+#include "rtf_reader.h"
+
+#include "rtf_parser.h"
+
+namespace vorlane {
+
+bool isRichText(std::string_view bytes)
+{
+    return bytes.starts_with("{\\rtf");
+}
+
+std::string readRtfText(std::string_view rtf)
+{
+    return rtf::Parser(rtf).read();
+}
+
+} // namespace vorlane
