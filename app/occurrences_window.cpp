@@ -1,11 +1,137 @@
 #include "occurrences_window.h"
 
-// The occurrences window arrives with its own module; until then the link does nothing.
+#include "analysis/analysis.h"
+#include "analysis/display_text.h"
+#include "analysis/text_search.h"
+#include "app/center_over.h"
+#include "app/hot_label.h"
+#include "app/information_box.h"
+#include "app/text_box_lines.h"
+#include "app/word_highlighter.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+
+#include <charconv>
+#include <string>
 
 namespace vorlane::app {
 
-void hbViewOccurrencesClick(QWidget*, const QListWidget*, Analysis&) {}
+namespace {
 
-void ShowOccurrences(QWidget*, Analysis&) {}
+QString displayString(std::string_view bytes)
+{
+    const std::string utf8 = displayUtf8(bytes);
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+// The count after " - " in a word-list line; 0 when it is not a decimal integer.
+int listedCount(std::string_view text)
+{
+    while (!text.empty() && (text.back() == '\r' || text.back() == '\n' || text.back() == ' '))
+        text.remove_suffix(1);
+    int count = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
+    return error == std::errc() && end == text.data() + text.size() ? count : 0;
+}
+
+const QListWidgetItem* selectedLine(const QListWidget* list)
+{
+    if (list->currentItem() != nullptr && list->currentItem()->isSelected())
+        return list->currentItem();
+    const QList<QListWidgetItem*> selected = list->selectedItems();
+    return selected.isEmpty() ? nullptr : selected.first();
+}
+
+} // namespace
+
+TForm2::TForm2(QWidget* owner) : TKeyPreviewDialog(owner)
+{
+    setObjectName(QStringLiteral("TForm2"));
+    setFixedSize(603, 314);
+    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, QColor(201, 223, 245));
+    setPalette(colours);
+    setAutoFillBackground(true);
+
+    RichEdit1 = new QPlainTextEdit(this); // created first: first in the tab order
+    RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
+    RichEdit1->setGeometry(12, 44, 577, 237);
+    RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    RichEdit1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_highlighter = new WordHighlighter(this);
+    m_highlighter->setDocument(RichEdit1->document());
+
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(12, 8, 577, 25);
+    Label1->setWordWrap(true);
+    Label1->setTextFormat(Qt::PlainText); // a word is never read as mark-up
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    hbClose = new THotLabel(QStringLiteral("Close"), this);
+    hbClose->setObjectName(QStringLiteral("hbClose"));
+    hbClose->setGeometry(288, 290, 27, 14);
+    connect(hbClose, &THotLabel::clicked, this, &TForm2::hbCloseClick);
+
+    RichEdit1->setFocus();
+    enableKeyPreview();
+}
+
+void TForm2::showOccurrenceText(std::string_view word, int limit, std::string_view occurrenceText)
+{
+    const QString shownWord = displayString(word);
+    Label1->setText(QStringLiteral("Due to wordwrap in the source document, a \"line\" may be an entire "
+                                   "paragraph and multiple instances of \"")
+                    + shownWord + QStringLiteral("\" may occur in the same \"line\"."));
+    setWindowTitle(QString::number(limit) + QStringLiteral(" occurrences of \"") + shownWord
+                   + QStringLiteral("\""));
+
+    // The word is marked as the text goes in, in the same pass.
+    m_highlighter->setWord(shownWord);
+    RichEdit1->setPlainText(textBoxLines(occurrenceText));
+    RichEdit1->setTextCursor(QTextCursor(RichEdit1->document()));
+}
+
+void TForm2::hbCloseClick()
+{
+    accept();
+}
+
+void hbViewOccurrencesClick(QWidget* mainWindow, const QListWidget* lbWords, Analysis& analysis)
+{
+    if (lbWords->count() == 0)
+        return;
+    const QListWidgetItem* line = selectedLine(lbWords);
+    if (line == nullptr) {
+        showInformation(mainWindow, QStringLiteral("Please select a word to view occurrences of."));
+        return;
+    }
+
+    std::string word;
+    std::string countText;
+    SplitAt(line->text().toStdString(), " - ", word, countText);
+    const int count = listedCount(countText);
+    if (word.empty() || count == 0)
+        return;
+    analysis.SearchWord = word;
+    analysis.OccurrenceLimit = count;
+    ShowOccurrences(mainWindow, analysis);
+}
+
+void ShowOccurrences(QWidget* owner, Analysis& analysis)
+{
+    analysis.FindOccurrences(analysis.SearchWord, analysis.OccurrenceLimit, analysis.OccurrenceCount,
+                             analysis.OccurrenceText);
+    TForm2 form(owner);
+    if (owner != nullptr)
+        CenterOver(owner, &form);
+    form.showOccurrenceText(analysis.SearchWord, analysis.OccurrenceLimit, analysis.OccurrenceText);
+    form.exec();
+}
 
 } // namespace vorlane::app

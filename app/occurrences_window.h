@@ -1,7 +1,13 @@
 #pragma once
 // The "View all word occurrences" link and the window that lists the lines holding a word.
 
+#include "app/key_preview_dialog.h"
+
+#include <string_view>
+
+class QLabel;
 class QListWidget;
+class QPlainTextEdit;
 class QWidget;
 
 namespace vorlane {
@@ -9,6 +15,34 @@ class Analysis;
 }
 
 namespace vorlane::app {
+
+class THotLabel;
+class WordHighlighter;
+
+// The occurrences window: the finder's text with the chosen word in blue bold. Closed by its
+// "Close" link or by Esc, which it sees before the text box does.
+class TForm2 : public TKeyPreviewDialog {
+    Q_OBJECT
+
+public:
+    explicit TForm2(QWidget* owner = nullptr);
+
+    // Caption and label for `word` (bytes, as in the word list) with the count `limit`;
+    // `occurrenceText` (the finder's bytes) goes into the text box as plain lines, every
+    // whole-word occurrence of `word` in it highlighted, the caret at the start.
+    void showOccurrenceText(std::string_view word, int limit, std::string_view occurrenceText);
+
+    QLabel* Label1;
+    // A plain-text box with character formats: it lays out only the paragraphs in view, so a
+    // text of many megabytes opens at once.
+    QPlainTextEdit* RichEdit1;
+    THotLabel* hbClose;
+
+private:
+    void hbCloseClick();
+
+    WordHighlighter* m_highlighter;
+};
 
 // Takes the word and its count from the selected line of `lbWords` and shows its occurrences
 // over `mainWindow`; an empty list does nothing, no selection gets an information message.

@@ -1,0 +1,39 @@
+#include "key_preview_dialog.h"
+
+#include <QKeyEvent>
+
+namespace vorlane::app {
+
+TKeyPreviewDialog::TKeyPreviewDialog(QWidget* owner)
+    // A fixed dialog frame with a caption but no title-bar buttons: no system menu, no close box.
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+}
+
+void TKeyPreviewDialog::enableKeyPreview()
+{
+    installEventFilter(this);
+    for (QWidget* control : findChildren<QWidget*>())
+        control->installEventFilter(this);
+}
+
+void TKeyPreviewDialog::FormKeyUp(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape)
+        accept();
+}
+
+bool TKeyPreviewDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+        return true; // QDialog would already reject on the way down; the dialog closes on key-up
+    if (event->type() == QEvent::KeyRelease) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (!key->isAutoRepeat())
+            FormKeyUp(key);
+        return false;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace vorlane::app

@@ -1,0 +1,184 @@
+#include "app/about_box.h"
+
+#include "app/center_over.h"
+#include "app/information_box.h"
+#include "app/product_info.h"
+#include "modal_dialogs.h"
+
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTextEdit>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+namespace vorlane::app {
+namespace {
+
+const QString Description = QStringLiteral("Scan html/text/rtf files for Vorlane, readability, and word frequency.");
+
+// Stands in for the web browser: records the addresses the desktop is asked to open.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+
+public:
+    UrlRecorder() { QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open"); }
+    ~UrlRecorder() override { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
+
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
+
+class AboutBox : public ::testing::Test {
+protected:
+    AboutBox()
+    {
+        setMessageBoxHook([this](QMessageBox::Icon icon, const QString& text) { messages.emplace_back(icon, text); });
+        box.showProduct(QStringLiteral("Vorlane 1.0"), Description, QString::fromUtf8(CopyrightNotice),
+                        QString::fromUtf8(ProductPageURL));
+    }
+    ~AboutBox() override { setMessageBoxHook({}); }
+
+    void showBox()
+    {
+        box.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+    }
+
+    TAboutBox box;
+    std::vector<std::pair<QMessageBox::Icon, QString>> messages;
+};
+
+TEST_F(AboutBox, CaptionTextAndControls)
+{
+    EXPECT_EQ(QStringLiteral("About Vorlane 1.0"), box.windowTitle());
+    EXPECT_EQ(Description + QStringLiteral("\n\n") + QString::fromUtf8(CopyrightNotice) + QStringLiteral("\n\n"),
+              box.reProduct->toPlainText());
+    EXPECT_TRUE(box.reProduct->isReadOnly());
+    EXPECT_EQ(QFrame::NoFrame, box.reProduct->frameShape());
+    EXPECT_EQ(Qt::ArrowCursor, box.reProduct->viewport()->cursor().shape());
+    EXPECT_FALSE(box.reProduct->focusPolicy() & Qt::TabFocus);
+    EXPECT_FALSE(box.ebDummy->focusPolicy() & Qt::TabFocus);
+    EXPECT_EQ(QRect(144, 120, 0, 21), box.ebDummy->geometry());
+
+    const QPixmap picture = box.Image1->pixmap();
+    EXPECT_FALSE(picture.isNull());
+    EXPECT_EQ(QSize(100, 191), picture.size());
+    EXPECT_EQ(QRect(0, 0, 100, 191), box.Image1->geometry());
+
+    EXPECT_EQ(QStringLiteral("Webpage"), box.btnWebpage->text());
+    EXPECT_EQ(QStringLiteral("Close"), box.btnClose->text());
+    EXPECT_EQ(QRect(156, 156, 75, 25), box.btnWebpage->geometry());
+    EXPECT_EQ(QRect(252, 156, 75, 25), box.btnClose->geometry());
+    for (const QPushButton* button : {box.btnWebpage, box.btnClose})
+        EXPECT_FALSE(button->isDefault() || button->autoDefault());
+
+    EXPECT_EQ(QSize(381, 191), box.minimumSize());
+    EXPECT_EQ(QSize(381, 191), box.maximumSize());
+    EXPECT_FALSE(box.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(box.windowFlags().testFlag(Qt::WindowSystemMenuHint));
+}
+
+TEST_F(AboutBox, EveryPaintHandsTheKeyboardToTheHiddenEditBox)
+{
+    showBox();
+    EXPECT_EQ(box.ebDummy, QApplication::focusWidget());
+    box.reProduct->setFocus();
+    EXPECT_EQ(box.reProduct, QApplication::focusWidget());
+    box.repaint();
+    EXPECT_EQ(box.ebDummy, QApplication::focusWidget());
+
+    // A button repainting itself is no paint of the box: Tab then Space still works.
+    QTest::keyClick(box.ebDummy, Qt::Key_Tab);
+    ASSERT_EQ(box.btnWebpage, QApplication::focusWidget());
+    box.btnWebpage->repaint();
+    EXPECT_EQ(box.btnWebpage, QApplication::focusWidget());
+    box.repaint();
+    EXPECT_EQ(box.ebDummy, QApplication::focusWidget());
+}
+
+TEST_F(AboutBox, EscClosesOnKeyUpAndEnterDoesNothing)
+{
+    UrlRecorder browser;
+    showBox();
+    for (QWidget* focus : {static_cast<QWidget*>(box.ebDummy), static_cast<QWidget*>(box.btnWebpage),
+                           static_cast<QWidget*>(box.btnClose)}) {
+        focus->setFocus();
+        QTest::keyClick(focus, Qt::Key_Return);
+        QTest::keyClick(focus, Qt::Key_Enter);
+    }
+    EXPECT_TRUE(box.isVisible());
+    EXPECT_TRUE(browser.opened.isEmpty());
+
+    QTest::keyPress(box.btnClose, Qt::Key_Escape);
+    EXPECT_TRUE(box.isVisible());
+    QTest::keyRelease(box.btnClose, Qt::Key_Escape);
+    EXPECT_FALSE(box.isVisible());
+    EXPECT_EQ(QDialog::Accepted, box.result());
+}
+
+TEST_F(AboutBox, WebpageOpensTheAddressAndTheBoxStaysOpen)
+{
+    UrlRecorder browser;
+    showBox();
+    QTest::mouseClick(box.btnWebpage, Qt::LeftButton);
+    QTest::mouseClick(box.btnWebpage, Qt::LeftButton);
+    EXPECT_EQ((QList<QUrl>{QUrl(QString::fromUtf8(ProductPageURL)), QUrl(QString::fromUtf8(ProductPageURL))}),
+              browser.opened);
+    EXPECT_TRUE(box.isVisible());
+    EXPECT_TRUE(messages.empty());
+
+    QTest::mouseClick(box.btnClose, Qt::LeftButton);
+    EXPECT_FALSE(box.isVisible());
+}
+
+TEST_F(AboutBox, AnAddressThatCannotBeOpenedIsReported)
+{
+    UrlRecorder browser;
+    for (const QString& address : {QStringLiteral(""), QStringLiteral("file:///etc/passwd"),
+                                  QStringLiteral("/usr/bin/xterm"), QStringLiteral("https://")}) {
+        box.showProduct(QStringLiteral("Vorlane 1.0"), Description, QString(), address);
+        messages.clear();
+        QTest::mouseClick(box.btnWebpage, Qt::LeftButton);
+        ASSERT_EQ(1u, messages.size()) << address.toStdString();
+        EXPECT_EQ(QMessageBox::Warning, messages[0].first);
+        EXPECT_EQ(QStringLiteral("The web page %1 could not be opened. Please open it in your web browser.").arg(address),
+                  messages[0].second);
+    }
+    EXPECT_TRUE(browser.opened.isEmpty());
+}
+
+TEST(ShowAboutBox, ModalBoxCentredOverItsOwner)
+{
+    QWidget owner;
+    owner.setGeometry(200, 150, 478, 297);
+    owner.show();
+    QString caption;
+    QPoint shownAt;
+    const int shown = vorlane::testing::runAnsweringModals(
+        [&] { ShowAboutBox(&owner, QStringLiteral("Vorlane 1.0"), Description, QString(), QString()); },
+        [&](QWidget* modal) {
+            caption = modal->windowTitle();
+            shownAt = modal->pos();
+            QTest::mouseClick(modal->findChild<QPushButton*>(QStringLiteral("btnClose")), Qt::LeftButton);
+        });
+    EXPECT_EQ(1, shown);
+    EXPECT_EQ(QStringLiteral("About Vorlane 1.0"), caption);
+    EXPECT_EQ(centerOverPosition(owner.frameGeometry(), QSize(381, 191), QGuiApplication::primaryScreen()->size()),
+              shownAt);
+}
+
+} // namespace
+} // namespace vorlane::app
+
+#include "about_box_test.moc"
