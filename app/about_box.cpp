@@ -1,7 +1,7 @@
 #include "about_box.h"
 
 #include "app/center_over.h"
-#include "app/information_box.h"
+#include "app/message_box.h"
 
 #include <QDesktopServices>
 #include <QLabel>
@@ -113,8 +113,7 @@ void TAboutBox::btnWebpageClick()
     const QUrl url(m_address, QUrl::StrictMode);
     if (isWebAddress(url) && QDesktopServices::openUrl(url))
         return;
-    showMessageBox(this, QMessageBox::Warning,
-                   QStringLiteral("The web page %1 could not be opened. Please open it in your web browser.")
+    MessageBox::warning(this, QStringLiteral("The web page %1 could not be opened. Please open it in your web browser.")
                        .arg(m_address));
 }
 

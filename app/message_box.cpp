@@ -8,13 +8,18 @@ namespace {
 
 bool s_testMode = false;
 QMessageBox::StandardButton s_nextAnswer = QMessageBox::NoButton;
-QStringList s_recorded;
+QList<MessageBox::Message> s_recorded;
 
 } // namespace
 
 QMessageBox::StandardButton MessageBox::information(QWidget* parent, const QString& text)
 {
     return show(QMessageBox::Information, parent, text);
+}
+
+QMessageBox::StandardButton MessageBox::warning(QWidget* parent, const QString& text)
+{
+    return show(QMessageBox::Warning, parent, text);
 }
 
 QMessageBox::StandardButton MessageBox::critical(QWidget* parent, const QString& text)
@@ -25,13 +30,15 @@ QMessageBox::StandardButton MessageBox::critical(QWidget* parent, const QString&
 QMessageBox::StandardButton MessageBox::show(QMessageBox::Icon icon, QWidget* parent, const QString& text)
 {
     if (s_testMode) {
-        s_recorded.append(text);
+        s_recorded.append({icon, text});
         const QMessageBox::StandardButton answer = s_nextAnswer != QMessageBox::NoButton ? s_nextAnswer : QMessageBox::Ok;
         s_nextAnswer = QMessageBox::NoButton;
         return answer;
     }
     // The application's name is the title, as the platform's own error boxes show it.
     QMessageBox box(icon, QCoreApplication::applicationName(), text, QMessageBox::Ok, parent);
+    // Messages quote file names and document words: never read them as markup.
+    box.setTextFormat(Qt::PlainText);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
@@ -45,9 +52,17 @@ void MessageBox::setNextAnswer(QMessageBox::StandardButton answer)
     s_nextAnswer = answer;
 }
 
-QStringList MessageBox::recordedMessages()
+QList<MessageBox::Message> MessageBox::recorded()
 {
     return s_recorded;
+}
+
+QStringList MessageBox::recordedMessages()
+{
+    QStringList texts;
+    for (const Message& message : s_recorded)
+        texts.append(message.text);
+    return texts;
 }
 
 void MessageBox::clearRecordedMessages()

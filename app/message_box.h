@@ -4,6 +4,7 @@
 
 #include <QMessageBox>
 #include <QString>
+#include <QList>
 #include <QStringList>
 
 class QWidget;
@@ -14,12 +15,19 @@ class MessageBox {
 public:
     // An information message with a single OK button.
     static QMessageBox::StandardButton information(QWidget* parent, const QString& text);
+    // A warning with a single OK button.
+    static QMessageBox::StandardButton warning(QWidget* parent, const QString& text);
     // An error message with a single OK button.
     static QMessageBox::StandardButton critical(QWidget* parent, const QString& text);
 
     // Test hooks.
+    struct Message {
+        QMessageBox::Icon icon;
+        QString text;
+    };
     static void setTestMode(bool enabled);
     static void setNextAnswer(QMessageBox::StandardButton answer);
+    static QList<Message> recorded();
     static QStringList recordedMessages();
     static void clearRecordedMessages();
 

@@ -5,7 +5,7 @@
 #include "analysis/text_search.h"
 #include "app/center_over.h"
 #include "app/hot_label.h"
-#include "app/information_box.h"
+#include "app/message_box.h"
 #include "app/text_box_lines.h"
 #include "app/word_highlighter.h"
 
@@ -108,7 +108,7 @@ void hbViewOccurrencesClick(QWidget* mainWindow, const QListWidget* lbWords, Ana
         return;
     const QListWidgetItem* line = selectedLine(lbWords);
     if (line == nullptr) {
-        showInformation(mainWindow, QStringLiteral("Please select a word to view occurrences of."));
+        MessageBox::information(mainWindow, QStringLiteral("Please select a word to view occurrences of."));
         return;
     }
 

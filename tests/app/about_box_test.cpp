@@ -1,7 +1,7 @@
 #include "app/about_box.h"
 
 #include "app/center_over.h"
-#include "app/information_box.h"
+#include "app/message_box.h"
 #include "app/product_info.h"
 #include "modal_dialogs.h"
 
@@ -43,11 +43,12 @@ class AboutBox : public ::testing::Test {
 protected:
     AboutBox()
     {
-        setMessageBoxHook([this](QMessageBox::Icon icon, const QString& text) { messages.emplace_back(icon, text); });
+        MessageBox::setTestMode(true);
+        MessageBox::clearRecordedMessages();
         box.showProduct(QStringLiteral("Vorlane 1.0"), Description, QString::fromUtf8(CopyrightNotice),
                         QString::fromUtf8(ProductPageURL));
     }
-    ~AboutBox() override { setMessageBoxHook({}); }
+    ~AboutBox() override { MessageBox::setTestMode(false); }
 
     void showBox()
     {
@@ -56,7 +57,6 @@ protected:
     }
 
     TAboutBox box;
-    std::vector<std::pair<QMessageBox::Icon, QString>> messages;
 };
 
 TEST_F(AboutBox, CaptionTextAndControls)
@@ -136,7 +136,7 @@ TEST_F(AboutBox, WebpageOpensTheAddressAndTheBoxStaysOpen)
     EXPECT_EQ((QList<QUrl>{QUrl(QString::fromUtf8(ProductPageURL)), QUrl(QString::fromUtf8(ProductPageURL))}),
               browser.opened);
     EXPECT_TRUE(box.isVisible());
-    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(MessageBox::recorded().isEmpty());
 
     QTest::mouseClick(box.btnClose, Qt::LeftButton);
     EXPECT_FALSE(box.isVisible());
@@ -148,12 +148,12 @@ TEST_F(AboutBox, AnAddressThatCannotBeOpenedIsReported)
     for (const QString& address : {QStringLiteral(""), QStringLiteral("file:///etc/passwd"),
                                   QStringLiteral("/usr/bin/xterm"), QStringLiteral("https://")}) {
         box.showProduct(QStringLiteral("Vorlane 1.0"), Description, QString(), address);
-        messages.clear();
+        MessageBox::clearRecordedMessages();
         QTest::mouseClick(box.btnWebpage, Qt::LeftButton);
-        ASSERT_EQ(1u, messages.size()) << address.toStdString();
-        EXPECT_EQ(QMessageBox::Warning, messages[0].first);
+        ASSERT_EQ(1, MessageBox::recorded().size()) << address.toStdString();
+        EXPECT_EQ(QMessageBox::Warning, MessageBox::recorded()[0].icon);
         EXPECT_EQ(QStringLiteral("The web page %1 could not be opened. Please open it in your web browser.").arg(address),
-                  messages[0].second);
+                  MessageBox::recorded()[0].text);
     }
     EXPECT_TRUE(browser.opened.isEmpty());
 }

@@ -3,7 +3,7 @@
 #include "analysis/analysis.h"
 #include "app/center_over.h"
 #include "app/hot_label.h"
-#include "app/information_box.h"
+#include "app/message_box.h"
 #include "modal_dialogs.h"
 #include "tests/support/scratch_folder.h"
 
@@ -180,12 +180,13 @@ class ViewOccurrencesLink : public ::testing::Test {
 protected:
     ViewOccurrencesLink()
     {
-        setMessageBoxHook([this](QMessageBox::Icon icon, const QString& text) { messages.emplace_back(icon, text); });
+        MessageBox::setTestMode(true);
+        MessageBox::clearRecordedMessages();
         folder.write("rawdoc.txt", "he said\r\nthe end\r\nHe left, he did\r\n");
         mainWindow.setGeometry(200, 150, 478, 297);
         mainWindow.show();
     }
-    ~ViewOccurrencesLink() override { setMessageBoxHook({}); }
+    ~ViewOccurrencesLink() override { MessageBox::setTestMode(false); }
 
     // Clicks the link; returns the captions of the windows it opened, each closed with Esc.
     QStringList click()
@@ -205,7 +206,6 @@ protected:
     Analysis analysis{folder.path()};
     QWidget mainWindow;
     QListWidget lbWords{&mainWindow};
-    std::vector<std::pair<QMessageBox::Icon, QString>> messages;
     QString shownText;
     QPoint shownAt;
 };
@@ -217,7 +217,7 @@ TEST_F(ViewOccurrencesLink, ShowsTheSelectedWordWithItsListedCount)
     EXPECT_EQ(QStringList{QStringLiteral("12 occurrences of \"he\"")}, click());
     EXPECT_EQ("he", analysis.SearchWord);
     EXPECT_EQ(12, analysis.OccurrenceLimit);
-    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(MessageBox::recorded().isEmpty());
     // The window shows what the finder wrote, centred over the main window.
     QString expected = QString::fromStdString(analysis.OccurrenceText);
     expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -230,20 +230,20 @@ TEST_F(ViewOccurrencesLink, ShowsTheSelectedWordWithItsListedCount)
 TEST_F(ViewOccurrencesLink, AsksForASelectionAndIgnoresUnusableLines)
 {
     EXPECT_TRUE(click().isEmpty()); // empty list
-    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(MessageBox::recorded().isEmpty());
 
     lbWords.addItems({QStringLiteral("he - 0"), QStringLiteral(" - 3"), QStringLiteral("he 3"),
                       QStringLiteral("he - many"), QStringLiteral("he - 99999999999")});
     EXPECT_TRUE(click().isEmpty());
-    ASSERT_EQ(1u, messages.size());
-    EXPECT_EQ(QMessageBox::Information, messages[0].first);
-    EXPECT_EQ(QStringLiteral("Please select a word to view occurrences of."), messages[0].second);
+    ASSERT_EQ(1, MessageBox::recorded().size());
+    EXPECT_EQ(QMessageBox::Information, MessageBox::recorded()[0].icon);
+    EXPECT_EQ(QStringLiteral("Please select a word to view occurrences of."), MessageBox::recorded()[0].text);
 
     for (int row = 0; row < lbWords.count(); ++row) {
         lbWords.setCurrentRow(row);
         EXPECT_TRUE(click().isEmpty()) << lbWords.item(row)->text().toStdString();
     }
-    EXPECT_EQ(1u, messages.size());
+    EXPECT_EQ(1, MessageBox::recorded().size());
     EXPECT_EQ("", analysis.SearchWord);
 }
 
