@@ -30,13 +30,6 @@ public:
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
     int get() const { return m_fd; }
-    // Closes now, so a failing close (delayed write errors on some file systems) is seen.
-    int release()
-    {
-        const int result = ::close(m_fd);
-        m_fd = -1;
-        return result;
-    }
 
 private:
     int m_fd;
@@ -182,9 +175,9 @@ void ReplacingFileWriter::commit()
 
 void writeLinesCrLf(const std::string& path, std::string_view text)
 {
-    FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-    if (file.get() < 0)
-        throw cannotCreateFile(path);
+    // Through a temporary file: a write that fails half-way (a full disk) leaves the file as
+    // it was, not cut short.
+    ReplacingFileWriter file(path);
 
     // Stretches whose line breaks are already CR LF go to the file straight from the text;
     // short pieces (around lone CR or LF breaks) are gathered so that they do not cost a
@@ -194,13 +187,13 @@ void writeLinesCrLf(const std::string& path, std::string_view text)
     std::string buffer;
     buffer.reserve(BufferSize);
     const auto flush = [&] {
-        writeAll(file.get(), buffer.data(), buffer.size(), path);
+        file.write(buffer);
         buffer.clear();
     };
     const auto put = [&](std::string_view piece) {
         if (piece.size() >= DirectWrite) {
             flush();
-            writeAll(file.get(), piece.data(), piece.size(), path);
+            file.write(piece);
             return;
         }
         if (buffer.size() + piece.size() > BufferSize)
@@ -224,8 +217,7 @@ void writeLinesCrLf(const std::string& path, std::string_view text)
     if (size > 0 && text[size - 1] != '\n' && text[size - 1] != '\r')
         put("\r\n");
     flush();
-    if (file.release() != 0)
-        throw cannotWriteFile(path, std::strerror(errno));
+    file.commit();
 }
 
 } // namespace vorlane

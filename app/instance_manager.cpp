@@ -30,7 +30,7 @@ namespace {
 constexpr char GuardName[] = "Unique application name";
 // The one-byte answer of a running copy that took a start over.
 constexpr char Accepted = '1';
-// Connections served at once; more are refused, so a flood of peers costs nothing.
+// Connections served at once; more wait their turn, so a flood of peers costs little.
 constexpr int MaxOpenPeers = 8;
 constexpr int HeaderBytes = 4;
 constexpr int RetryPauseMs = 50;
@@ -223,13 +223,14 @@ void InstanceManager::listen()
 
 void InstanceManager::onNewConnection()
 {
-    while (QLocalSocket* socket = m_server->nextPendingConnection()) {
-        if (findChildren<PeerConnection*>(QString(), Qt::FindDirectChildrenOnly).size() >= MaxOpenPeers) {
-            socket->abort();
-            socket->deleteLater();
-            continue;
-        }
-        new PeerConnection(socket, [this](const QByteArray& commandLine) { onMessage(commandLine); }, this);
+    // Peers beyond the limit wait in the server's queue and are taken as earlier ones end: a
+    // later copy turned away would run as a second copy, so none is refused for being late.
+    while (findChildren<PeerConnection*>(QString(), Qt::FindDirectChildrenOnly).size() < MaxOpenPeers) {
+        QLocalSocket* socket = m_server->nextPendingConnection();
+        if (socket == nullptr)
+            return;
+        auto* peer = new PeerConnection(socket, [this](const QByteArray& commandLine) { onMessage(commandLine); }, this);
+        connect(peer, &QObject::destroyed, this, &InstanceManager::onNewConnection, Qt::QueuedConnection);
     }
 }
 

@@ -1,5 +1,8 @@
 #include "app/instance_manager.h"
 
+#include <memory>
+#include <vector>
+
 #include <QDir>
 #include <QFile>
 #include <QLocalSocket>
@@ -72,6 +75,32 @@ TEST(InstanceManager, APeerThatSaysTooMuchIsCutOffWithoutAnAnswer)
     ASSERT_TRUE(QTest::qWaitFor([&] { return hostile.state() == QLocalSocket::UnconnectedState; }, 5000));
     EXPECT_EQ(0, hostile.bytesAvailable());
     EXPECT_EQ(0, callbacks);
+}
+
+TEST(InstanceManager, PeersThatSayNothingDelayALaterStartButDoNotTurnItAway)
+{
+    RuntimeFolder runtime;
+    InstanceManager guard(runtime.path);
+    ASSERT_EQ(InstanceManager::StartResult::FirstCopy, guard.start("vorlane"));
+    int callbacks = 0;
+    guard.setSecondStartCallback([&] { ++callbacks; });
+
+    // More silent peers than are served at once.
+    std::vector<std::unique_ptr<QLocalSocket>> silent;
+    for (int i = 0; i < 12; ++i) {
+        silent.push_back(std::make_unique<QLocalSocket>());
+        silent.back()->connectToServer(guard.serverPath());
+        ASSERT_TRUE(silent.back()->waitForConnected(1000));
+    }
+    QLocalSocket later;
+    later.connectToServer(guard.serverPath());
+    ASSERT_TRUE(later.waitForConnected(1000));
+    later.write(framed("vorlane", 7));
+    // Answered once the silent ones have been cut off, not refused.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return later.bytesAvailable() > 0 || later.state() != QLocalSocket::ConnectedState; },
+                                2 * InstanceManager::PeerTimeoutMs + 5000));
+    EXPECT_EQ("1", later.readAll());
+    EXPECT_EQ(1, callbacks);
 }
 
 TEST(InstanceManager, AFolderOthersCanReachIsRefused)

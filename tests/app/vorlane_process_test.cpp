@@ -1,13 +1,20 @@
-// The program itself, started twice: the single-instance guard between two real processes.
+// The program itself, started as real processes: the single-instance guard between them.
 
+#include <algorithm>
 #include <filesystem>
+#include <memory>
+#include <set>
+#include <vector>
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <signal.h>
 
 #include "tests/support/scratch_folder.h"
 
@@ -44,6 +51,11 @@ protected:
 
     // The running copy listens once its guard is set up.
     bool listening() const { return QFile::exists(runtime + QStringLiteral("/Unique application name")); }
+    // The names in the runtime folder.
+    QStringList runtimeEntries() const
+    {
+        return QDir(runtime).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    }
     // Its main window has been made (and its settings file with it).
     bool windowMade() const { return scratch.exists("Vorlane.ini"); }
 
@@ -109,6 +121,66 @@ TEST_F(Program, ACopyThatDiedLeavesNoGuardBehind)
     next.terminate();
     ASSERT_TRUE(next.waitForFinished(15000));
     EXPECT_EQ(0, next.exitCode());
+}
+
+TEST_F(Program, AFloodOfLaterStartsIsAnsweredInFullAndLeavesNothingBehind)
+{
+    QProcess first;
+    start(first, {});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return listening() && windowMade(); }, 10000));
+    QByteArray log;
+    const auto handedOver = [&] {
+        log += first.readAllStandardError();
+        return static_cast<int>(log.count("second start:"));
+    };
+
+    // All at once, and while the running copy is busy (held stopped, as during a long analysis),
+    // so that they pile up on its socket and are answered in one burst when it comes back. Three
+    // seconds let most of them get that far; any that come later are answered as they come.
+    ASSERT_EQ(0, ::kill(static_cast<pid_t>(first.processId()), SIGSTOP));
+    constexpr int Copies = 50;
+    std::vector<std::unique_ptr<QProcess>> copies;
+    for (int i = 0; i < Copies; ++i) {
+        copies.push_back(std::make_unique<QProcess>());
+        copies.back()->setProcessEnvironment(environment);
+        copies.back()->setWorkingDirectory(folder);
+        copies.back()->start(executable, {QStringLiteral("flood-%1").arg(i)});
+    }
+    QTest::qWait(3000);
+    ASSERT_EQ(0, ::kill(static_cast<pid_t>(first.processId()), SIGCONT));
+    // One limit for the whole flood; a copy still running at the end is killed with its QProcess.
+    const QDeadlineTimer deadline(60000);
+    for (int i = 0; i < Copies; ++i) {
+        QProcess& copy = *copies[i];
+        EXPECT_TRUE(copy.waitForFinished(static_cast<int>(std::max<qint64>(1, deadline.remainingTime())))) << i;
+        EXPECT_EQ(QProcess::NormalExit, copy.exitStatus()) << i;
+        EXPECT_EQ(0, copy.exitCode()) << i << copy.readAllStandardError().toStdString();
+    }
+
+    // Every copy handed its own command line over; none gave up or was turned away.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return handedOver() >= Copies; }, 15000)) << handedOver();
+    std::set<int> delivered;
+    for (const QByteArray& line : log.split('\n')) {
+        if (const qsizetype at = line.indexOf("flood-"); at >= 0)
+            delivered.insert(line.mid(at + 6).split('"').first().toInt());
+    }
+    EXPECT_EQ(static_cast<std::size_t>(Copies), delivered.size());
+
+    // The running copy still answers, and only its own lock and socket are in the runtime folder.
+    QProcess after;
+    start(after, {});
+    EXPECT_TRUE(after.waitForFinished(15000));
+    EXPECT_EQ(0, after.exitCode());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return handedOver() == Copies + 1; }, 10000)) << handedOver();
+    EXPECT_EQ(QProcess::Running, first.state());
+    EXPECT_EQ(QStringList({"Unique application name", "Unique application name.lock"}), runtimeEntries());
+
+    first.terminate();
+    ASSERT_TRUE(first.waitForFinished(15000));
+    EXPECT_EQ(0, first.exitCode());
+    EXPECT_EQ(QStringList(), runtimeEntries());
+    EXPECT_EQ(QStringList({"Vorlane.ini", "runtime", "vorlane"}),
+              QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name));
 }
 
 } // namespace

@@ -1,0 +1,171 @@
+// The main window when the disk lets it down: a program folder it cannot write, and a document
+// that is gone or unreadable by the time it is clicked. Each failure gets its message (or none,
+// for a document that is simply gone) and the window goes on working.
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <QLabel>
+#include <QListWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "app/file_list_box.h"
+#include "app/hot_label.h"
+#include "app/main_window.h"
+#include "app/message_box.h"
+#include "tests/support/ordinary_user_file_access.h"
+#include "tests/support/scratch_folder.h"
+
+namespace vorlane::app {
+namespace {
+
+namespace fs = std::filesystem;
+using vorlane::testing::OrdinaryUserFileAccess;
+using vorlane::testing::ScratchFolder;
+
+constexpr char Story[] = "The keeper climbed the stairs. The lamp was cold, and the keeper was tired.\n";
+constexpr char Other[] = "A gull sat on the rail. The gull cried, and the wind rose.\n";
+
+class MainWindowFaults : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        MessageBox::setTestMode(true);
+        MessageBox::clearRecordedMessages();
+        // Open to everyone, so that the window can still read what it should while a test
+        // takes root's file access away.
+        fs::permissions(app.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec
+                                        | fs::perms::others_read | fs::perms::others_exec);
+        fs::create_directory(docs());
+        app.write("docs/story.txt", Story);
+        app.write("docs/other.txt", Other);
+        app.write("Vorlane.ini", "OpenDir=" + docs() + "\r\n");
+    }
+
+    std::string docs() const { return app.path() + "docs/"; }
+
+    std::unique_ptr<TForm1> open() const
+    {
+        auto window = std::make_unique<TForm1>(QString::fromStdString(app.path()));
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        return window;
+    }
+
+    template <typename Control>
+    static Control* control(const TForm1& window, const char* name)
+    {
+        return window.findChild<Control*>(QLatin1String(name));
+    }
+
+    static void clickFile(const TForm1& window, const char* name)
+    {
+        auto* files = control<TFileListBox>(window, "lbFiles");
+        const QList<QListWidgetItem*> items = files->findItems(QLatin1String(name), Qt::MatchExactly);
+        ASSERT_EQ(1, items.size()) << name;
+        QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(items.first()).center());
+    }
+
+    static QString statistics(const TForm1& window) { return control<QLabel>(window, "lblStats")->text(); }
+    static int wordCount(const TForm1& window) { return control<QListWidget>(window, "lbWords")->count(); }
+    static bool linksEnabled(const TForm1& window)
+    {
+        return control<THotLabel>(window, "hbPrintVorlane")->isEnabled()
+            && control<THotLabel>(window, "hbViewOccurrences")->isEnabled();
+    }
+
+    static QString message(const std::string& text) { return QString::fromStdString(text); }
+
+    ScratchFolder app;
+};
+
+TEST_F(MainWindowFaults, AProgramFolderThatCannotBeWrittenIsReportedAndTheWindowGoesOn)
+{
+    const std::string settings = app.read("Vorlane.ini");
+    fs::permissions(app.path(), fs::perms::owner_write, fs::perm_options::remove);
+    {
+        const OrdinaryUserFileAccess ordinaryUser;
+        const auto window = open();
+        clickFile(*window, "story.txt");
+        EXPECT_EQ(QStringList({message("Cannot create file " + app.path() + "rawdoc.txt")}),
+                  MessageBox::recordedMessages());
+        EXPECT_EQ(QString(), statistics(*window));
+        EXPECT_EQ(0, wordCount(*window));
+        EXPECT_FALSE(linksEnabled(*window));
+        EXPECT_EQ(Qt::PointingHandCursor, window->cursor().shape());
+
+        // The next document meets the same folder, and the same message.
+        clickFile(*window, "other.txt");
+        EXPECT_EQ(2, MessageBox::recordedMessages().size());
+        EXPECT_EQ(MessageBox::recordedMessages().first(), MessageBox::recordedMessages().last());
+    }
+    // At exit the settings cannot be saved either: said once, and the old file stays.
+    ASSERT_EQ(3, MessageBox::recordedMessages().size());
+    EXPECT_TRUE(MessageBox::recordedMessages().last().startsWith(message("Cannot write file " + app.path() + "Vorlane.ini")))
+        << MessageBox::recordedMessages().last().toStdString();
+    EXPECT_EQ(settings, app.read("Vorlane.ini"));
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(app.path()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(std::vector<std::string>({"Vorlane.ini", "docs"}), names);
+}
+
+TEST_F(MainWindowFaults, ADocumentGoneOrUnreadableAfterListingIsHandledAndTheWindowGoesOn)
+{
+    const struct {
+        const char* fate;
+        std::function<void(const std::string&)> befall;
+        bool reported; // "Cannot open file"; otherwise the analysis returns quietly
+    } cases[] = {
+        {"removed", [](const std::string& path) { fs::remove(path); }, false},
+        {"replaced by a folder", [](const std::string& path) { fs::remove(path); fs::create_directory(path); }, false},
+        {"made unreadable", [](const std::string& path) { fs::permissions(path, fs::perms::none); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fate);
+        fs::remove_all(docs() + "other.txt");
+        app.write("docs/other.txt", Other);
+        MessageBox::clearRecordedMessages();
+        const auto window = open();
+        clickFile(*window, "story.txt");
+        const QString storyFigures = statistics(*window);
+        const int storyWords = wordCount(*window);
+        ASSERT_GT(storyWords, 0);
+
+        c.befall(docs() + "other.txt");
+        {
+            const OrdinaryUserFileAccess ordinaryUser;
+            if (c.reported) {
+                ASSERT_FALSE(std::ifstream(docs() + "other.txt").is_open()) << "the document is still readable";
+            }
+            clickFile(*window, "other.txt");
+        }
+        if (c.reported) {
+            EXPECT_EQ(QStringList({message("Cannot open file " + docs() + "other.txt")}), MessageBox::recordedMessages());
+            EXPECT_EQ(QString(), statistics(*window));
+            EXPECT_EQ(0, wordCount(*window));
+            EXPECT_FALSE(linksEnabled(*window));
+        } else {
+            // As after an empty document: the figures and words of the document before.
+            EXPECT_EQ(QStringList(), MessageBox::recordedMessages());
+            EXPECT_EQ(storyFigures, statistics(*window));
+            EXPECT_EQ(storyWords, wordCount(*window));
+        }
+        EXPECT_EQ(Qt::PointingHandCursor, window->cursor().shape());
+
+        clickFile(*window, "story.txt");
+        EXPECT_EQ(storyFigures, statistics(*window));
+        EXPECT_EQ(storyWords, wordCount(*window));
+        EXPECT_TRUE(linksEnabled(*window));
+    }
+}
+
+} // namespace
+} // namespace vorlane::app
