@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/ordinary_user_file_access.h"
 #include "tests/support/scratch_folder.h"
 
 namespace vorlane {
@@ -116,11 +117,11 @@ TEST_F(AnalyzeDocumentTest, TwoMillionCharactersIsTheWordListMark)
 
 TEST_F(AnalyzeDocumentTest, UnreadableDocumentRaisesCannotOpenFile)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root reads every file";
     const std::string path = docs.write("secret.txt", "text");
+    ::chmod(docs.path().c_str(), 0755); // the folder stays open to every user; the file does not
     ::chmod(path.c_str(), 0);
     try {
+        testing::OrdinaryUserFileAccess asOrdinaryUser;
         analysis.AnalyzeDocument(path);
         FAIL() << "no error";
     } catch (const FileError& error) {
