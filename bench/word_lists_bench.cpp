@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "analysis/analysis.h"
+#include "analysis/html_stream_converter.h"
 #include "analysis/html_to_text.h"
 #include "prose.h"
 
@@ -58,6 +59,20 @@ void BM_HtmlToText(benchmark::State& state)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(body.size()));
 }
 BENCHMARK(BM_HtmlToText)->Arg(1 << 20)->Arg(64 << 20)->Unit(benchmark::kMillisecond);
+
+// The piece-by-piece converter on one piece that stays in the cache, as the loader feeds it.
+void BM_HtmlStreamConverter(benchmark::State& state)
+{
+    const std::string body = makeHtmlBody(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        vorlane::HtmlStreamConverter converter;
+        const auto result = converter.convert(body);
+        benchmark::DoNotOptimize(result.converted.data());
+        benchmark::DoNotOptimize(converter.finish(std::string_view(body).substr(result.taken)).data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(body.size()));
+}
+BENCHMARK(BM_HtmlStreamConverter)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
 
 // Hostile input: nothing but '<', which must stay linear.
 void BM_HtmlToTextLessThanSigns(benchmark::State& state)
