@@ -134,6 +134,8 @@ private:
 
     void emit(std::string_view piece)
     {
+        if (piece.empty())
+            return; // an ordinary tag: its empty view may have no data to copy from
         std::memcpy(m_out + m_written, piece.data(), piece.size());
         m_written += piece.size();
     }
