@@ -108,6 +108,27 @@ private:
     std::filesystem::path m_path;
 };
 
+// The whole HTML path of the analysis: find the body, convert, write and count it.
+void BM_AnalyzeHtmlDocument(benchmark::State& state)
+{
+    const WorkingFolder folder("");
+    const std::string document = folder.path() + "/page.html";
+    {
+        const std::string page = "<html><head><title>Prose</title></head>\n<body>"
+            + makeHtmlBody(static_cast<std::size_t>(state.range(0))) + "</body></html>\n";
+        FILE* file = std::fopen(document.c_str(), "wb");
+        std::fwrite(page.data(), 1, page.size(), file);
+        std::fclose(file);
+    }
+    Analysis analysis(folder.path());
+    for (auto _ : state) {
+        analysis.AnalyzeDocument(document);
+        benchmark::DoNotOptimize(analysis.Readibility.Words);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
+}
+BENCHMARK(BM_AnalyzeHtmlDocument)->Arg(64 << 20)->Unit(benchmark::kMillisecond);
+
 void runBuildWordFrequency(benchmark::State& state, const std::string& text)
 {
     const WorkingFolder folder(text);
