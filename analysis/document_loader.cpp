@@ -6,11 +6,10 @@
 #include "char_classes.h"
 #include "file_error.h"
 #include "file_io.h"
-#include "html_to_text.h"
+#include "html_document_loader.h"
 #include "line_splitting.h"
 #include "rtf_to_plain_text.h"
 #include "statistics_counter.h"
-#include "text_search.h"
 
 namespace vorlane {
 
@@ -33,46 +32,9 @@ std::string extensionOf(const std::string& path)
     return extension;
 }
 
-constexpr std::size_t PieceSize = 1 << 20;
-
-// The file's lines, each followed by CR LF, then the space tail: read piece by piece into one
-// buffer, so that the document is held once. Empty when the file has no lines.
-std::string readLinesWithSpaceTail(const std::string& path)
-{
-    FileReader reader(path);
-    std::string piece(PieceSize, '\0');
-    std::string joined;
-    // Lone CR or LF breaks grow by one byte each; an eighth more covers lines of eight
-    // characters and more, and append() copes with the rest.
-    reserveLarge(joined, reader.sizeHint() + reader.sizeHint() / 8 + SpaceTail.size() + 2);
-    LineJoiner joiner;
-    for (std::size_t got = reader.read(piece.data(), PieceSize); got > 0; got = reader.read(piece.data(), PieceSize)) {
-        if (!joiner.add(std::string_view(piece.data(), got), joined))
-            break;
-    }
-    joiner.finish(joined);
-    if (!joined.empty())
-        joined.append(SpaceTail);
-    return joined;
-}
-
 bool isHtmlExtension(const std::string& extension)
 {
     return extension == ".htm" || extension == ".html";
-}
-
-// Cuts `document` to the characters strictly between the '>' that closes the body start tag
-// and the first "</body" and converts them; empty when there is no "</body" after that '>'.
-void convertBody(std::string& document)
-{
-    const std::ptrdiff_t bodyStart = FindFrom("<body", document, 1, 0);
-    const std::ptrdiff_t tagEnd = FindFrom(">", document, bodyStart, 0);
-    const std::ptrdiff_t bodyEnd = FindFrom("</body", document, 1, 0);
-    if (bodyEnd == 0 || bodyEnd <= tagEnd + 1) {
-        document.clear();
-        return;
-    }
-    HtmlBodyToText(document, static_cast<std::size_t>(tagEnd), static_cast<std::size_t>(bodyEnd - 1));
 }
 
 // The plain-text path, piece by piece: the lines joined with CR LF go to the working file and
@@ -82,8 +44,8 @@ void convertBody(std::string& document)
 void analyzePlainText(Analysis& analysis, const std::string& path)
 {
     FileReader reader(path);
-    std::string piece(PieceSize, '\0');
-    std::size_t got = reader.read(piece.data(), PieceSize);
+    std::string piece(DocumentPieceSize, '\0');
+    std::size_t got = reader.read(piece.data(), DocumentPieceSize);
     if (got == 0 || piece[0] == '\0') {
         analysis.CurrentFile = path; // a file without lines: nothing else changes
         return;
@@ -99,7 +61,7 @@ void analyzePlainText(Analysis& analysis, const std::string& path)
     StatisticsCounter counter(analysis.LineBreaksAreSentences);
     LineJoiner joiner;
     std::string joined;
-    joined.reserve(2 * PieceSize + 2);
+    joined.reserve(2 * DocumentPieceSize + 2);
     std::uint64_t extractedLength = 0;
     const auto passOn = [&] {
         workingFile->write(joined);
@@ -109,7 +71,7 @@ void analyzePlainText(Analysis& analysis, const std::string& path)
         extractedLength += joined.size();
         joined.clear();
     };
-    for (bool more = true; more && got > 0; got = more ? reader.read(piece.data(), PieceSize) : 0) {
+    for (bool more = true; more && got > 0; got = more ? reader.read(piece.data(), DocumentPieceSize) : 0) {
         more = joiner.add(std::string_view(piece.data(), got), joined);
         passOn();
     }
@@ -135,23 +97,20 @@ void Analysis::AnalyzeDocument(const std::string& path)
         return;
     CurrentExt = extensionOf(path);
 
-    if (CurrentExt == ".rtf") {
-        std::string text = RtfToPlainText(path);
-        CurrentFile = path;
-        text.append(SpaceTail);
-        DocText = std::move(text);
-    } else if (isHtmlExtension(CurrentExt)) {
-        std::string text = readLinesWithSpaceTail(path);
-        CurrentFile = path;
-        if (text.empty())
-            return;
-        DocText = std::move(text);
-        convertBody(DocText);
-    } else {
+    if (isHtmlExtension(CurrentExt)) {
+        analyzeHtmlDocument(*this, path);
+        return;
+    }
+    if (CurrentExt != ".rtf") {
         analyzePlainText(*this, path);
         return;
     }
 
+    // Rich text is converted whole by the reader, then written and scanned.
+    std::string text = RtfToPlainText(path);
+    CurrentFile = path;
+    text.append(SpaceTail);
+    DocText = std::move(text);
     if (DocText.size() > MaxWordListChars)
         FileTooLarge = true;
     writeLinesCrLf(WorkingFilePath(), DocText);

@@ -158,6 +158,13 @@ void ReplacingFileWriter::write(std::string_view bytes)
     writeAll(m_fd, bytes.data(), bytes.size(), m_path);
 }
 
+void ReplacingFileWriter::truncate(std::uint64_t size)
+{
+    const auto length = static_cast<off_t>(size);
+    if (::ftruncate(m_fd, length) != 0 || ::lseek(m_fd, length, SEEK_SET) != length)
+        throw cannotWriteFile(m_path, std::strerror(errno));
+}
+
 void ReplacingFileWriter::commit()
 {
     const int fd = m_fd;

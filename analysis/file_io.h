@@ -1,6 +1,7 @@
 #pragma once
 // Whole-file reading and writing at the edges of the analysis.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -52,6 +53,8 @@ public:
     ReplacingFileWriter& operator=(const ReplacingFileWriter&) = delete;
 
     void write(std::string_view bytes);
+    // Cuts what has been written back to its first `size` bytes; later writes follow them.
+    void truncate(std::uint64_t size);
     void commit();
 
 private:

@@ -1,9 +1,47 @@
 #include "line_splitting.h"
 
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
 namespace vorlane {
+
+namespace {
+
+bool endsLine(char c)
+{
+    return c == '\r' || c == '\n' || c == '\0';
+}
+
+// Index of the first CR, LF or NUL in data[pos, size), or size. Looks at eight bytes at a
+// time: a byte below 14, which all three are and prose seldom has, marks a word for a closer
+// look; a word of ordinary text costs a few arithmetic steps instead of eight comparisons.
+std::size_t findLineEnd(const char* data, std::size_t pos, std::size_t size)
+{
+    constexpr std::uint64_t Ones = 0x0101010101010101ULL;
+    constexpr std::uint64_t HighBits = 0x8080808080808080ULL;
+    for (; pos + 8 <= size; pos += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, data + pos, sizeof word);
+        // The high bit of each byte below 14 is set, and of no byte before the first of them
+        // (bytes after it may be marked by the borrow: each marked byte is checked).
+        std::uint64_t marked = (word - 14 * Ones) & ~word & HighBits;
+        while (marked != 0) {
+            const int bit = std::endian::native == std::endian::little ? std::countr_zero(marked)
+                                                                       : 63 - std::countl_zero(marked);
+            const std::size_t at = pos + (std::endian::native == std::endian::little ? bit / 8 : 7 - bit / 8);
+            if (endsLine(data[at]))
+                return at;
+            marked &= ~(std::uint64_t{0x80} << (bit / 8 * 8));
+        }
+    }
+    while (pos < size && !endsLine(data[pos]))
+        ++pos;
+    return pos;
+}
+
+} // namespace
 
 std::string_view cutAtNul(std::string_view text)
 {
@@ -36,14 +74,7 @@ bool LineJoiner::add(std::string_view piece, std::string& out)
     std::size_t pos = 0;
     while (pos < size) {
         // Copy the run up to the next CR, LF or NUL in one go.
-        std::size_t end = pos;
-        while (end < size && static_cast<unsigned char>(data[end]) > '\r')
-            ++end;
-        while (end < size && data[end] != '\r' && data[end] != '\n' && data[end] != '\0') {
-            ++end;
-            while (end < size && static_cast<unsigned char>(data[end]) > '\r')
-                ++end;
-        }
+        const std::size_t end = findLineEnd(data, pos, size);
         if (end > pos) {
             out.append(data + pos, end - pos);
             m_afterCr = false;

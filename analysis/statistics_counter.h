@@ -23,7 +23,7 @@ public:
 
 private:
     const std::uint64_t* m_table;
-    unsigned m_index = 0; // kinds of the last three characters fed, 4 bits each
+    unsigned m_index = 0; // kinds of the last two characters fed, 4 bits each
     bool m_started = false;
     std::int64_t m_counts[4] = {0, 0, 0, 0}; // chars, words, sentences, syllables
 };

@@ -6,6 +6,8 @@
 #include <filesystem>
 
 #include "analysis/analysis.h"
+#include "analysis/line_splitting.h"
+#include "analysis/statistics_counter.h"
 #include "prose.h"
 
 namespace {
@@ -26,6 +28,49 @@ void BM_ScanStatistics(benchmark::State& state)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(prose.size()));
 }
 BENCHMARK(BM_ScanStatistics)->Arg(1 << 20)->Arg(64 << 20)->Unit(benchmark::kMillisecond);
+
+// The counting loop alone, on a piece that stays in the cache, as the streamed paths feed it.
+void BM_StatisticsCounter(benchmark::State& state)
+{
+    const std::string prose = vorlane::bench::makeProse(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        vorlane::StatisticsCounter counter(true);
+        counter.feed(prose);
+        vorlane::TReadibility record;
+        counter.finish(record);
+        benchmark::DoNotOptimize(record.Words);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(prose.size()));
+}
+BENCHMARK(BM_StatisticsCounter)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
+
+// Joining the lines of a piece with CR LF, on prose broken into lines of about 70 characters
+// as licences and READMEs are; range(1) 1 ends them with LF alone (each break grows by a CR),
+// 0 with CR LF already.
+void BM_LineJoiner(benchmark::State& state)
+{
+    std::string prose = vorlane::bench::makeProse(static_cast<std::size_t>(state.range(0)));
+    std::erase(prose, '\r');
+    std::erase(prose, '\n');
+    const std::string_view lineBreak = state.range(1) == 1 ? "\n" : "\r\n";
+    std::string lines;
+    for (std::size_t start = 0; start < prose.size();) {
+        std::size_t end = prose.find(' ', start + 70);
+        end = end == std::string::npos ? prose.size() : end;
+        lines.append(prose, start, end - start).append(lineBreak);
+        start = end + 1;
+    }
+    std::string joined;
+    joined.reserve(2 * lines.size());
+    for (auto _ : state) {
+        joined.clear();
+        vorlane::LineJoiner joiner;
+        joiner.add(lines, joined);
+        benchmark::DoNotOptimize(joined.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(lines.size()));
+}
+BENCHMARK(BM_LineJoiner)->Args({1 << 20, 0})->Args({1 << 20, 1})->Unit(benchmark::kMillisecond);
 
 void BM_AnalyzePlainTextDocument(benchmark::State& state)
 {

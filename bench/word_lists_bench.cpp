@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "analysis/analysis.h"
+#include "analysis/html_stream_converter.h"
 #include "analysis/html_to_text.h"
 #include "prose.h"
 
@@ -59,6 +60,20 @@ void BM_HtmlToText(benchmark::State& state)
 }
 BENCHMARK(BM_HtmlToText)->Arg(1 << 20)->Arg(64 << 20)->Unit(benchmark::kMillisecond);
 
+// The piece-by-piece converter on one piece that stays in the cache, as the loader feeds it.
+void BM_HtmlStreamConverter(benchmark::State& state)
+{
+    const std::string body = makeHtmlBody(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        vorlane::HtmlStreamConverter converter;
+        const auto result = converter.convert(body);
+        benchmark::DoNotOptimize(result.converted.data());
+        benchmark::DoNotOptimize(converter.finish(std::string_view(body).substr(result.taken)).data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(body.size()));
+}
+BENCHMARK(BM_HtmlStreamConverter)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
+
 // Hostile input: nothing but '<', which must stay linear.
 void BM_HtmlToTextLessThanSigns(benchmark::State& state)
 {
@@ -92,6 +107,27 @@ public:
 private:
     std::filesystem::path m_path;
 };
+
+// The whole HTML path of the analysis: find the body, convert, write and count it.
+void BM_AnalyzeHtmlDocument(benchmark::State& state)
+{
+    const WorkingFolder folder("");
+    const std::string document = folder.path() + "/page.html";
+    {
+        const std::string page = "<html><head><title>Prose</title></head>\n<body>"
+            + makeHtmlBody(static_cast<std::size_t>(state.range(0))) + "</body></html>\n";
+        FILE* file = std::fopen(document.c_str(), "wb");
+        std::fwrite(page.data(), 1, page.size(), file);
+        std::fclose(file);
+    }
+    Analysis analysis(folder.path());
+    for (auto _ : state) {
+        analysis.AnalyzeDocument(document);
+        benchmark::DoNotOptimize(analysis.Readibility.Words);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
+}
+BENCHMARK(BM_AnalyzeHtmlDocument)->Arg(64 << 20)->Unit(benchmark::kMillisecond);
 
 void runBuildWordFrequency(benchmark::State& state, const std::string& text)
 {

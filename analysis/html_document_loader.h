@@ -1,0 +1,23 @@
+#pragma once
+// Loading an HTML document piece by piece.
+
+#include <cstddef>
+#include <string>
+
+namespace vorlane {
+
+class Analysis;
+
+// Documents are read in pieces of this size: large enough that a read costs little per
+// byte, small enough to stay in the processor's cache while a piece is joined, converted,
+// written and counted.
+inline constexpr std::size_t DocumentPieceSize = std::size_t{1} << 20;
+
+// What AnalyzeDocument does with an HTML document, once its extension is known: sets
+// CurrentFile, cuts the text to its body, converts it, writes the working file and fills the
+// record, leaving DocText, FileTooLarge and the record as converting the whole text in memory
+// would. The document is read twice in pieces of `pieceSize` bytes instead: once to find the
+// body, once to convert it, so it is never held whole. Throws FileError as AnalyzeDocument does.
+void analyzeHtmlDocument(Analysis& analysis, const std::string& path, std::size_t pieceSize = DocumentPieceSize);
+
+} // namespace vorlane
