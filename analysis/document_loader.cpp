@@ -33,7 +33,12 @@ std::string extensionOf(const std::string& path)
     return extension;
 }
 
+// The fuzzing build reads in tiny pieces, so that short documents cross piece boundaries.
+#ifdef VORLANE_FUZZ_PIECE_SIZE
+constexpr std::size_t PieceSize = VORLANE_FUZZ_PIECE_SIZE;
+#else
 constexpr std::size_t PieceSize = 1 << 20;
+#endif
 
 // The file's lines, each followed by CR LF, then the space tail: read piece by piece into one
 // buffer, so that the document is held once. Empty when the file has no lines.
