@@ -15,10 +15,12 @@ public:
 
     explicit InstanceMessageReader(qint64 maxMessageBytes) : m_maxMessageBytes(maxMessageBytes) {}
 
-    // How many more bytes the message needs: 0 once it is complete or refused.
+    // How many more bytes the reader needs now: the rest of the length, then the rest of the
+    // text; 0 once the message is complete or refused.
     qint64 bytesWanted() const;
 
-    // Takes up to bytesWanted() bytes from the front of `bytes`; returns how many it took.
+    // Takes from the front of `bytes` what the message still needs (the length, then the text
+    // it announces), never a byte past the message; returns how many bytes it took.
     qsizetype add(const char* bytes, qsizetype size);
     qsizetype add(const QByteArray& bytes) { return add(bytes.constData(), bytes.size()); }
 

@@ -6,9 +6,11 @@
 // are well-formed "word - N" CR LF lines with N >= 2; A to Z holds exactly the words that a
 // plain recount of the working file finds at least twice, in byte order; by count is the same
 // lines, highest count first, ties in descending collation order; the finder's text is one
-// well-formed block per matching line, as many as the count allows and no more than the limit.
+// well-formed block per matching line, as many as the count allows and no more than the limit,
+// and the same count and text as a plain line-by-line search gives.
 // Anything else the analysis throws than a FileError is a finding.
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -197,7 +199,49 @@ int countBlocks(std::string_view text, std::string_view word)
     return blocks;
 }
 
-void checkOccurrences(const vorlane::Analysis& analysis, const ListLine& chosen)
+// 0-based position of `word` in `line` at or after `start`, ignoring the case of 'A'..'Z';
+// a start past the last possible position tries that position. npos when there is none.
+std::size_t findIgnoringCase(std::string_view line, std::string_view word, std::size_t start)
+{
+    if (line.size() < word.size())
+        return std::string_view::npos;
+    const std::size_t last = line.size() - word.size();
+    for (std::size_t p = std::min(start, last); p <= last; ++p) {
+        if (startsWithIgnoringCase(line.substr(p), word))
+            return p;
+    }
+    return std::string_view::npos;
+}
+
+// The finder done the plain way, line by line, as its rules read.
+void referenceOccurrences(std::string_view workingText, std::string_view word, int limit, int& count,
+                          std::string& text)
+{
+    count = 0;
+    text.clear();
+    std::uint64_t lineNumber = 0;
+    vorlane::forEachLine(workingText, [&](std::string_view rawLine) {
+        ++lineNumber;
+        const std::string line = " " + std::string(rawLine);
+        const auto touches = [&](std::size_t at) {
+            return (at > 0 && vorlane::inTable(vorlane::WordChars, line[at - 1]))
+                || (at + word.size() < line.size() && vorlane::inTable(vorlane::WordChars, line[at + word.size()]));
+        };
+        std::size_t at = findIgnoringCase(line, word, 0);
+        while (at != std::string::npos && touches(at)) {
+            at = findIgnoringCase(line, word, at + 1);
+            if (at != std::string::npos && (at + word.size() >= line.size()
+                                            || (line[at + word.size()] != ' ' && line[at + word.size()] != '.')))
+                at = std::string::npos;
+        }
+        if (at == std::string::npos)
+            return;
+        if (++count <= limit)
+            text += "Line " + std::to_string(lineNumber) + ":\r\n" + line.substr(at) + "\r\n\r\n";
+    });
+}
+
+void checkOccurrences(const vorlane::Analysis& analysis, std::string_view workingText, const ListLine& chosen)
 {
     const int limit = static_cast<int>(chosen.count);
     int count = -1;
@@ -205,6 +249,10 @@ void checkOccurrences(const vorlane::Analysis& analysis, const ListLine& chosen)
     analysis.FindOccurrences(chosen.word, limit, count, text);
     const int blocks = countBlocks(text, chosen.word);
     check(count >= blocks && blocks <= limit && blocks == (count < limit ? count : limit));
+    int expectedCount = 0;
+    std::string expectedText;
+    referenceOccurrences(workingText, chosen.word, limit, expectedCount, expectedText);
+    check(count == expectedCount && text == expectedText);
 
     int countWithoutLimit = -1;
     analysis.FindOccurrences(chosen.word, 0, countWithoutLimit, text);
@@ -261,6 +309,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::vector<ListLine> atoZ = parseList(analysis.WordsAtoZ);
     if (!atoZ.empty())
-        checkOccurrences(analysis, atoZ[data[0] / 3 % atoZ.size()]);
+        checkOccurrences(analysis, firstWorkingText, atoZ[data[0] / 3 % atoZ.size()]);
     return 0;
 }

@@ -41,9 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const unsigned pattern = (pieceSeed >> (step++ % 8)) & 0x1F;
         const qsizetype piece = pattern == 0x1F ? sent.size() - delivered
                                                 : std::min<qsizetype>(1 + pattern % 16, sent.size() - delivered);
-        const qint64 wanted = reader.bytesWanted();
+        const bool wanting = reader.bytesWanted() > 0;
         const qsizetype taken = reader.add(sent.constData() + delivered, piece);
-        check(taken >= 0 && taken <= piece && taken <= wanted);
+        check(taken >= 0 && taken <= piece && (wanting || taken == 0));
         check(taken == piece || reader.bytesWanted() == 0);
         delivered += taken;
         if (taken < piece)
