@@ -1,5 +1,7 @@
 #include "app/instance_message.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace vorlane::app {
