@@ -1,5 +1,6 @@
 #include "file_io.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -192,7 +193,8 @@ void writeLinesCrLf(const std::string& path, std::string_view text)
     constexpr std::size_t BufferSize = 1 << 20;
     constexpr std::size_t DirectWrite = 64 << 10;
     std::string buffer;
-    buffer.reserve(BufferSize);
+    // Joined, the text grows at most to twice its size (every byte a lone break) plus a CR LF.
+    buffer.reserve(std::min(BufferSize, 2 * text.size() + 2));
     const auto flush = [&] {
         file.write(buffer);
         buffer.clear();

@@ -11,7 +11,12 @@ class Analysis;
 // Documents are read in pieces of this size: large enough that a read costs little per
 // byte, small enough to stay in the processor's cache while a piece is joined, converted,
 // written and counted.
+// The fuzzing build reads in tiny pieces, so that short documents cross piece boundaries.
+#ifdef VORLANE_FUZZ_PIECE_SIZE
+inline constexpr std::size_t DocumentPieceSize = VORLANE_FUZZ_PIECE_SIZE;
+#else
 inline constexpr std::size_t DocumentPieceSize = std::size_t{1} << 20;
+#endif
 
 // What AnalyzeDocument does with an HTML document, once its extension is known: sets
 // CurrentFile, cuts the text to its body, converts it, writes the working file and fills the

@@ -14,10 +14,11 @@
 #include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
-#include <QtEndian>
 
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "instance_message.h"
 
 namespace vorlane::app {
 
@@ -32,7 +33,6 @@ constexpr char GuardName[] = "Unique application name";
 constexpr char Accepted = '1';
 // Connections served at once; more wait their turn, so a flood of peers costs little.
 constexpr int MaxOpenPeers = 8;
-constexpr int HeaderBytes = 4;
 constexpr int RetryPauseMs = 50;
 
 std::runtime_error guardError(const QString& text)
@@ -58,9 +58,8 @@ void ensurePrivateFolder(const QString& folder)
     }
 }
 
-// One connection from a later copy: a 4-byte big-endian length, then that many bytes of its
-// command line. The bytes are untrusted: at most the declared length (itself bounded) is read,
-// and a peer that is too slow or says too much is cut off without an answer.
+// One connection from a later copy, which sends its command line as an InstanceMessageReader
+// reads it. A peer that is too slow or says too much is cut off without an answer.
 class PeerConnection : public QObject {
 public:
     PeerConnection(QLocalSocket* socket, std::function<void(const QByteArray&)> onMessage, QObject* parent)
@@ -78,22 +77,13 @@ private:
     {
         if (m_done)
             return;
-        while (m_socket->bytesAvailable() > 0) {
-            const qint64 wanted = m_expected < 0 ? HeaderBytes - m_received.size()
-                                                 : m_expected - m_received.size();
-            if (wanted <= 0)
-                break;
-            m_received += m_socket->read(wanted);
-            if (m_expected < 0 && m_received.size() == HeaderBytes) {
-                m_expected = qFromBigEndian<quint32>(m_received.constData());
-                m_received.clear();
-                if (m_expected > InstanceManager::MaxMessageBytes)
-                    return cutOff();
-            }
-        }
-        if (m_expected >= 0 && m_received.size() == m_expected) {
+        while (m_socket->bytesAvailable() > 0 && m_reader.bytesWanted() > 0)
+            m_reader.add(m_socket->read(m_reader.bytesWanted()));
+        if (m_reader.isRefused())
+            return cutOff();
+        if (m_reader.isComplete()) {
             m_done = true;
-            m_onMessage(m_received);
+            m_onMessage(m_reader.message());
             m_socket->write(&Accepted, 1);
             m_socket->flush();
             m_socket->disconnectFromServer();
@@ -111,8 +101,7 @@ private:
 
     QLocalSocket* m_socket;
     std::function<void(const QByteArray&)> m_onMessage;
-    QByteArray m_received;
-    qint64 m_expected = -1;
+    InstanceMessageReader m_reader{InstanceManager::MaxMessageBytes};
     bool m_done = false;
 };
 
@@ -187,11 +176,7 @@ InstanceManager::HandOver InstanceManager::handOver(const QByteArray& commandLin
     if (!socket.waitForConnected(RetryPauseMs))
         return HandOver::NoAnswer;
 
-    const QByteArray text = commandLine.left(MaxMessageBytes);
-    QByteArray message(HeaderBytes, '\0');
-    qToBigEndian<quint32>(static_cast<quint32>(text.size()), message.data());
-    message += text;
-    socket.write(message);
+    socket.write(framedInstanceMessage(commandLine.left(MaxMessageBytes)));
     while (socket.bytesToWrite() > 0) {
         if (!socket.waitForBytesWritten(-1))
             return HandOver::Refused;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 
@@ -118,7 +119,10 @@ SettingsLines readSettingsFile(const std::string& path)
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return {};
-    std::string bytes(MaxSettingsFileBytes, '\0');
+    // Room for the file as it is now (a few hundred bytes), never more than the limit.
+    std::error_code sizeError;
+    const std::uintmax_t size = std::filesystem::file_size(path, sizeError);
+    std::string bytes(sizeError ? MaxSettingsFileBytes : std::min<std::uintmax_t>(size, MaxSettingsFileBytes), '\0');
     in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     bytes.resize(static_cast<std::size_t>(in.gcount()));
     return parseSettingsLines(bytes);

@@ -3,10 +3,22 @@ function(vorlane_target_defaults target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion
     $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)  # GCC 12 false positives in std::string concatenation
   if(VORLANE_SANITIZE)
-    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
-    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+    # float-cast-overflow (a double too large for its integer) is undefined behaviour that GCC's
+    # "undefined" group leaves out. Every report ends the program.
+    target_compile_options(${target} PRIVATE -fsanitize=address,undefined,float-cast-overflow
+      -fno-omit-frame-pointer -fno-sanitize-recover=all)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined,float-cast-overflow)
   endif()
 endfunction()
+
+# The tests of a sanitizer build (and the programs they start) run with stricter checks than
+# the runtime's defaults and a stack trace with every report of undefined behaviour.
+set(VORLANE_SANITIZER_ENVIRONMENT "")
+if(VORLANE_SANITIZE)
+  set(VORLANE_SANITIZER_ENVIRONMENT
+    "ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1"
+    "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+endif()
 
 # add_unit_test(NAME name SOURCES a.cpp ... LIBS lib ... [QT] [ENVIRONMENT VAR=value ...])
 # One GoogleTest executable, its tests discovered into CTest. QT: a QApplication exists for the
@@ -22,5 +34,6 @@ function(add_unit_test)
   endif()
   vorlane_target_defaults(${T_NAME})
   target_compile_definitions(${T_NAME} PRIVATE VORLANE_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data")
-  gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${T_ENVIRONMENT}")
+  set(environment ${T_ENVIRONMENT} ${VORLANE_SANITIZER_ENVIRONMENT})
+  gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${environment}")
 endfunction()

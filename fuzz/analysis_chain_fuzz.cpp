@@ -1,0 +1,314 @@
+// libFuzzer harness for the whole analysis of one document: any bytes in, as a plain-text,
+// HTML or rich-text document (the first byte picks the kind), analysed with the sentence
+// option on and off, then the word lists and the occurrence finder for a listed word.
+//
+// Checked: the working file is lines each ended by CR LF; the statistics are sane; both lists
+// are well-formed "word - N" CR LF lines with N >= 2; A to Z holds exactly the words that a
+// plain recount of the working file finds at least twice, in byte order; by count is the same
+// lines, highest count first, ties in descending collation order; the finder's text is one
+// well-formed block per matching line, as many as the count allows and no more than the limit,
+// and the same count and text as a plain line-by-line search gives.
+// Anything else the analysis throws than a FileError is a finding.
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "analysis/analysis.h"
+#include "analysis/char_classes.h"
+#include "analysis/collation.h"
+#include "analysis/file_error.h"
+#include "analysis/line_splitting.h"
+#include "analysis/word_frequency.h"
+
+namespace {
+
+void check(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+// One folder for the whole run: the documents and the working file.
+class WorkFolder {
+public:
+    WorkFolder()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "vorlane-fuzz-XXXXXX").string();
+        check(::mkdtemp(pattern.data()) != nullptr);
+        m_path = pattern + "/";
+    }
+    ~WorkFolder()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_path, ignored);
+    }
+    const std::string& path() const { return m_path; }
+
+private:
+    std::string m_path;
+};
+
+const WorkFolder& workFolder()
+{
+    static const WorkFolder folder;
+    return folder;
+}
+
+std::string readFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void writeFile(const std::string& path, std::string_view bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    check(static_cast<bool>(out));
+}
+
+struct ListLine {
+    std::string word;
+    std::uint64_t count = 0;
+};
+
+// "word - N" CR LF lines: a word of lower-case word characters, N decimal without leading zeros.
+std::vector<ListLine> parseList(std::string_view list)
+{
+    std::vector<ListLine> lines;
+    while (!list.empty()) {
+        const std::size_t end = list.find("\r\n");
+        check(end != std::string_view::npos);
+        const std::string_view line = list.substr(0, end);
+        list.remove_prefix(end + 2);
+        const std::size_t separator = line.find(" - ");
+        check(separator != std::string_view::npos && separator > 0);
+        ListLine entry{std::string(line.substr(0, separator)), 0};
+        for (const char c : entry.word)
+            check(vorlane::inTable(vorlane::WordChars, c) && !(c >= 'A' && c <= 'Z'));
+        const std::string_view digits = line.substr(separator + 3);
+        check(!digits.empty() && digits.size() < 20 && digits[0] != '0');
+        for (const char c : digits) {
+            check(c >= '0' && c <= '9');
+            entry.count = entry.count * 10 + static_cast<std::uint64_t>(c - '0');
+        }
+        check(entry.count >= 2);
+        lines.push_back(std::move(entry));
+    }
+    return lines;
+}
+
+// The counted words of the working file, recounted the plain way: a space, a run of word
+// characters, then a terminator.
+std::map<std::string, std::uint64_t> recount(std::string_view text)
+{
+    std::map<std::string, std::uint64_t> counts;
+    for (std::size_t p = 0; p < text.size(); ++p) {
+        if (text[p] != ' ')
+            continue;
+        std::size_t end = p + 1;
+        while (end < text.size() && vorlane::inTable(vorlane::WordChars, text[end]))
+            ++end;
+        if (end == p + 1 || end >= text.size() || !vorlane::inTable(vorlane::WordTerminators, text[end]))
+            continue;
+        std::string word(text.substr(p + 1, end - p - 1));
+        for (char& c : word)
+            c = vorlane::asciiLower(c);
+        ++counts[word];
+    }
+    return counts;
+}
+
+void checkWordLists(const vorlane::Analysis& analysis, std::string_view workingText)
+{
+    const std::vector<ListLine> atoZ = parseList(analysis.WordsAtoZ);
+    const std::vector<ListLine> byCount = parseList(analysis.WordsByFrequency);
+
+    std::vector<ListLine> expected;
+    for (const auto& [word, count] : recount(workingText)) {
+        if (count >= 2)
+            expected.push_back({word, count});
+    }
+    check(atoZ.size() == expected.size());
+    for (std::size_t i = 0; i < atoZ.size(); ++i)
+        check(atoZ[i].word == expected[i].word && atoZ[i].count == expected[i].count);
+
+    check(byCount.size() == atoZ.size());
+    std::map<std::string, std::uint64_t> fromByCount;
+    for (std::size_t i = 0; i < byCount.size(); ++i) {
+        fromByCount[byCount[i].word] = byCount[i].count;
+        if (i > 0) {
+            const ListLine& before = byCount[i - 1];
+            check(before.count > byCount[i].count
+                  || (before.count == byCount[i].count && vorlane::collateCompare(before.word, byCount[i].word) > 0));
+        }
+    }
+    check(fromByCount.size() == atoZ.size());
+    for (const ListLine& line : atoZ)
+        check(fromByCount[line.word] == line.count);
+}
+
+bool startsWithIgnoringCase(std::string_view text, std::string_view word)
+{
+    if (text.size() < word.size())
+        return false;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        if (vorlane::asciiLower(text[i]) != word[i])
+            return false;
+    }
+    return true;
+}
+
+// "Line N:" CR LF, the line from the word on, CR LF CR LF; returns the number of blocks.
+int countBlocks(std::string_view text, std::string_view word)
+{
+    int blocks = 0;
+    std::uint64_t previousLine = 0;
+    while (!text.empty()) {
+        check(text.substr(0, 5) == "Line ");
+        text.remove_prefix(5);
+        std::uint64_t lineNumber = 0;
+        std::size_t digits = 0;
+        while (digits < text.size() && text[digits] >= '0' && text[digits] <= '9') {
+            lineNumber = lineNumber * 10 + static_cast<std::uint64_t>(text[digits] - '0');
+            ++digits;
+        }
+        check(digits > 0 && text[0] != '0' && lineNumber > previousLine);
+        previousLine = lineNumber;
+        text.remove_prefix(digits);
+        check(text.substr(0, 3) == ":\r\n");
+        text.remove_prefix(3);
+        const std::size_t end = text.find("\r\n\r\n");
+        check(end != std::string_view::npos);
+        const std::string_view line = text.substr(0, end);
+        check(line.find_first_of("\r\n") == std::string_view::npos);
+        check(startsWithIgnoringCase(line, word));
+        text.remove_prefix(end + 4);
+        ++blocks;
+    }
+    return blocks;
+}
+
+// 0-based position of `word` in `line` at or after `start`, ignoring the case of 'A'..'Z';
+// a start past the last possible position tries that position. npos when there is none.
+std::size_t findIgnoringCase(std::string_view line, std::string_view word, std::size_t start)
+{
+    if (line.size() < word.size())
+        return std::string_view::npos;
+    const std::size_t last = line.size() - word.size();
+    for (std::size_t p = std::min(start, last); p <= last; ++p) {
+        if (startsWithIgnoringCase(line.substr(p), word))
+            return p;
+    }
+    return std::string_view::npos;
+}
+
+// The finder done the plain way, line by line, as its rules read.
+void referenceOccurrences(std::string_view workingText, std::string_view word, int limit, int& count,
+                          std::string& text)
+{
+    count = 0;
+    text.clear();
+    std::uint64_t lineNumber = 0;
+    vorlane::forEachLine(workingText, [&](std::string_view rawLine) {
+        ++lineNumber;
+        const std::string line = " " + std::string(rawLine);
+        const auto touches = [&](std::size_t at) {
+            return (at > 0 && vorlane::inTable(vorlane::WordChars, line[at - 1]))
+                || (at + word.size() < line.size() && vorlane::inTable(vorlane::WordChars, line[at + word.size()]));
+        };
+        std::size_t at = findIgnoringCase(line, word, 0);
+        while (at != std::string::npos && touches(at)) {
+            at = findIgnoringCase(line, word, at + 1);
+            if (at != std::string::npos && (at + word.size() >= line.size()
+                                            || (line[at + word.size()] != ' ' && line[at + word.size()] != '.')))
+                at = std::string::npos;
+        }
+        if (at == std::string::npos)
+            return;
+        if (++count <= limit)
+            text += "Line " + std::to_string(lineNumber) + ":\r\n" + line.substr(at) + "\r\n\r\n";
+    });
+}
+
+void checkOccurrences(const vorlane::Analysis& analysis, std::string_view workingText, const ListLine& chosen)
+{
+    const int limit = static_cast<int>(chosen.count);
+    int count = -1;
+    std::string text = "stale";
+    analysis.FindOccurrences(chosen.word, limit, count, text);
+    const int blocks = countBlocks(text, chosen.word);
+    check(count >= blocks && blocks <= limit && blocks == (count < limit ? count : limit));
+    int expectedCount = 0;
+    std::string expectedText;
+    referenceOccurrences(workingText, chosen.word, limit, expectedCount, expectedText);
+    check(count == expectedCount && text == expectedText);
+
+    int countWithoutLimit = -1;
+    analysis.FindOccurrences(chosen.word, 0, countWithoutLimit, text);
+    check(countWithoutLimit == count && text.empty());
+}
+
+void checkRecord(const vorlane::TReadibility& record)
+{
+    check(record.Chars >= 0 && record.Words >= 0 && record.Sentences >= 0 && record.Syllables >= 0);
+    for (const double figure : {record.WordsPerSentence, record.CharsPerWord, record.SyllablesPerWord,
+                                record.ReadingAge, record.GradeLevel})
+        check(std::isfinite(figure));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0)
+        return 0;
+    static const char* const Extensions[] = {".txt", ".htm", ".rtf"};
+    const std::string& folder = workFolder().path();
+    const std::string document = folder + "document" + Extensions[data[0] % 3];
+    writeFile(document, std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1));
+
+    vorlane::Analysis analysis(folder);
+    const std::string workingFile = analysis.WorkingFilePath();
+    // Each input starts without a working file, so that one input never sees another's text.
+    std::filesystem::remove(workingFile);
+
+    std::string firstWorkingText;
+    std::string firstAtoZ;
+    bool first = true;
+    for (const bool lineBreaksAreSentences : {true, false}) {
+        analysis.LineBreaksAreSentences = lineBreaksAreSentences;
+        analysis.FileTooLarge = false;
+        try {
+            analysis.AnalyzeDocument(document);
+            checkRecord(analysis.Readibility);
+            const std::string workingText = readFile(workingFile);
+            check(workingText.empty() || vorlane::isJoinedCrLf(workingText));
+            analysis.BuildWordFrequency();
+            checkWordLists(analysis, workingText);
+            check(first || (workingText == firstWorkingText && analysis.WordsAtoZ == firstAtoZ));
+            firstWorkingText = workingText;
+            firstAtoZ = analysis.WordsAtoZ;
+        } catch (const vorlane::FileError&) {
+            // No working file: the document gave no text. Nothing else may fail.
+            check(!std::filesystem::exists(workingFile));
+            return 0;
+        }
+        first = false;
+    }
+
+    const std::vector<ListLine> atoZ = parseList(analysis.WordsAtoZ);
+    if (!atoZ.empty())
+        checkOccurrences(analysis, firstWorkingText, atoZ[data[0] / 3 % atoZ.size()]);
+    return 0;
+}

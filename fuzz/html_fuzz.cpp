@@ -1,0 +1,52 @@
+// libFuzzer harness for the HTML conversion: any bytes in. HtmlToText must agree with the
+// step-by-step conversion of the tests, never end with a space, CR or LF, and grow the text by
+// at most a third (a "<p>" of three characters gives four). HtmlBodyToText on a range chosen by
+// the first two bytes must give what HtmlToText gives for that range alone.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "analysis/html_to_text.h"
+#include "tests/support/html_reference_conversion.h"
+
+namespace {
+
+void check(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+std::string converted(std::string text)
+{
+    vorlane::HtmlToText(text);
+    return text;
+}
+
+void checkConversion(const std::string& input)
+{
+    const std::string text = converted(input);
+    check(text.empty() || (text.back() != ' ' && text.back() != '\r' && text.back() != '\n'));
+    check(text.size() <= input.size() + input.size() / 3 + 1);
+    check(text == vorlane::testing::referenceConversion(input));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string input(reinterpret_cast<const char*>(data), size);
+    checkConversion(input);
+
+    if (size >= 2) {
+        // The document around the body is the whole input; the body a part of it.
+        const std::size_t begin = data[0] % (size + 1);
+        const std::size_t end = size - data[1] % (size - begin + 1);
+        std::string document = input;
+        vorlane::HtmlBodyToText(document, begin, end);
+        check(document == converted(input.substr(begin, end - begin)));
+    }
+    return 0;
+}
