@@ -29,6 +29,7 @@
 #include "analysis/file_error.h"
 #include "analysis/line_splitting.h"
 #include "analysis/word_frequency.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -38,29 +39,10 @@ void check(bool condition)
         std::abort();
 }
 
-// One folder for the whole run: the documents and the working file.
-class WorkFolder {
-public:
-    WorkFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vorlane-fuzz-XXXXXX").string();
-        check(::mkdtemp(pattern.data()) != nullptr);
-        m_path = pattern + "/";
-    }
-    ~WorkFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_path, ignored);
-    }
-    const std::string& path() const { return m_path; }
-
-private:
-    std::string m_path;
-};
-
-const WorkFolder& workFolder()
+// One folder for the whole run, removed at its end.
+const vorlane::testing::ScratchFolder& workFolder()
 {
-    static const WorkFolder folder;
+    static const vorlane::testing::ScratchFolder folder;
     return folder;
 }
 
