@@ -1,3 +1,4 @@
+#include "analysis/display_text.h"
 #include "analysis/rtf_reader.h"
 
 #include <filesystem>
@@ -198,19 +199,8 @@ TEST(RtfReader, ManyFontsAndCodePages)
 bool isValidUtf8(std::string_view text)
 {
     for (std::size_t pos = 0; pos < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[pos]);
-        const std::size_t length = lead < 0x80 ? 1 : lead < 0xC2 ? 0 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF5 ? 4 : 0;
-        if (length == 0 || pos + length > text.size())
-            return false;
-        char32_t character = length == 1 ? lead : lead & (0x7F >> length);
-        for (std::size_t i = 1; i < length; ++i) {
-            const auto next = static_cast<unsigned char>(text[pos + i]);
-            if ((next & 0xC0) != 0x80)
-                return false;
-            character = (character << 6) | (next & 0x3F);
-        }
-        constexpr char32_t Shortest[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (character < Shortest[length] || character > 0x10FFFF || (character >= 0xD800 && character <= 0xDFFF))
+        const std::size_t length = vorlane::validUtf8Length(text, pos);
+        if (length == 0)
             return false;
         pos += length;
     }
