@@ -3,8 +3,6 @@
 
 #include "main_window.h"
 
-#include <functional>
-
 #include <QAction>
 #include <QClipboard>
 #include <QFile>
@@ -17,6 +15,7 @@
 #include "clipboard_text.h"
 #include "error_handler.h"
 #include "file_list_box.h"
+#include "key_action.h"
 
 namespace vorlane::app {
 
@@ -30,32 +29,6 @@ QAction* contextAction(QWidget* owner, const char* name, const QString& caption)
     owner->setContextMenuPolicy(Qt::ActionsContextMenu);
     return action;
 }
-
-// A list copies its current line itself on Ctrl+C, before any shortcut of the window can see
-// the key: the key is taken from it and handed to the window's copy.
-class CopyKeyToWindow : public QObject {
-public:
-    CopyKeyToWindow(QWidget* control, std::function<void()> copy) : QObject(control), m_copy(std::move(copy))
-    {
-        control->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        const bool isKey = event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress;
-        if (!isKey || !static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy))
-            return QObject::eventFilter(watched, event);
-        if (event->type() == QEvent::KeyPress)
-            m_copy();
-        else
-            event->accept(); // the key comes to the list, and so here, not to a shortcut
-        return true;
-    }
-
-private:
-    std::function<void()> m_copy;
-};
 
 void putOnClipboard(const QString& text)
 {
@@ -88,8 +61,10 @@ void TForm1::createCopyActions()
     auto* copy = new QShortcut(QKeySequence::Copy, this);
     copy->setObjectName(QStringLiteral("copyShortcut"));
     connect(copy, &QShortcut::activated, this, copyShown);
-    new CopyKeyToWindow(lbFiles, copyShown);
-    new CopyKeyToWindow(lbWords, [this] { runGuarded([this] { copyWordLines(false); }); });
+    // The lists would copy their current line themselves.
+    const auto isCopy = [](const QKeyEvent& key) { return key.matches(QKeySequence::Copy); };
+    new KeyAction(lbFiles, isCopy, copyShown);
+    new KeyAction(lbWords, isCopy, [this] { runGuarded([this] { copyWordLines(false); }); });
 }
 
 void TForm1::copyFigures()

@@ -3,45 +3,14 @@
 
 #include "main_window.h"
 
-#include <functional>
-
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QShortcut>
 
 #include "error_handler.h"
+#include "key_action.h"
 
 namespace vorlane::app {
-
-namespace {
-
-// Runs an action when Enter (or Return) is pressed in the watched control, instead of letting
-// the control have the key.
-class EnterKeyAction : public QObject {
-public:
-    EnterKeyAction(QWidget* control, std::function<void()> action) : QObject(control), m_action(std::move(action))
-    {
-        control->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::KeyPress) {
-            const auto* key = static_cast<QKeyEvent*>(event);
-            if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !key->isAutoRepeat()) {
-                m_action();
-                return true;
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> m_action;
-};
-
-} // namespace
 
 void TForm1::createShortcuts()
 {
@@ -55,7 +24,12 @@ void TForm1::createShortcuts()
     about->setObjectName(QStringLiteral("aboutShortcut"));
     connect(about, &QShortcut::activated, this, guarded(&TForm1::HotLabel1Click));
 
-    new EnterKeyAction(lbWords, guarded(&TForm1::hbViewOccurrencesClick));
+    new KeyAction(
+        lbWords,
+        [](const QKeyEvent& key) {
+            return (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) && !key.isAutoRepeat();
+        },
+        guarded(&TForm1::hbViewOccurrencesClick));
     connect(lbWords, &QListWidget::itemDoubleClicked, this, guarded(&TForm1::hbViewOccurrencesClick));
 }
 

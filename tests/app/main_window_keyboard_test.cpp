@@ -27,6 +27,7 @@
 #include "app/main_window.h"
 #include "app/message_box.h"
 #include "print/print_vorlane.h"
+#include "tests/app/main_window_controls.h"
 #include "tests/app/modal_dialogs.h"
 #include "tests/support/scratch_folder.h"
 
@@ -74,19 +75,10 @@ protected:
     template <typename Control = QWidget>
     static Control* control(const TForm1& window, const char* name)
     {
-        auto* found = window.findChild<Control*>(QLatin1String(name));
-        if (found == nullptr)
-            ADD_FAILURE() << "no control " << name;
-        return found;
+        return vorlane::testing::windowControl<Control>(window, name);
     }
 
-    static void clickFile(const TForm1& window, const QString& name)
-    {
-        auto* files = control<TFileListBox>(window, "lbFiles");
-        const QList<QListWidgetItem*> items = files->findItems(name, Qt::MatchExactly);
-        ASSERT_EQ(1, items.size()) << name.toStdString();
-        QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(items.first()).center());
-    }
+    static void clickFile(const TForm1& window, const QString& name) { vorlane::testing::clickListedFile(window, name); }
 
     static QString text(const TForm1& window, const char* label) { return control<QLabel>(window, label)->text(); }
     static int words(const TForm1& window) { return control<QListWidget>(window, "lbWords")->count(); }

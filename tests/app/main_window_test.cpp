@@ -24,6 +24,7 @@
 #include "app/filter_combo_box.h"
 #include "app/hot_label.h"
 #include "app/message_box.h"
+#include "tests/app/main_window_controls.h"
 #include "tests/support/qt_print.h"
 #include "tests/support/scratch_folder.h"
 
@@ -78,19 +79,10 @@ protected:
     template <typename Control>
     static Control* control(const TForm1& window, const char* name)
     {
-        auto* found = window.findChild<Control*>(QLatin1String(name));
-        if (found == nullptr)
-            ADD_FAILURE() << "no control " << name;
-        return found;
+        return vorlane::testing::windowControl<Control>(window, name);
     }
 
-    static void clickFile(const TForm1& window, const QString& name)
-    {
-        auto* files = control<TFileListBox>(window, "lbFiles");
-        const QList<QListWidgetItem*> items = files->findItems(name, Qt::MatchExactly);
-        ASSERT_EQ(1, items.size()) << name.toStdString();
-        QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(items.first()).center());
-    }
+    static void clickFile(const TForm1& window, const QString& name) { vorlane::testing::clickListedFile(window, name); }
 
     static void expectLinks(const TForm1& window, bool enabled)
     {
