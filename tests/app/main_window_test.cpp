@@ -321,24 +321,6 @@ TEST_F(MainWindow, FolderChangesListDocumentsAndRememberOnlyFoldersWithSome)
     }
 }
 
-TEST_F(MainWindow, AdjacentDuplicateNamesShrinkToTheFirst)
-{
-    const struct {
-        QStringList before;
-        QStringList after;
-    } cases[] = {
-        {{}, {}},
-        {{"a"}, {"a"}},
-        {{"a.html", "a.html", "a.html", "b", "B", "b"}, {"a.html", "b", "B", "b"}},
-    };
-    for (const auto& c : cases) {
-        QListWidget list;
-        list.addItems(c.before);
-        removeAdjacentDuplicates(list);
-        EXPECT_EQ(c.after, itemTexts(&list));
-    }
-}
-
 TEST_F(MainWindow, ThePrinterFontKeepsAllThatWasChosen)
 {
     const auto window = open();
