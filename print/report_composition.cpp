@@ -20,16 +20,16 @@ void appendLineBreaks(std::string& report, int count)
         report.append(CrLf);
 }
 
-} // namespace
-
 // The entries of the list in one order, as the tables show them.
-static std::vector<std::string> tableEntries(const WordCountList& words, bool byCount)
+std::vector<std::string> tableEntries(const WordCountList& words, bool byCount)
 {
     std::vector<std::string> entries;
     entries.reserve(words.atoZ.size());
     words.forEach(byCount, [&](const WordCount& entry) { entries.push_back(displayUtf8(wordListLine(entry))); });
     return entries;
 }
+
+} // namespace
 
 std::string WordTableRows(const std::vector<std::string>& entries)
 {
