@@ -16,6 +16,7 @@ void Analysis::ResetDocument()
 {
     Readibility = TReadibility{};
     Readibility.ReadabilityLabel = "(unknown)";
+    WordCounts = WordCountList{};
     WordsAtoZ.clear();
     WordsByFrequency.clear();
     DocText.clear();
