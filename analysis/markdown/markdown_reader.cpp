@@ -8,6 +8,7 @@
 #include "analysis/extraction/text_builder.h"
 #include "analysis/file_io.h"
 #include "analysis/xml/html_entities.h"
+#include "markdown_limits.h"
 
 namespace vorlane::markdown {
 
@@ -136,6 +137,7 @@ std::string markdownText(std::string_view source)
     if (source.size() > extraction::TextBuilder::MaxTextBytes)
         throw extraction::DocumentFormatError("more than " + std::to_string(extraction::TextBuilder::MaxTextBytes >> 20)
                                               + " MB of text");
+    checkMarkdownLimits(source);
     MD_PARSER parser{};
     parser.abi_version = 0;
     parser.flags = MD_FLAG_TABLES | MD_FLAG_STRIKETHROUGH | MD_FLAG_TASKLISTS;

@@ -13,7 +13,8 @@
 
 namespace vorlane::markdown {
 
-// The text of Markdown source given whole. Throws DocumentFormatError past the text limit.
+// The text of Markdown source given whole. Throws DocumentFormatError past the text limit or
+// the limits of markdown_limits.h.
 std::string markdownText(std::string_view source);
 
 // The text of the Markdown file at `path`. Throws FileError "Cannot open file <path>" when it

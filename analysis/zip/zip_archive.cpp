@@ -56,7 +56,7 @@ bool isUnsafeName(std::string_view name)
 
 } // namespace
 
-ZipArchive::ZipArchive(const std::string& path) : m_path(path)
+ZipArchive::ZipArchive(const std::string& path, ZipLimits limits) : m_path(path), m_limits(limits)
 {
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0)
@@ -78,9 +78,9 @@ ZipArchive::ZipArchive(const std::string& path) : m_path(path)
     }
     try {
         const zip_int64_t entries = zip_get_num_entries(m_archive, 0);
-        if (entries > MaxEntries)
+        if (entries > m_limits.maxEntries)
             throw DocumentFormatError("too many entries in the archive (" + std::to_string(entries) + ", at most "
-                                      + std::to_string(MaxEntries) + ")");
+                                      + std::to_string(m_limits.maxEntries) + ")");
         for (zip_int64_t i = 0; i < entries; ++i) {
             const char* name = zip_get_name(m_archive, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW);
             if (name == nullptr)
@@ -138,12 +138,12 @@ void ZipArchive::read(std::string_view name, const std::function<void(std::strin
             break;
         partBytes += static_cast<std::uint64_t>(got);
         m_bytesRead += static_cast<std::uint64_t>(got);
-        if (m_bytesRead > MaxBytesRead)
-            throw DocumentFormatError("more than " + std::to_string(MaxBytesRead >> 20)
-                                      + " MB inflated from the archive (a zip bomb?)");
-        if (partBytes > RatioCheckBytes && partBytes > MaxInflateRatio * storedSize)
-            throw DocumentFormatError("entry " + partName + " inflates to more than " + std::to_string(MaxInflateRatio)
-                                      + " times its stored size (a zip bomb?)");
+        if (m_bytesRead > m_limits.maxBytesRead)
+            throw DocumentFormatError("more than " + std::to_string(m_limits.maxBytesRead)
+                                      + " bytes inflated from the archive (a zip bomb?)");
+        if (partBytes > m_limits.ratioCheckBytes && partBytes > m_limits.maxInflateRatio * storedSize)
+            throw DocumentFormatError("entry " + partName + " inflates to more than "
+                                      + std::to_string(m_limits.maxInflateRatio) + " times its stored size (a zip bomb?)");
         onBytes(std::string_view(piece.data(), static_cast<std::size_t>(got)));
     }
 }

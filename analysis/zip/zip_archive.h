@@ -1,10 +1,10 @@
 #pragma once
 // Read-only access to the parts of a ZIP archive (the container of .docx, .odt and .epub),
 // guarded against hostile archives:
-// - at most MaxEntries entries; no entry named with "..", an absolute path or a backslash;
-// - at most MaxBytesRead inflated bytes over all the parts read from one archive, so that a
+// - at most maxEntries entries; no entry named with "..", an absolute path or a backslash;
+// - at most maxBytesRead inflated bytes over all the parts read from one archive, so that a
 //   part read many times counts each time;
-// - a part larger than RatioCheckBytes may inflate to at most MaxInflateRatio times its
+// - a part larger than ratioCheckBytes may inflate to at most maxInflateRatio times its
 //   stored size (a zip bomb is made of exactly such parts);
 // - encrypted parts are refused.
 // Every refusal throws extraction::DocumentFormatError saying what is wrong; a file that cannot
@@ -20,14 +20,18 @@ struct zip;
 
 namespace vorlane::zip {
 
+// The limits above; the defaults suit documents, tests lower them.
+struct ZipLimits {
+    std::int64_t maxEntries = 65'535;
+    std::uint64_t maxBytesRead = std::uint64_t{1} << 30;
+    std::uint64_t ratioCheckBytes = std::uint64_t{1} << 20;
+    // Office XML deflates to about a tenth; deflate itself cannot pass about 1030.
+    std::uint64_t maxInflateRatio = 200;
+};
+
 class ZipArchive {
 public:
-    static constexpr std::int64_t MaxEntries = 65'535;
-    static constexpr std::uint64_t MaxBytesRead = std::uint64_t{1} << 30;
-    static constexpr std::uint64_t RatioCheckBytes = std::uint64_t{1} << 20;
-    static constexpr std::uint64_t MaxInflateRatio = 1000;
-
-    explicit ZipArchive(const std::string& path);
+    explicit ZipArchive(const std::string& path, ZipLimits limits = {});
     ~ZipArchive();
     ZipArchive(const ZipArchive&) = delete;
     ZipArchive& operator=(const ZipArchive&) = delete;
@@ -46,6 +50,7 @@ public:
 
 private:
     std::string m_path;
+    ZipLimits m_limits;
     ::zip* m_archive = nullptr;
     std::uint64_t m_bytesRead = 0;
     std::uint64_t m_fileSize = 0;
