@@ -4,7 +4,7 @@
 #include <string>
 
 #include "analysis/extraction/document_format_error.h"
-#include "analysis/rtf_symbol_font.h"
+#include "analysis/rtf/rtf_symbol_font.h"
 
 namespace vorlane::docx {
 

@@ -4,7 +4,7 @@
 #include "analysis/epub/epub_reader.h"
 #include "analysis/markdown/markdown_reader.h"
 #include "analysis/odt/odt_reader.h"
-#include "analysis/rtf_to_plain_text.h"
+#include "analysis/rtf/rtf_to_plain_text.h"
 
 namespace vorlane::extraction {
 
