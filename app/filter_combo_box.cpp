@@ -37,6 +37,8 @@ void TFilterComboBox::setFileList(TFileListBox* fileList)
 
 void TFilterComboBox::applyMask()
 {
+    // The closed box may be too narrow for the entry's whole text.
+    setToolTip(currentText());
     if (m_fileList != nullptr)
         m_fileList->setMask(Mask());
 }

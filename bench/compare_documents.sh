@@ -6,7 +6,8 @@
 #   bash bench/compare_documents.sh [SIZE_MB] [PANDOC_MB] [VORLANE_SCAN]
 #
 # SIZE_MB (default 50): megabytes of prose in the documents timed against the plain-text path.
-# Prints, per kind, the best of three wall-clock times, the speed in MB of extracted text per
+# Prints, per kind, the best of three processor times (user + system: the machines we measure on
+# are shared, and their wall-clock times say more about the neighbours than about us), the speed in MB of extracted text per
 # second, its ratio to the plain-text path's (at least 0.5 is the aim) and the peak resident
 # memory against the extracted text.
 # PANDOC_MB (default 2): pandoc reads some 50 KB of .docx or .epub per second, so it is timed
@@ -41,12 +42,12 @@ documents() {
   python3 bench/make_documents.py "$2/cut.txt" "$2"
 }
 
-# best_of RUNS COMMAND...: "seconds peak_kb" of the fastest run.
+# best_of RUNS COMMAND...: "seconds peak_kb" of the run with the least processor time.
 best_of() {
   local runs=$1 best="" line
   shift
   for ((i = 0; i < runs; ++i)); do
-    line=$(/usr/bin/time -f '%e %M' "$@" 2>&1 >/dev/null | tail -1)
+    line=$(/usr/bin/time -f '%U %S %M' "$@" 2>&1 >/dev/null | tail -1 | awk '{ printf "%.2f %s\n", $1 + $2, $3 }')
     if [[ -z $best ]] || awk -v a="${line% *}" -v b="${best% *}" 'BEGIN { exit !(a < b) }'; then
       best=$line
     fi
@@ -63,7 +64,7 @@ echo "locale: ${LC_ALL:-${LANG:-C}}; $(nproc) cores; $(pandoc --version | head -
 documents "$size_mb" "$work/big"
 read -r txt_s txt_kb < <(best_of 3 "$scan" --json "$work/big/prose.txt")
 txt_bytes=$(stat -c %s "$work/big/prose.txt")
-printf '%-11s %9s %9s %9s %9s %11s %9s\n' file "file MB" "text MB" "seconds" "MB/s" "vs .txt" "RSS/text"
+printf '%-11s %9s %9s %9s %9s %11s %9s\n' file "file MB" "text MB" "cpu s" "MB/s" "vs .txt" "RSS/text"
 for kind in txt docx odt epub md; do
   file="$work/big/prose.$kind"
   read -r s kb < <(best_of 3 "$scan" --json "$file")
@@ -78,7 +79,7 @@ done
 echo
 echo "against pandoc -t plain, ${pandoc_mb} MB of prose:"
 documents "$pandoc_mb" "$work/small"
-printf '%-11s %9s %12s %12s %9s\n' file "file MB" "vorlane s" "pandoc s" "ratio"
+printf '%-11s %9s %12s %12s %9s\n' file "file MB" "vorlane cpu s" "pandoc cpu s" "ratio"
 for kind in docx odt epub md; do
   file="$work/small/prose.$kind"
   read -r s _ < <(best_of 3 "$scan" --json "$file")

@@ -52,11 +52,10 @@ std::string readDocxText(const std::string& path)
     try {
         zip::ZipArchive archive(path);
         const std::string mainPart = mainPartName(archive);
-        extraction::TextBuilder text(static_cast<std::size_t>(archive.fileSize()));
+        // The text is shorter than its markup: room for the markup is never moved again.
+        extraction::TextBuilder text(static_cast<std::size_t>(archive.statedSize(mainPart)));
         BodyHandler body(text);
-        xml::StreamParser parser(body, mainPart);
-        archive.read(mainPart, [&](std::string_view bytes) { parser.feed(bytes); });
-        parser.finish();
+        xml::parsePart(body, archive, mainPart);
         return text.finish();
     } catch (const DocumentFormatError& error) {
         throw extraction::invalidDocument(path, ".docx", error.what());

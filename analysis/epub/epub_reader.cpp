@@ -1,5 +1,8 @@
 #include "epub_reader.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "analysis/extraction/document_format_error.h"
 #include "analysis/zip/zip_archive.h"
 #include "epub_chapter.h"
@@ -13,12 +16,14 @@ std::string readEpubText(const std::string& path)
         zip::ZipArchive archive(path);
         const std::string opfName = packageDocumentName(archive.readWhole("META-INF/container.xml"));
         const std::vector<std::string> chapters = spineChapterNames(archive.readWhole(opfName), opfName);
-        extraction::TextBuilder text(static_cast<std::size_t>(archive.fileSize()));
+        // The text is shorter than its markup: room for the markup is never moved again.
+        std::uint64_t markup = 0;
+        for (const std::string& name : chapters)
+            markup += archive.statedSize(name);
+        extraction::TextBuilder text(static_cast<std::size_t>(std::min<std::uint64_t>(markup, SIZE_MAX)));
         ChapterHandler chapter(text);
         for (const std::string& name : chapters) {
-            xml::StreamParser parser(chapter, name);
-            archive.read(name, [&](std::string_view bytes) { parser.feed(bytes); });
-            parser.finish();
+            xml::parsePart(chapter, archive, name);
             text.endLine();
         }
         return text.finish();

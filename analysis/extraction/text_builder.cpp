@@ -1,5 +1,6 @@
 #include "text_builder.h"
 
+#include "analysis/file_io.h"
 #include "document_format_error.h"
 
 namespace vorlane::extraction {
@@ -37,7 +38,8 @@ void appendUtf8(std::string& out, char32_t c)
 
 TextBuilder::TextBuilder(std::size_t expectedSize)
 {
-    m_text.reserve(expectedSize < MaxTextBytes ? expectedSize : MaxTextBytes);
+    // Only the pages written to are ever backed by memory, so reserving generously is cheap.
+    reserveLarge(m_text, expectedSize < MaxTextBytes ? expectedSize : MaxTextBytes);
 }
 
 void TextBuilder::beforeText()

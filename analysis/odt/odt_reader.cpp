@@ -10,11 +10,10 @@ std::string readOdtText(const std::string& path)
 {
     try {
         zip::ZipArchive archive(path);
-        extraction::TextBuilder text(static_cast<std::size_t>(archive.fileSize()));
+        // The text is shorter than its markup: room for the markup is never moved again.
+        extraction::TextBuilder text(static_cast<std::size_t>(archive.statedSize("content.xml")));
         ContentHandler content(text);
-        xml::StreamParser parser(content, "content.xml");
-        archive.read("content.xml", [&](std::string_view bytes) { parser.feed(bytes); });
-        parser.finish();
+        xml::parsePart(content, archive, "content.xml");
         return text.finish();
     } catch (const extraction::DocumentFormatError& error) {
         throw extraction::invalidDocument(path, ".odt", error.what());

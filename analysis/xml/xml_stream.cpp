@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "analysis/extraction/document_format_error.h"
+#include "analysis/zip/zip_archive.h"
 
 namespace vorlane::xml {
 
@@ -81,6 +82,25 @@ void StreamParser::feed(std::string_view bytes)
         parse(bytes.data(), bytes.size(), false);
 }
 
+char* StreamParser::buffer(std::size_t size)
+{
+    void* room = XML_GetBuffer(m_parser, static_cast<int>(size));
+    if (room == nullptr)
+        fail(XML_ErrorString(XML_GetErrorCode(m_parser)));
+    return static_cast<char*>(room);
+}
+
+void StreamParser::parseBuffer(std::size_t size)
+{
+    if (XML_ParseBuffer(m_parser, static_cast<int>(size), XML_FALSE) != XML_STATUS_OK) {
+        if (m_handlerError)
+            std::rethrow_exception(m_handlerError);
+        if (m_tooDeep)
+            fail("elements nested more than " + std::to_string(MaxDepth) + " deep");
+        fail(XML_ErrorString(XML_GetErrorCode(m_parser)));
+    }
+}
+
 void StreamParser::finish()
 {
     parse(nullptr, 0, true);
@@ -140,6 +160,18 @@ const char* attributeValue(const char** attributes, std::string_view uri, std::s
             return attributes[1];
     }
     return nullptr;
+}
+
+void parsePart(Handler& handler, zip::ZipArchive& archive, const std::string& partName)
+{
+    struct Sink : zip::PartSink {
+        StreamParser parser;
+        Sink(Handler& handler, const std::string& name) : parser(handler, name) {}
+        char* buffer(std::size_t size) override { return parser.buffer(size); }
+        void filled(std::size_t size) override { parser.parseBuffer(size); }
+    } sink(handler, partName);
+    archive.read(partName, sink);
+    sink.parser.finish();
 }
 
 void parseDocument(Handler& handler, std::string_view bytes, const std::string& partName)

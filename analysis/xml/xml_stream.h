@@ -13,6 +13,10 @@
 
 typedef struct XML_ParserStruct* XML_Parser;
 
+namespace vorlane::zip {
+class ZipArchive;
+}
+
 namespace vorlane::xml {
 
 // An element's name split into its namespace URI ("" when it has none) and its local name.
@@ -45,6 +49,10 @@ public:
     StreamParser& operator=(const StreamParser&) = delete;
 
     void feed(std::string_view bytes);
+    // Room for `size` bytes in the parser's own buffer, and parsing the `size` bytes written
+    // there: spares the copy feed() makes.
+    char* buffer(std::size_t size);
+    void parseBuffer(std::size_t size);
     // Ends the document: checks that it is complete.
     void finish();
 
@@ -75,5 +83,9 @@ const char* attributeValue(const char** attributes, std::string_view uri, std::s
 
 // Reads a whole document given as bytes; throws as StreamParser does.
 void parseDocument(Handler& handler, std::string_view bytes, const std::string& partName);
+
+// Reads the part `partName` of `archive`, inflated straight into the parser's buffer; throws
+// as StreamParser and ZipArchive do.
+void parsePart(Handler& handler, zip::ZipArchive& archive, const std::string& partName);
 
 } // namespace vorlane::xml

@@ -61,7 +61,6 @@ ZipArchive::ZipArchive(const std::string& path, ZipLimits limits) : m_path(path)
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0)
         throw cannotOpenFile(path);
-    m_fileSize = static_cast<std::uint64_t>(status.st_size);
 
     int errorCode = 0;
     m_archive = zip_open(path.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &errorCode);
@@ -106,7 +105,33 @@ bool ZipArchive::contains(std::string_view name) const
     return zip_name_locate(m_archive, std::string(name).c_str(), ZIP_FL_ENC_RAW) >= 0;
 }
 
+std::uint64_t ZipArchive::statedSize(std::string_view name) const
+{
+    zip_stat_t status;
+    zip_stat_init(&status);
+    if (zip_stat(m_archive, std::string(name).c_str(), ZIP_FL_ENC_RAW, &status) != 0
+        || (status.valid & ZIP_STAT_SIZE) == 0)
+        return 0;
+    return status.size;
+}
+
 void ZipArchive::read(std::string_view name, const std::function<void(std::string_view)>& onBytes)
+{
+    struct Pieces : PartSink {
+        const std::function<void(std::string_view)>& onBytes;
+        std::vector<char> piece;
+        explicit Pieces(const std::function<void(std::string_view)>& callback) : onBytes(callback) {}
+        char* buffer(std::size_t size) override
+        {
+            piece.resize(size);
+            return piece.data();
+        }
+        void filled(std::size_t size) override { onBytes(std::string_view(piece.data(), size)); }
+    } pieces(onBytes);
+    read(name, pieces);
+}
+
+void ZipArchive::read(std::string_view name, PartSink& sink)
 {
     const std::string partName(name);
     const zip_int64_t index = zip_name_locate(m_archive, partName.c_str(), ZIP_FL_ENC_RAW);
@@ -128,10 +153,9 @@ void ZipArchive::read(std::string_view name, const std::function<void(std::strin
         ~Closer() { zip_fclose(file); }
     } closer{file};
 
-    std::vector<char> piece(PieceSize);
     std::uint64_t partBytes = 0;
     for (;;) {
-        const zip_int64_t got = zip_fread(file, piece.data(), piece.size());
+        const zip_int64_t got = zip_fread(file, sink.buffer(PieceSize), PieceSize);
         if (got < 0)
             throw DocumentFormatError("damaged entry " + partName + " (" + zipErrorText(zip_file_get_error(file)) + ")");
         if (got == 0)
@@ -144,7 +168,7 @@ void ZipArchive::read(std::string_view name, const std::function<void(std::strin
         if (partBytes > m_limits.ratioCheckBytes && partBytes > m_limits.maxInflateRatio * storedSize)
             throw DocumentFormatError("entry " + partName + " inflates to more than "
                                       + std::to_string(m_limits.maxInflateRatio) + " times its stored size (a zip bomb?)");
-        onBytes(std::string_view(piece.data(), static_cast<std::size_t>(got)));
+        sink.filled(static_cast<std::size_t>(got));
     }
 }
 

@@ -29,6 +29,16 @@ struct ZipLimits {
     std::uint64_t maxInflateRatio = 200;
 };
 
+// Where a part's inflated bytes go, piece by piece: buffer() gives room for up to `size` bytes,
+// filled() takes the `size` bytes written there. Lets a parser inflate straight into its own
+// buffer.
+class PartSink {
+public:
+    virtual ~PartSink() = default;
+    virtual char* buffer(std::size_t size) = 0;
+    virtual void filled(std::size_t size) = 0;
+};
+
 class ZipArchive {
 public:
     explicit ZipArchive(const std::string& path, ZipLimits limits = {});
@@ -41,19 +51,19 @@ public:
 
     // Hands the part's inflated bytes to `onBytes` in pieces. Throws DocumentFormatError when
     // the part is missing ("missing <name>"), damaged, encrypted or breaks a limit above.
+    void read(std::string_view name, PartSink& sink);
     void read(std::string_view name, const std::function<void(std::string_view)>& onBytes);
+    // The part's inflated size as the archive states it (0 when missing): a hint for reserving
+    // room, not a promise.
+    std::uint64_t statedSize(std::string_view name) const;
     // The whole part, for the small ones (relationships, manifests).
     std::string readWhole(std::string_view name);
-
-    // The archive's size on disk: a hint for reserving room.
-    std::uint64_t fileSize() const { return m_fileSize; }
 
 private:
     std::string m_path;
     ZipLimits m_limits;
     ::zip* m_archive = nullptr;
     std::uint64_t m_bytesRead = 0;
-    std::uint64_t m_fileSize = 0;
 };
 
 // `reference` (a part name, or a path relative to the folder of the part `base`, as packages
