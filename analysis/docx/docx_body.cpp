@@ -189,10 +189,7 @@ void BodyHandler::symbol(const char** attributes)
 
 std::string documentPartText(std::string_view xml)
 {
-    extraction::TextBuilder text(xml.size() / 4);
-    BodyHandler handler(text);
-    xml::parseDocument(handler, xml, "word/document.xml");
-    return text.finish();
+    return xml::documentText<BodyHandler>(xml, "word/document.xml");
 }
 
 } // namespace vorlane::docx

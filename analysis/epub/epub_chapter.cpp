@@ -94,10 +94,7 @@ void ChapterHandler::undeclaredEntity(std::string_view name)
 
 std::string chapterText(std::string_view xhtml)
 {
-    extraction::TextBuilder text(xhtml.size() / 2);
-    ChapterHandler handler(text);
-    xml::parseDocument(handler, xhtml, "chapter");
-    return text.finish();
+    return xml::documentText<ChapterHandler>(xhtml, "chapter");
 }
 
 } // namespace vorlane::epub

@@ -1,5 +1,6 @@
 #include "epub_package.h"
 
+#include <charconv>
 #include <map>
 
 #include "analysis/extraction/document_format_error.h"
@@ -54,25 +55,16 @@ public:
     std::vector<std::string> spine;
 };
 
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 // An href as a path: its fragment dropped, its %-escapes decoded.
 std::string hrefPath(std::string_view href)
 {
     href = href.substr(0, href.find('#'));
     std::string path;
     for (std::size_t i = 0; i < href.size(); ++i) {
-        if (href[i] == '%' && i + 2 < href.size() && hexDigit(href[i + 1]) >= 0 && hexDigit(href[i + 2]) >= 0) {
-            path.push_back(static_cast<char>(hexDigit(href[i + 1]) * 16 + hexDigit(href[i + 2])));
+        unsigned char byte = 0;
+        const char* escape = href.data() + i + 1;
+        if (href[i] == '%' && i + 2 < href.size() && std::from_chars(escape, escape + 2, byte, 16).ptr == escape + 2) {
+            path.push_back(static_cast<char>(byte));
             i += 2;
         } else {
             path.push_back(href[i]);

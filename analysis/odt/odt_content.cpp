@@ -100,10 +100,7 @@ void ContentHandler::characters(std::string_view text)
 
 std::string contentPartText(std::string_view xml)
 {
-    extraction::TextBuilder text(xml.size() / 4);
-    ContentHandler handler(text);
-    xml::parseDocument(handler, xml, "content.xml");
-    return text.finish();
+    return xml::documentText<ContentHandler>(xml, "content.xml");
 }
 
 } // namespace vorlane::odt

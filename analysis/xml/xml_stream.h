@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "analysis/extraction/text_builder.h"
+
 typedef struct XML_ParserStruct* XML_Parser;
 
 namespace vorlane::zip {
@@ -83,6 +85,17 @@ const char* attributeValue(const char** attributes, std::string_view uri, std::s
 
 // Reads a whole document given as bytes; throws as StreamParser does.
 void parseDocument(Handler& handler, std::string_view bytes, const std::string& partName);
+
+// The text a handler of type TextHandler (made from the TextBuilder it writes to) extracts from
+// a whole document given as bytes; throws as StreamParser does.
+template <typename TextHandler>
+std::string documentText(std::string_view bytes, const std::string& partName)
+{
+    extraction::TextBuilder text(bytes.size());
+    TextHandler handler(text);
+    parseDocument(handler, bytes, partName);
+    return text.finish();
+}
 
 // Reads the part `partName` of `archive`, inflated straight into the parser's buffer; throws
 // as StreamParser and ZipArchive do.
