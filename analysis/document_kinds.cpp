@@ -27,14 +27,8 @@ constexpr std::array<KindExtension, 9> KindExtensions{{
 
 bool endsWithIgnoringCase(std::string_view name, std::string_view lowerSuffix)
 {
-    if (name.size() < lowerSuffix.size())
-        return false;
-    name.remove_prefix(name.size() - lowerSuffix.size());
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        if (asciiLower(name[i]) != lowerSuffix[i])
-            return false;
-    }
-    return true;
+    return name.size() >= lowerSuffix.size()
+        && equalIgnoringAsciiCase(name.substr(name.size() - lowerSuffix.size()), lowerSuffix);
 }
 
 const KindExtension* kindExtensionOf(std::string_view fileName)

@@ -10,15 +10,12 @@
 #include "file_io.h"
 #include "html_document_loader.h"
 #include "line_splitting.h"
+#include "scan_tail.h"
 #include "statistics_counter.h"
 
 namespace vorlane {
 
 namespace {
-
-// Ten spaces after the extracted text let the scan, which stops 11 characters before the
-// end, examine every extracted character but the last.
-constexpr std::string_view SpaceTail = "          ";
 
 // The part of the file name from its last '.', lower-cased in 'A'..'Z' only; "" when the
 // name has no dot (a dot in a folder name does not count).
@@ -73,7 +70,7 @@ void analyzePlainText(Analysis& analysis, const std::string& path)
     }
     joiner.finish(joined);
     passOn();
-    workingFile->write(SpaceTail);
+    workingFile->write(ScanSpaceTail);
     workingFile->write("\r\n");
     workingFile->commit();
     analysis.WorkingFileWritten = true;
@@ -81,7 +78,7 @@ void analyzePlainText(Analysis& analysis, const std::string& path)
     analysis.CurrentFile = path;
     analysis.DocText.clear();
     analysis.DocText.shrink_to_fit();
-    if (extractedLength + SpaceTail.size() > Analysis::MaxWordListChars)
+    if (extractedLength + ScanSpaceTail.size() > Analysis::MaxWordListChars)
         analysis.FileTooLarge = true;
     counter.finish(analysis.Readibility);
 }
@@ -109,13 +106,13 @@ void Analysis::AnalyzeDocument(const std::string& path)
     // then written and scanned.
     std::string text = extraction::wholeDocumentText(kind, path);
     CurrentFile = path;
-    text.append(SpaceTail);
+    text.append(ScanSpaceTail);
     DocText = std::move(text);
     if (DocText.size() > MaxWordListChars)
         FileTooLarge = true;
     writeLinesCrLf(WorkingFilePath(), DocText);
     WorkingFileWritten = true;
-    if (DocText.size() < 4)
+    if (DocText.size() < ScannedLength)
         return;
     ScanStatistics();
 }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "analysis/char_classes.h"
 #include "analysis/extraction/document_format_error.h"
 #include "analysis/rtf/rtf_symbol_font.h"
 
@@ -38,18 +39,6 @@ bool isSkippedWordElement(std::string_view local)
 {
     return local == "pPr" || local == "del" || local == "moveFrom" || local == "sectPr" || local == "tblPr"
         || local == "trPr" || local == "tcPr" || local == "tblGrid";
-}
-
-bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i]))
-            return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -176,7 +165,7 @@ void BodyHandler::symbol(const char** attributes)
         return;
     // Word writes a symbol font's byte either as it is or moved into U+F000..U+F0FF.
     const bool fontByte = value <= 0xFF || (value >= 0xF000 && value <= 0xF0FF);
-    if (font != nullptr && equalsIgnoringAsciiCase(font, "Symbol") && fontByte) {
+    if (font != nullptr && equalIgnoringAsciiCase(font, "symbol") && fontByte) {
         const char32_t character = rtf::symbolFontCharacter(static_cast<unsigned char>(value & 0xFF));
         if (character >= 0x20)
             m_text.appendCharacter(character);

@@ -102,10 +102,10 @@ TEST_F(NewKindsLoaderTest, TheLargeFileMarkCountsTheExtractedText)
     EXPECT_TRUE(analysis.FileTooLarge);
 }
 
-TEST_F(NewKindsLoaderTest, ABadDocumentFailsLikeAnUnreadableOneAndKeepsTheWorkingFile)
+TEST_F(NewKindsLoaderTest, ABadDocumentFailsLikeAnUnreadableOneAndLeavesNothingOfTheOneBefore)
 {
     analysis.AnalyzeDocument(docs.write("first.txt", "The cat sat."));
-    const std::string before = workingFile();
+    ASSERT_TRUE(appDir.exists("rawdoc.txt"));
     const std::string path = docs.write("fake.docx", "plain words");
     try {
         analysis.AnalyzeDocument(path);
@@ -115,8 +115,10 @@ TEST_F(NewKindsLoaderTest, ABadDocumentFailsLikeAnUnreadableOneAndKeepsTheWorkin
                   std::string(error.what()));
     }
     EXPECT_EQ(".docx", analysis.CurrentExt);
-    EXPECT_EQ(docs.path() + "first.txt", analysis.CurrentFile);
-    EXPECT_EQ(before, workingFile());
+    EXPECT_EQ("", analysis.CurrentFile);
+    EXPECT_EQ(0u, analysis.Readibility.Words);
+    EXPECT_FALSE(analysis.WorkingFileWritten);
+    EXPECT_FALSE(appDir.exists("rawdoc.txt"));
 }
 
 } // namespace
