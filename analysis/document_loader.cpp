@@ -4,11 +4,12 @@
 
 #include "analysis.h"
 #include "char_classes.h"
+#include "document_kinds.h"
+#include "extraction/whole_document_text.h"
 #include "file_error.h"
 #include "file_io.h"
 #include "html_document_loader.h"
 #include "line_splitting.h"
-#include "rtf/rtf_to_plain_text.h"
 #include "scan_tail.h"
 #include "statistics_counter.h"
 
@@ -27,11 +28,6 @@ std::string extensionOf(const std::string& path)
     for (char& c : extension)
         c = asciiLower(c);
     return extension;
-}
-
-bool isHtmlExtension(const std::string& extension)
-{
-    return extension == ".htm" || extension == ".html";
 }
 
 // The plain-text path, piece by piece: the lines joined with CR LF go to the working file and
@@ -96,17 +92,19 @@ void Analysis::AnalyzeDocument(const std::string& path)
         return;
     CurrentExt = extensionOf(path);
 
-    if (isHtmlExtension(CurrentExt)) {
+    const DocumentKind kind = documentKindOf(CurrentExt);
+    if (kind == DocumentKind::Html) {
         analyzeHtmlDocument(*this, path);
         return;
     }
-    if (CurrentExt != ".rtf") {
+    if (kind == DocumentKind::PlainText) {
         analyzePlainText(*this, path);
         return;
     }
 
-    // Rich text is converted whole by the reader, then written and scanned.
-    std::string text = RtfToPlainText(path);
+    // Rich text, office documents, e-books and Markdown are converted whole by their readers,
+    // then written and scanned.
+    std::string text = extraction::wholeDocumentText(kind, path);
     CurrentFile = path;
     text.append(ScanSpaceTail);
     DocText = std::move(text);

@@ -19,13 +19,19 @@ namespace vorlane::app {
 
 namespace {
 
-constexpr char DocumentsMask[] = "*.htm;*.html;*.rtf;*.txt";
+constexpr char DocumentsMask[] = "*.htm;*.html;*.rtf;*.txt;*.docx;*.odt;*.epub;*.md;*.markdown";
 // Shown text and mask of each entry of the file-type drop-down. ("Documetns" is how the
-// program has always spelt it.)
-constexpr char DocumentFilter[] = "All Documents (*.htm, *.html, *.rtf, *.txt)|*.htm;*.html;*.rtf;*.txt"
+// program has always spelt it.) The first four keep their places, so that an index stored
+// for one of them keeps its meaning; the kinds read since follow.
+constexpr char DocumentFilter[] = "All Documents (*.htm, *.html, *.rtf, *.txt, *.docx, *.odt, *.epub, *.md, *.markdown)"
+                                  "|*.htm;*.html;*.rtf;*.txt;*.docx;*.odt;*.epub;*.md;*.markdown"
                                   "|HTML Documents (*.htm, *.html)|*.htm;*.html"
                                   "|Rich Text Format (*.rtf)|*.rtf"
-                                  "|Text Documetns (*.txt)|*.txt";
+                                  "|Text Documetns (*.txt)|*.txt"
+                                  "|Word Documents (*.docx)|*.docx"
+                                  "|OpenDocument Text (*.odt)|*.odt"
+                                  "|EPUB E-books (*.epub)|*.epub"
+                                  "|Markdown Documents (*.md, *.markdown)|*.md;*.markdown";
 
 // "MS Sans Serif" 8 point; where it is missing, a face of the same widths as Arial, so the
 // captions fit the places they were laid out for.

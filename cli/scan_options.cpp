@@ -7,7 +7,8 @@ namespace vorlane::cli {
 const char* const UsageText =
     "Usage: vorlane-scan [--no-linebreak-sentences] [--json] [--text] [--words] [--by-frequency]\n"
     "                    [--occurrences WORD] FILE...\n"
-    "Analyses each document (.txt, .htm, .html, .rtf; other names are read as plain text)\n"
+    "Analyses each document (.txt, .htm, .html, .rtf, .docx, .odt, .epub, .md, .markdown;\n"
+    "other names are read as plain text)\n"
     "and prints its statistics and readability as the Vorlane window shows them.\n"
     "\n"
     "  --no-linebreak-sentences  a line break does not end a sentence\n"

@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugins
   poppler-utils fonts-dejavu-core fonts-liberation2 libcups2-dev
   time
+  libzip-dev libexpat1-dev libmd4c-dev
   clang libclang-rt-14-dev
 )
 

@@ -143,9 +143,12 @@ TEST_F(MainWindow, ControlsSitAtTheirPlacesAndTheFirstStartWritesTheDefaults)
     QStringList entries;
     for (int i = 0; i < filter->count(); ++i)
         entries.append(filter->itemText(i) + QLatin1Char('|') + filter->itemData(i).toString());
-    EXPECT_EQ(QStringList({"All Documents (*.htm, *.html, *.rtf, *.txt)|*.htm;*.html;*.rtf;*.txt",
+    EXPECT_EQ(QStringList({"All Documents (*.htm, *.html, *.rtf, *.txt, *.docx, *.odt, *.epub, *.md, *.markdown)"
+                           "|*.htm;*.html;*.rtf;*.txt;*.docx;*.odt;*.epub;*.md;*.markdown",
                            "HTML Documents (*.htm, *.html)|*.htm;*.html", "Rich Text Format (*.rtf)|*.rtf",
-                           "Text Documetns (*.txt)|*.txt"}),
+                           "Text Documetns (*.txt)|*.txt", "Word Documents (*.docx)|*.docx",
+                           "OpenDocument Text (*.odt)|*.odt", "EPUB E-books (*.epub)|*.epub",
+                           "Markdown Documents (*.md, *.markdown)|*.md;*.markdown"}),
               entries);
 
     expectLinks(*window, false);
@@ -289,7 +292,7 @@ TEST_F(MainWindow, SettingsAndPlacementSurviveARestart)
 
 TEST_F(MainWindow, FolderChangesListDocumentsAndRememberOnlyFoldersWithSome)
 {
-    for (const char* name : {"b.TXT", "a.htm", "a.html", "c.rtf", "notes.md", ".hidden.txt", "Ünïcode name.txt"})
+    for (const char* name : {"b.TXT", "a.htm", "a.html", "c.rtf", "notes.log", ".hidden.txt", "Ünïcode name.txt"})
         app.write(std::string("docs/") + name, Prose);
     std::filesystem::create_directory(docs() + "folder.txt");
     std::filesystem::create_directory(app.path() + "empty");
@@ -374,6 +377,55 @@ TEST_F(MainWindow, ASettingsFileThatCannotBeWrittenIsReportedOnce)
     for (const QString& message : MessageBox::recordedMessages())
         aboutSettings += message.contains(QStringLiteral("Vorlane.ini")) ? 1 : 0;
     EXPECT_EQ(1, aboutSettings);
+}
+
+TEST_F(MainWindow, EachNewKindIsListedFilteredAndAnalysedLikeTheOthers)
+{
+    // The same story as saved by pandoc and LibreOffice, and its Markdown source.
+    const std::string data = std::string(VORLANE_TEST_DATA_DIR) + "/documents/";
+    const std::vector<std::pair<std::string, std::string>> documents = {
+        {"pandoc.docx", "story.docx"}, {"libreoffice.odt", "story.odt"}, {"pandoc.epub", "story.epub"},
+        {"story.md", "story.md"}, {"story.md", "notes.markdown"}};
+    for (const auto& [source, name] : documents)
+        std::filesystem::copy_file(data + source, docs() + name);
+    app.write("docs/other.doc", "not a kind the program reads");
+    rememberFolder(docs());
+    auto window = open();
+
+    auto* files = control<TFileListBox>(*window, "lbFiles");
+    QStringList listed;
+    for (int i = 0; i < files->count(); ++i)
+        listed.append(files->item(i)->text());
+    EXPECT_EQ(QStringList({"notes.markdown", "story.docx", "story.epub", "story.md", "story.odt"}), listed);
+    // The drop-down's entry of each kind lists that kind alone.
+    auto* filter = control<TFilterComboBox>(*window, "FilterComboBox1");
+    const std::vector<std::pair<int, QStringList>> entries = {{4, {"story.docx"}}, {5, {"story.odt"}},
+                                                              {6, {"story.epub"}}, {7, {"notes.markdown", "story.md"}}};
+    for (const auto& [index, expected] : entries) {
+        filter->setCurrentIndex(index);
+        QStringList shown;
+        for (int i = 0; i < files->count(); ++i)
+            shown.append(files->item(i)->text());
+        EXPECT_EQ(expected, shown) << index;
+    }
+    filter->setCurrentIndex(0);
+
+    for (const auto& [source, name] : documents) {
+        clickFile(*window, QString::fromStdString(name));
+        Analysis expected(app.path() + "expected/");
+        std::filesystem::create_directories(app.path() + "expected");
+        expected.LineBreaksAreSentences = window->analysis().LineBreaksAreSentences;
+        expected.AnalyzeDocument(docs() + name);
+        expected.BuildWordFrequency();
+        EXPECT_GE(expected.Readibility.Words, 40u) << name;
+        EXPECT_EQ(QString::fromStdString(statisticsLabelText(expected.Readibility, NumberFormat{".", ","})),
+                  window->statisticsCaption())
+            << name;
+        EXPECT_EQ(linesOf(expected.WordsAtoZ), itemTexts(control<QListWidget>(*window, "lbWords"))) << name;
+        EXPECT_EQ(app.read("expected/rawdoc.txt"), app.read("rawdoc.txt")) << name;
+        expectLinks(*window, true);
+    }
+    EXPECT_TRUE(MessageBox::recordedMessages().isEmpty());
 }
 
 } // namespace

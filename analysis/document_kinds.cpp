@@ -1,0 +1,56 @@
+#include "document_kinds.h"
+
+#include <array>
+
+#include "char_classes.h"
+
+namespace vorlane {
+
+namespace {
+
+struct KindExtension {
+    std::string_view extension; // lower-case, dot included
+    DocumentKind kind;
+};
+
+constexpr std::array<KindExtension, 9> KindExtensions{{
+    {".htm", DocumentKind::Html},
+    {".html", DocumentKind::Html},
+    {".rtf", DocumentKind::RichText},
+    {".txt", DocumentKind::PlainText},
+    {".docx", DocumentKind::Docx},
+    {".odt", DocumentKind::Odt},
+    {".epub", DocumentKind::Epub},
+    {".md", DocumentKind::Markdown},
+    {".markdown", DocumentKind::Markdown},
+}};
+
+bool endsWithIgnoringCase(std::string_view name, std::string_view lowerSuffix)
+{
+    return name.size() >= lowerSuffix.size()
+        && equalIgnoringAsciiCase(name.substr(name.size() - lowerSuffix.size()), lowerSuffix);
+}
+
+const KindExtension* kindExtensionOf(std::string_view fileName)
+{
+    for (const KindExtension& entry : KindExtensions) {
+        if (endsWithIgnoringCase(fileName, entry.extension))
+            return &entry;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+DocumentKind documentKindOf(std::string_view fileName)
+{
+    const KindExtension* entry = kindExtensionOf(fileName);
+    return entry != nullptr ? entry->kind : DocumentKind::PlainText;
+}
+
+bool isDocumentFileName(std::string_view fileName)
+{
+    return kindExtensionOf(fileName) != nullptr;
+}
+
+} // namespace vorlane

@@ -1,0 +1,26 @@
+#pragma once
+// The kinds of document the program reads, told apart by the file name's extension alone.
+
+#include <string_view>
+
+namespace vorlane {
+
+enum class DocumentKind {
+    PlainText, // .txt, and every name that is no other kind
+    Html,      // .htm, .html
+    RichText,  // .rtf
+    Docx,      // .docx
+    Odt,       // .odt
+    Epub,      // .epub
+    Markdown,  // .md, .markdown
+};
+
+// The kind of a document by the extension of `fileName` (case-insensitive); PlainText for a name
+// of no known kind.
+DocumentKind documentKindOf(std::string_view fileName);
+
+// True when `fileName` ends in the extension of a kind the program reads, in any letter case:
+// .htm .html .rtf .txt .docx .odt .epub .md .markdown.
+bool isDocumentFileName(std::string_view fileName);
+
+} // namespace vorlane

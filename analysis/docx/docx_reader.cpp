@@ -1,0 +1,65 @@
+#include "docx_reader.h"
+
+#include "analysis/extraction/document_format_error.h"
+#include "analysis/zip/zip_archive.h"
+#include "docx_body.h"
+
+namespace vorlane::docx {
+
+using extraction::DocumentFormatError;
+
+namespace {
+
+constexpr std::string_view PackageRelationships = "_rels/.rels";
+constexpr std::string_view RelationshipsNamespace = "http://schemas.openxmlformats.org/package/2006/relationships";
+
+// Finds the target of the package's officeDocument relationship (transitional and strict
+// documents name its type differently; both end so).
+class RelationshipsHandler : public xml::Handler {
+public:
+    void startElement(xml::Name name, const char** attributes) override
+    {
+        if (!mainPart.empty() || name.uri != RelationshipsNamespace || name.local != "Relationship")
+            return;
+        const char* type = xml::attributeValue(attributes, "", "Type");
+        const char* target = xml::attributeValue(attributes, "", "Target");
+        const char* mode = xml::attributeValue(attributes, "", "TargetMode");
+        if (type != nullptr && target != nullptr && (mode == nullptr || std::string_view(mode) != "External")
+            && std::string_view(type).ends_with("/officeDocument"))
+            mainPart = target;
+    }
+    void endElement(xml::Name) override {}
+    void characters(std::string_view) override {}
+
+    std::string mainPart;
+};
+
+std::string mainPartName(zip::ZipArchive& archive)
+{
+    if (!archive.contains(PackageRelationships))
+        throw DocumentFormatError("missing _rels/.rels (not an Office Open XML package)");
+    RelationshipsHandler relationships;
+    xml::parseDocument(relationships, archive.readWhole(PackageRelationships), std::string(PackageRelationships));
+    if (relationships.mainPart.empty())
+        throw DocumentFormatError("no main document part in _rels/.rels");
+    return zip::resolvePartName("", relationships.mainPart);
+}
+
+} // namespace
+
+std::string readDocxText(const std::string& path)
+{
+    try {
+        zip::ZipArchive archive(path);
+        const std::string mainPart = mainPartName(archive);
+        // The text is shorter than its markup: room for the markup is never moved again.
+        extraction::TextBuilder text(static_cast<std::size_t>(archive.statedSize(mainPart)));
+        BodyHandler body(text);
+        xml::parsePart(body, archive, mainPart);
+        return text.finish();
+    } catch (const DocumentFormatError& error) {
+        throw extraction::invalidDocument(path, ".docx", error.what());
+    }
+}
+
+} // namespace vorlane::docx

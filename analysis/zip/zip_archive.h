@@ -1,0 +1,74 @@
+#pragma once
+// Read-only access to the parts of a ZIP archive (the container of .docx, .odt and .epub),
+// guarded against hostile archives:
+// - at most maxEntries entries; no entry named with "..", an absolute path or a backslash;
+// - at most maxBytesRead inflated bytes over all the parts read from one archive, so that a
+//   part read many times counts each time;
+// - a part larger than ratioCheckBytes may inflate to at most maxInflateRatio times its
+//   stored size (a zip bomb is made of exactly such parts);
+// - encrypted parts are refused.
+// Every refusal throws extraction::DocumentFormatError saying what is wrong; a file that cannot
+// be opened or read throws FileError "Cannot open file <path>".
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+struct zip;
+
+namespace vorlane::zip {
+
+// The limits above; the defaults suit documents, tests lower them.
+struct ZipLimits {
+    std::int64_t maxEntries = 65'535;
+    std::uint64_t maxBytesRead = std::uint64_t{1} << 30;
+    std::uint64_t ratioCheckBytes = std::uint64_t{1} << 20;
+    // Office XML deflates to about a tenth; deflate itself cannot pass about 1030.
+    std::uint64_t maxInflateRatio = 200;
+};
+
+// Where a part's inflated bytes go, piece by piece: buffer() gives room for up to `size` bytes,
+// filled() takes the `size` bytes written there. Lets a parser inflate straight into its own
+// buffer.
+class PartSink {
+public:
+    virtual ~PartSink() = default;
+    virtual char* buffer(std::size_t size) = 0;
+    virtual void filled(std::size_t size) = 0;
+};
+
+class ZipArchive {
+public:
+    explicit ZipArchive(const std::string& path, ZipLimits limits = {});
+    ~ZipArchive();
+    ZipArchive(const ZipArchive&) = delete;
+    ZipArchive& operator=(const ZipArchive&) = delete;
+
+    // True when the archive holds a part of exactly this name.
+    bool contains(std::string_view name) const;
+
+    // Hands the part's inflated bytes to `onBytes` in pieces. Throws DocumentFormatError when
+    // the part is missing ("missing <name>"), damaged, encrypted or breaks a limit above.
+    void read(std::string_view name, PartSink& sink);
+    void read(std::string_view name, const std::function<void(std::string_view)>& onBytes);
+    // The part's inflated size as the archive states it (0 when missing): a hint for reserving
+    // room, not a promise.
+    std::uint64_t statedSize(std::string_view name) const;
+    // The whole part, for the small ones (relationships, manifests).
+    std::string readWhole(std::string_view name);
+
+private:
+    std::string m_path;
+    ZipLimits m_limits;
+    ::zip* m_archive = nullptr;
+    std::uint64_t m_bytesRead = 0;
+};
+
+// `reference` (a part name, or a path relative to the folder of the part `base`, as packages
+// write them: "../media/x.xml", "/word/document.xml") resolved to a part name. Percent escapes
+// are not decoded here. Throws DocumentFormatError when it leads outside the archive.
+std::string resolvePartName(std::string_view base, std::string_view reference);
+
+} // namespace vorlane::zip

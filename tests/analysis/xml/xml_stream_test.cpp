@@ -1,0 +1,78 @@
+#include "analysis/xml/xml_stream.h"
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "analysis/docx/docx_body.h"
+#include "analysis/extraction/document_format_error.h"
+#include "analysis/xml/html_entities.h"
+
+namespace vorlane::xml {
+namespace {
+
+using extraction::DocumentFormatError;
+
+std::string formatErrorOf(std::string_view xml)
+{
+    try {
+        docx::documentPartText(xml);
+    } catch (const DocumentFormatError& error) {
+        return error.what();
+    }
+    return "";
+}
+
+constexpr const char* Document = "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">";
+
+TEST(XmlStream, RefusesMalformedAndHostileMarkup)
+{
+    EXPECT_EQ("word/document.xml line 1: no element found", formatErrorOf(""));
+    EXPECT_EQ("word/document.xml line 2: mismatched tag", formatErrorOf(std::string(Document) + "\n<w:p></w:r>"));
+
+    // The billion laughs: ten levels of ten references each.
+    std::string bomb = "<?xml version=\"1.0\"?><!DOCTYPE w:document [<!ENTITY l0 \"laugh laugh laugh\">";
+    for (int level = 1; level <= 10; ++level) {
+        bomb += "<!ENTITY l" + std::to_string(level) + " \"";
+        for (int i = 0; i < 10; ++i)
+            bomb += "&l" + std::to_string(level - 1) + ";";
+        bomb += "\">";
+    }
+    bomb += "]>" + std::string(Document) + "<w:p><w:r><w:t>&l10;</w:t></w:r></w:p></w:document>";
+    EXPECT_EQ("word/document.xml line 1: limit on input amplification factor (from DTD and entities) breached",
+              formatErrorOf(bomb));
+
+    // A million nested elements: refused at the depth limit, without recursion.
+    std::string deep = Document;
+    for (int i = 0; i < 1'000'000; ++i)
+        deep += "<w:p>";
+    EXPECT_EQ("word/document.xml line 1: elements nested more than 4096 deep", formatErrorOf(deep));
+
+    // External entities are never read.
+    EXPECT_EQ("", formatErrorOf("<!DOCTYPE w:document [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>" + std::string(Document)
+                                + "<w:p><w:r><w:t>&x;</w:t></w:r></w:p></w:document>"));
+    EXPECT_EQ("", docx::documentPartText("<!DOCTYPE w:document [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>"
+                                         + std::string(Document) + "<w:p><w:r><w:t>&x;</w:t></w:r></w:p></w:document>"));
+}
+
+TEST(HtmlEntities, ResolvesNamedAndNumberedReferences)
+{
+    EXPECT_EQ(0xA0u, htmlEntityCharacter("nbsp"));
+    EXPECT_EQ(0x2014u, htmlEntityCharacter("mdash"));
+    EXPECT_EQ(0xC6u, htmlEntityCharacter("AElig"));
+    EXPECT_EQ(0u, htmlEntityCharacter("NBSP"));
+    EXPECT_EQ(0u, htmlEntityCharacter(""));
+    EXPECT_EQ(U'&', entityReferenceCharacter("&amp;"));
+    EXPECT_EQ(0xE9u, entityReferenceCharacter("&#233;"));
+    EXPECT_EQ(0xE9u, entityReferenceCharacter("&#xe9;"));
+    EXPECT_EQ(0xE9u, entityReferenceCharacter("&#XE9;"));
+    EXPECT_EQ(0xFFFDu, entityReferenceCharacter("&#0;"));
+    EXPECT_EQ(0xFFFDu, entityReferenceCharacter("&#xD800;"));
+    EXPECT_EQ(0xFFFDu, entityReferenceCharacter("&#99999999999;"));
+    EXPECT_EQ(0u, entityReferenceCharacter("&#;"));
+    EXPECT_EQ(0u, entityReferenceCharacter("&#12a;"));
+    EXPECT_EQ(0u, entityReferenceCharacter("&unknown;"));
+}
+
+} // namespace
+} // namespace vorlane::xml
