@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "analysis/analysis.h"
+#include "file_locations.h"
 #include "settings_file.h"
 
 class QCheckBox;
@@ -18,6 +19,7 @@ class QLabel;
 class QListWidget;
 class QRadioButton;
 class QTabWidget;
+class QTimer;
 
 namespace vorlane::app {
 
@@ -35,6 +37,8 @@ public:
     // `appDir`: the folder of the settings file and the working file (the executable's folder).
     // `guard`: the single-instance guard whose later starts bring this window forward, if any.
     explicit TForm1(const QString& appDir, InstanceManager* guard = nullptr, QWidget* parent = nullptr);
+    // The same with the folders chosen by chooseFileLocations().
+    explicit TForm1(const FileLocations& locations, InstanceManager* guard = nullptr, QWidget* parent = nullptr);
     // Runs FormDestroy: removes the working file and saves the settings and the placement.
     ~TForm1() override;
 
@@ -51,8 +55,17 @@ public:
     void HotLabel1Click();
     void hbViewOccurrencesClick();
     void hbPrintVorlaneClick();
-    // The second-start callback: restores the program and brings its active window forward.
+    // Restores the program and brings its active window forward (on a later start).
     void RestoreAndBringToFront();
+
+    // Opens a document from outside as a click on it would: its folder listed, the file-type
+    // drop-down on an entry that lists it, the document selected and analysed. A path that
+    // cannot be opened gets a message box naming it and changes nothing. May throw, as
+    // lbFilesClick does.
+    void openDocument(const QString& path);
+    // The same once no handler, dialog or message box is busy; a later request replaces one that
+    // still waits. For the command line, a later start and a drop.
+    void openDocumentWhenIdle(const QString& path);
 
     Analysis& analysis() { return m_analysis; }
     const Settings& settings() const { return m_settings; }
@@ -65,14 +78,22 @@ public:
     // Runs FormShow before the window is first shown.
     void setVisible(bool visible) override;
 
+protected:
+    // A document dropped on the window is opened (the first, of several).
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
 private:
     void createFolderControls();
     void createPages();
     void createBottomRow();
     void setControlTabOrder();
     void connectHandlers();
+    void createOpeningFromOutside();
 
     std::string settingsPath() const;
+    void onSecondStart(const QByteArray& commandLine);
+    void openPendingDocument();
     void setCaptions(const QString& statistics, const QString& readability);
     void setLinksEnabled(bool enabled);
     void showWordList();
@@ -81,6 +102,9 @@ private:
     void reportSettingsWriteFailure(const std::string& message);
 
     Analysis m_analysis;
+    // Folder of "Vorlane.ini", and the folder listed while the settings name none; each ends in '/'.
+    std::string m_settingsFolder;
+    std::string m_defaultOpenDir;
     Settings m_settings;
     InstanceManager* m_guard;
     QFont m_printerFont;
@@ -90,6 +114,9 @@ private:
     bool m_shown = false;
     bool m_destroyed = false;
     bool m_settingsFailureReported = false;
+    bool m_analysing = false;
+    QString m_pendingOpen;
+    QTimer* m_openTimer = nullptr;
 
     TDirTreeCombo* lsDir = nullptr;
     TFileListBox* lbFiles = nullptr;

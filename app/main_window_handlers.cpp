@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QUrl>
 
@@ -99,16 +100,17 @@ private:
 
 std::string TForm1::settingsPath() const
 {
-    return settingsFilePath(m_analysis.AppDir);
+    return settingsFilePath(m_settingsFolder);
 }
 
 void TForm1::FormCreate()
 {
+    // With the window as the context: the connection goes with the window.
     if (m_guard != nullptr)
-        m_guard->setSecondStartCallback([this] { RestoreAndBringToFront(); });
+        connect(m_guard, &InstanceManager::secondStart, this, &TForm1::onSecondStart);
     m_handCursor = QCursor(Qt::PointingHandCursor);
-    // AppDir, the executable's folder ending in '/', came with the constructor.
-    const std::string writeFailure = LoadSettings(m_analysis.AppDir, m_settings);
+    // The folders of the settings and the working file came with the constructor.
+    const std::string writeFailure = LoadSettings(m_settingsFolder, m_defaultOpenDir, m_settings);
     if (!writeFailure.empty())
         reportSettingsWriteFailure(writeFailure);
     m_analysis.LineBreaksAreSentences = m_settings.LineBreaksAreSentences;
@@ -138,14 +140,12 @@ void TForm1::FormDestroy()
     if (m_destroyed)
         return;
     m_destroyed = true;
-    if (m_guard != nullptr)
-        m_guard->setSecondStartCallback({});
     const std::string workingFile = m_analysis.WorkingFilePath();
     if (isExistingFile(workingFile))
         std::remove(workingFile.c_str()); // a file that cannot be removed is left
     m_settings.LineBreaksAreSentences = m_analysis.LineBreaksAreSentences;
     try {
-        SaveSettings(m_analysis.AppDir, m_settings);
+        SaveSettings(m_settingsFolder, m_settings);
     } catch (const FileError& error) {
         reportSettingsWriteFailure(error.what());
     }
@@ -158,6 +158,7 @@ void TForm1::FormDestroy()
 
 void TForm1::lbFilesClick()
 {
+    const QScopedValueRollback analysing(m_analysing, true);
     const AnalysisCursor cursor(this, lbFiles, m_handCursor);
     m_analysis.FileTooLarge = false;
     hbPrintVorlane->setVisible(true);
