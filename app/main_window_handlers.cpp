@@ -34,6 +34,7 @@
 #include "occurrences_window.h"
 #include "print/print_vorlane.h"
 #include "product_info.h"
+#include "vorlane_version.h"
 
 namespace vorlane::app {
 
@@ -245,7 +246,8 @@ void TForm1::HotLabel1Click()
 {
     ShowAboutBox(this, QStringLiteral("Vorlane 1.0"),
                  QStringLiteral("Scan html/text/rtf files for Vorlane, readability, and word frequency."),
-                 QString::fromUtf8(CopyrightNotice), QString::fromLatin1(ProductPageURL));
+                 QStringLiteral("Version %1\r\n").arg(QLatin1String(VersionText)) + QString::fromUtf8(CopyrightNotice),
+                 QString::fromLatin1(ProductPageURL));
 }
 
 void TForm1::hbViewOccurrencesClick()
