@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing Vorlane need, when missing.
+# Further packages named as arguments (scripts/package.sh's tools) are installed the same way.
 set -euo pipefail
 
 packages=(
@@ -8,7 +9,9 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugins
   poppler-utils xvfb xauth fonts-dejavu-core fonts-liberation2 libcups2-dev
   time
+  desktop-file-utils appstream
   clang libclang-rt-14-dev
+  "$@"
 )
 
 missing=()
