@@ -114,7 +114,8 @@ private:
     bool m_shown = false;
     bool m_destroyed = false;
     bool m_settingsFailureReported = false;
-    bool m_analysing = false;
+    // A handler runs that lets events in (the analysis, printing): documents from outside wait.
+    bool m_busy = false;
     QString m_pendingOpen;
     QTimer* m_openTimer = nullptr;
 

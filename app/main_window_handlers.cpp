@@ -159,7 +159,7 @@ void TForm1::FormDestroy()
 
 void TForm1::lbFilesClick()
 {
-    const QScopedValueRollback analysing(m_analysing, true);
+    const QScopedValueRollback busy(m_busy, true);
     const AnalysisCursor cursor(this, lbFiles, m_handCursor);
     m_analysis.FileTooLarge = false;
     hbPrintVorlane->setVisible(true);
@@ -257,6 +257,7 @@ void TForm1::hbViewOccurrencesClick()
 
 void TForm1::hbPrintVorlaneClick()
 {
+    const QScopedValueRollback busy(m_busy, true);
     print::hbPrintVorlaneClick(this, m_analysis, m_statisticsCaption, m_readabilityCaption, m_printerFont);
 }
 

@@ -57,9 +57,9 @@ void TForm1::openPendingDocument()
 {
     if (m_pendingOpen.isEmpty() || m_destroyed)
         return;
-    // Not in the middle of an analysis (which lets timers run while it shows its emptied
-    // state), nor under a dialog or message box: the document waits until they are done.
-    if (m_analysing || QApplication::activeModalWidget() != nullptr) {
+    // Not in the middle of an analysis or a print job (which let events in while they run), nor
+    // under a dialog or message box: the document waits until they are done.
+    if (m_busy || QApplication::activeModalWidget() != nullptr) {
         m_openTimer->start(OpenRetryMs);
         return;
     }

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 
+#include <QDialog>
 #include <QDir>
 #include <QDropEvent>
 #include <QLabel>
@@ -155,6 +156,22 @@ TEST_F(OpeningFromOutside, ALaterStartHandsOverItsFileAndTheFirstOfSeveralOpens)
     missing.write(framedInstanceMessage(commandLineText({"vorlane", path("gone.txt")})));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !MessageBox::recordedMessages().isEmpty(); }, 5000));
     EXPECT_EQ(QStringList("Cannot open " + path("gone.txt") + ": there is no such file."), MessageBox::recordedMessages());
+}
+
+TEST_F(OpeningFromOutside, ADocumentFromOutsideWaitsForAnOpenDialog)
+{
+    const auto window = open();
+    QDialog dialog(window.get());
+    dialog.setModal(true);
+    dialog.show();
+    ASSERT_EQ(&dialog, QApplication::activeModalWidget());
+    window->openDocumentWhenIdle(path("elsewhere/other.htm"));
+    window->openDocumentWhenIdle(path("elsewhere/Story.TXT")); // the later request wins
+    QTest::qWait(500);
+    EXPECT_EQ(QString(), statistics(*window));
+    dialog.close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !statistics(*window).isEmpty(); }, 5000));
+    expectOpened(*window, path("elsewhere/Story.TXT"));
 }
 
 TEST_F(OpeningFromOutside, ADroppedDocumentIsOpened)
