@@ -12,14 +12,12 @@
 #include "html_text_output.h"
 #include "html/html_to_text.h"
 #include "line_splitting.h"
+#include "scan_tail.h"
 #include "text_search.h"
 
 namespace vorlane {
 
 namespace {
-
-// Shorter texts are written but not scanned.
-constexpr std::uint64_t ScannedLength = 4;
 
 HtmlBodyRange locateBody(const std::string& path, std::size_t pieceSize)
 {
@@ -112,6 +110,7 @@ void analyzeHtmlDocument(Analysis& analysis, const std::string& path, std::size_
         convertBody(path, body, pieceSize, output);
         output.finish();
         workingFile.commit();
+        analysis.WorkingFileWritten = true;
         length = output.length();
         if (length < ScannedLength)
             shortText = output.shortText();
@@ -125,7 +124,7 @@ void analyzeHtmlDocument(Analysis& analysis, const std::string& path, std::size_
     if (length > Analysis::MaxWordListChars)
         analysis.FileTooLarge = true;
     if (length < ScannedLength) {
-        analysis.DocText = std::move(shortText); // too short to scan: the record keeps its figures
+        analysis.DocText = std::move(shortText); // too short to scan: the record stays reset
         return;
     }
     analysis.DocText.clear();

@@ -11,6 +11,7 @@
 #include "analysis/analysis.h"
 #include "file_locations.h"
 #include "settings_file.h"
+#include "tab_chain.h"
 
 class QCheckBox;
 class QFontDialog;
@@ -66,6 +67,11 @@ public:
     // The same once no handler, dialog or message box is busy; a later request replaces one that
     // still waits. For the command line, a later start and a drop.
     void openDocumentWhenIdle(const QString& path);
+    // Puts the document's path, statistics and readability lines on the clipboard as plain
+    // text (Ctrl+C and "Copy figures" on the "Document" page); nothing before a document.
+    void copyFigures();
+    // Puts the selected lines of the word list, or all of them, on the clipboard.
+    void copyWordLines(bool wholeList);
 
     Analysis& analysis() { return m_analysis; }
     const Settings& settings() const { return m_settings; }
@@ -82,6 +88,8 @@ protected:
     // A document dropped on the window is opened (the first, of several).
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    // Tab and Shift+Tab follow the window's own chain of controls.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void createFolderControls();
@@ -90,12 +98,17 @@ private:
     void setControlTabOrder();
     void connectHandlers();
     void createOpeningFromOutside();
+    void createShortcuts();
+    void createCopyActions();
+    void createToolTips();
 
     std::string settingsPath() const;
     void onSecondStart(const QByteArray& commandLine);
     void openPendingDocument();
     void setCaptions(const QString& statistics, const QString& readability);
     void setLinksEnabled(bool enabled);
+    void clearDocumentView();
+    void showTooLarge();
     void showWordList();
     void presetPrinterFont();
     QFontDialog* fontDialog();
@@ -118,6 +131,7 @@ private:
     bool m_busy = false;
     QString m_pendingOpen;
     QTimer* m_openTimer = nullptr;
+    TabChain m_tabChain;
 
     TDirTreeCombo* lsDir = nullptr;
     TFileListBox* lbFiles = nullptr;

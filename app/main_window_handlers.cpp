@@ -26,6 +26,7 @@
 #include "analysis/line_splitting.h"
 #include "analysis/statistics_text.h"
 #include "dir_tree_combo.h"
+#include "figure_tooltips.h"
 #include "file_list_box.h"
 #include "form_placement.h"
 #include "hot_label.h"
@@ -35,6 +36,7 @@
 #include "print/print_vorlane.h"
 #include "product_info.h"
 #include "vorlane_version.h"
+#include "word_list_items.h"
 
 namespace vorlane::app {
 
@@ -65,13 +67,6 @@ QString pathFromBytes(const std::string& bytes)
 std::string pathToBytes(const QString& path)
 {
     return QFile::encodeName(path).toStdString();
-}
-
-QStringList linesOf(const std::string& text)
-{
-    QStringList lines;
-    forEachLine(text, [&](std::string_view line) { lines.append(QString::fromStdString(displayUtf8(line))); });
-    return lines;
 }
 
 // The hourglass on the file list and the window while a document is analysed, the hand
@@ -166,9 +161,7 @@ void TForm1::lbFilesClick()
     hbPrinterFont->setVisible(true);
     PageControl1->setCurrentWidget(tsStats);
     rbAtoZ->setChecked(true);
-    setCaptions(QString(), QString());
-    lbWords->clear();
-    setLinksEnabled(false);
+    clearDocumentView();
     lblStats->repaint();
     lblReadability->repaint();
     // The emptied state shows before the analysis starts. Input waits until it is done, so
@@ -179,10 +172,12 @@ void TForm1::lbFilesClick()
     setCaptions(fromBytes(statisticsLabelText(m_analysis.Readibility, userNumberFormat())),
                 fromBytes(readabilityLabelText(m_analysis.Readibility)));
     if (m_analysis.FileTooLarge)
-        lbWords->addItem(QLatin1String(TooLargeLine));
-    if (lbWords->count() == 0 && !m_analysis.FileTooLarge) {
+        showTooLarge();
+    // A document without lines writes no working file, and one left from before is not its
+    // text: its lists stay empty.
+    if (lbWords->count() == 0 && !m_analysis.FileTooLarge && m_analysis.WorkingFileWritten) {
         m_analysis.BuildWordFrequency();
-        if (!m_analysis.WordsAtoZ.empty())
+        if (!m_analysis.WordCounts.empty())
             setLinksEnabled(true);
         showWordList();
     }
@@ -192,6 +187,9 @@ void TForm1::lsDirChange()
 {
     const QString folder = lsDir->SelectedPath();
     lbFiles->clear();
+    // The document shown is no longer in the list: its figures, lists and links go with it.
+    m_analysis.ResetDocument();
+    clearDocumentView();
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         return;
     lbFiles->setFileName(folder);
@@ -206,8 +204,7 @@ void TForm1::lsDirChange()
 void TForm1::rbAtoZClick()
 {
     if (m_analysis.FileTooLarge) {
-        lbWords->clear();
-        lbWords->addItem(QLatin1String(TooLargeLine));
+        showTooLarge();
         return;
     }
     showWordList();
@@ -216,6 +213,9 @@ void TForm1::rbAtoZClick()
 void TForm1::cbIsLBSentenceClick()
 {
     m_analysis.LineBreaksAreSentences = cbIsLBSentence->isChecked();
+    // The option changes the figures: the selected document is analysed again at once.
+    if (!lbFiles->FileName().isEmpty())
+        lbFilesClick();
 }
 
 void TForm1::hbPrinterFontClick()
@@ -290,10 +290,24 @@ void TForm1::setLinksEnabled(bool enabled)
     hbViewOccurrences->setEnabled(enabled);
 }
 
+void TForm1::clearDocumentView()
+{
+    setCaptions(QString(), QString());
+    lbWords->clear();
+    setLinksEnabled(false);
+}
+
+void TForm1::showTooLarge()
+{
+    lbWords->clear();
+    auto* line = new QListWidgetItem(QLatin1String(TooLargeLine), lbWords);
+    line->setToolTip(wrappedToolTip(fileTooLargeToolTip()));
+}
+
 void TForm1::showWordList()
 {
     lbWords->clear();
-    lbWords->addItems(linesOf(rbAtoZ->isChecked() ? m_analysis.WordsAtoZ : m_analysis.WordsByFrequency));
+    addWordListItems(*lbWords, m_analysis.WordCounts, !rbAtoZ->isChecked());
 }
 
 void TForm1::presetPrinterFont()

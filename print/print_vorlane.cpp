@@ -58,13 +58,13 @@ void hbPrintVorlaneClick(QWidget* owner, const Analysis& analysis, const QString
     // Events run while a report spools, so the link can be clicked again meanwhile.
     if (reportPrintingInProgress())
         return;
-    if (analysis.WordsAtoZ.empty() || analysis.WordsByFrequency.empty()) {
+    if (analysis.WordCounts.empty()) {
         showMessage(owner, MessageKind::Information, QStringLiteral("Please select a document to scan."));
         return;
     }
     std::vector<std::string> lines =
         ComposeReportLines(statisticsCaption.toStdString(), readabilityCaption.toStdString(),
-                           displayUtf8(analysis.WordsAtoZ), displayUtf8(analysis.WordsByFrequency), SiteAddress);
+                           analysis.WordCounts, SiteAddress);
 
     QPrinter printer(QPrinter::HighResolution);
     if (!askForPrinter(owner, printer))
