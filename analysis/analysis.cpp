@@ -19,6 +19,7 @@ void Analysis::ResetDocument()
     WordCounts = WordCountList{};
     WordsAtoZ.clear();
     WordsByFrequency.clear();
+    WordCounts = WordCountList{};
     DocText.clear();
     DocText.shrink_to_fit();
     CurrentFile.clear();

@@ -25,6 +25,13 @@ constexpr std::array<KindExtension, 9> KindExtensions{{
     {".markdown", DocumentKind::Markdown},
 }};
 
+constexpr std::array<std::string_view, KindExtensions.size()> Extensions = [] {
+    std::array<std::string_view, KindExtensions.size()> extensions{};
+    for (std::size_t i = 0; i < KindExtensions.size(); ++i)
+        extensions[i] = KindExtensions[i].extension;
+    return extensions;
+}();
+
 bool endsWithIgnoringCase(std::string_view name, std::string_view lowerSuffix)
 {
     return name.size() >= lowerSuffix.size()
@@ -46,6 +53,11 @@ DocumentKind documentKindOf(std::string_view fileName)
 {
     const KindExtension* entry = kindExtensionOf(fileName);
     return entry != nullptr ? entry->kind : DocumentKind::PlainText;
+}
+
+std::span<const std::string_view> documentExtensions()
+{
+    return Extensions;
 }
 
 bool isDocumentFileName(std::string_view fileName)

@@ -1,6 +1,7 @@
 #pragma once
 // The kinds of document the program reads, told apart by the file name's extension alone.
 
+#include <span>
 #include <string_view>
 
 namespace vorlane {
@@ -18,6 +19,9 @@ enum class DocumentKind {
 // The kind of a document by the extension of `fileName` (case-insensitive); PlainText for a name
 // of no known kind.
 DocumentKind documentKindOf(std::string_view fileName);
+
+// The extensions of every kind, lower-case with their dot, in the order the program names them.
+std::span<const std::string_view> documentExtensions();
 
 // True when `fileName` ends in the extension of a kind the program reads, in any letter case:
 // .htm .html .rtf .txt .docx .odt .epub .md .markdown.

@@ -142,7 +142,8 @@ ReplacingFileWriter::ReplacingFileWriter(std::string path) : m_path(std::move(pa
     m_fd = ::mkostemp(m_temporaryPath.data(), O_CLOEXEC);
     if (m_fd < 0)
         throw cannotCreateFile(m_path);
-    ::fchmod(m_fd, 0644);
+    // What is written here is a copy of the text of the user's document: private, whatever the umask.
+    ::fchmod(m_fd, 0600);
 }
 
 ReplacingFileWriter::~ReplacingFileWriter()

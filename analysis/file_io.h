@@ -41,6 +41,7 @@ private:
 // Writes a file through a temporary file beside it that replaces it on commit(), so that the
 // file keeps its old contents when writing fails half-way. Throws FileError "Cannot create
 // file <path>" or "Cannot write file <path>: ..."; the temporary file goes with the object.
+// The file is made 0600 whatever the umask: what is written this way is the text of a document.
 class ReplacingFileWriter {
 public:
     explicit ReplacingFileWriter(std::string path);

@@ -1,5 +1,6 @@
 #include "instance_manager.h"
 
+#include <functional>
 #include <stdexcept>
 
 #include <QDeadlineTimer>
@@ -15,10 +16,8 @@
 #include <QThread>
 #include <QTimer>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include "instance_message.h"
+#include "private_folder.h"
 
 namespace vorlane::app {
 
@@ -38,24 +37,6 @@ constexpr int RetryPauseMs = 50;
 std::runtime_error guardError(const QString& text)
 {
     return std::runtime_error(text.toStdString());
-}
-
-// The lock file and the socket may only live where no other user can reach them.
-void ensurePrivateFolder(const QString& folder)
-{
-    if (folder.isEmpty())
-        throw guardError(QStringLiteral("Cannot start: there is no runtime folder for this user."));
-    if (!QFileInfo::exists(folder)) {
-        if (!QDir().mkpath(folder))
-            throw guardError(QStringLiteral("Cannot create the folder %1.").arg(QDir::toNativeSeparators(folder)));
-        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    }
-    struct stat info {};
-    if (::stat(QFile::encodeName(folder).constData(), &info) != 0 || !S_ISDIR(info.st_mode)
-        || info.st_uid != ::getuid() || (info.st_mode & 077) != 0) {
-        throw guardError(
-            QStringLiteral("Cannot start: the folder %1 is not private to this user.").arg(QDir::toNativeSeparators(folder)));
-    }
 }
 
 // One connection from a later copy, which sends its command line as an InstanceMessageReader
@@ -119,17 +100,6 @@ InstanceManager::~InstanceManager()
 QString InstanceManager::defaultFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-}
-
-QByteArray InstanceManager::commandLineText(const QStringList& arguments)
-{
-    QStringList quoted;
-    for (QString argument : arguments) {
-        if (argument.isEmpty() || argument.contains(QLatin1Char(' ')) || argument.contains(QLatin1Char('"')))
-            argument = QLatin1Char('"') + argument.replace(QLatin1String("\""), QLatin1String("\\\"")) + QLatin1Char('"');
-        quoted.append(argument);
-    }
-    return quoted.join(QLatin1Char(' ')).toLocal8Bit();
 }
 
 QString InstanceManager::serverPath() const
@@ -224,13 +194,6 @@ void InstanceManager::onMessage(const QByteArray& commandLine)
     // QDebug quotes and escapes the bytes, which come from outside.
     qCInfo(lcInstance) << "second start:" << commandLine;
     emit secondStart(commandLine);
-    if (m_secondStartCallback)
-        m_secondStartCallback();
-}
-
-void InstanceManager::setSecondStartCallback(std::function<void()> callback)
-{
-    m_secondStartCallback = std::move(callback);
 }
 
 } // namespace vorlane::app

@@ -2,15 +2,13 @@
 // The single-instance guard: at most one copy of the program runs per user. The first copy
 // holds a lock file and listens on a local socket, both in the user's private runtime folder.
 // A later copy hands its command line over that socket, waits for the answer "1" and ends
-// before it creates any window; the running copy calls its second-start callback.
+// before it creates any window; the running copy emits secondStart().
 
-#include <functional>
 #include <memory>
 
 #include <QByteArray>
 #include <QObject>
 #include <QString>
-#include <QStringList>
 
 class QLocalServer;
 class QLockFile;
@@ -40,20 +38,16 @@ public:
 
     // The user's private runtime folder.
     static QString defaultFolder();
-    // The command line as one text: the arguments separated by spaces, quoted where needed.
-    static QByteArray commandLineText(const QStringList& arguments);
 
     // The start-up step. Throws std::runtime_error when the guard cannot be set up.
     StartResult start(const QByteArray& commandLine);
-
-    // Called once for every later start that this copy answers.
-    void setSecondStartCallback(std::function<void()> callback);
 
     // Path of the socket a later copy connects to.
     QString serverPath() const;
 
 signals:
-    // A later start handed over this command line (which the program does not otherwise use).
+    // A later start handed over this command line (see command_line.h); emitted once for every
+    // later start that this copy answers, before the answer goes out.
     void secondStart(const QByteArray& commandLine);
 
 private:
@@ -67,7 +61,6 @@ private:
     QString m_folder;
     std::unique_ptr<QLockFile> m_lock;
     QLocalServer* m_server = nullptr;
-    std::function<void()> m_secondStartCallback;
     int m_openPeers = 0;
 };
 

@@ -14,6 +14,7 @@
 #include "filter_combo_box.h"
 #include "hot_label.h"
 #include "product_info.h"
+#include "vorlane_version.h"
 
 namespace vorlane::app {
 
@@ -41,6 +42,15 @@ QFont designFont()
     font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
                       QStringLiteral("Arial")});
     return font;
+}
+
+// A folder path as the analysis and the settings take it: bytes, ending in '/'.
+std::string folderBytes(const QString& folder)
+{
+    std::string bytes = QFile::encodeName(folder).toStdString();
+    if (bytes.empty() || bytes.back() != '/')
+        bytes.push_back('/');
+    return bytes;
 }
 
 // Names a control after its field and puts it at its fixed place.
@@ -99,11 +109,17 @@ void connectHandler(Sender* sender, Signal signal, TForm1* window, void (TForm1:
 } // namespace
 
 TForm1::TForm1(const QString& appDir, InstanceManager* guard, QWidget* parent)
-    : QWidget(parent), m_analysis(QFile::encodeName(appDir).toStdString()), m_guard(guard),
-      m_printerFont(QStringLiteral("MS Sans Serif"), 8)
+    : TForm1(FileLocations{appDir, appDir, appDir, false}, guard, parent)
+{
+}
+
+TForm1::TForm1(const FileLocations& locations, InstanceManager* guard, QWidget* parent)
+    : QWidget(parent), m_analysis(QFile::encodeName(locations.workingFolder).toStdString()),
+      m_settingsFolder(folderBytes(locations.settingsFolder)), m_defaultOpenDir(folderBytes(locations.defaultOpenDir)),
+      m_guard(guard), m_printerFont(QStringLiteral("MS Sans Serif"), 8)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Vorlane 3.3"));
+    setWindowTitle(QString::fromLatin1(WindowCaption));
     setFont(designFont());
     // The controls keep their places: the window has one size (scaled with the screen) and
     // no maximize button.
@@ -117,6 +133,7 @@ TForm1::TForm1(const QString& appDir, InstanceManager* guard, QWidget* parent)
     createBottomRow();
     setControlTabOrder();
     connectHandlers();
+    createOpeningFromOutside();
     createShortcuts();
     createCopyActions();
     createToolTips();

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "analysis/analysis.h"
+#include "file_locations.h"
 #include "settings_file.h"
 #include "tab_chain.h"
 
@@ -19,6 +20,7 @@ class QLabel;
 class QListWidget;
 class QRadioButton;
 class QTabWidget;
+class QTimer;
 
 namespace vorlane::app {
 
@@ -36,6 +38,8 @@ public:
     // `appDir`: the folder of the settings file and the working file (the executable's folder).
     // `guard`: the single-instance guard whose later starts bring this window forward, if any.
     explicit TForm1(const QString& appDir, InstanceManager* guard = nullptr, QWidget* parent = nullptr);
+    // The same with the folders chosen by chooseFileLocations().
+    explicit TForm1(const FileLocations& locations, InstanceManager* guard = nullptr, QWidget* parent = nullptr);
     // Runs FormDestroy: removes the working file and saves the settings and the placement.
     ~TForm1() override;
 
@@ -52,9 +56,17 @@ public:
     void HotLabel1Click();
     void hbViewOccurrencesClick();
     void hbPrintVorlaneClick();
-    // The second-start callback: restores the program and brings its active window forward.
+    // Restores the program and brings its active window forward (on a later start).
     void RestoreAndBringToFront();
 
+    // Opens a document from outside as a click on it would: its folder listed, the file-type
+    // drop-down on an entry that lists it, the document selected and analysed. A path that
+    // cannot be opened gets a message box naming it and changes nothing. May throw, as
+    // lbFilesClick does.
+    void openDocument(const QString& path);
+    // The same once no handler, dialog or message box is busy; a later request replaces one that
+    // still waits. For the command line, a later start and a drop.
+    void openDocumentWhenIdle(const QString& path);
     // Puts the document's path, statistics and readability lines on the clipboard as plain
     // text (Ctrl+C and "Copy figures" on the "Document" page); nothing before a document.
     void copyFigures();
@@ -73,6 +85,9 @@ public:
     void setVisible(bool visible) override;
 
 protected:
+    // A document dropped on the window is opened (the first, of several).
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     // Tab and Shift+Tab follow the window's own chain of controls.
     bool focusNextPrevChild(bool next) override;
 
@@ -82,11 +97,14 @@ private:
     void createBottomRow();
     void setControlTabOrder();
     void connectHandlers();
+    void createOpeningFromOutside();
     void createShortcuts();
     void createCopyActions();
     void createToolTips();
 
     std::string settingsPath() const;
+    void onSecondStart(const QByteArray& commandLine);
+    void openPendingDocument();
     void setCaptions(const QString& statistics, const QString& readability);
     void setLinksEnabled(bool enabled);
     void clearDocumentView();
@@ -97,6 +115,9 @@ private:
     void reportSettingsWriteFailure(const std::string& message);
 
     Analysis m_analysis;
+    // Folder of "Vorlane.ini", and the folder listed while the settings name none; each ends in '/'.
+    std::string m_settingsFolder;
+    std::string m_defaultOpenDir;
     Settings m_settings;
     InstanceManager* m_guard;
     QFont m_printerFont;
@@ -106,6 +127,10 @@ private:
     bool m_shown = false;
     bool m_destroyed = false;
     bool m_settingsFailureReported = false;
+    // A handler runs that lets events in (the analysis, printing): documents from outside wait.
+    bool m_busy = false;
+    QString m_pendingOpen;
+    QTimer* m_openTimer = nullptr;
     TabChain m_tabChain;
 
     TDirTreeCombo* lsDir = nullptr;

@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QUrl>
 
@@ -34,6 +35,7 @@
 #include "occurrences_window.h"
 #include "print/print_vorlane.h"
 #include "product_info.h"
+#include "vorlane_version.h"
 #include "word_list_items.h"
 
 namespace vorlane::app {
@@ -94,16 +96,17 @@ private:
 
 std::string TForm1::settingsPath() const
 {
-    return settingsFilePath(m_analysis.AppDir);
+    return settingsFilePath(m_settingsFolder);
 }
 
 void TForm1::FormCreate()
 {
+    // With the window as the context: the connection goes with the window.
     if (m_guard != nullptr)
-        m_guard->setSecondStartCallback([this] { RestoreAndBringToFront(); });
+        connect(m_guard, &InstanceManager::secondStart, this, &TForm1::onSecondStart);
     m_handCursor = QCursor(Qt::PointingHandCursor);
-    // AppDir, the executable's folder ending in '/', came with the constructor.
-    const std::string writeFailure = LoadSettings(m_analysis.AppDir, m_settings);
+    // The folders of the settings and the working file came with the constructor.
+    const std::string writeFailure = LoadSettings(m_settingsFolder, m_defaultOpenDir, m_settings);
     if (!writeFailure.empty())
         reportSettingsWriteFailure(writeFailure);
     m_analysis.LineBreaksAreSentences = m_settings.LineBreaksAreSentences;
@@ -133,14 +136,12 @@ void TForm1::FormDestroy()
     if (m_destroyed)
         return;
     m_destroyed = true;
-    if (m_guard != nullptr)
-        m_guard->setSecondStartCallback({});
     const std::string workingFile = m_analysis.WorkingFilePath();
     if (isExistingFile(workingFile))
         std::remove(workingFile.c_str()); // a file that cannot be removed is left
     m_settings.LineBreaksAreSentences = m_analysis.LineBreaksAreSentences;
     try {
-        SaveSettings(m_analysis.AppDir, m_settings);
+        SaveSettings(m_settingsFolder, m_settings);
     } catch (const FileError& error) {
         reportSettingsWriteFailure(error.what());
     }
@@ -153,6 +154,7 @@ void TForm1::FormDestroy()
 
 void TForm1::lbFilesClick()
 {
+    const QScopedValueRollback busy(m_busy, true);
     const AnalysisCursor cursor(this, lbFiles, m_handCursor);
     m_analysis.FileTooLarge = false;
     hbPrintVorlane->setVisible(true);
@@ -244,7 +246,8 @@ void TForm1::HotLabel1Click()
 {
     ShowAboutBox(this, QStringLiteral("Vorlane 1.0"),
                  QStringLiteral("Scan html/text/rtf files for Vorlane, readability, and word frequency."),
-                 QString::fromUtf8(CopyrightNotice), QString::fromLatin1(ProductPageURL));
+                 QStringLiteral("Version %1\r\n").arg(QLatin1String(VersionText)) + QString::fromUtf8(CopyrightNotice),
+                 QString::fromLatin1(ProductPageURL));
 }
 
 void TForm1::hbViewOccurrencesClick()
@@ -254,6 +257,7 @@ void TForm1::hbViewOccurrencesClick()
 
 void TForm1::hbPrintVorlaneClick()
 {
+    const QScopedValueRollback busy(m_busy, true);
     print::hbPrintVorlaneClick(this, m_analysis, m_statisticsCaption, m_readabilityCaption, m_printerFont);
 }
 

@@ -169,8 +169,13 @@ void readOptions(const SettingsLines& lines, const std::string& appDir, Settings
 
 std::string LoadSettings(const std::string& appDir, Settings& settings)
 {
-    settings.OpenDir = appDir;
-    const std::string path = settingsFilePath(appDir);
+    return LoadSettings(appDir, appDir, settings);
+}
+
+std::string LoadSettings(const std::string& settingsDir, const std::string& defaultOpenDir, Settings& settings)
+{
+    settings.OpenDir = defaultOpenDir;
+    const std::string path = settingsFilePath(settingsDir);
     std::string writeError;
     SettingsLines lines;
     if (settingsFileExists(path)) {
@@ -178,7 +183,7 @@ std::string LoadSettings(const std::string& appDir, Settings& settings)
     } else {
         Settings defaults;
         defaults.LineBreaksAreSentences = settings.LineBreaksAreSentences;
-        defaults.OpenDir = appDir;
+        defaults.OpenDir = defaultOpenDir;
         lines = optionLines(defaults);
         try {
             writeSettingsFile(path, lines);
@@ -187,7 +192,7 @@ std::string LoadSettings(const std::string& appDir, Settings& settings)
             writeError = error.what();
         }
     }
-    readOptions(lines, appDir, settings);
+    readOptions(lines, defaultOpenDir, settings);
     return writeError;
 }
 

@@ -77,6 +77,9 @@ void readOptions(const SettingsLines& lines, const std::string& appDir, Settings
 // then fills `settings` from the file. When the file cannot be written, the defaults are used as
 // if it had been, and the error's message is returned; "" otherwise.
 std::string LoadSettings(const std::string& appDir, Settings& settings);
+// The same with the settings file in `settingsDir` and `defaultOpenDir` in place of appDir as the
+// folder listed while the file names none (an installed copy lists the home folder).
+std::string LoadSettings(const std::string& settingsDir, const std::string& defaultOpenDir, Settings& settings);
 
 // Exit: replaces the whole file with the six option lines. Throws FileError.
 void SaveSettings(const std::string& appDir, const Settings& settings);

@@ -14,6 +14,7 @@
 #include "analysis/statistics_text.h"
 #include "json_text.h"
 #include "scan_options.h"
+#include "vorlane_version.h"
 #include "word_list_text.h"
 
 namespace vorlane::cli {
@@ -170,6 +171,10 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     }
     if (options->help) {
         out << UsageText;
+        return 0;
+    }
+    if (options->version) {
+        out << "vorlane-scan " << VersionText << '\n';
         return 0;
     }
     try {

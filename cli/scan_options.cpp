@@ -19,6 +19,7 @@ const char* const UsageText =
     "  --occurrences WORD        the lines holding WORD as a whole word (as many as WORD's\n"
     "                            count in the A to Z list); with --json, key \"occurrences\"\n"
     "  --help                    show this text\n"
+    "  --version                 show the version\n"
     "\n"
     "Exit status: 0 all files analysed, 1 some file could not be read, 2 bad usage.\n";
 
@@ -53,12 +54,14 @@ std::optional<ScanOptions> parseScanOptions(const std::vector<std::string>& args
             options.occurrences = arg.substr(std::string_view("--occurrences=").size());
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
+        } else if (arg == "--version") {
+            options.version = true;
         } else {
             error = "unknown option: " + arg;
             return std::nullopt;
         }
     }
-    if (!options.help && options.files.empty()) {
+    if (!options.help && !options.version && options.files.empty()) {
         error = "no FILE given";
         return std::nullopt;
     }

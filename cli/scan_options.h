@@ -15,6 +15,7 @@ struct ScanOptions {
     bool byFrequency = false; // labels: add the by-count word list
     std::optional<std::string> occurrences; // the word whose lines are listed
     bool help = false;
+    bool version = false;
     std::vector<std::string> files;
 };
 

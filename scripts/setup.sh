@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing Vorlane need, when missing.
+# Further packages named as arguments (scripts/package.sh's tools) are installed the same way.
 set -euo pipefail
 
 packages=(
@@ -9,7 +10,9 @@ packages=(
   poppler-utils fonts-dejavu-core fonts-liberation2 libcups2-dev
   time
   libzip-dev libexpat1-dev libmd4c-dev
+  desktop-file-utils appstream
   clang libclang-rt-14-dev
+  "$@"
 )
 
 missing=()

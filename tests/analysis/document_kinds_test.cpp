@@ -33,6 +33,12 @@ TEST(DocumentKinds, GoByTheExtensionInAnyLetterCase)
         EXPECT_TRUE(isDocumentFileName(name)) << name;
     for (const char* name : {"a.log", "a.doc", "a.mdx", "amd", "a.epub~", "", "docx"})
         EXPECT_FALSE(isDocumentFileName(name)) << name;
+    EXPECT_TRUE(isDocumentFileName(".txt"));
+    EXPECT_FALSE(isDocumentFileName("notes.txt.gz"));
+
+    ASSERT_EQ(9u, documentExtensions().size());
+    EXPECT_EQ(".htm", documentExtensions().front());
+    EXPECT_EQ(".markdown", documentExtensions().back());
 }
 
 class NewKindsLoaderTest : public ::testing::Test {

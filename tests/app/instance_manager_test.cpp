@@ -44,8 +44,6 @@ TEST(InstanceManager, TheFirstCopyAnswersALaterStartWithOne)
     const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
         | QFile::WriteOther | QFile::ExeOther;
     EXPECT_FALSE(QFile::permissions(runtime.path) & others); // the folder it made is private
-    int callbacks = 0;
-    guard.setSecondStartCallback([&] { ++callbacks; });
     QSignalSpy starts(&guard, &InstanceManager::secondStart);
 
     QLocalSocket later;
@@ -55,7 +53,6 @@ TEST(InstanceManager, TheFirstCopyAnswersALaterStartWithOne)
     later.write(framed(commandLine, static_cast<quint32>(commandLine.size())));
     ASSERT_TRUE(QTest::qWaitFor([&] { return later.bytesAvailable() > 0; }, 5000));
     EXPECT_EQ("1", later.readAll());
-    EXPECT_EQ(1, callbacks);
     ASSERT_EQ(1, starts.count());
     EXPECT_EQ(commandLine, starts.first().first().toByteArray());
 }
@@ -65,8 +62,7 @@ TEST(InstanceManager, APeerThatSaysTooMuchIsCutOffWithoutAnAnswer)
     RuntimeFolder runtime;
     InstanceManager guard(runtime.path);
     ASSERT_EQ(InstanceManager::StartResult::FirstCopy, guard.start("vorlane"));
-    int callbacks = 0;
-    guard.setSecondStartCallback([&] { ++callbacks; });
+    QSignalSpy starts(&guard, &InstanceManager::secondStart);
 
     QLocalSocket hostile;
     hostile.connectToServer(guard.serverPath());
@@ -74,7 +70,7 @@ TEST(InstanceManager, APeerThatSaysTooMuchIsCutOffWithoutAnAnswer)
     hostile.write(framed(QByteArray(1000, 'x'), 0xFFFFFFFFu));
     ASSERT_TRUE(QTest::qWaitFor([&] { return hostile.state() == QLocalSocket::UnconnectedState; }, 5000));
     EXPECT_EQ(0, hostile.bytesAvailable());
-    EXPECT_EQ(0, callbacks);
+    EXPECT_EQ(0, starts.count());
 }
 
 TEST(InstanceManager, PeersThatSayNothingDelayALaterStartButDoNotTurnItAway)
@@ -82,8 +78,7 @@ TEST(InstanceManager, PeersThatSayNothingDelayALaterStartButDoNotTurnItAway)
     RuntimeFolder runtime;
     InstanceManager guard(runtime.path);
     ASSERT_EQ(InstanceManager::StartResult::FirstCopy, guard.start("vorlane"));
-    int callbacks = 0;
-    guard.setSecondStartCallback([&] { ++callbacks; });
+    QSignalSpy starts(&guard, &InstanceManager::secondStart);
 
     // More silent peers than are served at once.
     std::vector<std::unique_ptr<QLocalSocket>> silent;
@@ -100,7 +95,7 @@ TEST(InstanceManager, PeersThatSayNothingDelayALaterStartButDoNotTurnItAway)
     ASSERT_TRUE(QTest::qWaitFor([&] { return later.bytesAvailable() > 0 || later.state() != QLocalSocket::ConnectedState; },
                                 2 * InstanceManager::PeerTimeoutMs + 5000));
     EXPECT_EQ("1", later.readAll());
-    EXPECT_EQ(1, callbacks);
+    EXPECT_EQ(1, starts.count());
 }
 
 TEST(InstanceManager, AFolderOthersCanReachIsRefused)
@@ -111,12 +106,6 @@ TEST(InstanceManager, AFolderOthersCanReachIsRefused)
                                             | QFile::WriteOther | QFile::ExeOther);
     InstanceManager guard(runtime.path);
     EXPECT_THROW(guard.start("vorlane"), std::runtime_error);
-}
-
-TEST(InstanceManager, TheCommandLineIsQuotedWhereNeeded)
-{
-    EXPECT_EQ("/opt/vorlane \"a b.txt\" \"\" \"say \\\"hi\\\"\" plain",
-              InstanceManager::commandLineText({"/opt/vorlane", "a b.txt", "", "say \"hi\"", "plain"}));
 }
 
 } // namespace

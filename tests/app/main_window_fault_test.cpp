@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+#include <unistd.h>
+
 #include <QLabel>
 #include <QListWidget>
 #include <QTest>
@@ -140,6 +142,10 @@ TEST_F(MainWindowFaults, ADocumentGoneOrUnreadableAfterListingIsHandledAndTheWin
         ASSERT_GT(storyWords, 0);
 
         c.befall(docs() + "other.txt");
+        // The working file is private to its user, who is the ordinary user below.
+        if (::geteuid() == 0)
+            ASSERT_EQ(0, ::chown((app.path() + "rawdoc.txt").c_str(), OrdinaryUserFileAccess::Nobody,
+                                 OrdinaryUserFileAccess::Nobody));
         {
             const OrdinaryUserFileAccess ordinaryUser;
             if (c.reported) {

@@ -183,5 +183,61 @@ TEST_F(Program, AFloodOfLaterStartsIsAnsweredInFullAndLeavesNothingBehind)
               QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name));
 }
 
+TEST_F(Program, AFileOnTheCommandLineIsAnalysedAndAHandedOverOneOpensInTheRunningCopy)
+{
+    std::filesystem::create_directory(scratch.path() + "docs");
+    std::filesystem::create_directory(scratch.path() + "more");
+    scratch.write("docs/story.txt", "The keeper climbed the stairs. The lamp was cold.\n");
+    scratch.write("more/gull.txt", "A gull sat on the rail. The gull cried.\n");
+    const auto workingText = [&] { return scratch.read("rawdoc.txt"); };
+
+    QProcess first;
+    start(first, {QStringLiteral("docs/story.txt")}); // relative to its working folder
+    EXPECT_TRUE(QTest::qWaitFor([&] { return workingText().find("The keeper") == 0; }, 10000)) << workingText();
+
+    // Handed over from another working folder; the running copy opens it.
+    QProcess second;
+    second.setProcessEnvironment(environment);
+    second.setWorkingDirectory(folder + QStringLiteral("more"));
+    second.start(executable, {QStringLiteral("gull.txt"), QStringLiteral("../docs/story.txt")});
+    ASSERT_TRUE(second.waitForFinished(15000));
+    EXPECT_EQ(0, second.exitCode());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return workingText().find("A gull") == 0; }, 10000)) << workingText();
+
+    first.terminate();
+    ASSERT_TRUE(first.waitForFinished(15000));
+    EXPECT_EQ(0, first.exitCode());
+    const std::string settings = scratch.read("Vorlane.ini");
+    EXPECT_NE(std::string::npos, settings.find("\r\nOpenDir=" + scratch.path() + "more/\r\n")) << settings;
+}
+
+TEST_F(Program, VersionAndHelpNeedNoDisplayAndLeaveTheRunningCopyAlone)
+{
+    QProcess first;
+    start(first, {});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return listening() && windowMade(); }, 10000));
+
+    QProcessEnvironment bare = environment;
+    bare.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    bare.remove(QStringLiteral("DISPLAY"));
+    bare.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    for (const QString& option : {QStringLiteral("--version"), QStringLiteral("--help")}) {
+        QProcess asked;
+        asked.setProcessEnvironment(bare);
+        asked.start(executable, {option, QStringLiteral("docs/story.txt")});
+        ASSERT_TRUE(asked.waitForFinished(15000));
+        EXPECT_EQ(0, asked.exitCode()) << asked.readAllStandardError().toStdString();
+        const QByteArray out = asked.readAllStandardOutput();
+        if (option == QStringLiteral("--version"))
+            EXPECT_EQ(QByteArray("vorlane " VORLANE_VERSION "\n"), out);
+        else
+            EXPECT_TRUE(out.startsWith("Usage: vorlane [FILE]\n")) << out.toStdString();
+    }
+    QTest::qWait(200);
+    EXPECT_FALSE(first.readAllStandardError().contains("second start:"));
+    first.terminate();
+    ASSERT_TRUE(first.waitForFinished(15000));
+}
+
 } // namespace
 } // namespace vorlane::app

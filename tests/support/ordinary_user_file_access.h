@@ -31,8 +31,10 @@ public:
     OrdinaryUserFileAccess(const OrdinaryUserFileAccess&) = delete;
     OrdinaryUserFileAccess& operator=(const OrdinaryUserFileAccess&) = delete;
 
-private:
+    // The user (and group) whose access is checked.
     static constexpr unsigned Nobody = 65534;
+
+private:
     bool m_dropped = false;
 };
 

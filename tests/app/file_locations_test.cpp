@@ -1,0 +1,116 @@
+#include "app/file_locations.h"
+
+#include <filesystem>
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include "app/private_folder.h"
+#include "tests/support/ordinary_user_file_access.h"
+#include "tests/support/scratch_folder.h"
+
+namespace vorlane::app {
+namespace {
+
+namespace fs = std::filesystem;
+using vorlane::testing::OrdinaryUserFileAccess;
+using vorlane::testing::ScratchFolder;
+
+LocationFacts installed()
+{
+    LocationFacts facts;
+    facts.programFolder = "/usr/bin";
+    facts.home = "/home/ann";
+    return facts;
+}
+
+TEST(FileLocations, AWritableProgramFolderKeepsEverythingBesideTheProgram)
+{
+    LocationFacts facts = installed();
+    facts.programFolder = "/home/ann/vorlane";
+    facts.programFolderWritable = true;
+    facts.runtimeDir = "/run/user/1000";
+    const FileLocations locations = chooseFileLocations(facts);
+    EXPECT_FALSE(locations.perUser);
+    EXPECT_EQ(QStringLiteral("/home/ann/vorlane/"), locations.settingsFolder);
+    EXPECT_EQ(QStringLiteral("/home/ann/vorlane/"), locations.workingFolder);
+    EXPECT_EQ(QStringLiteral("/home/ann/vorlane/"), locations.defaultOpenDir);
+}
+
+TEST(FileLocations, AnInstalledCopyUsesTheUsersFolders)
+{
+    struct Case {
+        const char* configHome;
+        const char* runtimeDir;
+        const char* cacheHome;
+        const char* settings;
+        const char* working;
+    };
+    const Case cases[] = {
+        {"", "", "", "/home/ann/.config/Vorlane/", "/home/ann/.cache/vorlane/"},
+        {"/cfg", "/run/user/1000", "/cache", "/cfg/Vorlane/", "/run/user/1000/vorlane/"},
+        {"/cfg/", "/run/user/1000/", "", "/cfg/Vorlane/", "/run/user/1000/vorlane/"},
+        {"", "", "/cache", "/home/ann/.config/Vorlane/", "/cache/vorlane/"},
+        // Relative values are not XDG folders: the defaults instead.
+        {"cfg", "run", "cache", "/home/ann/.config/Vorlane/", "/home/ann/.cache/vorlane/"},
+    };
+    for (const Case& c : cases) {
+        LocationFacts facts = installed();
+        facts.configHome = c.configHome;
+        facts.runtimeDir = c.runtimeDir;
+        facts.cacheHome = c.cacheHome;
+        const FileLocations locations = chooseFileLocations(facts);
+        EXPECT_TRUE(locations.perUser);
+        EXPECT_EQ(QString::fromLatin1(c.settings), locations.settingsFolder) << c.configHome;
+        EXPECT_EQ(QString::fromLatin1(c.working), locations.workingFolder) << c.runtimeDir << " " << c.cacheHome;
+        EXPECT_EQ(QStringLiteral("/home/ann/"), locations.defaultOpenDir);
+    }
+
+    // Also for a user who may write the folder it was installed to (root in /usr/bin).
+    LocationFacts root = installed();
+    root.programFolderWritable = true;
+    root.programFolderIsInstallFolder = true;
+    EXPECT_TRUE(chooseFileLocations(root).perUser);
+}
+
+TEST(FileLocations, AProgramFolderIsWritableOnlyWhenAFileCanBeMadeThere)
+{
+    ScratchFolder folder;
+    const QString path = QString::fromStdString(folder.path());
+    fs::permissions(folder.path(), fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+    EXPECT_TRUE(canCreateFilesIn(path));
+    EXPECT_TRUE(QDir(path).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)); // no probe left
+    {
+        const OrdinaryUserFileAccess ordinaryUser;
+        EXPECT_FALSE(canCreateFilesIn(path));
+        EXPECT_TRUE(chooseFileLocations(locationFactsFor(path)).perUser);
+    }
+    EXPECT_FALSE(canCreateFilesIn(path + "missing"));
+}
+
+TEST(FileLocations, TheWorkingFolderIsMadePrivateOrRefused)
+{
+    ScratchFolder scratch;
+    const QString base = QString::fromStdString(scratch.path());
+    FileLocations locations{base + "config/Vorlane/", base + "run/vorlane/", base, true};
+    prepareFileLocations(locations);
+    EXPECT_EQ(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser | QFile::WriteUser | QFile::ExeUser,
+              QFile::permissions(locations.workingFolder));
+    EXPECT_TRUE(QDir(locations.settingsFolder).exists());
+    prepareFileLocations(locations); // again: it is there and private
+
+    fs::permissions(scratch.path() + "run/vorlane", fs::perms::group_read | fs::perms::group_exec, fs::perm_options::add);
+    EXPECT_THROW(prepareFileLocations(locations), std::runtime_error);
+
+    // A link put in the folder's place is not followed.
+    fs::create_directory(scratch.path() + "elsewhere");
+    fs::permissions(scratch.path() + "elsewhere", fs::perms::owner_all);
+    fs::create_directory_symlink(scratch.path() + "elsewhere", scratch.path() + "linked");
+    EXPECT_THROW(ensurePrivateFolder(base + "linked"), std::runtime_error);
+    EXPECT_THROW(ensurePrivateFolder(QString()), std::runtime_error);
+}
+
+} // namespace
+} // namespace vorlane::app
