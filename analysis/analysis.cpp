@@ -15,4 +15,17 @@ std::string Analysis::WorkingFilePath() const
     return AppDir + "rawdoc.txt";
 }
 
+std::unique_ptr<SentenceCollector> Analysis::newSentenceCollector() const
+{
+    if (!CollectSentenceSpans)
+        return nullptr;
+    return std::make_unique<SentenceCollector>(SentenceSpanTextLimit, HardWordSyllables);
+}
+
+void Analysis::keepSentences(SentenceCollector* collector)
+{
+    SentenceSpans = collector != nullptr ? collector->takeSpans() : std::vector<SentenceSpan>{};
+    HardWords = collector != nullptr ? collector->takeWords() : std::vector<CountedWord>{};
+}
+
 } // namespace vorlane

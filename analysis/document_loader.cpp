@@ -59,6 +59,8 @@ void analyzePlainText(Analysis& analysis, const std::string& path)
         throw;
     }
     StatisticsCounter counter(analysis.LineBreaksAreSentences);
+    const auto sentences = analysis.newSentenceCollector();
+    counter.collectSentences(sentences.get());
     LineJoiner joiner;
     std::string joined;
     joined.reserve(2 * DocumentPieceSize + 2);
@@ -87,6 +89,8 @@ void analyzePlainText(Analysis& analysis, const std::string& path)
     if (extractedLength + SpaceTail.size() > Analysis::MaxWordListChars)
         analysis.FileTooLarge = true;
     counter.finish(analysis.Readibility);
+    counter.finishSentences(extractedLength + SpaceTail.size());
+    analysis.keepSentences(sentences.get());
 }
 
 } // namespace
@@ -114,8 +118,10 @@ void Analysis::AnalyzeDocument(const std::string& path)
     if (DocText.size() > MaxWordListChars)
         FileTooLarge = true;
     writeLinesCrLf(WorkingFilePath(), DocText);
-    if (DocText.size() < 4)
+    if (DocText.size() < 4) {
+        keepSentences(nullptr);
         return;
+    }
     ScanStatistics();
 }
 
