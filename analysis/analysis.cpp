@@ -24,7 +24,7 @@ std::unique_ptr<SentenceCollector> Analysis::newSentenceCollector() const
 
 void Analysis::keepSentences(SentenceCollector* collector)
 {
-    SentenceSpans = collector != nullptr ? collector->takeSpans() : std::vector<SentenceSpan>{};
+    SentenceSpans = collector != nullptr ? collector->takeSpans() : SentenceSpanList{};
     HardWords = collector != nullptr ? collector->takeWords() : std::vector<CountedWord>{};
 }
 

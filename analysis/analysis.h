@@ -70,7 +70,7 @@ public:
     bool CollectSentenceSpans = false;
     std::uint64_t SentenceSpanTextLimit = UINT64_MAX;
     int HardWordSyllables = 0;
-    std::vector<SentenceSpan> SentenceSpans;
+    SentenceSpanList SentenceSpans;
     std::vector<CountedWord> HardWords;
 
     // A collector for the next scan as the members above ask for one; nullptr when not collecting.

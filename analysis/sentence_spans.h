@@ -3,6 +3,8 @@
 // that the scan makes at its positions, so that the spans add up to the record exactly.
 
 #include <cstddef>
+#include <iterator>
+#include <memory>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -22,6 +24,85 @@ struct SentenceSpan {
     std::int32_t syllables = 0; // syllables counted at its positions
 
     bool operator==(const SentenceSpan&) const = default;
+};
+
+// The spans of one text in document order, kept in a few bytes each: a document of prose has
+// a span for every few dozen bytes, and a plain array of them would take several times the
+// memory of the text itself. Read them in order with a range-for, or copy them out.
+class SentenceSpanList {
+public:
+    class Iterator {
+    public:
+        using value_type = SentenceSpan;
+        using difference_type = std::ptrdiff_t;
+        Iterator() = default;
+        Iterator(const unsigned char* at, const unsigned char* end, std::uint64_t start) : m_at(at), m_end(end)
+        {
+            m_span.start = start;
+            decode();
+        }
+        const SentenceSpan& operator*() const { return m_span; }
+        const SentenceSpan* operator->() const { return &m_span; }
+        const unsigned char* position() const { return m_at; }
+        Iterator& operator++();
+        Iterator operator++(int);
+        bool operator==(const Iterator& other) const { return m_at == other.m_at; }
+
+    private:
+        void decode();
+        const unsigned char* m_at = nullptr; // the encoded span that m_span holds
+        const unsigned char* m_end = nullptr; // past the last encoded span
+        const unsigned char* m_next = nullptr;
+        SentenceSpan m_span;
+    };
+
+    // Adds a span that starts where the previous one ended (the first at 0).
+    void push_back(const SentenceSpan& span)
+    {
+        // Most spans are short: four one-byte numbers.
+        const std::uint64_t lengthAndEnds = span.length << 1 | (span.ends ? 1 : 0);
+        if (m_capacity - m_size >= 4 && lengthAndEnds < 0x80 && std::uint32_t(span.chars) < 0x80
+            && std::uint32_t(span.words) < 0x80 && std::uint32_t(span.syllables) < 0x80) {
+            unsigned char* out = m_bytes.get() + m_size;
+            out[0] = static_cast<unsigned char>(lengthAndEnds);
+            out[1] = static_cast<unsigned char>(span.chars);
+            out[2] = static_cast<unsigned char>(span.words);
+            out[3] = static_cast<unsigned char>(span.syllables);
+            m_size += 4;
+            ++m_count;
+            m_end = span.start + span.length;
+            return;
+        }
+        pushBackLong(span);
+    }
+
+    std::size_t size() const { return m_count; }
+    bool empty() const { return m_count == 0; }
+    // Offset just past the last span.
+    std::uint64_t end_offset() const { return m_end; }
+    Iterator begin() const { return {m_bytes.get(), m_bytes.get() + m_size, 0}; }
+    Iterator end() const { return {m_bytes.get() + m_size, m_bytes.get() + m_size, m_end}; }
+    std::vector<SentenceSpan> toVector() const;
+
+    // Keeps the first `count` spans.
+    void truncate(std::size_t count);
+
+    SentenceSpanList() = default;
+    SentenceSpanList(const SentenceSpanList& other);
+    SentenceSpanList& operator=(const SentenceSpanList& other);
+    SentenceSpanList(SentenceSpanList&& other) noexcept;
+    SentenceSpanList& operator=(SentenceSpanList&& other) noexcept;
+
+private:
+    void pushBackLong(const SentenceSpan& span);
+
+    // Per span: (length << 1 | ends), chars, words, syllables, each as LEB128. Grown by hand,
+    // so that room is not zeroed before every span is written into it.
+    std::unique_ptr<unsigned char[]> m_bytes;
+    std::size_t m_size = 0;
+    std::size_t m_capacity = 0;
+    std::size_t m_count = 0;
+    std::uint64_t m_end = 0;
 };
 
 // A word as the scan counts it: from the position after the space that counted it up to the
@@ -49,22 +130,27 @@ public:
     bool wantsWords() const { return m_minWordSyllables > 0; }
     std::uint64_t textLimit() const { return m_textLimit; }
 
-    void addSpan(const SentenceSpan& span);
     void addWord(std::uint64_t start, std::uint64_t end, std::int64_t syllables);
-    // Drops what was added after the first `spans` spans and `words` words.
-    void truncate(std::size_t spans, std::size_t words);
+
+    void addSpan(const SentenceSpan& span)
+    {
+        if (span.start + span.length <= m_textLimit)
+            m_spans.push_back(span);
+    }
+
+    // Goes back to the first `spans` spans handed over (what lay past the limit was never
+    // kept, and always came last) and the words that end before `wordEnd`.
+    void truncate(std::size_t spans, std::uint64_t wordEnd);
     // Drops everything: the text turned out longer than the limit.
     void dropAll();
 
-    std::size_t spanCount() const { return m_spans.size(); }
-    std::size_t wordCount() const { return m_words.size(); }
-    std::vector<SentenceSpan> takeSpans() { return std::move(m_spans); }
+    SentenceSpanList takeSpans() { return std::move(m_spans); }
     std::vector<CountedWord> takeWords() { return std::move(m_words); }
 
 private:
     std::uint64_t m_textLimit;
     int m_minWordSyllables;
-    std::vector<SentenceSpan> m_spans;
+    SentenceSpanList m_spans;
     std::vector<CountedWord> m_words;
 };
 
@@ -72,7 +158,7 @@ private:
 // the statistics scan of that text cuts and counts them: the scan takes positions 1 .. L - 11
 // as current characters, L being the text's length.
 struct SentenceScan {
-    std::vector<SentenceSpan> spans;
+    SentenceSpanList spans;
     std::vector<CountedWord> words;
 };
 SentenceScan scanSentences(std::string_view workingText, bool lineBreaksAreSentences, int minWordSyllables = 1);

@@ -7,10 +7,9 @@
 #include <string_view>
 
 #include "readibility.h"
+#include "sentence_spans.h"
 
 namespace vorlane {
-
-class SentenceCollector;
 
 // Counts as the scan counts a whole text: every character fed except the very last is a
 // current character, looked at together with the one after it (and, for one syllable rule,
@@ -56,8 +55,7 @@ private:
     bool m_wordOpen = false;
     std::uint64_t m_wordStart = 0;
     std::int64_t m_syllablesAtWordStart = 0;
-    std::size_t m_spansKept = 0; // the collector's spans and words as this counter left them
-    std::size_t m_wordsKept = 0;
+    std::size_t m_spansHanded = 0; // spans handed to the collector so far
 };
 
 } // namespace vorlane

@@ -138,6 +138,8 @@ constexpr PackedTable makePackedTable(bool lineBreaksAreSentences)
                     if (count < 0 || count > MaxIncrement)
                         throw "an increment does not fit the packed lanes";
                 }
+                if (counts.sentences > 1)
+                    throw "a position counts at most one sentence end";
                 table[(p << 8) | (c << 4) | n] = static_cast<std::uint64_t>(counts.chars)
                     | static_cast<std::uint64_t>(counts.words) << LaneBits
                     | static_cast<std::uint64_t>(counts.sentences) << (2 * LaneBits)
@@ -269,21 +271,22 @@ std::int64_t StatisticsCounter::total(int lane, std::uint64_t packed) const
 
 void StatisticsCounter::cutAfter(std::uint64_t end, std::uint64_t packed)
 {
-    std::int64_t totals[4];
-    for (int lane = 0; lane < 4; ++lane)
-        totals[lane] = total(lane, packed);
+    const std::int64_t chars = total(0, packed);
+    const std::int64_t words = total(1, packed);
+    const std::int64_t syllables = total(3, packed);
     SentenceSpan span;
     span.start = m_lastCut;
     span.length = end - m_lastCut;
     span.ends = true;
-    span.chars = saturate(totals[0] - m_countsAtCut[0]);
-    span.words = saturate(totals[1] - m_countsAtCut[1]);
-    span.syllables = saturate(totals[3] - m_countsAtCut[3]);
+    span.chars = saturate(chars - m_countsAtCut[0]);
+    span.words = saturate(words - m_countsAtCut[1]);
+    span.syllables = saturate(syllables - m_countsAtCut[3]);
     m_collector->addSpan(span);
-    m_spansKept = m_collector->spanCount();
+    ++m_spansHanded;
     m_lastCut = end;
-    for (int lane = 0; lane < 4; ++lane)
-        m_countsAtCut[lane] = totals[lane];
+    m_countsAtCut[0] = chars;
+    m_countsAtCut[1] = words;
+    m_countsAtCut[3] = syllables;
 }
 
 void StatisticsCounter::openWord(std::uint64_t start, std::uint64_t packed)
@@ -297,7 +300,6 @@ void StatisticsCounter::closeWord(std::uint64_t end, std::uint64_t packed)
 {
     m_wordOpen = false;
     m_collector->addWord(m_wordStart, end, total(3, packed) - m_syllablesAtWordStart);
-    m_wordsKept = m_collector->wordCount();
 }
 
 void StatisticsCounter::finish(TReadibility& record) const
@@ -319,7 +321,9 @@ void StatisticsCounter::finishSentences(std::uint64_t textLength) const
         m_collector->dropAll();
         return;
     }
-    m_collector->truncate(m_spansKept, m_wordsKept);
+    // This counter cut its spans before the m_fed-th character and closed its words at
+    // spaces before the last character fed; a copy fed further cut and closed only later.
+    m_collector->truncate(m_spansHanded, m_fed > 0 ? m_fed - 1 : 0);
     // A word still open reaches the last position the scan looked at as the current one.
     if (m_wordOpen && m_fed > 0)
         m_collector->addWord(m_wordStart, m_fed - 1, m_counts[3] - m_syllablesAtWordStart);

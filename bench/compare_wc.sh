@@ -20,23 +20,8 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/vorlane-compare-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 bytes=$((size_mb * 1024 * 1024))
 
-# Prose seed: every licence text, copyright file and compressed README/NEWS text we can find.
-{
-  cat /usr/share/common-licenses/* 2>/dev/null || true
-  cat /usr/share/doc/*/copyright 2>/dev/null || true
-  for f in /usr/share/doc/*/README*.gz /usr/share/doc/*/NEWS*.gz; do
-    [[ -e $f ]] && zcat "$f" 2>/dev/null || true
-  done
-} > "$work/seed.txt"
-[[ -s $work/seed.txt ]] || { echo "no prose found under /usr/share" >&2; exit 2; }
-
-# repeat SOURCE TARGET LIMIT: SOURCE repeated and cut to LIMIT bytes.
-repeat() {
-  : > "$2"
-  while (($(stat -c %s "$2") < $3)); do cat "$1" >> "$2"; done
-  truncate -s "$3" "$2"
-}
-
+source bench/prose_files.sh
+make_prose_seed "$work/seed.txt"
 repeat "$work/seed.txt" "$work/prose.txt" "$bytes"
 
 # The HTML page: each paragraph (lines up to a blank line) escaped and put in a <p> element,

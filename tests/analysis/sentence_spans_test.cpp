@@ -84,14 +84,16 @@ void checkDocument(const std::string& name, const std::string& document, bool li
     const std::string text = workingText(folder);
     const auto reference = referenceScan(text, lineBreaksAreSentences);
 
-    EXPECT_EQ(reference.spans, analysis.SentenceSpans);
+    const std::vector<SentenceSpan> spans = analysis.SentenceSpans.toVector();
+    EXPECT_EQ(reference.spans, spans);
+    EXPECT_EQ(spans.size(), analysis.SentenceSpans.size());
     EXPECT_EQ(withSyllables(reference.words_, 1), analysis.HardWords);
     EXPECT_EQ(reference.chars, analysis.Readibility.Chars);
     EXPECT_EQ(reference.words, analysis.Readibility.Words);
     EXPECT_EQ(reference.sentences, analysis.Readibility.Sentences);
     EXPECT_EQ(reference.syllables, analysis.Readibility.Syllables);
-    expectSumsEqualRecord(analysis.SentenceSpans, analysis.Readibility);
-    expectContiguous(analysis.SentenceSpans, text.size());
+    expectSumsEqualRecord(spans, analysis.Readibility);
+    expectContiguous(spans, text.size());
 }
 
 TEST(SentenceSpans, EachSentenceRuleMatchesTheReference)
@@ -132,7 +134,7 @@ TEST(SentenceSpans, WorkedExampleSpans)
         {13, 13, true, 10, 3, 2},
         {26, 13, false, 0, 2, 0},
     };
-    EXPECT_EQ(expected, analysis.SentenceSpans);
+    EXPECT_EQ(expected, analysis.SentenceSpans.toVector());
 }
 
 TEST(SentenceSpans, ReadingAgeOfASpanByHand)
@@ -141,15 +143,16 @@ TEST(SentenceSpans, ReadingAgeOfASpanByHand)
     Analysis analysis(folder.path());
     analysis.CollectSentenceSpans = true;
     analysis.AnalyzeDocument(folder.write("a.txt", " Elephants are enormous animals. Cats nap. "));
-    ASSERT_EQ(3u, analysis.SentenceSpans.size());
+    const std::vector<SentenceSpan> spans = analysis.SentenceSpans.toVector();
+    ASSERT_EQ(3u, spans.size());
     // 4 words, 3 + 1 + 3 + 3 syllables: 0.39 x 4 + 11.8 x 2.5 - 6.59
-    const SentenceSpan& first = analysis.SentenceSpans[0];
+    const SentenceSpan& first = spans[0];
     EXPECT_EQ(4, first.words);
     EXPECT_EQ(10, first.syllables);
     EXPECT_EQ(28, first.chars);
     EXPECT_NEAR(24.47, *sentenceReadingAge(first), 1e-12);
     // 2 words, 2 syllables: 0.39 x 2 + 11.8 x 1 - 6.59
-    const SentenceSpan& second = analysis.SentenceSpans[1];
+    const SentenceSpan& second = spans[1];
     EXPECT_EQ(2, second.words);
     EXPECT_EQ(2, second.syllables);
     EXPECT_NEAR(5.99, *sentenceReadingAge(second), 1e-12);
@@ -205,11 +208,11 @@ TEST(SentenceSpans, PiecesCutAnywhereGiveTheSameSpans)
             pos += piece;
         }
         counter.finishSentences(text.size());
-        EXPECT_EQ(reference.spans, collector.takeSpans()) << text;
+        EXPECT_EQ(reference.spans, collector.takeSpans().toVector()) << text;
         EXPECT_EQ(withSyllables(reference.words_, 1), collector.takeWords()) << text;
 
         const SentenceScan whole = scanSentences(text, option, 1);
-        EXPECT_EQ(reference.spans, whole.spans);
+        EXPECT_EQ(reference.spans, whole.spans.toVector());
     }
 }
 
@@ -229,7 +232,7 @@ TEST(SentenceSpans, HtmlReadInSmallPiecesGivesTheSameSpans)
         if (text.size() < 4)
             continue;
         const auto reference = referenceScan(text, true);
-        EXPECT_EQ(reference.spans, analysis.SentenceSpans) << body;
+        EXPECT_EQ(reference.spans, analysis.SentenceSpans.toVector()) << body;
         EXPECT_EQ(withSyllables(reference.words_, 1), analysis.HardWords) << body;
     }
 }

@@ -1,0 +1,21 @@
+# Sourced by the whole-process benchmarks: large files of real prose found on this machine
+# (licences, copyright notices and documentation under /usr/share).
+
+# make_prose_seed FILE: every licence text, copyright file and compressed README/NEWS text.
+make_prose_seed() {
+  {
+    cat /usr/share/common-licenses/* 2>/dev/null || true
+    cat /usr/share/doc/*/copyright 2>/dev/null || true
+    for f in /usr/share/doc/*/README*.gz /usr/share/doc/*/NEWS*.gz; do
+      [[ -e $f ]] && zcat "$f" 2>/dev/null || true
+    done
+  } > "$1"
+  [[ -s $1 ]] || { echo "no prose found under /usr/share" >&2; exit 2; }
+}
+
+# repeat SOURCE TARGET LIMIT: SOURCE repeated and cut to LIMIT bytes.
+repeat() {
+  : > "$2"
+  while (($(stat -c %s "$2") < $3)); do cat "$1" >> "$2"; done
+  truncate -s "$3" "$2"
+}
