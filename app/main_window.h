@@ -5,6 +5,7 @@
 
 #include <QCursor>
 #include <QFont>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 
@@ -51,6 +52,7 @@ public:
     void HotLabel1Click();
     void hbViewOccurrencesClick();
     void hbPrintVorlaneClick();
+    void hbShowSentencesClick();
     // The second-start callback: restores the program and brings its active window forward.
     void RestoreAndBringToFront();
 
@@ -90,6 +92,7 @@ private:
     bool m_shown = false;
     bool m_destroyed = false;
     bool m_settingsFailureReported = false;
+    QSize m_sentenceViewSize; // the sentence view's last size; invalid until known
 
     TDirTreeCombo* lsDir = nullptr;
     TFileListBox* lbFiles = nullptr;
@@ -105,6 +108,7 @@ private:
     QRadioButton* RadioButton1 = nullptr;
     QListWidget* lbWords = nullptr;
     THotLabel* hbViewOccurrences = nullptr;
+    THotLabel* hbShowSentences = nullptr;
     TBevel* Bevel1 = nullptr;
     QCheckBox* cbIsLBSentence = nullptr;
     THotLabel* hbPrintVorlane = nullptr;
