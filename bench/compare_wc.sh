@@ -20,7 +20,7 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/vorlane-compare-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 bytes=$((size_mb * 1024 * 1024))
 
-source bench/prose_files.sh
+source bench/whole_process.sh
 make_prose_seed "$work/seed.txt"
 repeat "$work/seed.txt" "$work/prose.txt" "$bytes"
 
@@ -37,17 +37,6 @@ tail='</body></html>'
 repeat "$work/paragraphs.html" "$work/body.html" $((bytes - ${#head} - ${#tail} - 2))
 { echo "$head"; cat "$work/body.html"; echo "$tail"; } > "$work/prose.html"
 
-# best_of_three COMMAND...: prints "seconds peak_kb" of the fastest of three runs.
-best_of_three() {
-  local best="" line
-  for _ in 1 2 3; do
-    line=$(/usr/bin/time -f '%e %M' "$@" 2>&1 >/dev/null | tail -1)
-    if [[ -z $best ]] || awk -v a="${line% *}" -v b="${best% *}" 'BEGIN { exit !(a < b) }'; then
-      best=$line
-    fi
-  done
-  echo "$best"
-}
 
 echo "locale: ${LC_ALL:-${LANG:-C}}; $(nproc) cores"
 printf '%-11s %9s %9s %12s %7s %12s %8s\n' file MB "wc -w s" "vorlane s" ratio "peak RSS MB" "RSS/size"

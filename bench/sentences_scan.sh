@@ -16,21 +16,10 @@ scan=${2:-build/cli/vorlane-scan}
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/vorlane-sentences-XXXXXX")
 trap 'rm -rf "$work"' EXIT
-source bench/prose_files.sh
+source bench/whole_process.sh
 make_prose_seed "$work/seed.txt"
 repeat "$work/seed.txt" "$work/prose.txt" $((size_mb * 1024 * 1024))
 
-# best_of_three COMMAND...: prints "seconds peak_kb" of the fastest of three runs.
-best_of_three() {
-  local best="" line
-  for _ in 1 2 3; do
-    line=$(/usr/bin/time -f '%e %M' "$@" 2>&1 >/dev/null | tail -1)
-    if [[ -z $best ]] || awk -v a="${line% *}" -v b="${best% *}" 'BEGIN { exit !(a < b) }'; then
-      best=$line
-    fi
-  done
-  echo "$best"
-}
 
 read -r plain_s plain_kb < <(best_of_three "$scan" --json "$work/prose.txt")
 read -r spans_s spans_kb < <(best_of_three "$scan" --json --sentences "$work/prose.txt")

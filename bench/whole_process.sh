@@ -1,5 +1,5 @@
 # Sourced by the whole-process benchmarks: large files of real prose found on this machine
-# (licences, copyright notices and documentation under /usr/share).
+# (licences, copyright notices and documentation under /usr/share), and timing.
 
 # make_prose_seed FILE: every licence text, copyright file and compressed README/NEWS text.
 make_prose_seed() {
@@ -18,4 +18,16 @@ repeat() {
   : > "$2"
   while (($(stat -c %s "$2") < $3)); do cat "$1" >> "$2"; done
   truncate -s "$3" "$2"
+}
+
+# best_of_three COMMAND...: prints "seconds peak_kb" of the fastest of three runs.
+best_of_three() {
+  local best="" line
+  for _ in 1 2 3; do
+    line=$(/usr/bin/time -f '%e %M' "$@" 2>&1 >/dev/null | tail -1)
+    if [[ -z $best ]] || awk -v a="${line% *}" -v b="${best% *}" 'BEGIN { exit !(a < b) }'; then
+      best=$line
+    fi
+  done
+  echo "$best"
 }
