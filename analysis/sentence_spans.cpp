@@ -1,7 +1,9 @@
 #include "sentence_spans.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <utility>
 #include <limits>
 
@@ -55,14 +57,8 @@ std::uint64_t nonNegative(std::int32_t count)
 
 void SentenceSpanList::pushBackLong(const SentenceSpan& span)
 {
-    if (m_capacity - m_size < MaxSpanBytes) {
-        const std::size_t capacity = std::max<std::size_t>(2 * m_capacity, 4096);
-        auto bytes = std::make_unique_for_overwrite<unsigned char[]>(capacity);
-        if (m_size > 0)
-            std::memcpy(bytes.get(), m_bytes.get(), m_size);
-        m_bytes = std::move(bytes);
-        m_capacity = capacity;
-    }
+    if (m_capacity - m_size < MaxSpanBytes)
+        grow(std::max<std::size_t>(2 * m_capacity, 4096));
     unsigned char* out = m_bytes.get() + m_size;
     out = writeVarint(out, span.length << 1 | (span.ends ? 1 : 0));
     out = writeVarint(out, nonNegative(span.chars));
@@ -73,12 +69,29 @@ void SentenceSpanList::pushBackLong(const SentenceSpan& span)
     m_end = span.start + span.length;
 }
 
-SentenceSpanList::SentenceSpanList(const SentenceSpanList& other)
-    : m_bytes(std::make_unique_for_overwrite<unsigned char[]>(other.m_size)), m_size(other.m_size),
-      m_capacity(other.m_size), m_count(other.m_count), m_end(other.m_end)
+void SentenceSpanList::Free::operator()(unsigned char* bytes) const
 {
-    if (m_size > 0)
-        std::memcpy(m_bytes.get(), other.m_bytes.get(), m_size);
+    std::free(bytes);
+}
+
+void SentenceSpanList::grow(std::size_t capacity)
+{
+    auto* grown = static_cast<unsigned char*>(std::realloc(m_bytes.get(), capacity));
+    if (grown == nullptr)
+        throw std::bad_alloc();
+    (void)m_bytes.release();
+    m_bytes.reset(grown);
+    m_capacity = capacity;
+}
+
+SentenceSpanList::SentenceSpanList(const SentenceSpanList& other)
+    : m_count(other.m_count), m_end(other.m_end)
+{
+    if (other.m_size > 0) {
+        grow(other.m_size);
+        std::memcpy(m_bytes.get(), other.m_bytes.get(), other.m_size);
+        m_size = other.m_size;
+    }
 }
 
 SentenceSpanList& SentenceSpanList::operator=(const SentenceSpanList& other)

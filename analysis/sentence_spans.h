@@ -59,16 +59,21 @@ public:
     // Adds a span that starts where the previous one ended (the first at 0).
     void push_back(const SentenceSpan& span)
     {
-        // Most spans are short: four one-byte numbers.
+        // Most spans are short: a length of one or two bytes, counts of one byte each.
         const std::uint64_t lengthAndEnds = span.length << 1 | (span.ends ? 1 : 0);
-        if (m_capacity - m_size >= 4 && lengthAndEnds < 0x80 && std::uint32_t(span.chars) < 0x80
+        if (m_capacity - m_size >= 5 && lengthAndEnds < 0x4000 && std::uint32_t(span.chars) < 0x80
             && std::uint32_t(span.words) < 0x80 && std::uint32_t(span.syllables) < 0x80) {
             unsigned char* out = m_bytes.get() + m_size;
-            out[0] = static_cast<unsigned char>(lengthAndEnds);
-            out[1] = static_cast<unsigned char>(span.chars);
-            out[2] = static_cast<unsigned char>(span.words);
-            out[3] = static_cast<unsigned char>(span.syllables);
-            m_size += 4;
+            if (lengthAndEnds < 0x80) {
+                *out++ = static_cast<unsigned char>(lengthAndEnds);
+            } else {
+                *out++ = static_cast<unsigned char>(lengthAndEnds | 0x80);
+                *out++ = static_cast<unsigned char>(lengthAndEnds >> 7);
+            }
+            *out++ = static_cast<unsigned char>(span.chars);
+            *out++ = static_cast<unsigned char>(span.words);
+            *out++ = static_cast<unsigned char>(span.syllables);
+            m_size = static_cast<std::size_t>(out - m_bytes.get());
             ++m_count;
             m_end = span.start + span.length;
             return;
@@ -98,7 +103,13 @@ private:
 
     // Per span: (length << 1 | ends), chars, words, syllables, each as LEB128. Grown by hand,
     // so that room is not zeroed before every span is written into it.
-    std::unique_ptr<unsigned char[]> m_bytes;
+    // Grown with realloc, which moves a large block by remapping its pages rather than by
+    // copying them into fresh ones.
+    struct Free {
+        void operator()(unsigned char* bytes) const;
+    };
+    void grow(std::size_t capacity);
+    std::unique_ptr<unsigned char[], Free> m_bytes;
     std::size_t m_size = 0;
     std::size_t m_capacity = 0;
     std::size_t m_count = 0;
