@@ -20,11 +20,18 @@ public:
     // `appDir` is the folder of the working file "rawdoc.txt"; a trailing '/' is added if missing.
     explicit Analysis(std::string appDir);
 
-    // Reads the document, extracts its text by extension (.rtf rich text, .htm/.html body,
-    // anything else plain text), writes the working file and fills `Readibility`.
-    // A path that names no regular file returns quietly. Throws FileError when the document
-    // cannot be read or the working file cannot be written.
+    // Starts from ResetDocument(), then reads the document, extracts its text by extension
+    // (.rtf rich text, .htm/.html body, anything else plain text), writes the working file and
+    // fills `Readibility`. A path that names no regular file, and a document without lines,
+    // leave the reset state (and no working file). Throws FileError when the document cannot
+    // be read or the working file cannot be written.
     void AnalyzeDocument(const std::string& path);
+
+    // Forgets the current document, so that nothing of it can be shown as another's: the
+    // record goes back to counts 0 and "(unknown)", the word lists, `DocText`, `CurrentFile`,
+    // `CurrentExt`, `FileTooLarge` and `WorkingFileWritten` are cleared, and the working file
+    // is removed where the folder allows it.
+    void ResetDocument();
 
     // Counts `DocText` into `Readibility` in one pass, blanking punctuation in place; leaves
     // `DocText` empty. Reads `LineBreaksAreSentences`.
@@ -52,7 +59,10 @@ public:
     std::string CurrentFile;
     // The working text buffer; empty after a completed scan.
     std::string DocText;
-    // Set when the extracted text is longer than MaxWordListChars; cleared by the caller.
+    // Set when the document most recently passed in wrote the working file, so that what the
+    // file holds is its text (a document without lines writes none); cleared by ResetDocument().
+    bool WorkingFileWritten = false;
+    // Set when the extracted text is longer than MaxWordListChars; cleared by ResetDocument().
     bool FileTooLarge = false;
     // The statistics record of the document most recently scanned.
     TReadibility Readibility;
@@ -65,8 +75,8 @@ public:
     // Sentence spans of the working text, when CollectSentenceSpans is set: every scan fills
     // SentenceSpans in the same pass as the record (and HardWords with the counted words of at
     // least HardWordSyllables syllables, when that is above 0). A working text longer than
-    // SentenceSpanTextLimit gets none. Like the working file, they are kept by the exits that
-    // keep it, and emptied when a text too short to scan replaces it.
+    // SentenceSpanTextLimit gets none, and so does a document that is not scanned (emptied by
+    // ResetDocument()).
     bool CollectSentenceSpans = false;
     std::uint64_t SentenceSpanTextLimit = UINT64_MAX;
     int HardWordSyllables = 0;

@@ -82,6 +82,7 @@ void analyzePlainText(Analysis& analysis, const std::string& path)
     workingFile->write(SpaceTail);
     workingFile->write("\r\n");
     workingFile->commit();
+    analysis.WorkingFileWritten = true;
 
     analysis.CurrentFile = path;
     analysis.DocText.clear();
@@ -97,6 +98,7 @@ void analyzePlainText(Analysis& analysis, const std::string& path)
 
 void Analysis::AnalyzeDocument(const std::string& path)
 {
+    ResetDocument();
     if (!isExistingFile(path))
         return;
     CurrentExt = extensionOf(path);
@@ -118,6 +120,7 @@ void Analysis::AnalyzeDocument(const std::string& path)
     if (DocText.size() > MaxWordListChars)
         FileTooLarge = true;
     writeLinesCrLf(WorkingFilePath(), DocText);
+    WorkingFileWritten = true;
     if (DocText.size() < 4) {
         keepSentences(nullptr);
         return;

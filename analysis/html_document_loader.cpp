@@ -114,6 +114,7 @@ void analyzeHtmlDocument(Analysis& analysis, const std::string& path, std::size_
         convertBody(path, body, pieceSize, output);
         output.finish();
         workingFile.commit();
+        analysis.WorkingFileWritten = true;
         length = output.length();
         if (length < ScannedLength) {
             shortText = output.shortText();
@@ -129,7 +130,7 @@ void analyzeHtmlDocument(Analysis& analysis, const std::string& path, std::size_
     if (length > Analysis::MaxWordListChars)
         analysis.FileTooLarge = true;
     if (length < ScannedLength) {
-        analysis.DocText = std::move(shortText); // too short to scan: the record keeps its figures
+        analysis.DocText = std::move(shortText); // too short to scan: the record stays reset
         analysis.keepSentences(nullptr);
         return;
     }

@@ -263,7 +263,7 @@ TEST(SentenceSpans, CollectingChangesNoFigureFileOrList)
     EXPECT_EQ(3u, collecting.SentenceSpans.size());
 }
 
-TEST(SentenceSpans, TextsPastTheLimitGetNoneAndShortTextsEmptyThem)
+TEST(SentenceSpans, TextsPastTheLimitOrNotScannedGetNone)
 {
     ScratchFolder folder;
     Analysis analysis(folder.path());
@@ -278,8 +278,10 @@ TEST(SentenceSpans, TextsPastTheLimitGetNoneAndShortTextsEmptyThem)
     analysis.AnalyzeDocument(path);
     EXPECT_EQ(3u, analysis.SentenceSpans.size());
 
-    // A file without lines keeps them, with the working file; a text too short to scan empties them.
+    // A document that is not scanned has none: a file without lines, a text too short to scan.
     analysis.AnalyzeDocument(folder.write("empty.txt", ""));
+    EXPECT_TRUE(analysis.SentenceSpans.empty());
+    analysis.AnalyzeDocument(path);
     EXPECT_EQ(3u, analysis.SentenceSpans.size());
     analysis.AnalyzeDocument(folder.write("tiny.html", "<body>Hi</body>"));
     EXPECT_TRUE(analysis.SentenceSpans.empty());
