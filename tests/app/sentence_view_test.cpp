@@ -151,6 +151,8 @@ TEST(SentenceView, EscClosesAndTabReachesTableAndText)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(view.reText, QApplication::focusWidget());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(view.hbClose, QApplication::focusWidget()); // links take Tab too
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(view.tblSentences, QApplication::focusWidget()) << QApplication::focusWidget()->objectName().toStdString()
                                                                << QApplication::focusWidget()->metaObject()->className();
     QTest::keyClick(view.reText, Qt::Key_Escape);
