@@ -19,7 +19,7 @@ void Analysis::ResetDocument()
     WordCounts = WordCountList{};
     WordsAtoZ.clear();
     WordsByFrequency.clear();
-    WordCounts = WordCountList{};
+    keepSentences(nullptr);
     DocText.clear();
     DocText.shrink_to_fit();
     CurrentFile.clear();
@@ -35,6 +35,19 @@ void Analysis::ResetDocument()
 std::string Analysis::WorkingFilePath() const
 {
     return AppDir + "rawdoc.txt";
+}
+
+std::unique_ptr<SentenceCollector> Analysis::newSentenceCollector() const
+{
+    if (!CollectSentenceSpans)
+        return nullptr;
+    return std::make_unique<SentenceCollector>(SentenceSpanTextLimit, HardWordSyllables);
+}
+
+void Analysis::keepSentences(SentenceCollector* collector)
+{
+    SentenceSpans = collector != nullptr ? collector->takeSpans() : SentenceSpanList{};
+    HardWords = collector != nullptr ? collector->takeWords() : std::vector<CountedWord>{};
 }
 
 } // namespace vorlane

@@ -4,10 +4,14 @@
 // statistics record, the word lists and the occurrence listing. The desktop program
 // keeps one for the whole run; tests and vorlane-scan make as many as they need.
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "readibility.h"
+#include "sentence_spans.h"
 #include "word_frequency.h"
 
 namespace vorlane {
@@ -70,6 +74,22 @@ public:
     std::string WordsAtoZ;
     // The same lines by count, highest first.
     std::string WordsByFrequency;
+
+    // Sentence spans of the working text, when CollectSentenceSpans is set: every scan fills
+    // SentenceSpans in the same pass as the record (and HardWords with the counted words of at
+    // least HardWordSyllables syllables, when that is above 0). A working text longer than
+    // SentenceSpanTextLimit gets none, and so does a document that is not scanned (emptied by
+    // ResetDocument()).
+    bool CollectSentenceSpans = false;
+    std::uint64_t SentenceSpanTextLimit = UINT64_MAX;
+    int HardWordSyllables = 0;
+    SentenceSpanList SentenceSpans;
+    std::vector<CountedWord> HardWords;
+
+    // A collector for the next scan as the members above ask for one; nullptr when not collecting.
+    std::unique_ptr<SentenceCollector> newSentenceCollector() const;
+    // Replaces SentenceSpans and HardWords with what `collector` holds (nothing when it is nullptr).
+    void keepSentences(SentenceCollector* collector);
 
     // Inputs and results of the occurrence finder, as the occurrences window uses them.
     std::string SearchWord;

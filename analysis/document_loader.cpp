@@ -52,6 +52,8 @@ void analyzePlainText(Analysis& analysis, const std::string& path)
         throw;
     }
     StatisticsCounter counter(analysis.LineBreaksAreSentences);
+    const auto sentences = analysis.newSentenceCollector();
+    counter.collectSentences(sentences.get());
     LineJoiner joiner;
     std::string joined;
     joined.reserve(2 * DocumentPieceSize + 2);
@@ -81,6 +83,8 @@ void analyzePlainText(Analysis& analysis, const std::string& path)
     if (extractedLength + ScanSpaceTail.size() > Analysis::MaxWordListChars)
         analysis.FileTooLarge = true;
     counter.finish(analysis.Readibility);
+    counter.finishSentences(extractedLength + ScanSpaceTail.size());
+    analysis.keepSentences(sentences.get());
 }
 
 } // namespace
@@ -112,8 +116,10 @@ void Analysis::AnalyzeDocument(const std::string& path)
         FileTooLarge = true;
     writeLinesCrLf(WorkingFilePath(), DocText);
     WorkingFileWritten = true;
-    if (DocText.size() < ScannedLength)
+    if (DocText.size() < ScannedLength) {
+        keepSentences(nullptr);
         return;
+    }
     ScanStatistics();
 }
 

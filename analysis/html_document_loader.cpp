@@ -104,18 +104,22 @@ void analyzeHtmlDocument(Analysis& analysis, const std::string& path, std::size_
     std::uint64_t length = 0;
     std::string shortText;
     TReadibility record;
+    const auto sentences = analysis.newSentenceCollector();
     try {
         ReplacingFileWriter workingFile(analysis.WorkingFilePath());
         HtmlTextOutput output(workingFile, analysis.LineBreaksAreSentences);
+        output.collectSentences(sentences.get());
         convertBody(path, body, pieceSize, output);
         output.finish();
         workingFile.commit();
         analysis.WorkingFileWritten = true;
         length = output.length();
-        if (length < ScannedLength)
+        if (length < ScannedLength) {
             shortText = output.shortText();
-        else
+        } else {
             output.fillRecord(record);
+            output.finishSentences();
+        }
     } catch (const FileError&) {
         keepConvertedBody(analysis, path);
         throw;
@@ -125,11 +129,13 @@ void analyzeHtmlDocument(Analysis& analysis, const std::string& path, std::size_
         analysis.FileTooLarge = true;
     if (length < ScannedLength) {
         analysis.DocText = std::move(shortText); // too short to scan: the record stays reset
+        analysis.keepSentences(nullptr);
         return;
     }
     analysis.DocText.clear();
     analysis.DocText.shrink_to_fit();
     analysis.Readibility = record;
+    analysis.keepSentences(sentences.get());
 }
 
 } // namespace vorlane

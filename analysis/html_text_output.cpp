@@ -94,4 +94,15 @@ void HtmlTextOutput::fillRecord(TReadibility& record) const
     m_counterAtTextEnd.finish(record);
 }
 
+void HtmlTextOutput::collectSentences(SentenceCollector* collector)
+{
+    m_counter.collectSentences(collector);
+    m_counterAtTextEnd.collectSentences(collector);
+}
+
+void HtmlTextOutput::finishSentences() const
+{
+    m_counterAtTextEnd.finishSentences(m_textLength);
+}
+
 } // namespace vorlane

@@ -36,6 +36,12 @@ public:
     // Resets and fills `record` as ScanStatistics does for the text.
     void fillRecord(TReadibility& record) const;
 
+    // Cuts sentence spans into `collector` while counting; call before the first add().
+    void collectSentences(SentenceCollector* collector);
+    // Hands the collector the spans of the text without its trailing blanks, as ScanStatistics
+    // cuts them.
+    void finishSentences() const;
+
 private:
     void feedCounterTo(std::uint64_t end, std::uint64_t convertedStart, std::string_view converted);
     void keepLastCharacters(std::string_view converted);

@@ -12,7 +12,32 @@ constexpr long double SyllablesPerWordWeight = 11.8L;
 constexpr long double ReadingAgeOffset = 6.59L;
 constexpr long double GradeLevelOffset = 10.59L;
 
+struct Averages {
+    double wordsPerSentence;
+    double syllablesPerWord;
+};
+
+// Each division in extended precision, converted to a double once.
+Averages averagesOf(std::int32_t words, std::int32_t sentences, std::int32_t syllables)
+{
+    const long double wordCount = words;
+    return {static_cast<double>(wordCount / static_cast<long double>(sentences)),
+            static_cast<double>(static_cast<long double>(syllables) / wordCount)};
+}
+
+// The weighted sum of the two stored averages, before an offset is taken off.
+long double weightedSum(const Averages& averages)
+{
+    return WordsPerSentenceWeight * static_cast<long double>(averages.wordsPerSentence)
+        + SyllablesPerWordWeight * static_cast<long double>(averages.syllablesPerWord);
+}
+
 } // namespace
+
+double readingAgeOf(std::int32_t words, std::int32_t sentences, std::int32_t syllables)
+{
+    return static_cast<double>(weightedSum(averagesOf(words, sentences, syllables)) - ReadingAgeOffset);
+}
 
 const char* readabilityLabelFor(double readingAge)
 {
@@ -39,13 +64,12 @@ void applyReadabilityFormula(TReadibility& record)
 {
     if (record.Sentences == 0 || record.Words == 0)
         return;
-    const long double words = record.Words;
-    record.WordsPerSentence = static_cast<double>(words / static_cast<long double>(record.Sentences));
-    record.CharsPerWord = static_cast<double>(static_cast<long double>(record.Chars) / words);
-    record.SyllablesPerWord = static_cast<double>(static_cast<long double>(record.Syllables) / words);
+    const Averages averages = averagesOf(record.Words, record.Sentences, record.Syllables);
+    record.WordsPerSentence = averages.wordsPerSentence;
+    record.CharsPerWord = static_cast<double>(static_cast<long double>(record.Chars) / static_cast<long double>(record.Words));
+    record.SyllablesPerWord = averages.syllablesPerWord;
 
-    const long double sum = WordsPerSentenceWeight * static_cast<long double>(record.WordsPerSentence)
-        + SyllablesPerWordWeight * static_cast<long double>(record.SyllablesPerWord);
+    const long double sum = weightedSum(averages);
     record.ReadingAge = static_cast<double>(sum - ReadingAgeOffset);
     record.GradeLevel = static_cast<double>(sum - GradeLevelOffset);
     record.ReadabilityLabel = readabilityLabelFor(record.ReadingAge);

@@ -6,6 +6,7 @@
 #include "char_classes.h"
 #include "readability_formula.h"
 #include "scan_tail.h"
+#include "sentence_spans.h"
 #include "statistics_counter.h"
 
 namespace vorlane {
@@ -138,6 +139,8 @@ constexpr PackedTable makePackedTable(bool lineBreaksAreSentences)
                     if (count < 0 || count > MaxIncrement)
                         throw "an increment does not fit the packed lanes";
                 }
+                if (counts.sentences > 1)
+                    throw "a position counts at most one sentence end";
                 table[(p << 8) | (c << 4) | n] = static_cast<std::uint64_t>(counts.chars)
                     | static_cast<std::uint64_t>(counts.words) << LaneBits
                     | static_cast<std::uint64_t>(counts.sentences) << (2 * LaneBits)
@@ -152,6 +155,13 @@ constexpr PackedTable LineBreakSpaceCounts = makePackedTable(false);
 
 // Positions per flush of the packed lanes, so that no lane can overflow.
 constexpr std::size_t FlushEvery = ((std::size_t{1} << LaneBits) - 1) / MaxIncrement;
+
+// One lane, and the lanes whose increments tell where a sentence or a word is counted: a
+// current character that counts no character is a space.
+constexpr std::uint64_t LaneMask = 0xFFFF;
+constexpr std::uint64_t CharLane = LaneMask;
+constexpr std::uint64_t WordLane = LaneMask << LaneBits;
+constexpr std::uint64_t SentenceLane = LaneMask << (2 * LaneBits);
 
 std::int32_t saturate(std::int64_t count)
 {
@@ -179,7 +189,20 @@ void StatisticsCounter::feed(std::string_view piece)
         m_started = true;
         ++text;
         --size;
+        ++m_fed;
     }
+    // Past the collector's limit nothing more is kept: the rest is only counted.
+    if (m_collector != nullptr && m_fed <= m_collector->textLimit()) {
+        const std::size_t taken = m_collector->wantsWords() ? feedCollecting<true>(text, size)
+                                                            : feedCollecting<false>(text, size);
+        text += taken;
+        size -= taken;
+    }
+    feedCounting(text, size);
+}
+
+void StatisticsCounter::feedCounting(const unsigned char* text, std::size_t size)
+{
     const std::uint64_t* table = m_table;
     // The kinds of the two characters before the next one. Kept apart rather than shifted
     // through one index, so that no step waits for the one before it: twice as fast.
@@ -195,9 +218,89 @@ void StatisticsCounter::feed(std::string_view piece)
             last = kind;
         }
         for (int lane = 0; lane < 4; ++lane)
-            m_counts[lane] += static_cast<std::int64_t>((packed >> (lane * LaneBits)) & 0xFFFF);
+            m_counts[lane] += static_cast<std::int64_t>((packed >> (lane * LaneBits)) & LaneMask);
     }
     m_index = (beforeLast << 4) | last;
+    m_fed += size;
+}
+
+// The counting loop above, also cutting sentence spans (and words) where the increments say
+// so. Returns how many characters it took: it stops at a block's end once past the limit.
+template <bool Words>
+std::size_t StatisticsCounter::feedCollecting(const unsigned char* text, std::size_t size)
+{
+    const std::uint64_t* table = m_table;
+    const std::uint64_t base = m_fed; // position of text[0] in the whole text
+    unsigned beforeLast = (m_index >> 4) & 0xF;
+    unsigned last = m_index & 0xF;
+    std::size_t blockStart = 0;
+    while (blockStart < size && m_fed <= m_collector->textLimit()) {
+        const std::size_t blockEnd = blockStart + FlushEvery < size ? blockStart + FlushEvery : size;
+        std::uint64_t packed = 0;
+        for (std::size_t i = blockStart; i < blockEnd; ++i) {
+            const unsigned kind = Kinds[text[i]];
+            const std::uint64_t increments = table[(beforeLast << 8) | (last << 4) | kind];
+            packed += increments;
+            beforeLast = last;
+            last = kind;
+            // These are the increments of the current character, at position base + i - 1.
+            if ((increments & SentenceLane) != 0) [[unlikely]]
+                cutAfter(base + i, packed);
+            if constexpr (Words) {
+                if ((increments & CharLane) == 0) { // the current character is a space
+                    if (m_wordOpen)
+                        closeWord(base + i - 1, packed);
+                    if ((increments & WordLane) != 0)
+                        openWord(base + i, packed);
+                }
+            }
+        }
+        for (int lane = 0; lane < 4; ++lane)
+            m_counts[lane] += static_cast<std::int64_t>((packed >> (lane * LaneBits)) & LaneMask);
+        m_fed = base + blockEnd;
+        blockStart = blockEnd;
+    }
+    m_index = (beforeLast << 4) | last;
+    return blockStart;
+}
+
+// The count of one lane so far, in the middle of a block whose lanes are `packed`.
+std::int64_t StatisticsCounter::total(int lane, std::uint64_t packed) const
+{
+    return m_counts[lane] + static_cast<std::int64_t>((packed >> (lane * LaneBits)) & LaneMask);
+}
+
+void StatisticsCounter::cutAfter(std::uint64_t end, std::uint64_t packed)
+{
+    const std::int64_t chars = total(0, packed);
+    const std::int64_t words = total(1, packed);
+    const std::int64_t syllables = total(3, packed);
+    SentenceSpan span;
+    span.start = m_lastCut;
+    span.length = end - m_lastCut;
+    span.ends = true;
+    span.chars = saturate(chars - m_countsAtCut[0]);
+    span.words = saturate(words - m_countsAtCut[1]);
+    span.syllables = saturate(syllables - m_countsAtCut[3]);
+    m_collector->addSpan(span);
+    ++m_spansHanded;
+    m_lastCut = end;
+    m_countsAtCut[0] = chars;
+    m_countsAtCut[1] = words;
+    m_countsAtCut[3] = syllables;
+}
+
+void StatisticsCounter::openWord(std::uint64_t start, std::uint64_t packed)
+{
+    m_wordOpen = true;
+    m_wordStart = start;
+    m_syllablesAtWordStart = total(3, packed);
+}
+
+void StatisticsCounter::closeWord(std::uint64_t end, std::uint64_t packed)
+{
+    m_wordOpen = false;
+    m_collector->addWord(m_wordStart, end, total(3, packed) - m_syllablesAtWordStart);
 }
 
 void StatisticsCounter::finish(TReadibility& record) const
@@ -211,16 +314,44 @@ void StatisticsCounter::finish(TReadibility& record) const
     applyReadabilityFormula(record);
 }
 
+void StatisticsCounter::finishSentences(std::uint64_t textLength) const
+{
+    if (m_collector == nullptr)
+        return;
+    if (textLength > m_collector->textLimit()) {
+        m_collector->dropAll();
+        return;
+    }
+    // This counter cut its spans before the m_fed-th character and closed its words at
+    // spaces before the last character fed; a copy fed further cut and closed only later.
+    m_collector->truncate(m_spansHanded, m_fed > 0 ? m_fed - 1 : 0);
+    // A word still open reaches the last position the scan looked at as the current one.
+    if (m_wordOpen && m_fed > 0)
+        m_collector->addWord(m_wordStart, m_fed - 1, m_counts[3] - m_syllablesAtWordStart);
+    SentenceSpan span;
+    span.start = m_lastCut;
+    span.length = textLength - m_lastCut;
+    span.chars = saturate(m_counts[0] - m_countsAtCut[0]);
+    span.words = saturate(m_counts[1] - m_countsAtCut[1]);
+    span.syllables = saturate(m_counts[3] - m_countsAtCut[3]);
+    if (span.chars > 0 || span.words > 0)
+        m_collector->addSpan(span);
+}
+
 void Analysis::ScanStatistics()
 {
     StatisticsCounter counter(LineBreaksAreSentences);
+    const auto sentences = newSentenceCollector();
+    counter.collectSentences(sentences.get());
     // Only positions 1 .. L - 11 are current characters, each looked at with the one after:
     // the counter takes the first L - 10 characters.
     if (DocText.size() > ScanStopBeforeEnd)
         counter.feed(std::string_view(DocText).substr(0, DocText.size() - ScanTailLength));
+    counter.finishSentences(DocText.size());
     DocText.clear();
     DocText.shrink_to_fit();
     counter.finish(Readibility);
+    keepSentences(sentences.get());
 }
 
 } // namespace vorlane

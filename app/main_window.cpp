@@ -166,6 +166,8 @@ void TForm1::createPages()
     lblStats = figureLabel(tsStats, "lblStats", 8, 20, 149, 93);
     Label1 = boldLabel(tsStats, "Label1", "Flesch-Kincaid Readability", 8, 120, 151, 13);
     lblReadability = figureLabel(tsStats, "lblReadability", 8, 136, 149, 45);
+    hbShowSentences = link(tsStats, "hbShowSentences", QStringLiteral("Show hard sentences"), 28, 184, 133, 14);
+    hbShowSentences->setEnabled(false);
     PageControl1->addTab(tsStats, QStringLiteral("Document"));
 
     tsFrequency = new QWidget;
@@ -210,6 +212,7 @@ void TForm1::setControlTabOrder()
         lsDir,
         lbFiles,
         PageControl1,
+        hbShowSentences,                                   // "Document" page
         rbAtoZ, RadioButton1, lbWords, hbViewOccurrences, // "Word Frequency" page
         FilterComboBox1,
         cbIsLBSentence,
@@ -237,6 +240,7 @@ void TForm1::connectHandlers()
     connectHandler(hbPrinterFont, &THotLabel::clicked, this, &TForm1::hbPrinterFontClick);
     connectHandler(HotLabel1, &THotLabel::clicked, this, &TForm1::HotLabel1Click);
     connectHandler(hbGoSiteURL, &THotLabel::clicked, this, &TForm1::hbGoSiteURLClick);
+    connectHandler(hbShowSentences, &THotLabel::clicked, this, &TForm1::hbShowSentencesClick);
 }
 
 void TForm1::setVisible(bool visible)

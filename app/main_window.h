@@ -5,6 +5,7 @@
 
 #include <QCursor>
 #include <QFont>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 
@@ -56,6 +57,7 @@ public:
     void HotLabel1Click();
     void hbViewOccurrencesClick();
     void hbPrintVorlaneClick();
+    void hbShowSentencesClick();
     // Restores the program and brings its active window forward (on a later start).
     void RestoreAndBringToFront();
 
@@ -131,6 +133,7 @@ private:
     bool m_busy = false;
     QString m_pendingOpen;
     QTimer* m_openTimer = nullptr;
+    QSize m_sentenceViewSize; // the sentence view's last size; invalid until known
     TabChain m_tabChain;
 
     TDirTreeCombo* lsDir = nullptr;
@@ -147,6 +150,7 @@ private:
     QRadioButton* RadioButton1 = nullptr;
     QListWidget* lbWords = nullptr;
     THotLabel* hbViewOccurrences = nullptr;
+    THotLabel* hbShowSentences = nullptr;
     TBevel* Bevel1 = nullptr;
     QCheckBox* cbIsLBSentence = nullptr;
     THotLabel* hbPrintVorlane = nullptr;

@@ -34,6 +34,7 @@
 #include "message_box.h"
 #include "occurrences_window.h"
 #include "print/print_vorlane.h"
+#include "sentence_view.h"
 #include "product_info.h"
 #include "vorlane_version.h"
 #include "word_list_items.h"
@@ -110,6 +111,8 @@ void TForm1::FormCreate()
     if (!writeFailure.empty())
         reportSettingsWriteFailure(writeFailure);
     m_analysis.LineBreaksAreSentences = m_settings.LineBreaksAreSentences;
+    collectForSentenceView(m_analysis);
+    m_sentenceViewSize = loadSentenceViewSize(settingsPath());
     cbIsLBSentence->setChecked(m_analysis.LineBreaksAreSentences);
     presetPrinterFont();
     hbPrintVorlane->setVisible(true);
@@ -147,6 +150,7 @@ void TForm1::FormDestroy()
     }
     try {
         SaveFormPlacement(this, settingsPath(), PlacementPrefix);
+        saveSentenceViewSize(settingsPath(), m_sentenceViewSize);
     } catch (const FileError& error) {
         reportSettingsWriteFailure(error.what());
     }
@@ -169,6 +173,7 @@ void TForm1::lbFilesClick()
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
     m_analysis.AnalyzeDocument(pathToBytes(lbFiles->FileName()));
+    hbShowSentences->setEnabled(sentenceViewAvailable(m_analysis));
     setCaptions(fromBytes(statisticsLabelText(m_analysis.Readibility, userNumberFormat())),
                 fromBytes(readabilityLabelText(m_analysis.Readibility)));
     if (m_analysis.FileTooLarge)
@@ -261,6 +266,11 @@ void TForm1::hbPrintVorlaneClick()
     print::hbPrintVorlaneClick(this, m_analysis, m_statisticsCaption, m_readabilityCaption, m_printerFont);
 }
 
+void TForm1::hbShowSentencesClick()
+{
+    app::hbShowSentencesClick(this, m_analysis, m_sentenceViewSize);
+}
+
 void TForm1::RestoreAndBringToFront()
 {
     if (isMinimized())
@@ -295,6 +305,7 @@ void TForm1::clearDocumentView()
     setCaptions(QString(), QString());
     lbWords->clear();
     setLinksEnabled(false);
+    hbShowSentences->setEnabled(false);
 }
 
 void TForm1::showTooLarge()

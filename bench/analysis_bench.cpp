@@ -7,6 +7,7 @@
 
 #include "analysis/analysis.h"
 #include "analysis/line_splitting.h"
+#include "analysis/sentence_spans.h"
 #include "analysis/statistics_counter.h"
 #include "prose.h"
 
@@ -43,6 +44,26 @@ void BM_StatisticsCounter(benchmark::State& state)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(prose.size()));
 }
 BENCHMARK(BM_StatisticsCounter)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
+
+// The same loop also cutting sentence spans (range(1) 0) or spans and the words of three
+// syllables or more, as the sentence view asks for them (range(1) 1).
+void BM_StatisticsCounterWithSpans(benchmark::State& state)
+{
+    const std::string prose = vorlane::bench::makeProse(static_cast<std::size_t>(state.range(0)));
+    std::size_t spans = 0;
+    for (auto _ : state) {
+        vorlane::SentenceCollector collector(UINT64_MAX, state.range(1) == 1 ? 3 : 0);
+        vorlane::StatisticsCounter counter(true);
+        counter.collectSentences(&collector);
+        counter.feed(prose);
+        counter.finishSentences(prose.size() + 10);
+        spans = collector.takeSpans().size();
+        benchmark::DoNotOptimize(spans);
+    }
+    state.counters["spans"] = static_cast<double>(spans);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(prose.size()));
+}
+BENCHMARK(BM_StatisticsCounterWithSpans)->Args({1 << 20, 0})->Args({1 << 20, 1})->Unit(benchmark::kMillisecond);
 
 // Joining the lines of a piece with CR LF, on prose broken into lines of about 70 characters
 // as licences and READMEs are; range(1) 1 ends them with LF alone (each break grows by a CR),

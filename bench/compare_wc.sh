@@ -20,23 +20,8 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/vorlane-compare-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 bytes=$((size_mb * 1024 * 1024))
 
-# Prose seed: every licence text, copyright file and compressed README/NEWS text we can find.
-{
-  cat /usr/share/common-licenses/* 2>/dev/null || true
-  cat /usr/share/doc/*/copyright 2>/dev/null || true
-  for f in /usr/share/doc/*/README*.gz /usr/share/doc/*/NEWS*.gz; do
-    [[ -e $f ]] && zcat "$f" 2>/dev/null || true
-  done
-} > "$work/seed.txt"
-[[ -s $work/seed.txt ]] || { echo "no prose found under /usr/share" >&2; exit 2; }
-
-# repeat SOURCE TARGET LIMIT: SOURCE repeated and cut to LIMIT bytes.
-repeat() {
-  : > "$2"
-  while (($(stat -c %s "$2") < $3)); do cat "$1" >> "$2"; done
-  truncate -s "$3" "$2"
-}
-
+source bench/whole_process.sh
+make_prose_seed "$work/seed.txt"
 repeat "$work/seed.txt" "$work/prose.txt" "$bytes"
 
 # The HTML page: each paragraph (lines up to a blank line) escaped and put in a <p> element,
@@ -52,17 +37,6 @@ tail='</body></html>'
 repeat "$work/paragraphs.html" "$work/body.html" $((bytes - ${#head} - ${#tail} - 2))
 { echo "$head"; cat "$work/body.html"; echo "$tail"; } > "$work/prose.html"
 
-# best_of_three COMMAND...: prints "seconds peak_kb" of the fastest of three runs.
-best_of_three() {
-  local best="" line
-  for _ in 1 2 3; do
-    line=$(/usr/bin/time -f '%e %M' "$@" 2>&1 >/dev/null | tail -1)
-    if [[ -z $best ]] || awk -v a="${line% *}" -v b="${best% *}" 'BEGIN { exit !(a < b) }'; then
-      best=$line
-    fi
-  done
-  echo "$best"
-}
 
 echo "locale: ${LC_ALL:-${LANG:-C}}; $(nproc) cores"
 printf '%-11s %9s %9s %12s %7s %12s %8s\n' file MB "wc -w s" "vorlane s" ratio "peak RSS MB" "RSS/size"

@@ -14,6 +14,7 @@
 #include "analysis/statistics_text.h"
 #include "json_text.h"
 #include "scan_options.h"
+#include "sentence_spans_text.h"
 #include "vorlane_version.h"
 #include "word_list_text.h"
 
@@ -58,6 +59,13 @@ std::string replaceCrLf(const std::string& text)
     return lines;
 }
 
+// The working file's bytes, which the sentence spans index; empty when there is none.
+std::string workingText(const Analysis& analysis)
+{
+    const std::string workingFile = analysis.WorkingFilePath();
+    return isExistingFile(workingFile) ? readWholeFile(workingFile) : std::string();
+}
+
 void printLabels(const std::string& file, const Analysis& analysis, const ScanOptions& options, std::ostream& out)
 {
     const TReadibility& record = analysis.Readibility;
@@ -71,6 +79,10 @@ void printLabels(const std::string& file, const Analysis& analysis, const ScanOp
         out << replaceCrLf(analysis.WordsByFrequency) << '\n';
     if (options.occurrences)
         out << replaceCrLf(analysis.OccurrenceText);
+    if (options.sentences) {
+        writeHardestSentences(out, analysis.SentenceSpans, workingText(analysis));
+        out << '\n';
+    }
 }
 
 void printJson(const std::string& file, const Analysis& analysis, const ScanOptions& options, std::ostream& out)
@@ -96,10 +108,13 @@ void printJson(const std::string& file, const Analysis& analysis, const ScanOpti
         line += ",\"count\":" + std::to_string(analysis.OccurrenceCount);
         line += ",\"text\":" + jsonBytes(analysis.OccurrenceText) + "}";
     }
-    if (options.text) {
-        const std::string workingFile = analysis.WorkingFilePath();
-        line += ",\"text\":" + jsonBytes(isExistingFile(workingFile) ? readWholeFile(workingFile) : std::string());
+    if (options.sentences) {
+        out << line << ",\"sentence_spans\":";
+        line.clear();
+        writeSentenceSpansJson(out, analysis.SentenceSpans);
     }
+    if (options.text)
+        line += ",\"text\":" + jsonBytes(workingText(analysis));
     line += "}\n";
     out << line;
 }
@@ -142,6 +157,7 @@ bool scanFile(const std::string& file, const ScanOptions& options, const Tempora
     std::error_code ignored;
     fs::remove(analysis.WorkingFilePath(), ignored); // no previous document
     analysis.LineBreaksAreSentences = options.lineBreaksAreSentences;
+    analysis.CollectSentenceSpans = options.sentences;
     try {
         analysis.AnalyzeDocument(file);
         if (options.json || options.words || options.byFrequency || options.occurrences)

@@ -6,7 +6,7 @@ namespace vorlane::cli {
 
 const char* const UsageText =
     "Usage: vorlane-scan [--no-linebreak-sentences] [--json] [--text] [--words] [--by-frequency]\n"
-    "                    [--occurrences WORD] FILE...\n"
+    "                    [--occurrences WORD] [--sentences] FILE...\n"
     "Analyses each document (.txt, .htm, .html, .rtf, .docx, .odt, .epub, .md, .markdown;\n"
     "other names are read as plain text)\n"
     "and prints its statistics and readability as the Vorlane window shows them.\n"
@@ -18,6 +18,8 @@ const char* const UsageText =
     "  --by-frequency            after the labels: the same words by count, highest first\n"
     "  --occurrences WORD        the lines holding WORD as a whole word (as many as WORD's\n"
     "                            count in the A to Z list); with --json, key \"occurrences\"\n"
+    "  --sentences               the sentences, hardest first: reading age, words, text;\n"
+    "                            with --json, key \"sentence_spans\"\n"
     "  --help                    show this text\n"
     "  --version                 show the version\n"
     "\n"
@@ -52,6 +54,8 @@ std::optional<ScanOptions> parseScanOptions(const std::vector<std::string>& args
             options.occurrences = args[++i];
         } else if (arg.rfind("--occurrences=", 0) == 0) {
             options.occurrences = arg.substr(std::string_view("--occurrences=").size());
+        } else if (arg == "--sentences") {
+            options.sentences = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else if (arg == "--version") {

@@ -14,6 +14,7 @@ struct ScanOptions {
     bool words = false;       // labels: add the A to Z word list
     bool byFrequency = false; // labels: add the by-count word list
     std::optional<std::string> occurrences; // the word whose lines are listed
+    bool sentences = false; // the sentence spans; without --json, hardest first
     bool help = false;
     bool version = false;
     std::vector<std::string> files;

@@ -10,9 +10,9 @@
 #include <gtest/gtest.h>
 
 #include "analysis/analysis.h"
-#include "analysis/char_classes.h"
 #include "analysis/line_splitting.h"
 #include "analysis/statistics_counter.h"
+#include "tests/support/sentence_reference.h"
 
 namespace vorlane {
 namespace {
@@ -26,55 +26,8 @@ struct Counts {
 
 Counts countOneByOne(const std::string& text, bool lineBreaksAreSentences)
 {
-    constexpr ByteTable blanked = makeByteTable(",/{}[]|\\=+)(*^~#@\"");
-    constexpr ByteTable enders = makeByteTable(".!?;:");
-    constexpr ByteTable vowels = makeByteTable("aeiouyAEIOUY");
-    Counts counts;
-    if (text.size() <= 11)
-        return counts;
-    std::string t = text;
-    const std::size_t last = t.size() - 11;
-    char previous = '\0';
-    for (std::size_t i = 0; i < last; ++i) {
-        char& current = t[i];
-        char& next = t[i + 1];
-        if (inTable(blanked, current))
-            current = ' ';
-        if (inTable(blanked, next))
-            next = ' ';
-        if (current == '\n' && !lineBreaksAreSentences)
-            current = ' ';
-        if (current == '\r')
-            current = ' ';
-        if (current == '.' && next != ' ')
-            current = ' ';
-        if (inTable(enders, current) && next == ' ')
-            ++counts.sentences;
-        if (current == '\n')
-            ++counts.sentences;
-        if (current == ' ') {
-            if (next != ' ')
-                ++counts.words;
-        } else {
-            ++counts.chars;
-            if (inTable(vowels, current)) {
-                if (!inTable(vowels, next))
-                    ++counts.syllables;
-                if (current == 'e' || current == 'E') {
-                    if (next == 's' || next == 'S')
-                        --counts.syllables;
-                    if (next == 'd' || next == 'D')
-                        --counts.syllables;
-                    if (next == ' ' && previous != 'l' && previous != 'L')
-                        --counts.syllables;
-                }
-            }
-            if (current >= '0' && current <= '9')
-                counts.syllables += (current == '0' || current == '7') ? 2 : 1;
-        }
-        previous = current;
-    }
-    return counts;
+    const testing::ReferenceScan reference = testing::referenceScan(text, lineBreaksAreSentences);
+    return {reference.chars, reference.words, reference.sentences, reference.syllables};
 }
 
 TEST(ScanStatisticsTable, AgreesWithTheRulesAppliedOneCharacterAtATime)

@@ -163,7 +163,7 @@ TEST_F(MainWindowKeyboard, TabWalksEveryControlOfTheWindowInOneLoopOnBothPages)
                                 "HotLabel1",       "hbGoSiteURL",    "lsDir"};
 
     control(*window, "lsDir")->setFocus();
-    const QStringList documentPage = QStringList({"lbFiles", "PageControl1"}) + bottom;
+    const QStringList documentPage = QStringList({"lbFiles", "PageControl1", "hbShowSentences"}) + bottom;
     EXPECT_EQ(documentPage, walk(documentPage.size(), true));
     QStringList backwards = documentPage;
     std::reverse(backwards.begin(), backwards.end());

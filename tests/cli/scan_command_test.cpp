@@ -97,6 +97,44 @@ TEST(VorlaneScan, OccurrencesKeyComesBeforeTheText)
         << absent.out;
 }
 
+TEST(VorlaneScan, SentenceSpansComeAfterTheOccurrencesAndBeforeTheText)
+{
+    ScratchFolder docs;
+    const std::string file = docs.write("example.txt", " The cat sat. The dog ran. ");
+    const Result r = scan({"--json", "--text", "--sentences", "--occurrences", "the", file});
+    EXPECT_EQ(0, r.code);
+    const std::string age = "2.4466666666666663";
+    EXPECT_NE(std::string::npos,
+              r.out.find("\"text\":\"Line 1:\\r\\nThe cat sat. The dog ran. \\r\\n\\r\\n\"},\"sentence_spans\":["
+                         "{\"start\":0,\"length\":13,\"ends\":true,\"chars\":10,\"words\":3,\"syllables\":2,\"reading_age\":" + age + "},"
+                         "{\"start\":13,\"length\":13,\"ends\":true,\"chars\":10,\"words\":3,\"syllables\":2,\"reading_age\":" + age + "},"
+                         "{\"start\":26,\"length\":13,\"ends\":false,\"chars\":0,\"words\":2,\"syllables\":0,\"reading_age\":-5.81}],"
+                         "\"text\":\" The cat sat. The dog ran. \\r\\n          \\r\\n\"}\n"))
+        << r.out;
+
+    // A span without a word (the first word of a text is not counted) has no reading age.
+    const std::string noWords = docs.write("hi.txt", "Hi. Yo.");
+    EXPECT_NE(std::string::npos, scan({"--json", "--sentences", noWords}).out.find(
+        "\"sentence_spans\":[{\"start\":0,\"length\":3,\"ends\":true,\"chars\":3,\"words\":0,\"syllables\":1,\"reading_age\":null},"));
+}
+
+TEST(VorlaneScan, SentencesHardestFirstAfterTheLabels)
+{
+    ScratchFolder docs;
+    const std::string file = docs.write("e.txt", " Dogs do run. Elephants are enormous animals. Cats nap.\n");
+    const Result r = scan({"--sentences", file});
+    EXPECT_EQ(0, r.code);
+    const std::size_t listing = r.out.find("Readability: ");
+    ASSERT_NE(std::string::npos, listing);
+    // The last span, up to the end of the text, holds the period blanked before the line break
+    // and the line break itself as two more words.
+    EXPECT_EQ("24.47 4 Elephants are enormous animals.\n"
+              "6.38 3 Dogs do run.\n"
+              "0.87 4 Cats nap.\n\n",
+              r.out.substr(r.out.find("\n\n", listing) + 2))
+        << r.out;
+}
+
 TEST(VorlaneScan, ListsAndOccurrencesAfterTheLabels)
 {
     ScratchFolder docs;

@@ -1,0 +1,233 @@
+#include "sentence_view.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QSplitter>
+#include <QTableView>
+#include <QTextCursor>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "analysis/analysis.h"
+#include "analysis/file_io.h"
+#include "app/center_over.h"
+#include "app/hot_label.h"
+#include "app/message_box.h"
+#include "app/sentence_view_highlighter.h"
+#include "app/sentence_view_table.h"
+#include "app/settings_file.h"
+
+namespace vorlane::app {
+
+namespace {
+
+constexpr char WidthKey[] = "SentenceViewWidth";
+constexpr char HeightKey[] = "SentenceViewHeight";
+constexpr QSize DefaultSize(760, 540);
+constexpr QSize MinimumSize(420, 320);
+constexpr int MaximumSide = 16384;
+
+QString legendText()
+{
+    const auto swatch = [](ReadingBand band, const char* caption) {
+        return QStringLiteral("<span style=\"background-color:%1\">&nbsp;%2&nbsp;</span>")
+            .arg(bandColor(band).name(), QString::fromLatin1(caption));
+    };
+    return QStringLiteral("Reading age: &nbsp;under 12 &nbsp;") + swatch(ReadingBand::Light, "12 to 14")
+        + QStringLiteral(" ") + swatch(ReadingBand::Stronger, "14 to 18") + QStringLiteral(" ")
+        + swatch(ReadingBand::Strongest, "18 and over")
+        + QStringLiteral(" &nbsp; <u>underlined</u>: words of three or more syllables");
+}
+
+// The working text: the working file without the CR LF that ends its last line, read no
+// further than a text the view can show (the file may have been replaced since the analysis).
+std::string readWorkingText(const std::string& path, std::size_t limit)
+{
+    FileReader reader(path);
+    std::string text;
+    text.resize(std::min(reader.sizeHint(), limit) + 1);
+    std::size_t got = 0;
+    while (got < text.size()) {
+        const std::size_t read = reader.read(text.data() + got, text.size() - got);
+        if (read == 0)
+            break;
+        got += read;
+    }
+    text.resize(std::min(got, limit));
+    if (text.size() >= 2 && text.compare(text.size() - 2, 2, "\r\n") == 0)
+        text.resize(text.size() - 2);
+    return text;
+}
+
+std::optional<int> storedSide(const SettingsLines& lines, const char* key)
+{
+    const std::optional<int> side = parseSettingsInteger(settingsValue(lines, key));
+    if (side && *side >= 1 && *side <= MaximumSide)
+        return side;
+    return std::nullopt;
+}
+
+} // namespace
+
+TSentenceView::TSentenceView(QWidget* owner) : TKeyPreviewDialog(owner)
+{
+    setObjectName(QStringLiteral("TSentenceView"));
+    setSizeGripEnabled(true);
+    setMinimumSize(MinimumSize);
+    resize(DefaultSize);
+
+    lblSummary = new QLabel(this);
+    lblSummary->setObjectName(QStringLiteral("lblSummary"));
+    lblSummary->setTextFormat(Qt::PlainText);
+
+    lblLegend = new QLabel(legendText(), this);
+    lblLegend->setObjectName(QStringLiteral("lblLegend"));
+    lblLegend->setTextFormat(Qt::RichText);
+
+    auto* splitter = new QSplitter(Qt::Vertical, this);
+    tblSentences = new QTableView(splitter);
+    tblSentences->setObjectName(QStringLiteral("tblSentences"));
+    tblSentences->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tblSentences->setSelectionMode(QAbstractItemView::SingleSelection);
+    tblSentences->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tblSentences->setTabKeyNavigation(false); // Tab moves on to the text
+    tblSentences->setWordWrap(false);
+    tblSentences->verticalHeader()->hide();
+    // Rows of one fixed height: a table of a hundred thousand sentences measures none of them.
+    tblSentences->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    tblSentences->verticalHeader()->setDefaultSectionSize(tblSentences->fontMetrics().height() + 4);
+    tblSentences->horizontalHeader()->setStretchLastSection(true);
+    tblSentences->horizontalHeader()->setHighlightSections(false);
+
+    reText = new QPlainTextEdit(splitter);
+    reText->setObjectName(QStringLiteral("reText"));
+    reText->setReadOnly(true);
+    reText->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    reText->setFocusPolicy(Qt::StrongFocus);
+    reText->setTabChangesFocus(true);
+    reText->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    QPalette colours = reText->palette();
+    colours.setColor(QPalette::Base, Qt::white);
+    colours.setColor(QPalette::Text, Qt::black);
+    reText->setPalette(colours);
+    splitter->setStretchFactor(0, 2);
+    splitter->setStretchFactor(1, 3);
+
+    hbClose = new THotLabel(QStringLiteral("Close"), this);
+    hbClose->setObjectName(QStringLiteral("hbClose"));
+    connect(hbClose, &THotLabel::clicked, this, &QDialog::accept);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lblSummary);
+    layout->addWidget(lblLegend);
+    layout->addWidget(splitter, 1);
+    layout->addWidget(hbClose, 0, Qt::AlignHCenter);
+
+    setTabOrder(tblSentences, reText);
+    tblSentences->setFocus();
+    enableKeyPreview();
+}
+
+TSentenceView::~TSentenceView()
+{
+    // The highlighter reads the content while the document goes: it goes first.
+    delete m_highlighter;
+}
+
+void TSentenceView::showSentences(const QString& fileName, std::string_view workingText, const SentenceSpanList& spans,
+                                  const std::vector<CountedWord>& hardWords)
+{
+    setWindowTitle(fileName);
+    delete m_highlighter;
+    m_highlighter = nullptr;
+    tblSentences->setModel(nullptr);
+    delete m_model;
+    m_content = std::make_unique<SentenceViewContent>(sentenceViewContent(workingText, spans, hardWords));
+
+    lblSummary->setText(sentenceSummary(m_content->sentences));
+    // Marked as the text goes in, paragraph by paragraph.
+    m_highlighter = new SentenceViewHighlighter(*m_content);
+    m_highlighter->setDocument(reText->document());
+    reText->setPlainText(m_content->text);
+
+    m_model = new SentenceTableModel(*m_content, this);
+    tblSentences->setModel(m_model);
+    tblSentences->setSortingEnabled(true);
+    tblSentences->sortByColumn(SentenceTableModel::ReadingAge, Qt::DescendingOrder);
+    QHeaderView* header = tblSentences->horizontalHeader();
+    for (int column = 0; column < SentenceTableModel::Beginning; ++column) {
+        const QString caption = m_model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+        header->resizeSection(column, header->fontMetrics().horizontalAdvance(caption) + 28); // room for the sort arrow
+    }
+    connect(tblSentences->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TSentenceView::selectRow);
+}
+
+void TSentenceView::selectRow(const QModelIndex& current)
+{
+    if (!current.isValid() || m_model == nullptr)
+        return;
+    const ShownSentence& sentence = m_model->sentenceAt(current.row());
+    QTextCursor cursor(reText->document());
+    cursor.setPosition(static_cast<int>(sentence.start));
+    cursor.setPosition(static_cast<int>(sentence.start + sentence.length), QTextCursor::KeepAnchor);
+    reText->setTextCursor(cursor);
+    reText->centerCursor();
+}
+
+bool sentenceViewAvailable(const Analysis& analysis)
+{
+    return !analysis.FileTooLarge && analysis.Readibility.Sentences > 0 && !analysis.SentenceSpans.empty();
+}
+
+void collectForSentenceView(Analysis& analysis)
+{
+    analysis.CollectSentenceSpans = true;
+    analysis.SentenceSpanTextLimit = Analysis::MaxWordListChars;
+    analysis.HardWordSyllables = HardWordSyllables;
+}
+
+void hbShowSentencesClick(QWidget* owner, const Analysis& analysis, QSize& size)
+{
+    if (!sentenceViewAvailable(analysis)) {
+        MessageBox::information(owner, QStringLiteral("Please select a document with at least one sentence."));
+        return;
+    }
+    const std::string text = readWorkingText(analysis.WorkingFilePath(), Analysis::MaxWordListChars + 2);
+    TSentenceView view(owner);
+    if (size.isValid())
+        view.resize(size.expandedTo(MinimumSize));
+    if (owner != nullptr)
+        CenterOver(owner, &view);
+    view.showSentences(QFileInfo(QFile::decodeName(QByteArray::fromStdString(analysis.CurrentFile))).fileName(), text,
+                       analysis.SentenceSpans, analysis.HardWords);
+    view.exec();
+    size = view.size();
+}
+
+QSize loadSentenceViewSize(const std::string& settingsPath)
+{
+    const SettingsLines lines = readSettingsFile(settingsPath);
+    const std::optional<int> width = storedSide(lines, WidthKey);
+    const std::optional<int> height = storedSide(lines, HeightKey);
+    return width && height ? QSize(*width, *height) : QSize();
+}
+
+void saveSentenceViewSize(const std::string& settingsPath, const QSize& size)
+{
+    if (!size.isValid() || !settingsFileExists(settingsPath))
+        return;
+    SettingsLines lines = readSettingsFile(settingsPath);
+    for (const char* key : {WidthKey, HeightKey}) {
+        while (const auto line = findSettingsKey(lines, key))
+            lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(*line));
+    }
+    lines.push_back(std::string(WidthKey) + "=" + std::to_string(size.width()));
+    lines.push_back(std::string(HeightKey) + "=" + std::to_string(size.height()));
+    writeSettingsFile(settingsPath, lines);
+}
+
+} // namespace vorlane::app

@@ -1,0 +1,77 @@
+#pragma once
+// The sentence view behind "Show hard sentences": the document's text with every sentence
+// coloured by its reading band and the words of three syllables or more underlined, above it
+// a table of the sentences, hardest first, and a summary line.
+
+#include "app/key_preview_dialog.h"
+
+#include <QSize>
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "app/sentence_view_content.h"
+
+class QLabel;
+class QPlainTextEdit;
+class QTableView;
+
+namespace vorlane {
+class Analysis;
+}
+
+namespace vorlane::app {
+
+class SentenceTableModel;
+class SentenceViewHighlighter;
+class THotLabel;
+
+// Words of at least this many syllables are underlined.
+inline constexpr int HardWordSyllables = 3;
+
+class TSentenceView : public TKeyPreviewDialog {
+    Q_OBJECT
+
+public:
+    explicit TSentenceView(QWidget* owner = nullptr);
+    ~TSentenceView() override;
+
+    // Shows `workingText` (the bytes the spans index) with its spans and hard words;
+    // `fileName` becomes the title.
+    void showSentences(const QString& fileName, std::string_view workingText, const SentenceSpanList& spans,
+                       const std::vector<CountedWord>& hardWords);
+
+    QLabel* lblSummary;
+    QLabel* lblLegend;
+    QTableView* tblSentences;
+    QPlainTextEdit* reText;
+    THotLabel* hbClose;
+
+private:
+    void selectRow(const QModelIndex& current);
+
+    std::unique_ptr<SentenceViewContent> m_content;
+    SentenceTableModel* m_model = nullptr;
+    SentenceViewHighlighter* m_highlighter = nullptr;
+};
+
+// Whether the view has something to show: an analysed document with at least one sentence, not
+// past the 2,000,000-character mark.
+bool sentenceViewAvailable(const Analysis& analysis);
+
+// Sets `analysis` to collect what the view shows with each scan (for texts up to the mark).
+void collectForSentenceView(Analysis& analysis);
+
+// Opens the view for the analysed document over `owner`, at `size` (when valid), and leaves
+// its size in `size` when it closes. Throws FileError when the working file cannot be read.
+void hbShowSentencesClick(QWidget* owner, const Analysis& analysis, QSize& size);
+
+// The view's size as the settings file keeps it, under "SentenceViewWidth" and
+// "SentenceViewHeight"; invalid when they are missing or unusable.
+QSize loadSentenceViewSize(const std::string& settingsPath);
+// Writes the size into the settings file, keeping its other lines; nothing for an invalid
+// size or a missing file. Throws FileError.
+void saveSentenceViewSize(const std::string& settingsPath, const QSize& size);
+
+} // namespace vorlane::app

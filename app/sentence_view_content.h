@@ -1,0 +1,59 @@
+#pragma once
+// What the sentence view shows, worked out from the working text and its sentence spans
+// without a window: the text as the text box holds it, and where each sentence and each hard
+// word lies in it.
+
+#include <QColor>
+#include <QString>
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "analysis/sentence_spans.h"
+
+namespace vorlane::app {
+
+// How hard a sentence reads, by the limits of the genre labels: under 12 (or no reading age),
+// 12 up to 14, 14 up to 18, 18 and over.
+enum class ReadingBand { Easy, Light, Stronger, Strongest };
+
+ReadingBand readingBandOf(std::optional<double> readingAge);
+// Background of a band: none for Easy, then calm tints under which black text stays legible.
+QColor bandColor(ReadingBand band);
+
+// A span as the view shows it. Positions are in the shown text, without the blanks and line
+// breaks at either end of the span.
+struct ShownSentence {
+    qsizetype start = 0;
+    qsizetype length = 0; // 0: only blanks and line breaks, not listed
+    std::optional<double> readingAge;
+    int words = 0;
+    int syllables = 0;
+    ReadingBand band = ReadingBand::Easy;
+};
+
+struct ShownRange {
+    qsizetype start = 0;
+    qsizetype length = 0;
+};
+
+struct SentenceViewContent {
+    QString text;                          // as textBoxLines() makes it: one character per line break
+    std::vector<ShownSentence> sentences;  // every span, in document order
+    std::vector<ShownRange> hardWords;     // in document order
+};
+
+// `workingText`: the bytes the spans index. Offsets past its end are taken as its end.
+SentenceViewContent sentenceViewContent(std::string_view workingText, const SentenceSpanList& spans,
+                                        const std::vector<CountedWord>& hardWords);
+
+// The sentence's first `maxCharacters` characters on one line (line breaks as spaces), with
+// "..." when it goes on.
+QString sentenceBeginning(const QString& text, const ShownSentence& sentence, qsizetype maxCharacters = 80);
+
+// "12 sentences, 3 at reading age 14 and over, 1 at 18 and over; the longest has 41 words."
+// over the listed sentences (those with a length).
+QString sentenceSummary(const std::vector<ShownSentence>& sentences);
+
+} // namespace vorlane::app

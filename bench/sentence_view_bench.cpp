@@ -1,0 +1,65 @@
+// Opening the sentence view on a document at the word-list limit of 2,000,000 characters (just under it).
+
+#include <benchmark/benchmark.h>
+
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTableView>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "analysis/analysis.h"
+#include "app/sentence_view.h"
+#include "prose.h"
+
+namespace {
+
+// Analyse, fill, show and paint the window; then scroll the text to its end and the table to
+// its last row, which lays out only what comes into view.
+void BM_OpenSentenceView(benchmark::State& state)
+{
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "vorlane-bench-sentences";
+    std::filesystem::create_directories(folder);
+    const std::string document = (folder / "prose.txt").string();
+    {
+        // The loader adds a line break and ten spaces.
+        const std::string prose = vorlane::bench::makeProse(static_cast<std::size_t>(state.range(0)));
+        FILE* file = std::fopen(document.c_str(), "wb");
+        std::fwrite(prose.data(), 1, prose.size(), file);
+        std::fclose(file);
+    }
+    vorlane::Analysis analysis(folder.string());
+    vorlane::app::collectForSentenceView(analysis);
+    analysis.AnalyzeDocument(document);
+    std::string text;
+    {
+        FILE* file = std::fopen(analysis.WorkingFilePath().c_str(), "rb");
+        char buffer[1 << 16];
+        for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
+            text.append(buffer, got);
+        std::fclose(file);
+        text.resize(text.size() - 2);
+    }
+    for (auto _ : state) {
+        vorlane::app::TSentenceView view;
+        view.showSentences(QStringLiteral("prose.txt"), text, analysis.SentenceSpans, analysis.HardWords);
+        view.show();
+        view.repaint();
+        QScrollBar* bar = view.reText->verticalScrollBar();
+        bar->setValue(bar->maximum());
+        view.tblSentences->scrollToBottom();
+        view.repaint();
+        state.PauseTiming();
+        view.hide();
+        state.ResumeTiming();
+    }
+    state.counters["chars"] = static_cast<double>(text.size());
+    state.counters["sentences"] = static_cast<double>(analysis.SentenceSpans.size());
+    state.counters["hard_words"] = static_cast<double>(analysis.HardWords.size());
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_OpenSentenceView)->Arg(1'999'900)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace

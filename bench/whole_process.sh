@@ -1,0 +1,33 @@
+# Sourced by the whole-process benchmarks: large files of real prose found on this machine
+# (licences, copyright notices and documentation under /usr/share), and timing.
+
+# make_prose_seed FILE: every licence text, copyright file and compressed README/NEWS text.
+make_prose_seed() {
+  {
+    cat /usr/share/common-licenses/* 2>/dev/null || true
+    cat /usr/share/doc/*/copyright 2>/dev/null || true
+    for f in /usr/share/doc/*/README*.gz /usr/share/doc/*/NEWS*.gz; do
+      [[ -e $f ]] && zcat "$f" 2>/dev/null || true
+    done
+  } > "$1"
+  [[ -s $1 ]] || { echo "no prose found under /usr/share" >&2; exit 2; }
+}
+
+# repeat SOURCE TARGET LIMIT: SOURCE repeated and cut to LIMIT bytes.
+repeat() {
+  : > "$2"
+  while (($(stat -c %s "$2") < $3)); do cat "$1" >> "$2"; done
+  truncate -s "$3" "$2"
+}
+
+# best_of_three COMMAND...: prints "seconds peak_kb" of the fastest of three runs.
+best_of_three() {
+  local best="" line
+  for _ in 1 2 3; do
+    line=$(/usr/bin/time -f '%e %M' "$@" 2>&1 >/dev/null | tail -1)
+    if [[ -z $best ]] || awk -v a="${line% *}" -v b="${best% *}" 'BEGIN { exit !(a < b) }'; then
+      best=$line
+    fi
+  done
+  echo "$best"
+}

@@ -1,0 +1,291 @@
+#include "analysis/analysis.h"
+#include "analysis/html_document_loader.h"
+#include "analysis/readability_formula.h"
+#include "analysis/sentence_spans.h"
+#include "analysis/statistics_counter.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "../support/scratch_folder.h"
+#include "../support/sentence_reference.h"
+
+namespace vorlane {
+namespace {
+
+using testing::referenceScan;
+using testing::ScratchFolder;
+
+// The working text: the working file without the CR LF that ends its last line.
+std::string workingText(const ScratchFolder& folder)
+{
+    std::string text = folder.read("rawdoc.txt");
+    if (text.size() >= 2)
+        text.resize(text.size() - 2);
+    return text;
+}
+
+std::vector<CountedWord> withSyllables(const std::vector<CountedWord>& words, int least)
+{
+    std::vector<CountedWord> kept;
+    for (const CountedWord& word : words) {
+        if (word.syllables >= least)
+            kept.push_back(word);
+    }
+    return kept;
+}
+
+// The spans follow each other from the start of the text; only the last may stop short of its
+// end, and only when it ends a sentence (the rest counted nothing and was left out).
+void expectContiguous(const std::vector<SentenceSpan>& spans, std::uint64_t textLength)
+{
+    std::uint64_t next = 0;
+    for (std::size_t i = 0; i < spans.size(); ++i) {
+        EXPECT_EQ(next, spans[i].start) << "span " << i;
+        EXPECT_GT(spans[i].length, 0u) << "span " << i;
+        if (i + 1 < spans.size()) {
+            EXPECT_TRUE(spans[i].ends) << "span " << i;
+        }
+        next = spans[i].start + spans[i].length;
+    }
+    if (!spans.empty() && !spans.back().ends) {
+        EXPECT_EQ(textLength, next);
+    }
+    EXPECT_LE(next, textLength);
+}
+
+void expectSumsEqualRecord(const std::vector<SentenceSpan>& spans, const TReadibility& record)
+{
+    std::int64_t chars = 0, words = 0, syllables = 0, ends = 0;
+    for (const SentenceSpan& span : spans) {
+        chars += span.chars;
+        words += span.words;
+        syllables += span.syllables;
+        ends += span.ends ? 1 : 0;
+    }
+    EXPECT_EQ(record.Chars, chars);
+    EXPECT_EQ(record.Words, words);
+    EXPECT_EQ(record.Syllables, syllables);
+    EXPECT_EQ(record.Sentences, ends);
+}
+
+// Analyses `document` with spans and words collected, and checks them against the reference
+// scan of the working text it left and against the record.
+void checkDocument(const std::string& name, const std::string& document, bool lineBreaksAreSentences)
+{
+    SCOPED_TRACE(name + (lineBreaksAreSentences ? " (line breaks on)" : " (line breaks off)"));
+    ScratchFolder folder;
+    Analysis analysis(folder.path());
+    analysis.LineBreaksAreSentences = lineBreaksAreSentences;
+    analysis.CollectSentenceSpans = true;
+    analysis.HardWordSyllables = 1;
+    analysis.AnalyzeDocument(folder.write(name, document));
+    const std::string text = workingText(folder);
+    const auto reference = referenceScan(text, lineBreaksAreSentences);
+
+    const std::vector<SentenceSpan> spans = analysis.SentenceSpans.toVector();
+    EXPECT_EQ(reference.spans, spans);
+    EXPECT_EQ(spans.size(), analysis.SentenceSpans.size());
+    EXPECT_EQ(withSyllables(reference.words_, 1), analysis.HardWords);
+    EXPECT_EQ(reference.chars, analysis.Readibility.Chars);
+    EXPECT_EQ(reference.words, analysis.Readibility.Words);
+    EXPECT_EQ(reference.sentences, analysis.Readibility.Sentences);
+    EXPECT_EQ(reference.syllables, analysis.Readibility.Syllables);
+    expectSumsEqualRecord(spans, analysis.Readibility);
+    expectContiguous(spans, text.size());
+}
+
+TEST(SentenceSpans, EachSentenceRuleMatchesTheReference)
+{
+    const struct {
+        const char* name;
+        std::string document;
+    } cases[] = {
+        {"worked.txt", "The cat sat. The dog ran."},
+        {"spaced.txt", " The cat sat. The dog ran. "},
+        {"two-lines.txt", "One line here.\nAnother line."},
+        {"bangs.txt", " Hi!!! There we go. Wait... what now? Yes; no: maybe."},
+        {"eg.txt", " Take e.g. this one. Or 3.14 of that.\r\n"},
+        {"empty-line.txt", "First line.\r\n\r\nAfter an empty line.\r\nLast one\r\n"},
+        {"bracket.txt", " The end.) And more (here). Tabs\tinside, \"quotes\" too.\n"},
+        {"short.html", "<body>Hi there!</body>"},         // 4 to 11 characters: reset, not scanned
+        {"tiny.html", "<body>Hey</body>"},                // under 4 characters: not scanned
+        {"no-tail.html", "<html><body><p>One. Two three. Four five six.</p><p>Seven eight.</p></body></html>"},
+        {"ends-on-period.html", "<body>A short one. And a last one that ends here.</body>"},
+        {"numbers.txt", " In 1999 and 2007 there were 70 boats.\n"},
+        {"empty-text.rtf", "{\\rtf1 }"},
+    };
+    for (const auto& c : cases) {
+        for (const bool option : {true, false})
+            checkDocument(c.name, c.document, option);
+    }
+}
+
+TEST(SentenceSpans, WorkedExampleSpans)
+{
+    ScratchFolder folder;
+    Analysis analysis(folder.path());
+    analysis.CollectSentenceSpans = true;
+    analysis.AnalyzeDocument(folder.write("a.txt", " The cat sat. The dog ran. "));
+    // " The cat sat." | " The dog ran." | " " CR LF and the ten spaces: two words, no sentence end.
+    const std::vector<SentenceSpan> expected = {
+        {0, 13, true, 10, 3, 2},
+        {13, 13, true, 10, 3, 2},
+        {26, 13, false, 0, 2, 0},
+    };
+    EXPECT_EQ(expected, analysis.SentenceSpans.toVector());
+}
+
+TEST(SentenceSpans, ReadingAgeOfASpanByHand)
+{
+    ScratchFolder folder;
+    Analysis analysis(folder.path());
+    analysis.CollectSentenceSpans = true;
+    analysis.AnalyzeDocument(folder.write("a.txt", " Elephants are enormous animals. Cats nap. "));
+    const std::vector<SentenceSpan> spans = analysis.SentenceSpans.toVector();
+    ASSERT_EQ(3u, spans.size());
+    // 4 words, 3 + 1 + 3 + 3 syllables: 0.39 x 4 + 11.8 x 2.5 - 6.59
+    const SentenceSpan& first = spans[0];
+    EXPECT_EQ(4, first.words);
+    EXPECT_EQ(10, first.syllables);
+    EXPECT_EQ(28, first.chars);
+    EXPECT_NEAR(24.47, *sentenceReadingAge(first), 1e-12);
+    // 2 words, 2 syllables: 0.39 x 2 + 11.8 x 1 - 6.59
+    const SentenceSpan& second = spans[1];
+    EXPECT_EQ(2, second.words);
+    EXPECT_EQ(2, second.syllables);
+    EXPECT_NEAR(5.99, *sentenceReadingAge(second), 1e-12);
+    // The same value, bit for bit, as the record gets for the same counts as one sentence.
+    TReadibility record;
+    record.Chars = second.chars;
+    record.Words = second.words;
+    record.Sentences = 1;
+    record.Syllables = second.syllables;
+    applyReadabilityFormula(record);
+    EXPECT_EQ(record.ReadingAge, *sentenceReadingAge(second));
+
+    EXPECT_FALSE(sentenceReadingAge(SentenceSpan{0, 3, true, 2, 0, 0}).has_value());
+}
+
+// Random texts over the bytes the rules tell apart, through the plain-text and HTML paths.
+std::string randomText(std::mt19937& random, std::size_t length)
+{
+    static const std::string alphabet = "   eeaaoslLdD.!?;:,()\"\r\n\n\t07x1.Ee  ";
+    std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+    std::string text;
+    for (std::size_t i = 0; i < length; ++i)
+        text += alphabet[pick(random)];
+    return text;
+}
+
+TEST(SentenceSpans, RandomTextsMatchTheReference)
+{
+    std::mt19937 random(20261216);
+    for (int round = 0; round < 60; ++round) {
+        const std::string text = randomText(random, 1 + random() % 400);
+        const bool option = round % 2 == 0;
+        checkDocument("random.txt", text, option);
+        checkDocument("random.html", "<body>" + text + "</body>", option);
+    }
+}
+
+TEST(SentenceSpans, PiecesCutAnywhereGiveTheSameSpans)
+{
+    std::mt19937 random(7);
+    for (int round = 0; round < 40; ++round) {
+        const std::string text = randomText(random, 12 + random() % 300);
+        const bool option = round % 3 != 0;
+        const auto reference = referenceScan(text, option);
+
+        SentenceCollector collector(UINT64_MAX, 1);
+        StatisticsCounter counter(option);
+        counter.collectSentences(&collector);
+        const std::string_view fed = std::string_view(text).substr(0, text.size() - 10);
+        for (std::size_t pos = 0; pos < fed.size();) {
+            const std::size_t piece = std::min<std::size_t>(1 + random() % 9, fed.size() - pos);
+            counter.feed(fed.substr(pos, piece));
+            pos += piece;
+        }
+        counter.finishSentences(text.size());
+        EXPECT_EQ(reference.spans, collector.takeSpans().toVector()) << text;
+        EXPECT_EQ(withSyllables(reference.words_, 1), collector.takeWords()) << text;
+
+        const SentenceScan whole = scanSentences(text, option, 1);
+        EXPECT_EQ(reference.spans, whole.spans.toVector());
+    }
+}
+
+TEST(SentenceSpans, HtmlReadInSmallPiecesGivesTheSameSpans)
+{
+    std::mt19937 random(11);
+    for (int round = 0; round < 30; ++round) {
+        // Runs of trailing blanks and line breaks that the conversion trims at the end.
+        const std::string body = randomText(random, 20 + random() % 200) + "<br> <br>\r\n <p> \n";
+        ScratchFolder folder;
+        Analysis analysis(folder.path());
+        analysis.CollectSentenceSpans = true;
+        analysis.HardWordSyllables = 1;
+        const std::string path = folder.write("a.html", "<body>" + body + "</body>");
+        analyzeHtmlDocument(analysis, path, 1 + random() % 16);
+        const std::string text = workingText(folder);
+        if (text.size() < 4)
+            continue;
+        const auto reference = referenceScan(text, true);
+        EXPECT_EQ(reference.spans, analysis.SentenceSpans.toVector()) << body;
+        EXPECT_EQ(withSyllables(reference.words_, 1), analysis.HardWords) << body;
+    }
+}
+
+TEST(SentenceSpans, CollectingChangesNoFigureFileOrList)
+{
+    ScratchFolder folder;
+    const std::string path = folder.write("a.txt", "The lighthouse keeper climbed. She wrote, and wrote.\nThe keeper wrote again.\n");
+    Analysis plain(folder.path());
+    plain.AnalyzeDocument(path);
+    plain.BuildWordFrequency();
+    const std::string plainFile = folder.read("rawdoc.txt");
+
+    Analysis collecting(folder.path());
+    collecting.CollectSentenceSpans = true;
+    collecting.HardWordSyllables = 3;
+    collecting.AnalyzeDocument(path);
+    collecting.BuildWordFrequency();
+
+    EXPECT_EQ(plainFile, folder.read("rawdoc.txt"));
+    const TReadibility& a = plain.Readibility;
+    const TReadibility& b = collecting.Readibility;
+    EXPECT_EQ(std::tie(a.Chars, a.Words, a.Sentences, a.Syllables, a.ReadingAge, a.GradeLevel, a.ReadabilityLabel),
+              std::tie(b.Chars, b.Words, b.Sentences, b.Syllables, b.ReadingAge, b.GradeLevel, b.ReadabilityLabel));
+    EXPECT_EQ(plain.WordsAtoZ, collecting.WordsAtoZ);
+    EXPECT_EQ(plain.WordsByFrequency, collecting.WordsByFrequency);
+    EXPECT_TRUE(plain.SentenceSpans.empty());
+    EXPECT_EQ(3u, collecting.SentenceSpans.size());
+}
+
+TEST(SentenceSpans, TextsPastTheLimitOrNotScannedGetNone)
+{
+    ScratchFolder folder;
+    Analysis analysis(folder.path());
+    analysis.CollectSentenceSpans = true;
+    const std::string text = "One two. Three four five. Six.\n"; // 31 + CR + 10 spaces = 42 bytes of working text
+    const std::string path = folder.write("a.txt", text);
+    analysis.SentenceSpanTextLimit = 41;
+    analysis.AnalyzeDocument(path);
+    EXPECT_TRUE(analysis.SentenceSpans.empty());
+    EXPECT_EQ(2, analysis.Readibility.Sentences);
+    analysis.SentenceSpanTextLimit = 42;
+    analysis.AnalyzeDocument(path);
+    EXPECT_EQ(3u, analysis.SentenceSpans.size());
+
+    // A document that is not scanned has none: a file without lines, a text too short to scan.
+    analysis.AnalyzeDocument(folder.write("empty.txt", ""));
+    EXPECT_TRUE(analysis.SentenceSpans.empty());
+    analysis.AnalyzeDocument(path);
+    EXPECT_EQ(3u, analysis.SentenceSpans.size());
+    analysis.AnalyzeDocument(folder.write("tiny.html", "<body>Hi</body>"));
+    EXPECT_TRUE(analysis.SentenceSpans.empty());
+}
+
+} // namespace
+} // namespace vorlane

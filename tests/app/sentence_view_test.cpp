@@ -1,0 +1,205 @@
+#include "app/sentence_view.h"
+
+#include "analysis/analysis.h"
+#include "app/file_list_box.h"
+#include "app/hot_label.h"
+#include "app/main_window.h"
+#include "app/message_box.h"
+#include "app/sentence_view_content.h"
+#include "app/sentence_view_table.h"
+#include "tests/support/scratch_folder.h"
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTableView>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace vorlane::app {
+namespace {
+
+using vorlane::testing::ScratchFolder;
+
+constexpr char Easy[] = "The cat sat.";
+constexpr char Hard[] = "Extraordinarily complicated administrative regulations invariably necessitate "
+                        "considerable interpretation.";
+const std::string Document = std::string(" ") + Easy + " " + Hard + "\nA dog ran.\n";
+
+// The document analysed as the main window has it analysed, and its working text.
+struct Analysed {
+    ScratchFolder folder;
+    Analysis analysis{folder.path()};
+    std::string text;
+
+    explicit Analysed(const std::string& document, const char* name = "doc.txt")
+    {
+        collectForSentenceView(analysis);
+        analysis.AnalyzeDocument(folder.write(name, document));
+        text = folder.read("rawdoc.txt");
+        text.resize(text.size() - 2);
+    }
+};
+
+// The format the view's text box draws at `position`.
+QTextCharFormat formatAt(const QPlainTextEdit& box, int position)
+{
+    const QTextBlock block = box.document()->findBlock(position);
+    QTextCharFormat found;
+    for (const QTextLayout::FormatRange& range : block.layout()->formats()) {
+        if (position - block.position() >= range.start && position - block.position() < range.start + range.length)
+            found = range.format;
+    }
+    return found;
+}
+
+TEST(SentenceView, ColoursAHardSentenceAndLeavesAnEasyOneAlone)
+{
+    Analysed doc(Document);
+    TSentenceView view;
+    view.showSentences(QStringLiteral("doc.txt"), doc.text, doc.analysis.SentenceSpans, doc.analysis.HardWords);
+    EXPECT_EQ(QStringLiteral("doc.txt"), view.windowTitle());
+
+    const QString shown = view.reText->toPlainText();
+    const int easy = static_cast<int>(shown.indexOf(QLatin1String(Easy)));
+    const int hard = static_cast<int>(shown.indexOf(QLatin1String(Hard)));
+    ASSERT_GE(easy, 0);
+    ASSERT_GE(hard, 0);
+    EXPECT_EQ(Qt::NoBrush, formatAt(*view.reText, easy + 4).background().style());
+    EXPECT_FALSE(formatAt(*view.reText, easy + 4).fontUnderline());
+    // "complicated" has four syllables: underlined, on the colour of the hardest band.
+    const int word = hard + static_cast<int>(std::string(Hard).find("complicated"));
+    EXPECT_EQ(bandColor(ReadingBand::Strongest), formatAt(*view.reText, word).background().color());
+    EXPECT_TRUE(formatAt(*view.reText, word).fontUnderline());
+    EXPECT_FALSE(formatAt(*view.reText, word - 1).fontUnderline()); // the space before it
+
+    EXPECT_EQ(QStringLiteral("3 sentences, 1 at reading age 14 and over, 1 at 18 and over; the longest has 10 words."),
+              view.lblSummary->text());
+}
+
+TEST(SentenceView, TheTableListsHardestFirstAndARowSelectsItsSentence)
+{
+    Analysed doc(Document);
+    TSentenceView view;
+    view.showSentences(QStringLiteral("doc.txt"), doc.text, doc.analysis.SentenceSpans, doc.analysis.HardWords);
+    QAbstractItemModel* model = view.tblSentences->model();
+    ASSERT_EQ(3, model->rowCount());
+    EXPECT_TRUE(model->index(0, SentenceTableModel::Beginning).data().toString().startsWith(QLatin1String("Extraordinarily")));
+    const double first = model->index(0, SentenceTableModel::ReadingAge).data().toString().toDouble();
+    const double second = model->index(1, SentenceTableModel::ReadingAge).data().toString().toDouble();
+    EXPECT_GT(first, 18);
+    EXPECT_GE(first, second);
+
+    view.tblSentences->selectRow(0);
+    EXPECT_EQ(QString::fromLatin1(Hard), view.reText->textCursor().selectedText());
+
+    // Sorted by words, fewest first: the hard sentence goes to the end.
+    view.tblSentences->sortByColumn(SentenceTableModel::Words, Qt::AscendingOrder);
+    // Its blanked final period and its line break count as two more words.
+    EXPECT_EQ(QStringLiteral("10"), model->index(2, SentenceTableModel::Words).data().toString());
+    view.tblSentences->selectRow(0);
+    EXPECT_FALSE(view.reText->textCursor().selectedText().isEmpty());
+    EXPECT_NE(QString::fromLatin1(Hard), view.reText->textCursor().selectedText());
+}
+
+TEST(SentenceView, ByteOffsetsMapToTheDecodedText)
+{
+    // Two-byte UTF-8, a Windows-1252 byte that is not UTF-8, a character past U+FFFF (two
+    // UTF-16 units) and CR LF line breaks (one character each) before the hard sentence.
+    Analysed doc(std::string(" Caf\xc3\xa9 \xe9t\xe9 \xf0\x9f\x98\x80 here.\r\n\r\n ") + Hard + "\n");
+    const SentenceViewContent content = sentenceViewContent(doc.text, doc.analysis.SentenceSpans, doc.analysis.HardWords);
+    const QString hard = QString::fromLatin1(Hard);
+    bool found = false;
+    for (const ShownSentence& sentence : content.sentences) {
+        if (content.text.mid(sentence.start, sentence.length) == hard) {
+            found = true;
+            EXPECT_EQ(ReadingBand::Strongest, sentence.band);
+        }
+    }
+    EXPECT_TRUE(found);
+    for (const ShownRange& word : content.hardWords) {
+        const QString text = content.text.mid(word.start, word.length);
+        EXPECT_TRUE(hard.contains(text)) << text.toStdString();
+    }
+    EXPECT_EQ(QStringLiteral(" Caf\u00e9 \u00e9t\u00e9 \U0001F600 here."), content.text.left(18));
+}
+
+TEST(SentenceView, ReadingBandsFollowTheGenreLimits)
+{
+    EXPECT_EQ(ReadingBand::Easy, readingBandOf(std::nullopt));
+    EXPECT_EQ(ReadingBand::Easy, readingBandOf(11.99));
+    EXPECT_EQ(ReadingBand::Light, readingBandOf(12));
+    EXPECT_EQ(ReadingBand::Stronger, readingBandOf(14));
+    EXPECT_EQ(ReadingBand::Stronger, readingBandOf(17.99));
+    EXPECT_EQ(ReadingBand::Strongest, readingBandOf(18));
+}
+
+TEST(SentenceView, EscClosesAndTabReachesTableAndText)
+{
+    Analysed doc(Document);
+    TSentenceView view;
+    view.showSentences(QStringLiteral("doc.txt"), doc.text, doc.analysis.SentenceSpans, doc.analysis.HardWords);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    view.activateWindow();
+    view.tblSentences->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(view.reText, QApplication::focusWidget());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(view.hbClose, QApplication::focusWidget()); // links take Tab too
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(view.tblSentences, QApplication::focusWidget()) << QApplication::focusWidget()->objectName().toStdString()
+                                                               << QApplication::focusWidget()->metaObject()->className();
+    QTest::keyClick(view.reText, Qt::Key_Escape);
+    EXPECT_FALSE(view.isVisible());
+}
+
+TEST(SentenceView, SizeIsKeptUnderKeysOfItsOwn)
+{
+    ScratchFolder folder;
+    const std::string path = folder.write("Vorlane.ini", "IsLBSentence=True\r\nFormWidth=500\r\n");
+    EXPECT_FALSE(loadSentenceViewSize(path).isValid());
+    saveSentenceViewSize(path, QSize(900, 650));
+    saveSentenceViewSize(path, QSize(901, 651));
+    EXPECT_EQ(QSize(901, 651), loadSentenceViewSize(path));
+    EXPECT_EQ("FormWidth=500\r\nIsLBSentence=True\r\nSentenceViewHeight=651\r\nSentenceViewWidth=901\r\n",
+              folder.read("Vorlane.ini"));
+    folder.write("Vorlane.ini", "SentenceViewWidth=-5\r\nSentenceViewHeight=400\r\n");
+    EXPECT_FALSE(loadSentenceViewSize(path).isValid());
+}
+
+TEST(SentenceView, TheLinkIsEnabledForADocumentWithSentences)
+{
+    MessageBox::setTestMode(true);
+    ScratchFolder app;
+    std::filesystem::create_directory(app.path() + "docs");
+    app.write("docs/a.txt", Document);
+    app.write("docs/b.txt", "No sentence end here\n");
+    app.write("Vorlane.ini", "OpenDir=" + app.path() + "docs/\r\n");
+    TForm1 window(QString::fromStdString(app.path()));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto* link = window.findChild<THotLabel*>(QStringLiteral("hbShowSentences"));
+    ASSERT_NE(nullptr, link);
+    EXPECT_EQ(QRect(28, 184, 133, 14).center().x(), link->geometry().center().x());
+    EXPECT_EQ(184, link->y());
+    EXPECT_FALSE(link->isEnabled());
+    auto* files = window.findChild<TFileListBox*>(QStringLiteral("lbFiles"));
+    const auto click = [&](const char* name) {
+        const auto items = files->findItems(QLatin1String(name), Qt::MatchExactly);
+        ASSERT_EQ(1, items.size());
+        QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(items.first()).center());
+    };
+    click("a.txt");
+    EXPECT_TRUE(link->isEnabled());
+    click("b.txt");
+    EXPECT_FALSE(link->isEnabled());
+}
+
+} // namespace
+} // namespace vorlane::app
