@@ -48,10 +48,11 @@ QString legendText()
 std::string readWorkingText(const std::string& path, std::size_t limit)
 {
     FileReader reader(path);
+    constexpr std::size_t Piece = std::size_t{1} << 20;
     std::string text;
-    text.resize(std::min(reader.sizeHint(), limit) + 1);
     std::size_t got = 0;
-    while (got < text.size()) {
+    while (got <= limit) {
+        text.resize(got + std::min(Piece, limit + 1 - got));
         const std::size_t read = reader.read(text.data() + got, text.size() - got);
         if (read == 0)
             break;
