@@ -110,9 +110,10 @@ TForm1::TForm1(const QString& appDir, InstanceManager* guard, QWidget* parent)
     runGuarded([this] { FormCreate(); });
 }
 
-TForm1::~TForm1()
+void TForm1::closeEvent(QCloseEvent* event)
 {
     runGuarded([this] { FormDestroy(); });
+    QWidget::closeEvent(event);
 }
 
 void TForm1::createFolderControls()

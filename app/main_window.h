@@ -35,12 +35,12 @@ public:
     // `appDir`: the folder of the settings file and the working file (the executable's folder).
     // `guard`: the single-instance guard whose later starts bring this window forward, if any.
     explicit TForm1(const QString& appDir, InstanceManager* guard = nullptr, QWidget* parent = nullptr);
-    // Runs FormDestroy: removes the working file and saves the settings and the placement.
-    ~TForm1() override;
 
     // Event handlers. They may throw; the window runs them through the general error handler.
     void FormCreate();
     void FormShow();
+    // The exit work, run once when the window closes: cancels a print in progress, closes the
+    // other windows, removes the working file and writes the options and the placement.
     void FormDestroy();
     void lbFilesClick();
     void lsDirChange();
@@ -65,6 +65,10 @@ public:
     // Runs FormShow before the window is first shown.
     void setVisible(bool visible) override;
 
+protected:
+    // Runs FormDestroy, the exit work, while the window is still there to own its messages.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void createFolderControls();
     void createPages();
@@ -78,7 +82,7 @@ private:
     void showWordList();
     void presetPrinterFont();
     QFontDialog* fontDialog();
-    void reportSettingsWriteFailure(const std::string& message);
+    void reportSettingsProblem(const std::string& message);
 
     Analysis m_analysis;
     Settings m_settings;
@@ -90,6 +94,8 @@ private:
     bool m_shown = false;
     bool m_destroyed = false;
     bool m_settingsFailureReported = false;
+    // False when the settings file could not be read: it is left as it is at exit.
+    bool m_saveSettingsAtExit = true;
 
     TDirTreeCombo* lsDir = nullptr;
     TFileListBox* lbFiles = nullptr;

@@ -3,7 +3,6 @@
 #include "main_window.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -21,17 +20,17 @@
 #include "about_box.h"
 #include "analysis/display_text.h"
 #include "analysis/file_error.h"
-#include "analysis/file_io.h"
 #include "analysis/line_splitting.h"
 #include "analysis/statistics_text.h"
 #include "dir_tree_combo.h"
+#include "exit_work.h"
 #include "file_list_box.h"
 #include "form_placement.h"
 #include "hot_label.h"
 #include "instance_manager.h"
 #include "message_box.h"
 #include "occurrences_window.h"
-#include "print/print_vorlane.h"
+#include "print_vorlane.h"
 #include "product_info.h"
 
 namespace vorlane::app {
@@ -108,9 +107,10 @@ void TForm1::FormCreate()
         m_guard->setSecondStartCallback([this] { RestoreAndBringToFront(); });
     m_handCursor = QCursor(Qt::PointingHandCursor);
     // AppDir, the executable's folder ending in '/', came with the constructor.
-    const std::string writeFailure = LoadSettings(m_analysis.AppDir, m_settings);
-    if (!writeFailure.empty())
-        reportSettingsWriteFailure(writeFailure);
+    const SettingsLoad loaded = LoadSettings(m_analysis.AppDir, m_settings);
+    m_saveSettingsAtExit = loaded.saveAtExit;
+    if (!loaded.problem.empty())
+        reportSettingsProblem(loaded.problem);
     m_analysis.LineBreaksAreSentences = m_settings.LineBreaksAreSentences;
     cbIsLBSentence->setChecked(m_analysis.LineBreaksAreSentences);
     presetPrinterFont();
@@ -140,19 +140,15 @@ void TForm1::FormDestroy()
     m_destroyed = true;
     if (m_guard != nullptr)
         m_guard->setSecondStartCallback({});
-    const std::string workingFile = m_analysis.WorkingFilePath();
-    if (isExistingFile(workingFile))
-        std::remove(workingFile.c_str()); // a file that cannot be removed is left
+    closeOtherWindows(this);
+    removeWorkingFile(m_analysis.WorkingFilePath());
+    if (!m_saveSettingsAtExit)
+        return;
     m_settings.LineBreaksAreSentences = m_analysis.LineBreaksAreSentences;
     try {
-        SaveSettings(m_analysis.AppDir, m_settings);
+        saveSettingsAndPlacement(m_analysis.AppDir, m_settings, PlacementPrefix, storedFrameOf(this));
     } catch (const FileError& error) {
-        reportSettingsWriteFailure(error.what());
-    }
-    try {
-        SaveFormPlacement(this, settingsPath(), PlacementPrefix);
-    } catch (const FileError& error) {
-        reportSettingsWriteFailure(error.what());
+        reportSettingsProblem(error.what());
     }
 }
 
@@ -254,7 +250,7 @@ void TForm1::hbViewOccurrencesClick()
 
 void TForm1::hbPrintVorlaneClick()
 {
-    print::hbPrintVorlaneClick(this, m_analysis, m_statisticsCaption, m_readabilityCaption, m_printerFont);
+    app::hbPrintVorlaneClick(this, m_analysis, m_statisticsCaption, m_readabilityCaption, m_printerFont);
 }
 
 void TForm1::RestoreAndBringToFront()
@@ -313,13 +309,15 @@ QFontDialog* TForm1::fontDialog()
     return FontDialog1;
 }
 
-void TForm1::reportSettingsWriteFailure(const std::string& message)
+void TForm1::reportSettingsProblem(const std::string& message)
 {
     if (m_settingsFailureReported)
         return;
     m_settingsFailureReported = true;
-    MessageBox::critical(isVisible() ? this : nullptr,
-                         fromBytes(message) + QStringLiteral("\n\nThe options of this session will not be kept."));
+    const QString consequence = m_saveSettingsAtExit
+        ? QStringLiteral("The options of this session will not be kept.")
+        : QStringLiteral("The default options are used, and the file is left as it is.");
+    MessageBox::critical(isVisible() ? this : nullptr, fromBytes(message) + QStringLiteral("\n\n") + consequence);
 }
 
 } // namespace vorlane::app

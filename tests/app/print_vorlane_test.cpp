@@ -1,6 +1,6 @@
 // The report through the real printer: QPrinter writing PDF files, read back with pdftotext.
 
-#include "print/print_vorlane.h"
+#include "app/print_vorlane.h"
 
 #include <QApplication>
 #include <QDir>
@@ -16,6 +16,7 @@
 #include <filesystem>
 
 #include "analysis/analysis.h"
+#include "app/message_box.h"
 #include "print/hot_button.h"
 #include "print/print_progress.h"
 #include "print/print_report.h"
@@ -23,15 +24,20 @@
 #include "print/report_printer.h"
 #include "tests/support/scratch_folder.h"
 
-namespace vorlane::print {
+namespace vorlane::app {
 namespace {
+
+using print::PrintReport;
+using print::QtPrintCanvas;
+using print::THotButton;
+using print::TPrintProgress;
+using print::reportPrintingInProgress;
 
 // What the prompt hooks saw and answer.
 struct Prompts {
     static inline QString outputFile;
     static inline bool confirm = true;
     static inline int printerRequests = 0;
-    static inline std::vector<std::pair<MessageKind, QString>> messages;
 };
 
 bool chooseOutputFile(QWidget*, QPrinter& printer)
@@ -42,11 +48,6 @@ bool chooseOutputFile(QWidget*, QPrinter& printer)
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(Prompts::outputFile);
     return true;
-}
-
-void recordMessage(QWidget*, MessageKind kind, const QString& text)
-{
-    Prompts::messages.emplace_back(kind, text);
 }
 
 // The page text of a PDF, pages separated by form feeds.
@@ -108,8 +109,9 @@ protected:
         Prompts::outputFile = QString::fromStdString(scratch.path() + "report.pdf");
         Prompts::confirm = true;
         Prompts::printerRequests = 0;
-        Prompts::messages.clear();
-        setPrintPromptHooks(recordMessage, chooseOutputFile);
+        MessageBox::setTestMode(true);
+        MessageBox::clearRecordedMessages();
+        setAskForPrinterHook(chooseOutputFile);
         // 150 words: tables of 50 rows, a report of three pages.
         for (int i = 1; i <= 150; ++i)
             analysis.WordsAtoZ += "word" + threeDigits(i) + " - " + std::to_string(200 - i) + "\r\n";
@@ -119,7 +121,7 @@ protected:
     }
     ~PrintVorlaneTest() override
     {
-        setPrintPromptHooks(nullptr, nullptr);
+        setAskForPrinterHook(nullptr);
         QtPrintCanvas::setSpoolEventHook(nullptr);
     }
 
@@ -135,7 +137,7 @@ protected:
 TEST_F(PrintVorlaneTest, PrintsTheReportToAPdfFile)
 {
     click();
-    EXPECT_TRUE(Prompts::messages.empty());
+    EXPECT_TRUE(MessageBox::recorded().isEmpty());
     ASSERT_TRUE(scratch.exists("report.pdf"));
 
     const std::string text = pdfText(scratch.path() + "report.pdf");
@@ -169,16 +171,16 @@ TEST_F(PrintVorlaneTest, PrintsTheReportToAPdfFile)
 TEST_F(PrintVorlaneTest, EmptyWordListsAskForADocumentFirst)
 {
     for (int which = 0; which < 3; ++which) {
-        Prompts::messages.clear();
+        MessageBox::clearRecordedMessages();
         Analysis empty(scratch.path());
         if (which == 1)
             empty.WordsAtoZ = "a - 2\r\n";
         if (which == 2)
             empty.WordsByFrequency = "a - 2\r\n";
         hbPrintVorlaneClick(nullptr, empty, Statistics, Readability, QFont());
-        ASSERT_EQ(1u, Prompts::messages.size());
-        EXPECT_EQ(MessageKind::Information, Prompts::messages[0].first);
-        EXPECT_EQ(QStringLiteral("Please select a document to scan."), Prompts::messages[0].second);
+        ASSERT_EQ(1, MessageBox::recorded().size());
+        EXPECT_EQ(QMessageBox::Information, MessageBox::recorded()[0].icon);
+        EXPECT_EQ(QStringLiteral("Please select a document to scan."), MessageBox::recorded()[0].text);
     }
     EXPECT_EQ(0, Prompts::printerRequests);
     EXPECT_FALSE(scratch.exists("report.pdf"));
@@ -189,7 +191,7 @@ TEST_F(PrintVorlaneTest, CancelledPrintDialogPrintsNothing)
     Prompts::confirm = false;
     click();
     EXPECT_EQ(1, Prompts::printerRequests);
-    EXPECT_TRUE(Prompts::messages.empty());
+    EXPECT_TRUE(MessageBox::recorded().isEmpty());
     EXPECT_FALSE(scratch.exists("report.pdf"));
 }
 
@@ -197,18 +199,17 @@ TEST_F(PrintVorlaneTest, AFileThatCannotBeWrittenIsReported)
 {
     Prompts::outputFile = QString::fromStdString(scratch.path() + "missing folder/report.pdf");
     click();
-    ASSERT_EQ(1u, Prompts::messages.size());
-    EXPECT_EQ(MessageKind::Warning, Prompts::messages[0].first);
-    EXPECT_TRUE(Prompts::messages[0].second.startsWith(
-        QStringLiteral("Cannot write \"%1\": ").arg(Prompts::outputFile)))
-        << Prompts::messages[0].second.toStdString();
+    ASSERT_EQ(1, MessageBox::recorded().size());
+    EXPECT_EQ(QMessageBox::Warning, MessageBox::recorded()[0].icon);
+    EXPECT_TRUE(MessageBox::recorded()[0].text.startsWith(QStringLiteral("Cannot write \"%1\": ").arg(Prompts::outputFile)))
+        << MessageBox::recorded()[0].text.toStdString();
     EXPECT_FALSE(reportPrintingInProgress());
 }
 
 TEST_F(PrintVorlaneTest, AMissingPrinterFontFallsBack)
 {
     click(QFont(QStringLiteral("No Such Font Vorlane"), 12, QFont::Normal, true));
-    EXPECT_TRUE(Prompts::messages.empty());
+    EXPECT_TRUE(MessageBox::recorded().isEmpty());
     const std::string text = pdfText(scratch.path() + "report.pdf");
     EXPECT_NE(std::string::npos, text.find("Vorlane: essay.v2.txt")) << text;
     EXPECT_NE(std::string::npos, text.find("word150 - 50")) << text;
@@ -238,7 +239,7 @@ TEST_F(PrintVorlaneTest, AClickWhileAJobSpoolsIsIgnoredAndCancelDiscardsTheJob)
     click();
 
     EXPECT_EQ(1, Prompts::printerRequests); // the second click asked for no printer
-    EXPECT_TRUE(Prompts::messages.empty());
+    EXPECT_TRUE(MessageBox::recorded().isEmpty());
     const std::vector<std::string> labels = {"Printing page 1...", "Printing page 2+...", "Printing page 3+..."};
     EXPECT_EQ(labels, ClickDuringJob::labels);
     // The cancelled job left the chosen file as it was, and no temporary file behind.
@@ -294,4 +295,4 @@ TEST_F(PrintVorlaneTest, AHugeReportCanBeCancelledAtAnyPage)
 }
 
 } // namespace
-} // namespace vorlane::print
+} // namespace vorlane::app
