@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFont>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPrinter>
 #include <QTest>
@@ -22,6 +23,7 @@
 #include "print/print_report.h"
 #include "print/qt_print_canvas.h"
 #include "print/report_printer.h"
+#include "tests/app/modal_dialogs.h"
 #include "tests/support/scratch_folder.h"
 
 namespace vorlane::app {
@@ -139,6 +141,9 @@ TEST_F(PrintVorlaneTest, PrintsTheReportToAPdfFile)
     click();
     EXPECT_TRUE(MessageBox::recorded().isEmpty());
     ASSERT_TRUE(scratch.exists("report.pdf"));
+    // A new report holds the document's words: private from the start.
+    EXPECT_EQ(std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+              std::filesystem::status(scratch.path() + "report.pdf").permissions());
 
     const std::string text = pdfText(scratch.path() + "report.pdf");
     const std::vector<std::string> pages = pagesOf(text);
@@ -166,6 +171,38 @@ TEST_F(PrintVorlaneTest, PrintsTheReportToAPdfFile)
     EXPECT_EQ(std::string::npos, text.find("<columns/>"));
     EXPECT_EQ(std::string::npos, text.find("<b/>"));
     EXPECT_EQ(std::string::npos, text.find('|'));
+}
+
+TEST_F(PrintVorlaneTest, AReplacedReportKeepsItsPermissions)
+{
+    namespace fs = std::filesystem;
+    scratch.write("report.pdf", "the previous report");
+    const fs::perms shared = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    fs::permissions(scratch.path() + "report.pdf", shared);
+    click();
+    EXPECT_TRUE(MessageBox::recorded().isEmpty());
+    EXPECT_EQ(0u, scratch.read("report.pdf").find("%PDF"));
+    EXPECT_EQ(shared, fs::status(scratch.path() + "report.pdf").permissions());
+}
+
+TEST_F(PrintVorlaneTest, AFileNameIsShownAsPlainText)
+{
+    // A real message box this time: a name that looks like mark-up must show as it is.
+    MessageBox::setTestMode(false);
+    Prompts::outputFile = QString::fromStdString(scratch.path() + "<b>missing</b>/report.pdf");
+    QString shown;
+    Qt::TextFormat format = Qt::AutoText;
+    const int boxes = testing::runAnsweringModals([&] { click(); },
+                                                  [&](QWidget* modal) {
+                                                      if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                                                          shown = box->text();
+                                                          format = box->textFormat();
+                                                      }
+                                                  });
+    MessageBox::setTestMode(true);
+    EXPECT_EQ(1, boxes);
+    EXPECT_TRUE(shown.contains(QStringLiteral("<b>missing</b>/report.pdf"))) << shown.toStdString();
+    EXPECT_EQ(Qt::PlainText, format);
 }
 
 TEST_F(PrintVorlaneTest, EmptyWordListsAskForADocumentFirst)
