@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "application.h"
+#include "application_title.h"
 #include "instance_manager.h"
 #include "main_window.h"
 #include "message_box.h"
@@ -16,7 +17,7 @@ int main(int argc, char** argv)
     VorlaneApplication application(argc, argv);
     // The application's title. The main window keeps its own caption, so no display name is
     // set (the platform would append it to every window title).
-    QCoreApplication::setApplicationName(QStringLiteral("Ambrel Vorlane 3.0"));
+    QCoreApplication::setApplicationName(QString::fromLatin1(ApplicationTitle));
     QCoreApplication::setApplicationVersion(QStringLiteral("3.3.0.0"));
 
     // Before any window: a later copy hands its command line to the running one and ends.

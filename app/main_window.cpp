@@ -1,19 +1,21 @@
 #include "main_window.h"
 
 #include <QCheckBox>
+#include <QFrame>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTabWidget>
 
-#include "bevel.h"
 #include "dir_tree_combo.h"
 #include "error_handler.h"
 #include "file_list_box.h"
 #include "filter_combo_box.h"
 #include "hot_label.h"
+#include "print/window_font.h"
 #include "product_info.h"
+#include "window_captions.h"
 
 namespace vorlane::app {
 
@@ -26,16 +28,6 @@ constexpr char DocumentFilter[] = "All Documents (*.htm, *.html, *.rtf, *.txt)|*
                                   "|HTML Documents (*.htm, *.html)|*.htm;*.html"
                                   "|Rich Text Format (*.rtf)|*.rtf"
                                   "|Text Documetns (*.txt)|*.txt";
-
-// "MS Sans Serif" 8 point; where it is missing, a face of the same widths as Arial, so the
-// captions fit the places they were laid out for.
-QFont designFont()
-{
-    QFont font(QStringLiteral("MS Sans Serif"), 8);
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                      QStringLiteral("Arial")});
-    return font;
-}
 
 // Names a control after its field and puts it at its fixed place.
 template <typename Control>
@@ -94,11 +86,11 @@ void connectHandler(Sender* sender, Signal signal, TForm1* window, void (TForm1:
 
 TForm1::TForm1(const QString& appDir, InstanceManager* guard, QWidget* parent)
     : QWidget(parent), m_analysis(QFile::encodeName(appDir).toStdString()), m_guard(guard),
-      m_printerFont(QStringLiteral("MS Sans Serif"), 8)
+      m_printerFont(print::windowFont())
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Vorlane 3.3"));
-    setFont(designFont());
+    setWindowTitle(QString::fromLatin1(MainWindowCaption));
+    setFont(print::windowFont());
     resize(478, 297);
     move(208, 165);
 
@@ -155,7 +147,11 @@ void TForm1::createPages()
 
 void TForm1::createBottomRow()
 {
-    Bevel1 = place(new TBevel(this), "Bevel1", 4, 248, 465, 9);
+    // A lowered rule along the top edge of its area, above the bottom row.
+    Bevel1 = place(new QFrame(this), "Bevel1", 4, 248, 465, 9);
+    Bevel1->setFrameShape(QFrame::HLine);
+    Bevel1->setFrameShadow(QFrame::Sunken);
+    Bevel1->setFrameRect(QRect(0, 0, 465, 2));
     cbIsLBSentence = place(new QCheckBox(QStringLiteral("linebreaks are sentences."), this), "cbIsLBSentence", 12, 256,
                            169, 17);
     hbPrintVorlane = documentLink(this, "hbPrintVorlane", "Print Vorlane", 200, 256, 71, 14);

@@ -22,7 +22,6 @@ class QTabWidget;
 namespace vorlane::app {
 
 class InstanceManager;
-class TBevel;
 class TDirTreeCombo;
 class TFileListBox;
 class TFilterComboBox;
@@ -111,7 +110,7 @@ private:
     QRadioButton* RadioButton1 = nullptr;
     QListWidget* lbWords = nullptr;
     THotLabel* hbViewOccurrences = nullptr;
-    TBevel* Bevel1 = nullptr;
+    QFrame* Bevel1 = nullptr;
     QCheckBox* cbIsLBSentence = nullptr;
     THotLabel* hbPrintVorlane = nullptr;
     THotLabel* hbPrinterFont = nullptr;

@@ -32,6 +32,7 @@
 #include "occurrences_window.h"
 #include "print_vorlane.h"
 #include "product_info.h"
+#include "window_captions.h"
 
 namespace vorlane::app {
 
@@ -238,8 +239,7 @@ void TForm1::hbGoSiteURLClick()
 
 void TForm1::HotLabel1Click()
 {
-    ShowAboutBox(this, QStringLiteral("Vorlane 1.0"),
-                 QStringLiteral("Scan html/text/rtf files for Vorlane, readability, and word frequency."),
+    ShowAboutBox(this, QString::fromLatin1(AboutBoxProductName), QString::fromLatin1(AboutBoxDescription),
                  QString::fromUtf8(CopyrightNotice), QString::fromLatin1(ProductPageURL));
 }
 

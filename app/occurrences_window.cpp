@@ -8,6 +8,7 @@
 #include "app/message_box.h"
 #include "app/text_box_lines.h"
 #include "app/word_highlighter.h"
+#include "print/window_font.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -51,7 +52,7 @@ TForm2::TForm2(QWidget* owner) : TKeyPreviewDialog(owner)
 {
     setObjectName(QStringLiteral("TForm2"));
     setFixedSize(603, 314);
-    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    setFont(print::windowFont());
     QPalette colours = palette();
     colours.setColor(QPalette::Window, QColor(201, 223, 245));
     setPalette(colours);
