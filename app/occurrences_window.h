@@ -32,14 +32,14 @@ public:
     // whole-word occurrence of `word` in it highlighted, the caret at the start.
     void showOccurrenceText(std::string_view word, int limit, std::string_view occurrenceText);
 
+private:
+    void hbCloseClick();
+
     QLabel* Label1;
     // A plain-text box with character formats: it lays out only the paragraphs in view, so a
     // text of many megabytes opens at once.
     QPlainTextEdit* RichEdit1;
     THotLabel* hbClose;
-
-private:
-    void hbCloseClick();
 
     WordHighlighter* m_highlighter;
 };
