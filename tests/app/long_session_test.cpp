@@ -67,15 +67,19 @@ long residentKiB()
     return resident * (::sysconf(_SC_PAGESIZE) / 1024);
 }
 
-std::vector<std::string> openFileHandles()
+// The files the program holds open (pipes, sockets and the event loop's own handles aside;
+// Qt's worker threads come and go with theirs).
+std::vector<std::string> openFiles()
 {
-    std::vector<std::string> handles;
+    std::vector<std::string> files;
     for (const auto& entry : fs::directory_iterator("/proc/self/fd")) {
         std::error_code error;
-        handles.push_back(entry.path().filename().string() + " -> " + fs::read_symlink(entry.path(), error).string());
+        const std::string target = fs::read_symlink(entry.path(), error).string();
+        if (target.rfind('/', 0) == 0 && target.rfind("/proc/", 0) != 0 && target.rfind("/dev/", 0) != 0)
+            files.push_back(entry.path().filename().string() + " -> " + target);
     }
-    std::sort(handles.begin(), handles.end());
-    return handles;
+    std::sort(files.begin(), files.end());
+    return files;
 }
 
 std::vector<std::string> namesIn(const std::string& folder)
@@ -175,7 +179,7 @@ TEST_F(LongSession, ThousandsOfClicksLeaveNothingBehind)
     ASSERT_GT(controlAtStart.size(), 2);
 
     long residentAfterHundred = 0;
-    std::vector<std::string> handlesAfterHundred;
+    std::vector<std::string> filesAfterHundred;
     for (int i = 0; i < Clicks; ++i) {
         click(*window, documents[static_cast<std::size_t>(i) % documents.size()]);
         if (i % 7 == 3)
@@ -188,12 +192,12 @@ TEST_F(LongSession, ThousandsOfClicksLeaveNothingBehind)
             // the last one, which may be two megabytes.
             click(*window, "control.txt");
             residentAfterHundred = residentKiB();
-            handlesAfterHundred = openFileHandles();
+            filesAfterHundred = openFiles();
         }
     }
     click(*window, "control.txt");
     const long residentAtEnd = residentKiB();
-    EXPECT_EQ(handlesAfterHundred, openFileHandles());
+    EXPECT_EQ(filesAfterHundred, openFiles());
     if (MeasureMemory) {
         EXPECT_LE(residentAtEnd - residentAfterHundred, AllowedGrowthKiB)
             << residentAfterHundred << " KiB after 100 clicks, " << residentAtEnd << " KiB after " << Clicks;
