@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <random>
 #include <string>
@@ -67,19 +68,28 @@ long residentKiB()
     return resident * (::sysconf(_SC_PAGESIZE) / 1024);
 }
 
-// The files the program holds open (pipes, sockets and the event loop's own handles aside;
-// Qt's worker threads come and go with theirs).
+// The regular files the program holds open. Pipes, sockets and the event loop's handles are
+// left out: Qt's worker threads take and give back theirs, as the file system model's does
+// with the folders it reads.
 std::vector<std::string> openFiles()
 {
     std::vector<std::string> files;
     for (const auto& entry : fs::directory_iterator("/proc/self/fd")) {
         std::error_code error;
-        const std::string target = fs::read_symlink(entry.path(), error).string();
-        if (target.rfind('/', 0) == 0 && target.rfind("/proc/", 0) != 0 && target.rfind("/dev/", 0) != 0)
-            files.push_back(entry.path().filename().string() + " -> " + target);
+        const fs::path target = fs::read_symlink(entry.path(), error);
+        if (!error && target.string().rfind("/proc/", 0) != 0 && fs::is_regular_file(target, error))
+            files.push_back(entry.path().filename().string() + " -> " + target.string());
     }
     std::sort(files.begin(), files.end());
     return files;
+}
+
+// The entries of `now` that `before` does not hold.
+std::vector<std::string> added(const std::vector<std::string>& before, const std::vector<std::string>& now)
+{
+    std::vector<std::string> extra;
+    std::set_difference(now.begin(), now.end(), before.begin(), before.end(), std::back_inserter(extra));
+    return extra;
 }
 
 std::vector<std::string> namesIn(const std::string& folder)
@@ -197,7 +207,7 @@ TEST_F(LongSession, ThousandsOfClicksLeaveNothingBehind)
     }
     click(*window, "control.txt");
     const long residentAtEnd = residentKiB();
-    EXPECT_EQ(filesAfterHundred, openFiles());
+    EXPECT_EQ(std::vector<std::string>(), added(filesAfterHundred, openFiles()));
     if (MeasureMemory) {
         EXPECT_LE(residentAtEnd - residentAfterHundred, AllowedGrowthKiB)
             << residentAfterHundred << " KiB after 100 clicks, " << residentAtEnd << " KiB after " << Clicks;
