@@ -152,6 +152,7 @@ void TForm1::createBottomRow()
     Bevel1->setFrameShape(QFrame::HLine);
     Bevel1->setFrameShadow(QFrame::Sunken);
     Bevel1->setFrameRect(QRect(0, 0, 465, 2));
+    Bevel1->setAttribute(Qt::WA_TransparentForMouseEvents);
     cbIsLBSentence = place(new QCheckBox(QStringLiteral("linebreaks are sentences."), this), "cbIsLBSentence", 12, 256,
                            169, 17);
     hbPrintVorlane = documentLink(this, "hbPrintVorlane", "Print Vorlane", 200, 256, 71, 14);
