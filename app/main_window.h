@@ -10,6 +10,7 @@
 
 #include "analysis/analysis.h"
 #include "settings_file.h"
+#include "tab_chain.h"
 
 class QCheckBox;
 class QFontDialog;
@@ -53,6 +54,12 @@ public:
     // The second-start callback: restores the program and brings its active window forward.
     void RestoreAndBringToFront();
 
+    // Puts the document's path, statistics and readability lines on the clipboard as plain
+    // text (Ctrl+C and "Copy figures" on the "Document" page); nothing before a document.
+    void copyFigures();
+    // Puts the selected lines of the word list, or all of them, on the clipboard.
+    void copyWordLines(bool wholeList);
+
     Analysis& analysis() { return m_analysis; }
     const Settings& settings() const { return m_settings; }
     // The font the report is printed in.
@@ -67,6 +74,8 @@ public:
 protected:
     // Runs FormDestroy, the exit work, while the window is still there to own its messages.
     void closeEvent(QCloseEvent* event) override;
+    // Tab and Shift+Tab follow the window's own chain of controls.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void createFolderControls();
@@ -74,10 +83,15 @@ private:
     void createBottomRow();
     void setControlTabOrder();
     void connectHandlers();
+    void createShortcuts();
+    void createCopyActions();
+    void createToolTips();
 
     std::string settingsPath() const;
     void setCaptions(const QString& statistics, const QString& readability);
     void setLinksEnabled(bool enabled);
+    void clearDocumentView();
+    void showTooLarge();
     void showWordList();
     void presetPrinterFont();
     QFontDialog* fontDialog();
@@ -95,6 +109,7 @@ private:
     bool m_settingsFailureReported = false;
     // False when the settings file could not be read: it is left as it is at exit.
     bool m_saveSettingsAtExit = true;
+    TabChain m_tabChain;
 
     TDirTreeCombo* lsDir = nullptr;
     TFileListBox* lbFiles = nullptr;

@@ -20,7 +20,8 @@ class THotLabel;
 class WordHighlighter;
 
 // The occurrences window: the finder's text with the chosen word in blue bold. Closed by its
-// "Close" link or by Esc, which it sees before the text box does.
+// "Close" link or by Esc, which it sees before the text box does. It opens at its designed
+// size and can be made larger or maximized: the text box grows with it.
 class TForm2 : public TKeyPreviewDialog {
     Q_OBJECT
 
@@ -32,15 +33,18 @@ public:
     // whole-word occurrence of `word` in it highlighted, the caret at the start.
     void showOccurrenceText(std::string_view word, int limit, std::string_view occurrenceText);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void hbCloseClick();
+    void placeControls();
 
     QLabel* Label1;
     // A plain-text box with character formats: it lays out only the paragraphs in view, so a
     // text of many megabytes opens at once.
     QPlainTextEdit* RichEdit1;
     THotLabel* hbClose;
-
     WordHighlighter* m_highlighter;
 };
 
