@@ -18,6 +18,7 @@ void Analysis::ResetDocument()
     Readibility.ReadabilityLabel = "(unknown)";
     WordsAtoZ.clear();
     WordsByFrequency.clear();
+    WordCounts = WordCountList{};
     DocText.clear();
     DocText.shrink_to_fit();
     CurrentFile.clear();

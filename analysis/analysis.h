@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "readibility.h"
+#include "word_frequency.h"
 
 namespace vorlane {
 
@@ -63,6 +64,8 @@ public:
     // The statistics record of the document most recently scanned.
     TReadibility Readibility;
 
+    // The words occurring at least twice with their counts, by word and by count.
+    WordCountList WordCounts;
     // Lines "word - count" CR LF of the words occurring at least twice, by word.
     std::string WordsAtoZ;
     // The same lines by count, highest first.

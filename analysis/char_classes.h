@@ -2,6 +2,7 @@
 // Byte classes of the analysis, as 256-entry tables so hot loops test a byte with one load.
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace vorlane {
@@ -25,6 +26,18 @@ constexpr bool inTable(const ByteTable& table, char c)
 constexpr char asciiLower(char c)
 {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Whether `a` and `b` are equal once 'A'..'Z' are folded to 'a'..'z'.
+constexpr bool equalIgnoringAsciiCase(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (asciiLower(a[i]) != asciiLower(b[i]))
+            return false;
+    }
+    return true;
 }
 
 constexpr char asciiUpper(char c)

@@ -9,15 +9,12 @@
 #include "html_document_loader.h"
 #include "line_splitting.h"
 #include "rtf/rtf_to_plain_text.h"
+#include "scan_tail.h"
 #include "statistics_counter.h"
 
 namespace vorlane {
 
 namespace {
-
-// Ten spaces after the extracted text let the scan, which stops 11 characters before the
-// end, examine every extracted character but the last.
-constexpr std::string_view SpaceTail = "          ";
 
 // The part of the file name from its last '.', lower-cased in 'A'..'Z' only; "" when the
 // name has no dot (a dot in a folder name does not count).
@@ -77,7 +74,7 @@ void analyzePlainText(Analysis& analysis, const std::string& path)
     }
     joiner.finish(joined);
     passOn();
-    workingFile->write(SpaceTail);
+    workingFile->write(ScanSpaceTail);
     workingFile->write("\r\n");
     workingFile->commit();
     analysis.WorkingFileWritten = true;
@@ -85,7 +82,7 @@ void analyzePlainText(Analysis& analysis, const std::string& path)
     analysis.CurrentFile = path;
     analysis.DocText.clear();
     analysis.DocText.shrink_to_fit();
-    if (extractedLength + SpaceTail.size() > Analysis::MaxWordListChars)
+    if (extractedLength + ScanSpaceTail.size() > Analysis::MaxWordListChars)
         analysis.FileTooLarge = true;
     counter.finish(analysis.Readibility);
 }
@@ -111,13 +108,13 @@ void Analysis::AnalyzeDocument(const std::string& path)
     // Rich text is converted whole by the reader, then written and scanned.
     std::string text = RtfToPlainText(path);
     CurrentFile = path;
-    text.append(SpaceTail);
+    text.append(ScanSpaceTail);
     DocText = std::move(text);
     if (DocText.size() > MaxWordListChars)
         FileTooLarge = true;
     writeLinesCrLf(WorkingFilePath(), DocText);
     WorkingFileWritten = true;
-    if (DocText.size() < 4)
+    if (DocText.size() < ScannedLength)
         return;
     ScanStatistics();
 }

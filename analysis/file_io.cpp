@@ -116,7 +116,6 @@ FileReader::FileReader(const std::string& path) : m_path(path), m_fd(::open(path
             ::close(m_fd);
         throw cannotOpenFile(path);
     }
-    m_sizeHint = static_cast<std::size_t>(info.st_size);
 }
 
 FileReader::~FileReader()

@@ -33,13 +33,9 @@ public:
     // Fills up to `size` bytes of `buffer`; 0 at the end of the file.
     std::size_t read(char* buffer, std::size_t size);
 
-    // The file's size when it was opened: a hint for reserving room, not a promise.
-    std::size_t sizeHint() const { return m_sizeHint; }
-
 private:
     std::string m_path;
     int m_fd;
-    std::size_t m_sizeHint = 0;
 };
 
 // Writes a file through a temporary file beside it that replaces it on commit(), so that the

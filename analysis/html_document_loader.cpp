@@ -12,14 +12,12 @@
 #include "html_text_output.h"
 #include "html/html_to_text.h"
 #include "line_splitting.h"
+#include "scan_tail.h"
 #include "text_search.h"
 
 namespace vorlane {
 
 namespace {
-
-// Shorter texts are written but not scanned.
-constexpr std::uint64_t ScannedLength = 4;
 
 HtmlBodyRange locateBody(const std::string& path, std::size_t pieceSize)
 {

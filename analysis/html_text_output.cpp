@@ -2,15 +2,11 @@
 
 #include <algorithm>
 
+#include "scan_tail.h"
+
 namespace vorlane {
 
 namespace {
-
-// The scan's current characters stop 11 characters before the end of the text, and the
-// counter takes its last character fed as a next character only: it is fed all but 10.
-constexpr std::uint64_t ScanTail = 10;
-// Shorter texts are not scanned.
-constexpr std::uint64_t ScannedLength = 4;
 
 bool isBlank(char c)
 {
@@ -19,7 +15,7 @@ bool isBlank(char c)
 
 std::uint64_t withoutScanTail(std::uint64_t length)
 {
-    return length > ScanTail ? length - ScanTail : 0;
+    return length > ScanTailLength ? length - ScanTailLength : 0;
 }
 
 } // namespace
@@ -71,13 +67,13 @@ void HtmlTextOutput::feedCounterTo(std::uint64_t end, std::uint64_t convertedSta
 
 void HtmlTextOutput::keepLastCharacters(std::string_view converted)
 {
-    if (converted.size() >= ScanTail) {
-        m_lastAdded.assign(converted.substr(converted.size() - ScanTail));
+    if (converted.size() >= ScanTailLength) {
+        m_lastAdded.assign(converted.substr(converted.size() - ScanTailLength));
         return;
     }
     m_lastAdded.append(converted);
-    if (m_lastAdded.size() > ScanTail)
-        m_lastAdded.erase(0, m_lastAdded.size() - ScanTail);
+    if (m_lastAdded.size() > ScanTailLength)
+        m_lastAdded.erase(0, m_lastAdded.size() - ScanTailLength);
 }
 
 void HtmlTextOutput::finish()

@@ -41,7 +41,7 @@ private:
     void keepLastCharacters(std::string_view converted);
 
     ReplacingFileWriter& m_workingFile;
-    // Fed with everything added but the last ScanTail characters: the scan never takes the
+    // Fed with everything added but the last ScanTailLength characters: the scan never takes the
     // last 10 characters of an HTML text as current characters.
     StatisticsCounter m_counter;
     // The counter as it stood when the text without its trailing blanks was fed.
@@ -49,7 +49,7 @@ private:
     std::uint64_t m_added = 0;      // characters added
     std::uint64_t m_fed = 0;        // characters fed to m_counter
     std::uint64_t m_textLength = 0; // characters added up to the last that is not a blank
-    std::string m_lastAdded;        // the last (up to ScanTail) characters added, not yet fed
+    std::string m_lastAdded;        // the last (up to ScanTailLength) characters added, not yet fed
     std::string m_firstAdded;       // the first (up to 3) characters added
 };
 

@@ -5,6 +5,7 @@
 #include "analysis.h"
 #include "char_classes.h"
 #include "readability_formula.h"
+#include "scan_tail.h"
 #include "statistics_counter.h"
 
 namespace vorlane {
@@ -215,8 +216,8 @@ void Analysis::ScanStatistics()
     StatisticsCounter counter(LineBreaksAreSentences);
     // Only positions 1 .. L - 11 are current characters, each looked at with the one after:
     // the counter takes the first L - 10 characters.
-    if (DocText.size() > 11)
-        counter.feed(std::string_view(DocText).substr(0, DocText.size() - 10));
+    if (DocText.size() > ScanStopBeforeEnd)
+        counter.feed(std::string_view(DocText).substr(0, DocText.size() - ScanTailLength));
     DocText.clear();
     DocText.shrink_to_fit();
     counter.finish(Readibility);

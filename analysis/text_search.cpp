@@ -7,19 +7,6 @@
 
 namespace vorlane {
 
-namespace {
-
-bool equalFoldingAscii(const char* a, const char* b, std::size_t n)
-{
-    for (std::size_t i = 0; i < n; ++i) {
-        if (asciiLower(a[i]) != asciiLower(b[i]))
-            return false;
-    }
-    return true;
-}
-
-} // namespace
-
 std::ptrdiff_t FindFrom(std::string_view pattern, std::string_view text, std::ptrdiff_t start, int mode)
 {
     if (text.empty() || pattern.empty())
@@ -50,7 +37,7 @@ std::ptrdiff_t FindFrom(std::string_view pattern, std::string_view text, std::pt
             if (hit == nullptr)
                 return 0;
             p = static_cast<const char*>(hit) - data + 1;
-            if (equalFoldingAscii(data + p - 1, pattern.data(), pattern.size()))
+            if (equalIgnoringAsciiCase(std::string_view(data + p - 1, pattern.size()), pattern))
                 return p;
         }
         return 0;
@@ -58,7 +45,7 @@ std::ptrdiff_t FindFrom(std::string_view pattern, std::string_view text, std::pt
     for (std::ptrdiff_t p = start; p <= last; ++p) {
         const char c = text[static_cast<std::size_t>(p - 1)];
         if ((c == firstLower || c == firstUpper)
-            && equalFoldingAscii(text.data() + p - 1, pattern.data(), pattern.size()))
+            && equalIgnoringAsciiCase(text.substr(static_cast<std::size_t>(p - 1), pattern.size()), pattern))
             return p;
     }
     return 0;

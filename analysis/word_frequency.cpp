@@ -15,11 +15,6 @@ namespace vorlane {
 
 namespace {
 
-std::string_view wordPartOf(std::string_view entry)
-{
-    return entry.substr(0, entry.find('|'));
-}
-
 // Counts words by their lower-cased form. Each distinct word is kept once, lower-cased, in an
 // arena of records (count, length, bytes), so that looking a word up touches one table slot
 // and one record. The table is open-addressed, a power of two long; a slot packs the high 32
@@ -186,80 +181,52 @@ std::uint64_t sortPrefix(std::string_view word)
     return prefix;
 }
 
-void appendLine(std::string& list, std::string_view word, std::uint64_t count)
+// Orders the entries by count, highest first, equal counts in descending collation order.
+// When the A to Z order is also ascending under the collation (as it is for words of small
+// letters, digits and the other word characters), reading it backwards and sorting stably by
+// count gives that order without comparing words again.
+std::vector<std::size_t> orderByCount(const std::vector<WordCount>& atoZ)
 {
-    list.append(word);
-    list.append(" - ", 3);
-    char digits[24];
-    const auto result = std::to_chars(digits, digits + sizeof digits, count);
-    list.append(digits, result.ptr);
-    list.append("\r\n", 2);
+    std::vector<std::size_t> order(atoZ.size());
+    bool collationAgrees = true;
+    for (std::size_t i = 1; i < atoZ.size() && collationAgrees; ++i)
+        collationAgrees = collateCompare(atoZ[i - 1].word, atoZ[i].word) < 0;
+    if (collationAgrees) {
+        for (std::size_t i = 0; i < order.size(); ++i)
+            order[i] = order.size() - 1 - i;
+        std::stable_sort(order.begin(), order.end(),
+                         [&](std::size_t a, std::size_t b) { return atoZ[a].count > atoZ[b].count; });
+        return order;
+    }
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        if (atoZ[a].count != atoZ[b].count)
+            return atoZ[a].count > atoZ[b].count;
+        return collateCompare(atoZ[a].word, atoZ[b].word) > 0;
+    });
+    return order;
 }
 
-struct ListLine {
-    std::uint64_t count;
-    std::size_t start;      // of the line in the A to Z text
-    std::size_t wordLength; // the line's word is its first wordLength bytes
-    std::size_t length;     // CR LF included
-};
-
-// Orders the A to Z lines by count, highest first, equal counts in descending collation
-// order. When the A to Z order is also ascending under the collation (as it is for words of
-// small letters, digits and the other word characters), reading it backwards and sorting
-// stably by count gives that order without comparing words again.
-void orderByCount(std::vector<ListLine>& lines, std::string_view atoZ)
+void appendLine(std::string& list, const WordCount& entry)
 {
-    const auto wordOf = [&](const ListLine& line) { return atoZ.substr(line.start, line.wordLength); };
-    bool collationAgrees = true;
-    for (std::size_t i = 1; i < lines.size() && collationAgrees; ++i)
-        collationAgrees = collateCompare(wordOf(lines[i - 1]), wordOf(lines[i])) < 0;
-    if (collationAgrees) {
-        std::reverse(lines.begin(), lines.end());
-        std::stable_sort(lines.begin(), lines.end(),
-                         [](const ListLine& a, const ListLine& b) { return a.count > b.count; });
-        return;
-    }
-    std::sort(lines.begin(), lines.end(), [&](const ListLine& a, const ListLine& b) {
-        if (a.count != b.count)
-            return a.count > b.count;
-        return collateCompare(wordOf(a), wordOf(b)) > 0;
-    });
+    list.append(entry.word);
+    list.append(" - ", 3);
+    char digits[24];
+    const auto result = std::to_chars(digits, digits + sizeof digits, entry.count);
+    list.append(digits, result.ptr);
 }
 
 } // namespace
 
-void FindWordSlot(const std::vector<std::string>& countingList, std::string_view word, std::size_t& slot,
-                  bool& found)
+std::uint64_t WordCountList::countOf(std::string_view word) const
 {
-    slot = 0;
-    found = false;
-    if (countingList.empty() || word.empty())
-        return;
-    std::size_t lo = 0;
-    std::size_t hi = countingList.size() - 1;
-    while (lo + 1 < hi) {
-        const std::size_t mid = (lo + hi) / 2;
-        if (wordPartOf(countingList[mid]) < word)
-            lo = mid;
-        else
-            hi = mid;
-    }
-    const int againstLo = word.compare(wordPartOf(countingList[lo]));
-    if (againstLo == 0) {
-        slot = lo;
-        found = true;
-        return;
-    }
-    if (againstLo < 0) {
-        slot = lo; // only ever 0: every entry before lo is smaller than the word
-        return;
-    }
-    const int againstHi = word.compare(wordPartOf(countingList[hi]));
-    slot = againstHi > 0 ? hi + 1 : hi;
-    found = againstHi == 0;
+    const auto entry = std::lower_bound(atoZ.begin(), atoZ.end(), word,
+                                        [](const WordCount& e, std::string_view w) { return e.word < w; });
+    return entry != atoZ.end() && entry->word == word ? entry->count : 0;
 }
 
-WordLists buildWordLists(std::string_view text)
+WordCountList countRepeatedWords(std::string_view text)
 {
     WordCounter counter(text.size());
     forEachCountedWord(text, [&](std::string_view word) { counter.add(word); });
@@ -280,27 +247,46 @@ WordLists buildWordLists(std::string_view text)
         return a.word < b.word;
     });
 
-    WordLists lists;
-    std::vector<ListLine> lines;
-    lines.reserve(repeated.size());
-    for (const SortItem& item : repeated) {
-        const std::size_t start = lists.atoZ.size();
-        appendLine(lists.atoZ, item.word, item.count);
-        lines.push_back({item.count, start, item.word.size(), lists.atoZ.size() - start});
-    }
-    repeated = {};
+    WordCountList list;
+    list.atoZ.reserve(repeated.size());
+    for (const SortItem& item : repeated)
+        list.atoZ.push_back({std::string(item.word), item.count});
+    list.byFrequency = orderByCount(list.atoZ);
+    return list;
+}
 
-    orderByCount(lines, lists.atoZ);
-    lists.byFrequency.reserve(lists.atoZ.size());
-    for (const ListLine& line : lines)
-        lists.byFrequency.append(std::string_view(lists.atoZ).substr(line.start, line.length));
-    return lists;
+std::string wordListLine(const WordCount& entry)
+{
+    std::string line;
+    appendLine(line, entry);
+    return line;
+}
+
+WordLists wordListTexts(const WordCountList& list)
+{
+    WordLists texts;
+    list.forEach(false, [&](const WordCount& entry) {
+        appendLine(texts.atoZ, entry);
+        texts.atoZ.append("\r\n", 2);
+    });
+    texts.byFrequency.reserve(texts.atoZ.size());
+    list.forEach(true, [&](const WordCount& entry) {
+        appendLine(texts.byFrequency, entry);
+        texts.byFrequency.append("\r\n", 2);
+    });
+    return texts;
+}
+
+WordLists buildWordLists(std::string_view text)
+{
+    return wordListTexts(countRepeatedWords(text));
 }
 
 void Analysis::BuildWordFrequency()
 {
     DocText = joinLinesCrLfReusing(readWholeFile(WorkingFilePath()));
-    WordLists lists = buildWordLists(DocText);
+    WordCounts = countRepeatedWords(DocText);
+    WordLists lists = wordListTexts(WordCounts);
     WordsAtoZ = std::move(lists.atoZ);
     WordsByFrequency = std::move(lists.byFrequency);
 }

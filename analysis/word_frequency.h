@@ -3,6 +3,7 @@
 // A line of either list is the word, " - ", the count in decimal and CR LF.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,12 +40,44 @@ void forEachCountedWord(std::string_view text, OnWord&& onWord)
     }
 }
 
-// Binary search among the entries of a counting list ("word|count", in strictly ascending
-// byte order of their words) for a non-empty lower-case `word`. When `found`, `slot` is the
-// index of the word's entry; otherwise it is where an entry for the word belongs (the list's
-// length when after the last one). An empty list or word gives slot 0, not found.
-void FindWordSlot(const std::vector<std::string>& countingList, std::string_view word, std::size_t& slot,
-                  bool& found);
+// A word occurring at least twice, lower-cased in 'A'..'Z', and how often it occurs (2 or more).
+struct WordCount {
+    std::string word;
+    std::uint64_t count = 0;
+
+    bool operator==(const WordCount&) const = default;
+};
+
+// The words occurring at least twice, in the two orders the lists show them.
+struct WordCountList {
+    // In ascending byte order of the words.
+    std::vector<WordCount> atoZ;
+    // Positions in `atoZ` by count, highest first; equal counts in descending collation order.
+    std::vector<std::size_t> byFrequency;
+
+    bool empty() const { return atoZ.empty(); }
+    // The count of a lower-case `word`, 0 when the list does not hold it.
+    std::uint64_t countOf(std::string_view word) const;
+    // Calls onEntry(const WordCount&) for every entry, A to Z or by count.
+    template <typename OnEntry>
+    void forEach(bool byCount, OnEntry&& onEntry) const
+    {
+        if (byCount) {
+            for (const std::size_t position : byFrequency)
+                onEntry(atoZ[position]);
+        } else {
+            for (const WordCount& entry : atoZ)
+                onEntry(entry);
+        }
+    }
+};
+
+// The counted words of `text` that occur at least twice. Hash counting and one sort, so
+// millions of distinct words stay fast.
+WordCountList countRepeatedWords(std::string_view text);
+
+// One list line: the word, " - ", the count in decimal (without the line break).
+std::string wordListLine(const WordCount& entry);
 
 struct WordLists {
     // Lines of the words occurring at least twice, in ascending byte order of the words.
@@ -53,8 +86,11 @@ struct WordLists {
     std::string byFrequency;
 };
 
+// The two lists as text, each line ending in CR LF; empty texts for an empty list.
+WordLists wordListTexts(const WordCountList& list);
+
 // The two lists of the counted words of `text`, lower-cased in 'A'..'Z'. Empty texts when no
-// word occurs twice. Hash counting and one sort, so millions of distinct words stay fast.
+// word occurs twice.
 WordLists buildWordLists(std::string_view text);
 
 } // namespace vorlane

@@ -34,6 +34,7 @@
 #include "print_vorlane.h"
 #include "product_info.h"
 #include "window_captions.h"
+#include "word_list_items.h"
 
 namespace vorlane::app {
 
@@ -64,13 +65,6 @@ QString pathFromBytes(const std::string& bytes)
 std::string pathToBytes(const QString& path)
 {
     return QFile::encodeName(path).toStdString();
-}
-
-QStringList linesOf(const std::string& text)
-{
-    QStringList lines;
-    forEachLine(text, [&](std::string_view line) { lines.append(QString::fromStdString(displayUtf8(line))); });
-    return lines;
 }
 
 // The hourglass on the file list and the window while a document is analysed, the hand
@@ -178,7 +172,7 @@ void TForm1::lbFilesClick()
     // text: its lists stay empty.
     if (lbWords->count() == 0 && !m_analysis.FileTooLarge && m_analysis.WorkingFileWritten) {
         m_analysis.BuildWordFrequency();
-        if (!m_analysis.WordsAtoZ.empty())
+        if (!m_analysis.WordCounts.empty())
             setLinksEnabled(true);
         showWordList();
     }
@@ -305,7 +299,7 @@ void TForm1::showTooLarge()
 void TForm1::showWordList()
 {
     lbWords->clear();
-    lbWords->addItems(linesOf(rbAtoZ->isChecked() ? m_analysis.WordsAtoZ : m_analysis.WordsByFrequency));
+    addWordListItems(*lbWords, m_analysis.WordCounts, !rbAtoZ->isChecked());
 }
 
 void TForm1::presetPrinterFont()

@@ -8,6 +8,7 @@
 #include "app/message_box.h"
 #include "app/text_box_lines.h"
 #include "app/word_highlighter.h"
+#include "app/word_list_items.h"
 #include "print/window_font.h"
 
 #include <QLabel>
@@ -15,7 +16,8 @@
 #include <QPlainTextEdit>
 #include <QTextCursor>
 
-#include <charconv>
+#include <limits>
+#include <optional>
 #include <string>
 
 namespace vorlane::app {
@@ -35,16 +37,6 @@ QString displayString(std::string_view bytes)
 {
     const std::string utf8 = displayUtf8(bytes);
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
-// The count after " - " in a word-list line; 0 when it is not a decimal integer.
-int listedCount(std::string_view text)
-{
-    while (!text.empty() && (text.back() == '\r' || text.back() == '\n' || text.back() == ' '))
-        text.remove_suffix(1);
-    int count = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
-    return error == std::errc() && end == text.data() + text.size() ? count : 0;
 }
 
 const QListWidgetItem* selectedLine(const QListWidget* list)
@@ -137,14 +129,11 @@ void hbViewOccurrencesClick(QWidget* mainWindow, const QListWidget* lbWords, Ana
         return;
     }
 
-    std::string word;
-    std::string countText;
-    SplitAt(line->text().toStdString(), " - ", word, countText);
-    const int count = listedCount(countText);
-    if (word.empty() || count == 0)
+    const std::optional<WordCount> entry = wordCountOf(*line);
+    if (!entry || entry->word.empty() || entry->count == 0 || entry->count > std::numeric_limits<int>::max())
         return;
-    analysis.SearchWord = word;
-    analysis.OccurrenceLimit = count;
+    analysis.SearchWord = entry->word;
+    analysis.OccurrenceLimit = static_cast<int>(entry->count);
     ShowOccurrences(mainWindow, analysis);
 }
 

@@ -39,13 +39,12 @@ void hbPrintVorlaneClick(QWidget* owner, const Analysis& analysis, const QString
     // Events run while a report spools, so the link can be clicked again meanwhile.
     if (print::reportPrintingInProgress())
         return;
-    if (analysis.WordsAtoZ.empty() || analysis.WordsByFrequency.empty()) {
+    if (analysis.WordCounts.empty()) {
         MessageBox::information(owner, QStringLiteral("Please select a document to scan."));
         return;
     }
     std::vector<std::string> lines = print::ComposeReportLines(
-        statisticsCaption.toStdString(), readabilityCaption.toStdString(), displayUtf8(analysis.WordsAtoZ),
-        displayUtf8(analysis.WordsByFrequency), print::SiteAddress);
+        statisticsCaption.toStdString(), readabilityCaption.toStdString(), analysis.WordCounts, print::SiteAddress);
 
     QPrinter printer(QPrinter::HighResolution);
     if (!askForPrinter(owner, printer))

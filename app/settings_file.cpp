@@ -1,6 +1,7 @@
 #include "settings_file.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <limits>
 
@@ -8,6 +9,7 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include "analysis/char_classes.h"
 #include "analysis/collation.h"
 #include "analysis/file_error.h"
 #include "analysis/file_io.h"
@@ -16,18 +18,6 @@
 namespace vorlane::app {
 
 namespace {
-
-char foldAsciiCase(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool equalIgnoringCase(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return foldAsciiCase(x) == foldAsciiCase(y);
-           });
-}
 
 const char* boolText(bool value)
 {
@@ -66,7 +56,7 @@ std::optional<std::size_t> findSettingsKey(const SettingsLines& lines, std::stri
 {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::size_t equals = lines[i].find('=');
-        if (equals != std::string::npos && equalIgnoringCase(std::string_view(lines[i]).substr(0, equals), key))
+        if (equals != std::string::npos && equalIgnoringAsciiCase(std::string_view(lines[i]).substr(0, equals), key))
             return i;
     }
     return std::nullopt;
@@ -89,19 +79,17 @@ std::optional<int> parseSettingsInteger(std::string_view text)
         ++pos;
     }
     const std::string_view digits = text.substr(pos);
-    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos)
+    // Digits only after the sign: from_chars alone would also take a second sign.
+    if (digits.empty() || digits.front() < '0' || digits.front() > '9')
         return std::nullopt;
-    constexpr std::int64_t Limit = std::int64_t(std::numeric_limits<int>::max()) + 1;
-    std::int64_t value = 0;
-    for (const char digit : digits) {
-        value = value * 10 + (digit - '0');
-        if (value > Limit)
-            return std::nullopt;
-    }
-    value = negative ? -value : value;
-    if (value > std::numeric_limits<int>::max())
+    std::uint64_t magnitude = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), magnitude);
+    if (error != std::errc() || end != digits.data() + digits.size())
         return std::nullopt;
-    return static_cast<int>(value);
+    constexpr std::uint64_t Largest = std::numeric_limits<int>::max();
+    if (magnitude > Largest + (negative ? 1 : 0))
+        return std::nullopt;
+    return negative ? static_cast<int>(-static_cast<std::int64_t>(magnitude)) : static_cast<int>(magnitude);
 }
 
 bool settingsFileExists(const std::string& path)

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "analysis/display_text.h"
+#include "analysis/utf8.h"
 
 namespace vorlane::cli {
 
@@ -27,9 +28,7 @@ void appendEscaped(std::string& out, unsigned char c)
         out += Hex[c >> 4];
         out += Hex[c & 15];
     } else if (c >= 0x80) {
-        // U+0080..U+00FF in UTF-8
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
+        appendUtf8(out, c); // a raw byte stands for U+0080..U+00FF
     } else {
         out += static_cast<char>(c);
     }

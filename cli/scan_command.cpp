@@ -87,8 +87,8 @@ void printJson(const std::string& file, const Analysis& analysis, const ScanOpti
     line += ",\"grade_level\":" + jsonNumber(r.GradeLevel);
     line += ",\"readability\":" + jsonText(r.ReadabilityLabel);
     line += std::string(",\"file_too_large\":") + (analysis.FileTooLarge ? "true" : "false");
-    line += ",\"words_a_to_z\":" + jsonWordList(analysis.WordsAtoZ);
-    line += ",\"words_by_frequency\":" + jsonWordList(analysis.WordsByFrequency);
+    line += ",\"words_a_to_z\":" + jsonWordList(analysis.WordCounts, false);
+    line += ",\"words_by_frequency\":" + jsonWordList(analysis.WordCounts, true);
     if (options.occurrences) {
         line += ",\"occurrences\":{\"word\":" + jsonBytes(analysis.SearchWord);
         line += ",\"limit\":" + std::to_string(analysis.OccurrenceLimit);
@@ -123,7 +123,7 @@ void findOccurrences(const std::string& word, Analysis& analysis)
     analysis.SearchWord = word;
     for (char& c : analysis.SearchWord)
         c = asciiLower(c);
-    const std::uint64_t count = countInWordList(analysis.WordsAtoZ, analysis.SearchWord);
+    const std::uint64_t count = analysis.WordCounts.countOf(analysis.SearchWord);
     analysis.OccurrenceLimit = static_cast<int>(std::min<std::uint64_t>(count, std::numeric_limits<int>::max()));
     analysis.FindOccurrences(analysis.SearchWord, analysis.OccurrenceLimit, analysis.OccurrenceCount,
                              analysis.OccurrenceText);

@@ -1,17 +1,14 @@
 #pragma once
-// Reading the word-list lines ("word - count" CR LF) back for vorlane-scan's output.
+// The word lists in vorlane-scan's JSON.
 
-#include <cstdint>
 #include <string>
-#include <string_view>
+
+#include "analysis/word_frequency.h"
 
 namespace vorlane::cli {
 
-// The count on `word`'s line of `list`, or 0 when the list has no line for it.
-std::uint64_t countInWordList(std::string_view list, std::string_view word);
-
-// The list as a JSON array of [word, count] pairs in list order; "[]" for an empty list.
+// The list, A to Z or by count, as a JSON array of [word, count] pairs; "[]" for an empty list.
 // Words are encoded as raw bytes (jsonBytes), counts as the decimal numbers they are.
-std::string jsonWordList(std::string_view list);
+std::string jsonWordList(const WordCountList& list, bool byCount);
 
 } // namespace vorlane::cli

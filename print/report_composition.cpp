@@ -1,5 +1,6 @@
 #include "report_composition.h"
 
+#include "analysis/display_text.h"
 #include "analysis/line_splitting.h"
 #include "print/report_closing_line.h"
 
@@ -20,18 +21,24 @@ void appendLineBreaks(std::string& report, int count)
         report.append(CrLf);
 }
 
+// The entries of the list in one order, as the tables show them.
+std::vector<std::string> tableEntries(const WordCountList& words, bool byCount)
+{
+    std::vector<std::string> entries;
+    entries.reserve(words.atoZ.size());
+    words.forEach(byCount, [&](const WordCount& entry) { entries.push_back(displayUtf8(wordListLine(entry))); });
+    return entries;
+}
+
 } // namespace
 
-std::string WordTableRows(std::string_view wordList)
+std::string WordTableRows(const std::vector<std::string>& entries)
 {
-    std::vector<std::string_view> entries;
-    forEachLine(wordList, [&](std::string_view entry) { entries.push_back(entry); });
     const std::size_t count = entries.size();
     const std::size_t rows = (count + 2) / 3;
-    const auto cell = [&](std::size_t index) { return index < count ? entries[index] : std::string_view(); };
+    const auto cell = [&](std::size_t index) { return index < count ? std::string_view(entries[index]) : std::string_view(); };
 
     std::string table;
-    table.reserve(wordList.size() + rows * 16);
     for (std::size_t row = 0; row < rows; ++row) {
         table.append("<columns/>|")
             .append(cell(row))
@@ -45,8 +52,7 @@ std::string WordTableRows(std::string_view wordList)
 }
 
 std::vector<std::string> ComposeReportLines(std::string_view statisticsCaption, std::string_view readabilityCaption,
-                                            std::string_view wordsAtoZ, std::string_view wordsByFrequency,
-                                            std::string_view siteAddress)
+                                            const WordCountList& words, std::string_view siteAddress)
 {
     std::string report;
     appendHeading(report, "Statistics");
@@ -56,10 +62,10 @@ std::vector<std::string> ComposeReportLines(std::string_view statisticsCaption, 
     report.append(readabilityCaption);
     appendLineBreaks(report, 3);
     appendHeading(report, "Word Frequency A to Z");
-    report.append(WordTableRows(wordsAtoZ));
+    report.append(WordTableRows(tableEntries(words, false)));
     appendLineBreaks(report, 3);
     appendHeading(report, "Word Frequency");
-    report.append(WordTableRows(wordsByFrequency));
+    report.append(WordTableRows(tableEntries(words, true)));
     appendLineBreaks(report, 2);
     appendLineBreaks(report, 3);
     report.append(ReportClosingLine).append(CrLf).append(siteAddress).append(CrLf);

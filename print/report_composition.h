@@ -7,20 +7,20 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/word_frequency.h"
+
 namespace vorlane::print {
 
 // The rows of a word list laid out in three columns of ceil(n / 3) rows, filled column after
 // column. Each row is "<columns/>|", three cells separated by two tabs, and CR LF; cells past
-// the end of the list are empty. `wordList` holds one entry per line (CR, LF or CR LF); an
-// empty list gives "".
-std::string WordTableRows(std::string_view wordList);
+// the end of the list are empty. An empty list gives "".
+std::string WordTableRows(const std::vector<std::string>& entries);
 
 // Every line of the report, in printing order, line breaks removed. The captions are the
 // texts of the statistics and readability labels (lines separated by CR LF); the word lists
-// are the A-to-Z and by-count lists ("word - count" lines).
+// are `words` A to Z and by count, an entry "word - count" with the word decoded for display.
 std::vector<std::string> ComposeReportLines(std::string_view statisticsCaption, std::string_view readabilityCaption,
-                                            std::string_view wordsAtoZ, std::string_view wordsByFrequency,
-                                            std::string_view siteAddress);
+                                            const WordCountList& words, std::string_view siteAddress);
 
 // "Vorlane: " followed by the file name of `documentPath` (after the last '/', extension kept).
 std::string ReportTitle(std::string_view documentPath);

@@ -6,7 +6,7 @@ packages=(
   build-essential cmake pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugins
-  poppler-utils xvfb xauth fonts-dejavu-core fonts-liberation2 libcups2-dev
+  poppler-utils fonts-dejavu-core fonts-liberation2 libcups2-dev
   time
   clang libclang-rt-14-dev
 )

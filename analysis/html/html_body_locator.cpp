@@ -15,15 +15,9 @@ constexpr std::string_view BodyEndTag = "</body";
 // A tag cut by the end of a piece begins within this many characters of it.
 constexpr std::size_t TailLength = BodyEndTag.size() - 1;
 
-bool startsWithIgnoringCase(std::string_view text, std::string_view lowerPattern)
+bool startsWithIgnoringCase(std::string_view text, std::string_view pattern)
 {
-    if (text.size() < lowerPattern.size())
-        return false;
-    for (std::size_t i = 0; i < lowerPattern.size(); ++i) {
-        if (asciiLower(text[i]) != lowerPattern[i])
-            return false;
-    }
-    return true;
+    return text.size() >= pattern.size() && equalIgnoringAsciiCase(text.substr(0, pattern.size()), pattern);
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #pragma once
 // The markup the HTML conversion knows: its look-ahead limits, the four tags that become line
-// breaks and the table of character entities. Shared by the whole-text converter (HtmlToText)
-// and the one that takes a body piece by piece (HtmlStreamConverter).
+// breaks and the table of character entities, as the converter (HtmlStreamConverter) uses them.
 
 #include <array>
 #include <cstddef>

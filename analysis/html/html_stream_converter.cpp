@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "analysis/char_classes.h"
 #include "html_markup.h"
 
@@ -62,6 +66,27 @@ constexpr std::array<std::uint8_t, KindCount * KindCount> makeEmits()
 }
 constexpr auto Emits = makeEmits();
 
+// How many bytes at the start of a block of `PlainBlock` bytes at `text`, after `previous`,
+// pass to the output as they are: up to the first markup, line break (any byte below 14 is
+// left to the byte-wise rules) or space after a space, CR or LF.
+#if defined(__SSE2__)
+constexpr std::size_t PlainBlock = 16;
+
+std::size_t plainPrefix(const char* text, char previous)
+{
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text));
+    const __m128i below14 = _mm_cmpeq_epi8(_mm_min_epu8(bytes, _mm_set1_epi8(13)), bytes);
+    const __m128i markup = _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('<')),
+                                        _mm_cmpeq_epi8(bytes, _mm_set1_epi8('&')));
+    const unsigned spaces = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(' '))));
+    const bool afterBlank = previous == ' ' || previous == '\r' || previous == '\n';
+    const unsigned stops = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(below14, markup)))
+        | (spaces & ((spaces << 1) | (afterBlank ? 1u : 0u)));
+    return static_cast<std::size_t>(std::countr_zero(stops | (1u << PlainBlock)));
+}
+#else
+constexpr std::size_t PlainBlock = 8;
+
 constexpr std::uint64_t Ones = 0x0101010101010101ULL;
 constexpr std::uint64_t HighBits = 0x8080808080808080ULL;
 constexpr std::uint64_t LowBits = ~HighBits;
@@ -72,29 +97,27 @@ constexpr std::uint64_t zeroBytes(std::uint64_t word)
     return ~(((word & LowBits) + LowBits) | word | LowBits);
 }
 
-// Whether the eight bytes at `text`, after `previous`, pass to the output as they are: no
-// markup, no line break (any byte below 14 is left to the byte-wise rules), and no space
-// after a space, CR or LF.
-bool isPlainWord(const char* text, char previous)
+std::size_t plainPrefix(const char* text, char previous)
 {
     std::uint64_t word = 0;
     std::memcpy(&word, text, sizeof word);
-    const std::uint64_t below14 = (word - 14 * Ones) & ~word;
+    if constexpr (std::endian::native == std::endian::big)
+        word = __builtin_bswap64(word); // the first byte in the lowest bits, as below assumes
+    // A borrow can flag bytes after a byte below 14, never before it: the first stop is exact.
+    const std::uint64_t below14 = (word - 14 * Ones) & ~word & HighBits;
     const std::uint64_t markup = zeroBytes(word ^ ('<' * Ones)) | zeroBytes(word ^ ('&' * Ones));
     const std::uint64_t spaces = zeroBytes(word ^ (' ' * Ones));
     const bool afterBlank = previous == ' ' || previous == '\r' || previous == '\n';
-    // Each byte's high bit where the byte before it is a space (or a blank, for the first).
-    const std::uint64_t afterSpace = std::endian::native == std::endian::little
-        ? (spaces << 8) | (afterBlank ? 0x80u : 0u)
-        : (spaces >> 8) | (afterBlank ? std::uint64_t{0x80} << 56 : 0u);
-    return (((below14 | markup) & HighBits) | (spaces & afterSpace)) == 0;
+    const std::uint64_t stops = below14 | markup | (spaces & ((spaces << 8) | (afterBlank ? 0x80u : 0u)));
+    return stops == 0 ? PlainBlock : static_cast<std::size_t>(std::countr_zero(stops)) / 8;
 }
+#endif
 
 // Inside a tag only '<' (a new look-ahead) and '>' (the end of the tag) matter.
 constexpr ByteTable TagBoundaries = makeByteTable("<>");
 
 // One call's pass over its text, step by step as HtmlToText goes, writing to `out`, which has
-// room for the largest growth of the text and one byte more.
+// room for the largest growth of the text and one block more.
 class Pass {
 public:
     Pass(std::string_view text, bool atEnd, char* out, bool inTag, char previous)
@@ -146,9 +169,9 @@ private:
 
     std::size_t window(std::size_t lookAhead) const { return std::min(lookAhead, m_end - m_read); }
 
-    // The characters outside tags up to the next '&' or '<'. Eight plain bytes at a time
-    // while they hold nothing the folding rules act on; otherwise byte by byte, without a
-    // branch on the rules: every byte is written and the output advances when it is emitted.
+    // The characters outside tags up to the next '&' or '<'. Runs of bytes that pass as they
+    // are go in blocks; a byte the folding rules act on goes alone, without a branch on the
+    // rules: it is written and the output advances when it is emitted.
     void copyText()
     {
         const char* in = m_in;
@@ -158,26 +181,25 @@ private:
         const std::size_t end = m_end;
         char previous = m_previous;
         while (read < end) {
-            while (read + 8 <= end && isPlainWord(in + read, previous)) {
-                std::memcpy(out + written, in + read, 8);
-                read += 8;
-                written += 8;
-                previous = in[read - 1];
+            if (read + PlainBlock <= end) {
+                const std::size_t plain = plainPrefix(in + read, previous);
+                std::memcpy(out + written, in + read, PlainBlock);
+                read += plain;
+                written += plain;
+                if (plain == PlainBlock) {
+                    previous = in[read - 1];
+                    continue;
+                }
+                if (plain > 0)
+                    previous = in[read - 1];
             }
-            unsigned before = OutsideBytes[static_cast<unsigned char>(previous)].kind;
-            const std::size_t stop = std::min(end, read + 8);
-            for (; read < stop; ++read) {
-                const OutsideByte byte = OutsideBytes[static_cast<unsigned char>(in[read])];
-                if (byte.kind == Markup)
-                    break;
-                out[written] = byte.emitted;
-                written += Emits[before * KindCount + byte.kind];
-                before = byte.kind;
-            }
-            if (read > m_read)
-                previous = in[read - 1];
-            if (read < stop)
-                break; // at markup
+            const OutsideByte byte = OutsideBytes[static_cast<unsigned char>(in[read])];
+            if (byte.kind == Markup)
+                break;
+            out[written] = byte.emitted;
+            written += Emits[OutsideBytes[static_cast<unsigned char>(previous)].kind * KindCount + byte.kind];
+            previous = in[read];
+            ++read;
         }
         m_read = read;
         m_written = written;
@@ -281,8 +303,8 @@ std::string_view HtmlStreamConverter::finish(std::string_view text)
 
 HtmlStreamConverter::Result HtmlStreamConverter::run(std::string_view text, bool atEnd)
 {
-    // Room for the largest growth, and for the byte that copyText() writes ahead.
-    const std::size_t room = text.size() / MaxGrowthDenominator * MaxGrowthNumerator + MaxGrowthNumerator + 1;
+    // Room for the largest growth, and for the block that copyText() writes ahead.
+    const std::size_t room = text.size() / MaxGrowthDenominator * MaxGrowthNumerator + MaxGrowthNumerator + PlainBlock;
     if (m_output.size() < room)
         m_output.resize(room);
     Pass pass(text, atEnd, m_output.data(), m_inTag, m_previous);

@@ -1,6 +1,6 @@
 #pragma once
-// The HTML conversion of HtmlToText for a body that arrives in pieces, so that a large
-// document never needs to be held whole.
+// The HTML conversion, for a body that arrives in pieces, so that a large document never needs
+// to be held whole. HtmlToText is this converter run over a whole text.
 
 #include <cstddef>
 #include <string>

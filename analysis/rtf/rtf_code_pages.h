@@ -13,6 +13,8 @@
 
 #include <iconv.h>
 
+#include "analysis/utf8.h"
+
 namespace vorlane::rtf {
 
 class CodePage {
@@ -87,8 +89,6 @@ private:
 int codePageOfCharset(int charset);
 inline constexpr int SymbolCharset = 2;
 
-// Appends the UTF-8 of `character` (at most U+10FFFF) to `out`.
-void appendUtf8(std::string& out, char32_t character);
 
 inline constexpr char32_t ReplacementCharacter = 0xFFFD;
 

@@ -12,11 +12,13 @@
 #include "analysis/collation.h"
 #include "analysis/file_error.h"
 #include "analysis/text_search.h"
+#include "tests/support/find_word_slot.h"
 #include "tests/support/scratch_folder.h"
 
 namespace vorlane {
 namespace {
 
+using testing::FindWordSlot;
 using testing::ScratchFolder;
 
 TEST(FindWordSlot, EmptyListOrWord)

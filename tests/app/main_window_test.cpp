@@ -188,10 +188,13 @@ TEST_F(MainWindow, ClickingADocumentShowsItsFiguresAndWordList)
     EXPECT_TRUE(app.exists("rawdoc.txt"));
 
     // The radio buttons switch between the two lists.
-    window->analysis().WordsAtoZ = "lamp - 2\r\nthe - 7\r\n";
-    window->analysis().WordsByFrequency = "the - 7\r\nlamp - 2\r\n";
+    window->analysis().WordCounts = WordCountList{{{"lamp", 2}, {"the", 7}}, {1, 0}};
     QTest::mouseClick(control<QRadioButton>(*window, "RadioButton1"), Qt::LeftButton);
     EXPECT_EQ(QStringList({"the - 7", "lamp - 2"}), itemTexts(control<QListWidget>(*window, "lbWords")));
+    // Each line keeps its word and count as data.
+    const QListWidgetItem* first = control<QListWidget>(*window, "lbWords")->item(0);
+    EXPECT_EQ(QByteArray("the"), first->data(Qt::UserRole).toByteArray());
+    EXPECT_EQ(7u, first->data(Qt::UserRole + 1).toULongLong());
     QTest::mouseClick(control<QRadioButton>(*window, "rbAtoZ"), Qt::LeftButton);
     EXPECT_EQ(QStringList({"lamp - 2", "the - 7"}), itemTexts(control<QListWidget>(*window, "lbWords")));
 
@@ -311,24 +314,6 @@ TEST_F(MainWindow, FolderChangesListDocumentsAndRememberOnlyFoldersWithSome)
         window->lsDirChange();
         EXPECT_EQ(0, files->count());
         EXPECT_EQ(docs(), window->settings().OpenDir);
-    }
-}
-
-TEST_F(MainWindow, AdjacentDuplicateNamesShrinkToTheFirst)
-{
-    const struct {
-        QStringList before;
-        QStringList after;
-    } cases[] = {
-        {{}, {}},
-        {{"a"}, {"a"}},
-        {{"a.html", "a.html", "a.html", "b", "B", "b"}, {"a.html", "b", "B", "b"}},
-    };
-    for (const auto& c : cases) {
-        QListWidget list;
-        list.addItems(c.before);
-        removeAdjacentDuplicates(list);
-        EXPECT_EQ(c.after, itemTexts(&list));
     }
 }
 

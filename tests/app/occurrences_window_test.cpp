@@ -1,4 +1,5 @@
 #include "app/occurrences_window.h"
+#include "app/word_list_items.h"
 
 #include "analysis/analysis.h"
 #include "app/center_over.h"
@@ -241,7 +242,7 @@ protected:
 
 TEST_F(ViewOccurrencesLink, ShowsTheSelectedWordWithItsListedCount)
 {
-    lbWords.addItems({QStringLiteral("a - 40"), QStringLiteral("he - 12"), QStringLiteral("the - 7")});
+    addWordListItems(lbWords, WordCountList{{{"a", 40}, {"he", 12}, {"the", 7}}, {0, 1, 2}}, false);
     lbWords.setCurrentRow(1);
     EXPECT_EQ(QStringList{QStringLiteral("12 occurrences of \"he\"")}, click());
     EXPECT_EQ("he", analysis.SearchWord);

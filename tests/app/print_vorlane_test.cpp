@@ -115,10 +115,10 @@ protected:
         MessageBox::clearRecordedMessages();
         setAskForPrinterHook(chooseOutputFile);
         // 150 words: tables of 50 rows, a report of three pages.
-        for (int i = 1; i <= 150; ++i)
-            analysis.WordsAtoZ += "word" + threeDigits(i) + " - " + std::to_string(200 - i) + "\r\n";
-        for (int i = 1; i <= 150; ++i)
-            analysis.WordsByFrequency += "word" + threeDigits(i) + " - " + std::to_string(200 - i) + "\r\n";
+        for (int i = 1; i <= 150; ++i) {
+            analysis.WordCounts.atoZ.push_back({"word" + threeDigits(i), static_cast<std::uint64_t>(200 - i)});
+            analysis.WordCounts.byFrequency.push_back(static_cast<std::size_t>(i - 1));
+        }
         analysis.CurrentFile = "/home/ann/My essays/essay.v2.txt";
     }
     ~PrintVorlaneTest() override
@@ -210,6 +210,7 @@ TEST_F(PrintVorlaneTest, EmptyWordListsAskForADocumentFirst)
     for (int which = 0; which < 3; ++which) {
         MessageBox::clearRecordedMessages();
         Analysis empty(scratch.path());
+        // The texts alone are no word list.
         if (which == 1)
             empty.WordsAtoZ = "a - 2\r\n";
         if (which == 2)

@@ -18,8 +18,13 @@ int main(int argc, char** argv)
 {
     std::vector<std::filesystem::path> files;
     for (int i = 1; i < argc; ++i) {
-        std::error_code missing; // a folder without findings need not exist
-        for (const auto& entry : std::filesystem::directory_iterator(argv[i], missing)) {
+        // A folder named but missing is a mistake in the test's command, not an empty corpus.
+        std::error_code error;
+        if (!std::filesystem::is_directory(argv[i], error)) {
+            std::fprintf(stderr, "no folder of inputs at %s\n", argv[i]);
+            return 1;
+        }
+        for (const auto& entry : std::filesystem::directory_iterator(argv[i])) {
             if (entry.is_regular_file())
                 files.push_back(entry.path());
         }

@@ -11,6 +11,7 @@
 #include "analysis/html/html_to_text.h"
 #include "analysis/line_splitting.h"
 #include "analysis/text_search.h"
+#include "tests/support/html_reference_conversion.h"
 
 namespace vorlane {
 namespace {
@@ -24,10 +25,10 @@ std::string trimmedBlanks(std::string text)
     return text;
 }
 
-std::string wholeConversion(std::string text)
+// The whole body converted by the step-by-step reference, independent of the converter.
+std::string wholeConversion(const std::string& text)
 {
-    HtmlToText(text);
-    return text;
+    return testing::referenceConversion(text);
 }
 
 // Converts `text` handed over in pieces of the given lengths (the last piece takes the rest),

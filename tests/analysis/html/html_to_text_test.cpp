@@ -174,6 +174,18 @@ TEST(HtmlToText, HostileInput)
         breaks += "\r\n\r\n";
     }
     EXPECT_EQ(breaks + "x", converted(paragraphs + "x"));
+    // Growing past the characters still to read when the body is longer than one piece of
+    // the conversion, and shrinking for a while first.
+    std::string longDocument = "<body>" + std::string(3000, '<') + ">";
+    std::string longText;
+    for (int i = 0; i < 600000; ++i) {
+        longDocument += "<p>x";
+        longText += "\r\n\r\nx";
+    }
+    const std::size_t bodyEnd = longDocument.size();
+    longDocument += "</body>";
+    HtmlBodyToText(longDocument, 6, bodyEnd);
+    EXPECT_EQ(longText, longDocument);
     // Binary: NUL and every other byte value go through like any character.
     std::string binary;
     for (int i = 0; i < 256; ++i)
