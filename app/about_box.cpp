@@ -2,6 +2,7 @@
 
 #include "app/center_over.h"
 #include "app/message_box.h"
+#include "print/window_font.h"
 
 #include <QDesktopServices>
 #include <QLabel>
@@ -41,7 +42,7 @@ TAboutBox::TAboutBox(QWidget* owner) : TKeyPreviewDialog(owner)
 {
     setObjectName(QStringLiteral("TAboutBox"));
     setFixedSize(381, 191);
-    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    setFont(print::windowFont());
     QPalette colours = palette();
     colours.setColor(QPalette::Window, colours.color(QPalette::Button));
     setPalette(colours);

@@ -24,12 +24,6 @@ public:
     void showProduct(const QString& title, const QString& description, const QString& notice,
                      const QString& address);
 
-    QLabel* Image1;
-    QTextEdit* reProduct;
-    QLineEdit* ebDummy;
-    QPushButton* btnWebpage;
-    QPushButton* btnClose;
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -38,6 +32,11 @@ private:
     void btnWebpageClick();
     void btnCloseClick();
 
+    QLabel* Image1;
+    QTextEdit* reProduct;
+    QLineEdit* ebDummy;
+    QPushButton* btnWebpage;
+    QPushButton* btnClose;
     QString m_address;
 };
 

@@ -258,19 +258,23 @@ void LoadFormPlacement(QWidget* window, const std::string& fileName, const std::
     applyFormPlacement(window, readSettingsFile(fileName), prefix, screenWidth, screens);
 }
 
-void SaveFormPlacement(const QWidget* window, const std::string& fileName, const std::string& prefix)
+QRect storedFrameOf(const QWidget* window)
 {
-    if (prefix.empty() || !settingsFileExists(fileName))
-        return;
     const int scaledFor = window->property(ScaledForProperty).toInt();
     QSize client = window->size();
     if (scaledFor > DesignScreenWidth) {
         client = QSize(scaleLength(client.width(), DesignScreenWidth, scaledFor),
                        scaleLength(client.height(), DesignScreenWidth, scaledFor));
     }
-    const QRect frame(window->frameGeometry().topLeft(), client + frameExtra(window));
+    return {window->frameGeometry().topLeft(), client + frameExtra(window)};
+}
+
+void SaveFormPlacement(const QWidget* window, const std::string& fileName, const std::string& prefix)
+{
+    if (prefix.empty() || !settingsFileExists(fileName))
+        return;
     SettingsLines lines = readSettingsFile(fileName);
-    replacePlacement(lines, prefix, frame);
+    replacePlacement(lines, prefix, storedFrameOf(window));
     writeSettingsFile(fileName, lines);
 }
 

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 #include "application.h"
+#include "application_title.h"
 #include "command_line.h"
 #include "file_locations.h"
 #include "instance_manager.h"
@@ -66,7 +67,7 @@ int main(int argc, char** argv)
     VorlaneApplication application(argc, argv);
     // The application's title. The main window keeps its own caption, so no display name is
     // set (the platform would append it to every window title).
-    QCoreApplication::setApplicationName(QStringLiteral("Ambrel Vorlane 3.0"));
+    QCoreApplication::setApplicationName(QString::fromLatin1(ApplicationTitle));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(vorlane::VersionText));
 
     // The application object has taken its own options (-platform and the like) out by now.

@@ -1,20 +1,22 @@
 #include "main_window.h"
 
 #include <QCheckBox>
+#include <QFrame>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTabWidget>
 
-#include "bevel.h"
 #include "dir_tree_combo.h"
 #include "error_handler.h"
 #include "file_list_box.h"
 #include "filter_combo_box.h"
 #include "hot_label.h"
+#include "print/window_font.h"
 #include "product_info.h"
 #include "vorlane_version.h"
+#include "window_captions.h"
 
 namespace vorlane::app {
 
@@ -33,16 +35,6 @@ constexpr char DocumentFilter[] = "All Documents (*.htm, *.html, *.rtf, *.txt, *
                                   "|OpenDocument Text (*.odt)|*.odt"
                                   "|EPUB E-books (*.epub)|*.epub"
                                   "|Markdown Documents (*.md, *.markdown)|*.md;*.markdown";
-
-// "MS Sans Serif" 8 point; where it is missing, a face of the same widths as Arial, so the
-// captions fit the places they were laid out for.
-QFont designFont()
-{
-    QFont font(QStringLiteral("MS Sans Serif"), 8);
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                      QStringLiteral("Arial")});
-    return font;
-}
 
 // A folder path as the analysis and the settings take it: bytes, ending in '/'.
 std::string folderBytes(const QString& folder)
@@ -116,11 +108,11 @@ TForm1::TForm1(const QString& appDir, InstanceManager* guard, QWidget* parent)
 TForm1::TForm1(const FileLocations& locations, InstanceManager* guard, QWidget* parent)
     : QWidget(parent), m_analysis(QFile::encodeName(locations.workingFolder).toStdString()),
       m_settingsFolder(folderBytes(locations.settingsFolder)), m_defaultOpenDir(folderBytes(locations.defaultOpenDir)),
-      m_guard(guard), m_printerFont(QStringLiteral("MS Sans Serif"), 8)
+      m_guard(guard), m_printerFont(print::windowFont())
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromLatin1(WindowCaption));
-    setFont(designFont());
+    setFont(print::windowFont());
     // The controls keep their places: the window has one size (scaled with the screen) and
     // no maximize button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -140,9 +132,10 @@ TForm1::TForm1(const FileLocations& locations, InstanceManager* guard, QWidget* 
     runGuarded([this] { FormCreate(); });
 }
 
-TForm1::~TForm1()
+void TForm1::closeEvent(QCloseEvent* event)
 {
     runGuarded([this] { FormDestroy(); });
+    QWidget::closeEvent(event);
 }
 
 void TForm1::createFolderControls()
@@ -186,7 +179,12 @@ void TForm1::createPages()
 
 void TForm1::createBottomRow()
 {
-    Bevel1 = place(new TBevel(this), "Bevel1", 4, 248, 465, 9);
+    // A lowered rule along the top edge of its area, above the bottom row.
+    Bevel1 = place(new QFrame(this), "Bevel1", 4, 248, 465, 9);
+    Bevel1->setFrameShape(QFrame::HLine);
+    Bevel1->setFrameShadow(QFrame::Sunken);
+    Bevel1->setFrameRect(QRect(0, 0, 465, 2));
+    Bevel1->setAttribute(Qt::WA_TransparentForMouseEvents);
     cbIsLBSentence = place(new QCheckBox(QStringLiteral("linebreaks are sentences."), this), "cbIsLBSentence", 12, 256,
                            169, 17);
     hbPrintVorlane = documentLink(this, "hbPrintVorlane", "Print Vorlane", 200, 256, 71, 14);

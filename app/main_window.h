@@ -26,7 +26,6 @@ class QTimer;
 namespace vorlane::app {
 
 class InstanceManager;
-class TBevel;
 class TDirTreeCombo;
 class TFileListBox;
 class TFilterComboBox;
@@ -41,12 +40,12 @@ public:
     explicit TForm1(const QString& appDir, InstanceManager* guard = nullptr, QWidget* parent = nullptr);
     // The same with the folders chosen by chooseFileLocations().
     explicit TForm1(const FileLocations& locations, InstanceManager* guard = nullptr, QWidget* parent = nullptr);
-    // Runs FormDestroy: removes the working file and saves the settings and the placement.
-    ~TForm1() override;
 
     // Event handlers. They may throw; the window runs them through the general error handler.
     void FormCreate();
     void FormShow();
+    // The exit work, run once when the window closes: cancels a print in progress, closes the
+    // other windows, removes the working file and writes the options and the placement.
     void FormDestroy();
     void lbFilesClick();
     void lsDirChange();
@@ -90,6 +89,8 @@ protected:
     // A document dropped on the window is opened (the first, of several).
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    // Runs FormDestroy, the exit work, while the window is still there to own its messages.
+    void closeEvent(QCloseEvent* event) override;
     // Tab and Shift+Tab follow the window's own chain of controls.
     bool focusNextPrevChild(bool next) override;
 
@@ -114,7 +115,7 @@ private:
     void showWordList();
     void presetPrinterFont();
     QFontDialog* fontDialog();
-    void reportSettingsWriteFailure(const std::string& message);
+    void reportSettingsProblem(const std::string& message);
 
     Analysis m_analysis;
     // Folder of "Vorlane.ini", and the folder listed while the settings name none; each ends in '/'.
@@ -134,6 +135,8 @@ private:
     QString m_pendingOpen;
     QTimer* m_openTimer = nullptr;
     QSize m_sentenceViewSize; // the sentence view's last size; invalid until known
+    // False when the settings file could not be read: it is left as it is at exit.
+    bool m_saveSettingsAtExit = true;
     TabChain m_tabChain;
 
     TDirTreeCombo* lsDir = nullptr;
@@ -151,7 +154,7 @@ private:
     QListWidget* lbWords = nullptr;
     THotLabel* hbViewOccurrences = nullptr;
     THotLabel* hbShowSentences = nullptr;
-    TBevel* Bevel1 = nullptr;
+    QFrame* Bevel1 = nullptr;
     QCheckBox* cbIsLBSentence = nullptr;
     THotLabel* hbPrintVorlane = nullptr;
     THotLabel* hbPrinterFont = nullptr;

@@ -3,7 +3,6 @@
 #include "main_window.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -22,10 +21,10 @@
 #include "about_box.h"
 #include "analysis/display_text.h"
 #include "analysis/file_error.h"
-#include "analysis/file_io.h"
 #include "analysis/line_splitting.h"
 #include "analysis/statistics_text.h"
 #include "dir_tree_combo.h"
+#include "exit_work.h"
 #include "figure_tooltips.h"
 #include "file_list_box.h"
 #include "form_placement.h"
@@ -33,10 +32,11 @@
 #include "instance_manager.h"
 #include "message_box.h"
 #include "occurrences_window.h"
-#include "print/print_vorlane.h"
-#include "sentence_view.h"
+#include "print_vorlane.h"
 #include "product_info.h"
+#include "sentence_view.h"
 #include "vorlane_version.h"
+#include "window_captions.h"
 #include "word_list_items.h"
 
 namespace vorlane::app {
@@ -107,9 +107,10 @@ void TForm1::FormCreate()
         connect(m_guard, &InstanceManager::secondStart, this, &TForm1::onSecondStart);
     m_handCursor = QCursor(Qt::PointingHandCursor);
     // The folders of the settings and the working file came with the constructor.
-    const std::string writeFailure = LoadSettings(m_settingsFolder, m_defaultOpenDir, m_settings);
-    if (!writeFailure.empty())
-        reportSettingsWriteFailure(writeFailure);
+    const SettingsLoad loaded = LoadSettings(m_settingsFolder, m_defaultOpenDir, m_settings);
+    m_saveSettingsAtExit = loaded.saveAtExit;
+    if (!loaded.problem.empty())
+        reportSettingsProblem(loaded.problem);
     m_analysis.LineBreaksAreSentences = m_settings.LineBreaksAreSentences;
     collectForSentenceView(m_analysis);
     m_sentenceViewSize = loadSentenceViewSize(settingsPath());
@@ -139,20 +140,16 @@ void TForm1::FormDestroy()
     if (m_destroyed)
         return;
     m_destroyed = true;
-    const std::string workingFile = m_analysis.WorkingFilePath();
-    if (isExistingFile(workingFile))
-        std::remove(workingFile.c_str()); // a file that cannot be removed is left
+    closeOtherWindows(this);
+    removeWorkingFile(m_analysis.WorkingFilePath());
+    if (!m_saveSettingsAtExit)
+        return;
     m_settings.LineBreaksAreSentences = m_analysis.LineBreaksAreSentences;
     try {
-        SaveSettings(m_settingsFolder, m_settings);
-    } catch (const FileError& error) {
-        reportSettingsWriteFailure(error.what());
-    }
-    try {
-        SaveFormPlacement(this, settingsPath(), PlacementPrefix);
+        saveSettingsAndPlacement(m_settingsFolder, m_settings, PlacementPrefix, storedFrameOf(this));
         saveSentenceViewSize(settingsPath(), m_sentenceViewSize);
     } catch (const FileError& error) {
-        reportSettingsWriteFailure(error.what());
+        reportSettingsProblem(error.what());
     }
 }
 
@@ -249,8 +246,7 @@ void TForm1::hbGoSiteURLClick()
 
 void TForm1::HotLabel1Click()
 {
-    ShowAboutBox(this, QStringLiteral("Vorlane 1.0"),
-                 QStringLiteral("Scan html/text/rtf files for Vorlane, readability, and word frequency."),
+    ShowAboutBox(this, QString::fromLatin1(AboutBoxProductName), QString::fromLatin1(AboutBoxDescription),
                  QStringLiteral("Version %1\r\n").arg(QLatin1String(VersionText)) + QString::fromUtf8(CopyrightNotice),
                  QString::fromLatin1(ProductPageURL));
 }
@@ -263,7 +259,7 @@ void TForm1::hbViewOccurrencesClick()
 void TForm1::hbPrintVorlaneClick()
 {
     const QScopedValueRollback busy(m_busy, true);
-    print::hbPrintVorlaneClick(this, m_analysis, m_statisticsCaption, m_readabilityCaption, m_printerFont);
+    app::hbPrintVorlaneClick(this, m_analysis, m_statisticsCaption, m_readabilityCaption, m_printerFont);
 }
 
 void TForm1::hbShowSentencesClick()
@@ -342,13 +338,15 @@ QFontDialog* TForm1::fontDialog()
     return FontDialog1;
 }
 
-void TForm1::reportSettingsWriteFailure(const std::string& message)
+void TForm1::reportSettingsProblem(const std::string& message)
 {
     if (m_settingsFailureReported)
         return;
     m_settingsFailureReported = true;
-    MessageBox::critical(isVisible() ? this : nullptr,
-                         fromBytes(message) + QStringLiteral("\n\nThe options of this session will not be kept."));
+    const QString consequence = m_saveSettingsAtExit
+        ? QStringLiteral("The options of this session will not be kept.")
+        : QStringLiteral("The default options are used, and the file is left as it is.");
+    MessageBox::critical(isVisible() ? this : nullptr, fromBytes(message) + QStringLiteral("\n\n") + consequence);
 }
 
 } // namespace vorlane::app

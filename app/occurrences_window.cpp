@@ -9,6 +9,7 @@
 #include "app/text_box_lines.h"
 #include "app/word_highlighter.h"
 #include "app/word_list_items.h"
+#include "print/window_font.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -54,7 +55,7 @@ TForm2::TForm2(QWidget* owner) : TKeyPreviewDialog(owner)
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
     setMinimumSize(DesignSize);
     resize(DesignSize);
-    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    setFont(print::windowFont());
     QPalette colours = palette();
     colours.setColor(QPalette::Window, QColor(201, 223, 245));
     setPalette(colours);

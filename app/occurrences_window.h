@@ -33,12 +33,6 @@ public:
     // whole-word occurrence of `word` in it highlighted, the caret at the start.
     void showOccurrenceText(std::string_view word, int limit, std::string_view occurrenceText);
 
-    QLabel* Label1;
-    // A plain-text box with character formats: it lays out only the paragraphs in view, so a
-    // text of many megabytes opens at once.
-    QPlainTextEdit* RichEdit1;
-    THotLabel* hbClose;
-
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
@@ -46,6 +40,11 @@ private:
     void hbCloseClick();
     void placeControls();
 
+    QLabel* Label1;
+    // A plain-text box with character formats: it lays out only the paragraphs in view, so a
+    // text of many megabytes opens at once.
+    QPlainTextEdit* RichEdit1;
+    THotLabel* hbClose;
     WordHighlighter* m_highlighter;
 };
 

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <limits>
 
 #include <QByteArray>
@@ -99,21 +97,24 @@ bool settingsFileExists(const std::string& path)
     return isExistingFile(path);
 }
 
-SettingsLines readSettingsFile(const std::string& path)
+SettingsLines readSettingsFile(const std::string& path, std::string* problem)
 {
     // Only a regular file is opened: a pipe or device by that name would block or never end.
     if (!settingsFileExists(path))
         return {};
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return {};
+    QFile file(QFile::decodeName(QByteArray::fromStdString(path)));
+    const auto unreadable = [&] {
+        if (problem != nullptr)
+            *problem = "Cannot read file " + path + ": " + file.errorString().toStdString();
+        return SettingsLines();
+    };
+    if (!file.open(QIODevice::ReadOnly))
+        return unreadable();
     // Room for the file as it is now (a few hundred bytes), never more than the limit.
-    std::error_code sizeError;
-    const std::uintmax_t size = std::filesystem::file_size(path, sizeError);
-    std::string bytes(sizeError ? MaxSettingsFileBytes : std::min<std::uintmax_t>(size, MaxSettingsFileBytes), '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    return parseSettingsLines(bytes);
+    const QByteArray bytes = file.read(std::min<qint64>(file.size(), MaxSettingsFileBytes));
+    if (file.error() != QFileDevice::NoError)
+        return unreadable();
+    return parseSettingsLines(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 void writeSettingsFile(const std::string& path, const SettingsLines& lines)
@@ -167,19 +168,20 @@ void readOptions(const SettingsLines& lines, const std::string& appDir, Settings
         font.PrintSize = 10;
 }
 
-std::string LoadSettings(const std::string& appDir, Settings& settings)
+SettingsLoad LoadSettings(const std::string& appDir, Settings& settings)
 {
     return LoadSettings(appDir, appDir, settings);
 }
 
-std::string LoadSettings(const std::string& settingsDir, const std::string& defaultOpenDir, Settings& settings)
+SettingsLoad LoadSettings(const std::string& settingsDir, const std::string& defaultOpenDir, Settings& settings)
 {
     settings.OpenDir = defaultOpenDir;
     const std::string path = settingsFilePath(settingsDir);
-    std::string writeError;
+    SettingsLoad result;
     SettingsLines lines;
     if (settingsFileExists(path)) {
-        lines = readSettingsFile(path);
+        lines = readSettingsFile(path, &result.problem);
+        result.saveAtExit = result.problem.empty();
     } else {
         Settings defaults;
         defaults.LineBreaksAreSentences = settings.LineBreaksAreSentences;
@@ -189,11 +191,11 @@ std::string LoadSettings(const std::string& settingsDir, const std::string& defa
             writeSettingsFile(path, lines);
         } catch (const FileError& error) {
             // The run goes on with the defaults, as if the file had been written.
-            writeError = error.what();
+            result.problem = error.what();
         }
     }
     readOptions(lines, defaultOpenDir, settings);
-    return writeError;
+    return result;
 }
 
 void SaveSettings(const std::string& appDir, const Settings& settings)

@@ -54,8 +54,9 @@ std::string settingsValue(const SettingsLines& lines, std::string_view key);
 std::optional<int> parseSettingsInteger(std::string_view text);
 
 // The lines of the file at `path`; none when it is missing, not a regular file or unreadable.
-// Reads at most MaxSettingsFileBytes.
-SettingsLines readSettingsFile(const std::string& path);
+// Reads at most MaxSettingsFileBytes. When `problem` is given and a regular file is there but
+// cannot be read, it receives "Cannot read file <path>: <reason>".
+SettingsLines readSettingsFile(const std::string& path, std::string* problem = nullptr);
 
 // Replaces the file at `path` with `lines`, sorted, through a temporary file in the same folder
 // that is renamed over it, so the file is never left half-written. Throws FileError.
@@ -73,13 +74,22 @@ SettingsLines optionLines(const Settings& settings);
 // Fills `settings` from `lines` with the fallbacks for empty, missing or unusable values.
 void readOptions(const SettingsLines& lines, const std::string& appDir, Settings& settings);
 
+// What LoadSettings found besides the options.
+struct SettingsLoad {
+    // Why the file could not be written (when it was missing) or read; "" when all went well.
+    std::string problem;
+    // False for a file that is there but could not be read: it holds options of the user's that
+    // this run never saw, so it must not be replaced at exit.
+    bool saveAtExit = true;
+};
+
 // Start-up: OpenDir := appDir; creates the file with the default options when it is missing;
-// then fills `settings` from the file. When the file cannot be written, the defaults are used as
-// if it had been, and the error's message is returned; "" otherwise.
-std::string LoadSettings(const std::string& appDir, Settings& settings);
+// then fills `settings` from the file. When the file cannot be written, or is there but cannot
+// be read, the defaults are used and the result says why.
+SettingsLoad LoadSettings(const std::string& appDir, Settings& settings);
 // The same with the settings file in `settingsDir` and `defaultOpenDir` in place of appDir as the
 // folder listed while the file names none (an installed copy lists the home folder).
-std::string LoadSettings(const std::string& settingsDir, const std::string& defaultOpenDir, Settings& settings);
+SettingsLoad LoadSettings(const std::string& settingsDir, const std::string& defaultOpenDir, Settings& settings);
 
 // Exit: replaces the whole file with the six option lines. Throws FileError.
 void SaveSettings(const std::string& appDir, const Settings& settings);

@@ -182,7 +182,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         }
         Settings loaded;
-        check(LoadSettings(appDir, loaded).empty());
+        check(LoadSettings(appDir, loaded).problem.empty());
         check(sameSettings(settings, loaded));
         std::ifstream in(path, std::ios::binary);
         check(std::string(std::istreambuf_iterator<char>(in), {}) == bytes);

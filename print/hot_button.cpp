@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "print/window_font.h"
+
 namespace vorlane::print {
 
 THotButton::THotButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent)
@@ -11,7 +13,7 @@ THotButton::THotButton(const QString& caption, QWidget* parent) : QPushButton(ca
     // In a dialog a push button would otherwise answer Enter.
     setAutoDefault(false);
     setCursor(Qt::PointingHandCursor);
-    QFont linkFont(QStringLiteral("MS Sans Serif"), 8);
+    QFont linkFont = windowFont();
     linkFont.setUnderline(true);
     setFont(linkFont);
     QPalette colours = palette();

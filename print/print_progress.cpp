@@ -6,6 +6,7 @@
 #include <QScreen>
 
 #include "print/hot_button.h"
+#include "print/window_font.h"
 
 namespace vorlane::print {
 
@@ -20,7 +21,7 @@ TPrintProgress::TPrintProgress(PrintCanvas& job, QWidget* parent) : QDialog(pare
     setObjectName(QStringLiteral("PrintProgress"));
     setWindowTitle(QStringLiteral("Print"));
     setModal(false);
-    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    setFont(windowFont());
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
     resize(OuterSize);

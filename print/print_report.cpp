@@ -6,6 +6,21 @@
 
 namespace vorlane::print {
 
+namespace {
+
+// The progress dialog of the report printing now, so that closing the program can cancel it.
+TPrintProgress* s_activeProgress = nullptr;
+
+class ActiveProgress {
+public:
+    explicit ActiveProgress(TPrintProgress& progress) { s_activeProgress = &progress; }
+    ~ActiveProgress() { s_activeProgress = nullptr; }
+    ActiveProgress(const ActiveProgress&) = delete;
+    ActiveProgress& operator=(const ActiveProgress&) = delete;
+};
+
+} // namespace
+
 QString PrintReport(QPrinter& printer, const QString& title, std::vector<std::string>& lines, bool pageNumbers,
                     float lineSpacing, const QFont& font)
 {
@@ -13,10 +28,20 @@ QString PrintReport(QPrinter& printer, const QString& title, std::vector<std::st
         return {};
     QtPrintCanvas canvas(printer, font);
     TPrintProgress progress(canvas);
+    const ActiveProgress active(progress);
     progress.showCentredOnScreen();
     PrintReport(canvas, progress, title.toStdString(), lines, pageNumbers, lineSpacing);
     progress.hide();
     return canvas.errorText();
+}
+
+void cancelReportPrinting()
+{
+    if (s_activeProgress == nullptr)
+        return;
+    s_activeProgress->hbPrintCancelClick();
+    // Cancel leaves a dialog whose job had already ended; closing the program takes it away too.
+    s_activeProgress->hide();
 }
 
 } // namespace vorlane::print

@@ -20,4 +20,8 @@ namespace vorlane::print {
 QString PrintReport(QPrinter& printer, const QString& title, std::vector<std::string>& lines, bool pageNumbers,
                     float lineSpacing, const QFont& font);
 
+// Cancels the report printing in progress as its Cancel link does and hides its dialog; the
+// PrintReport call returns at its next step. Does nothing while no report prints.
+void cancelReportPrinting();
+
 } // namespace vorlane::print

@@ -61,20 +61,13 @@ CupsJob cupsJobFor(QPrinter& printer, const QString& title)
     return job;
 }
 
-// Permissions for the delivered file: those of the file it replaces, or what a newly created
-// file gets under the user's umask.
-void giveFinalPermissions(const QString& privateFile, const QString& target)
+// The private file is made 0600 (the report holds the document's words); when it replaces a
+// file, it takes that file's permissions before the rename.
+void keepPermissionsOfReplacedFile(const QString& privateFile, const QString& target)
 {
     struct stat existing {};
-    mode_t mode = 0;
-    if (::stat(QFile::encodeName(target).constData(), &existing) == 0) {
-        mode = existing.st_mode & 07777;
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
-    }
-    ::chmod(QFile::encodeName(privateFile).constData(), mode);
+    if (::stat(QFile::encodeName(target).constData(), &existing) == 0)
+        ::chmod(QFile::encodeName(privateFile).constData(), existing.st_mode & 07777);
 }
 
 } // namespace
@@ -258,7 +251,7 @@ void QtPrintCanvas::deliver()
 {
     const QString privateFile = m_output->fileName();
     if (!m_chosenFile.isEmpty()) {
-        giveFinalPermissions(privateFile, m_chosenFile);
+        keepPermissionsOfReplacedFile(privateFile, m_chosenFile);
         if (std::rename(QFile::encodeName(privateFile).constData(), QFile::encodeName(m_chosenFile).constData()) != 0) {
             m_error = QStringLiteral("Cannot write \"%1\": %2")
                           .arg(nativePath(m_chosenFile), QString::fromLocal8Bit(std::strerror(errno)));

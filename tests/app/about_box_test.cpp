@@ -23,6 +23,28 @@
 namespace vorlane::app {
 namespace {
 
+// The box's controls, found by name as a user of the box would see them.
+QLabel* Image1(const TAboutBox& box)
+{
+    return box.findChild<QLabel*>(QStringLiteral("Image1"));
+}
+QTextEdit* reProduct(const TAboutBox& box)
+{
+    return box.findChild<QTextEdit*>(QStringLiteral("reProduct"));
+}
+QLineEdit* ebDummy(const TAboutBox& box)
+{
+    return box.findChild<QLineEdit*>(QStringLiteral("ebDummy"));
+}
+QPushButton* btnWebpage(const TAboutBox& box)
+{
+    return box.findChild<QPushButton*>(QStringLiteral("btnWebpage"));
+}
+QPushButton* btnClose(const TAboutBox& box)
+{
+    return box.findChild<QPushButton*>(QStringLiteral("btnClose"));
+}
+
 const QString Description = QStringLiteral("Scan html/text/rtf files for Vorlane, readability, and word frequency.");
 
 // Stands in for the web browser: records the addresses the desktop is asked to open.
@@ -63,24 +85,24 @@ TEST_F(AboutBox, CaptionTextAndControls)
 {
     EXPECT_EQ(QStringLiteral("About Vorlane 1.0"), box.windowTitle());
     EXPECT_EQ(Description + QStringLiteral("\n\n") + QString::fromUtf8(CopyrightNotice) + QStringLiteral("\n\n"),
-              box.reProduct->toPlainText());
-    EXPECT_TRUE(box.reProduct->isReadOnly());
-    EXPECT_EQ(QFrame::NoFrame, box.reProduct->frameShape());
-    EXPECT_EQ(Qt::ArrowCursor, box.reProduct->viewport()->cursor().shape());
-    EXPECT_FALSE(box.reProduct->focusPolicy() & Qt::TabFocus);
-    EXPECT_FALSE(box.ebDummy->focusPolicy() & Qt::TabFocus);
-    EXPECT_EQ(QRect(144, 120, 0, 21), box.ebDummy->geometry());
+              reProduct(box)->toPlainText());
+    EXPECT_TRUE(reProduct(box)->isReadOnly());
+    EXPECT_EQ(QFrame::NoFrame, reProduct(box)->frameShape());
+    EXPECT_EQ(Qt::ArrowCursor, reProduct(box)->viewport()->cursor().shape());
+    EXPECT_FALSE(reProduct(box)->focusPolicy() & Qt::TabFocus);
+    EXPECT_FALSE(ebDummy(box)->focusPolicy() & Qt::TabFocus);
+    EXPECT_EQ(QRect(144, 120, 0, 21), ebDummy(box)->geometry());
 
-    const QPixmap picture = box.Image1->pixmap();
+    const QPixmap picture = Image1(box)->pixmap();
     EXPECT_FALSE(picture.isNull());
     EXPECT_EQ(QSize(100, 191), picture.size());
-    EXPECT_EQ(QRect(0, 0, 100, 191), box.Image1->geometry());
+    EXPECT_EQ(QRect(0, 0, 100, 191), Image1(box)->geometry());
 
-    EXPECT_EQ(QStringLiteral("Webpage"), box.btnWebpage->text());
-    EXPECT_EQ(QStringLiteral("Close"), box.btnClose->text());
-    EXPECT_EQ(QRect(156, 156, 75, 25), box.btnWebpage->geometry());
-    EXPECT_EQ(QRect(252, 156, 75, 25), box.btnClose->geometry());
-    for (const QPushButton* button : {box.btnWebpage, box.btnClose})
+    EXPECT_EQ(QStringLiteral("Webpage"), btnWebpage(box)->text());
+    EXPECT_EQ(QStringLiteral("Close"), btnClose(box)->text());
+    EXPECT_EQ(QRect(156, 156, 75, 25), btnWebpage(box)->geometry());
+    EXPECT_EQ(QRect(252, 156, 75, 25), btnClose(box)->geometry());
+    for (const QPushButton* button : {btnWebpage(box), btnClose(box)})
         EXPECT_FALSE(button->isDefault() || button->autoDefault());
 
     EXPECT_EQ(QSize(381, 191), box.minimumSize());
@@ -92,27 +114,27 @@ TEST_F(AboutBox, CaptionTextAndControls)
 TEST_F(AboutBox, EveryPaintHandsTheKeyboardToTheHiddenEditBox)
 {
     showBox();
-    EXPECT_EQ(box.ebDummy, QApplication::focusWidget());
-    box.reProduct->setFocus();
-    EXPECT_EQ(box.reProduct, QApplication::focusWidget());
+    EXPECT_EQ(ebDummy(box), QApplication::focusWidget());
+    reProduct(box)->setFocus();
+    EXPECT_EQ(reProduct(box), QApplication::focusWidget());
     box.repaint();
-    EXPECT_EQ(box.ebDummy, QApplication::focusWidget());
+    EXPECT_EQ(ebDummy(box), QApplication::focusWidget());
 
     // A button repainting itself is no paint of the box: Tab then Space still works.
-    QTest::keyClick(box.ebDummy, Qt::Key_Tab);
-    ASSERT_EQ(box.btnWebpage, QApplication::focusWidget());
-    box.btnWebpage->repaint();
-    EXPECT_EQ(box.btnWebpage, QApplication::focusWidget());
+    QTest::keyClick(ebDummy(box), Qt::Key_Tab);
+    ASSERT_EQ(btnWebpage(box), QApplication::focusWidget());
+    btnWebpage(box)->repaint();
+    EXPECT_EQ(btnWebpage(box), QApplication::focusWidget());
     box.repaint();
-    EXPECT_EQ(box.ebDummy, QApplication::focusWidget());
+    EXPECT_EQ(ebDummy(box), QApplication::focusWidget());
 }
 
 TEST_F(AboutBox, EscClosesOnKeyUpAndEnterDoesNothing)
 {
     UrlRecorder browser;
     showBox();
-    for (QWidget* focus : {static_cast<QWidget*>(box.ebDummy), static_cast<QWidget*>(box.btnWebpage),
-                           static_cast<QWidget*>(box.btnClose)}) {
+    for (QWidget* focus : {static_cast<QWidget*>(ebDummy(box)), static_cast<QWidget*>(btnWebpage(box)),
+                           static_cast<QWidget*>(btnClose(box))}) {
         focus->setFocus();
         QTest::keyClick(focus, Qt::Key_Return);
         QTest::keyClick(focus, Qt::Key_Enter);
@@ -120,9 +142,9 @@ TEST_F(AboutBox, EscClosesOnKeyUpAndEnterDoesNothing)
     EXPECT_TRUE(box.isVisible());
     EXPECT_TRUE(browser.opened.isEmpty());
 
-    QTest::keyPress(box.btnClose, Qt::Key_Escape);
+    QTest::keyPress(btnClose(box), Qt::Key_Escape);
     EXPECT_TRUE(box.isVisible());
-    QTest::keyRelease(box.btnClose, Qt::Key_Escape);
+    QTest::keyRelease(btnClose(box), Qt::Key_Escape);
     EXPECT_FALSE(box.isVisible());
     EXPECT_EQ(QDialog::Accepted, box.result());
 }
@@ -131,14 +153,14 @@ TEST_F(AboutBox, WebpageOpensTheAddressAndTheBoxStaysOpen)
 {
     UrlRecorder browser;
     showBox();
-    QTest::mouseClick(box.btnWebpage, Qt::LeftButton);
-    QTest::mouseClick(box.btnWebpage, Qt::LeftButton);
+    QTest::mouseClick(btnWebpage(box), Qt::LeftButton);
+    QTest::mouseClick(btnWebpage(box), Qt::LeftButton);
     EXPECT_EQ((QList<QUrl>{QUrl(QString::fromUtf8(ProductPageURL)), QUrl(QString::fromUtf8(ProductPageURL))}),
               browser.opened);
     EXPECT_TRUE(box.isVisible());
     EXPECT_TRUE(MessageBox::recorded().isEmpty());
 
-    QTest::mouseClick(box.btnClose, Qt::LeftButton);
+    QTest::mouseClick(btnClose(box), Qt::LeftButton);
     EXPECT_FALSE(box.isVisible());
 }
 
@@ -149,7 +171,7 @@ TEST_F(AboutBox, AnAddressThatCannotBeOpenedIsReported)
                                   QStringLiteral("/usr/bin/xterm"), QStringLiteral("https://")}) {
         box.showProduct(QStringLiteral("Vorlane 1.0"), Description, QString(), address);
         MessageBox::clearRecordedMessages();
-        QTest::mouseClick(box.btnWebpage, Qt::LeftButton);
+        QTest::mouseClick(btnWebpage(box), Qt::LeftButton);
         ASSERT_EQ(1, MessageBox::recorded().size()) << address.toStdString();
         EXPECT_EQ(QMessageBox::Warning, MessageBox::recorded()[0].icon);
         EXPECT_EQ(QStringLiteral("The web page %1 could not be opened. Please open it in your web browser.").arg(address),

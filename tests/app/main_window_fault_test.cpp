@@ -106,6 +106,7 @@ TEST_F(MainWindowFaults, AProgramFolderThatCannotBeWrittenIsReportedAndTheWindow
         clickFile(*window, "other.txt");
         EXPECT_EQ(2, MessageBox::recordedMessages().size());
         EXPECT_EQ(MessageBox::recordedMessages().first(), MessageBox::recordedMessages().last());
+        window->close();
     }
     // At exit the settings cannot be saved either: said once, and the old file stays.
     ASSERT_EQ(3, MessageBox::recordedMessages().size());

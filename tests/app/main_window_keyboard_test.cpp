@@ -26,7 +26,7 @@
 #include "app/hot_label.h"
 #include "app/main_window.h"
 #include "app/message_box.h"
-#include "print/print_vorlane.h"
+#include "app/print_vorlane.h"
 #include "tests/app/main_window_controls.h"
 #include "tests/app/modal_dialogs.h"
 #include "tests/support/scratch_folder.h"
@@ -39,7 +39,6 @@ using vorlane::testing::ScratchFolder;
 constexpr char Story[] = "The keeper climbed the stairs. The lamp was cold, and the keeper was tired.\n"
                          "He lit the lamp at dusk; the sea was calm. Ships passed in the night!\n";
 
-QStringList printMessages;
 int printDialogs = 0;
 
 class MainWindowKeyboard : public ::testing::Test {
@@ -48,18 +47,16 @@ protected:
     {
         MessageBox::setTestMode(true);
         MessageBox::clearRecordedMessages();
-        printMessages.clear();
         printDialogs = 0;
-        print::setPrintPromptHooks([](QWidget*, print::MessageKind, const QString& text) { printMessages.append(text); },
-                                   [](QWidget*, QPrinter&) {
-                                       ++printDialogs;
-                                       return false;
-                                   });
+        setAskForPrinterHook([](QWidget*, QPrinter&) {
+            ++printDialogs;
+            return false;
+        });
         std::filesystem::create_directory(docs());
         app.write("docs/story.txt", Story);
         app.write("Vorlane.ini", "OpenDir=" + docs() + "\r\n");
     }
-    void TearDown() override { print::setPrintPromptHooks(nullptr, nullptr); }
+    void TearDown() override { setAskForPrinterHook(nullptr); }
 
     std::string docs() const { return app.path() + "docs/"; }
 
@@ -134,8 +131,8 @@ TEST_F(MainWindowKeyboard, ADocumentWithoutTextAndAFolderChangeLeaveNothingOfThe
         EXPECT_TRUE(MessageBox::recordedMessages().isEmpty());
         // Printing asks for a document rather than printing the one before under this name.
         QTest::keyClick(window.get(), Qt::Key_P, Qt::ControlModifier);
-        EXPECT_EQ(QStringList({"Please select a document to scan."}), printMessages);
-        printMessages.clear();
+        EXPECT_EQ(QStringList({"Please select a document to scan."}), MessageBox::recordedMessages());
+        MessageBox::clearRecordedMessages();
     }
 
     clickFile(*window, QStringLiteral("story.txt"));
@@ -147,7 +144,7 @@ TEST_F(MainWindowKeyboard, ADocumentWithoutTextAndAFolderChangeLeaveNothingOfThe
     EXPECT_EQ(0, words(*window));
     EXPECT_FALSE(linksEnabled(*window));
     QTest::keyClick(window.get(), Qt::Key_P, Qt::ControlModifier);
-    EXPECT_EQ(QStringList({"Please select a document to scan."}), printMessages);
+    EXPECT_EQ(QStringList({"Please select a document to scan."}), MessageBox::recordedMessages());
     EXPECT_EQ(0, printDialogs);
     QApplication::clipboard()->setText(QStringLiteral("before"));
     window->copyFigures();
@@ -217,7 +214,7 @@ TEST_F(MainWindowKeyboard, ShortcutsPrintCopyAndOpenTheAboutBox)
 
     QTest::keyClick(window.get(), Qt::Key_P, Qt::ControlModifier);
     EXPECT_EQ(1, printDialogs);
-    EXPECT_TRUE(printMessages.isEmpty());
+    EXPECT_TRUE(MessageBox::recordedMessages().isEmpty());
 
     const int about = vorlane::testing::runAnsweringModals(
         [&] { QTest::keyClick(window.get(), Qt::Key_F1); },

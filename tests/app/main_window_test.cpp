@@ -201,7 +201,7 @@ TEST_F(MainWindow, ClickingADocumentShowsItsFiguresAndWordList)
     QTest::mouseClick(control<QRadioButton>(*window, "rbAtoZ"), Qt::LeftButton);
     EXPECT_EQ(QStringList({"lamp - 2", "the - 7"}), itemTexts(control<QListWidget>(*window, "lbWords")));
 
-    window.reset();
+    window->close();
     EXPECT_FALSE(app.exists("rawdoc.txt")); // the working file goes at exit
 }
 
@@ -248,6 +248,7 @@ TEST_F(MainWindow, AMissingRememberedFolderIsReportedAndKept)
         const auto window = open();
         EXPECT_EQ(QStringList({QString::fromStdString("Cannot open folder " + gone)}), MessageBox::recordedMessages());
         EXPECT_EQ(QStringLiteral("/"), control<TFileListBox>(*window, "lbFiles")->Directory());
+        window->close();
     }
     EXPECT_NE(std::string::npos, app.read("Vorlane.ini").find("\r\nOpenDir=" + gone + "\r\n"));
 }
@@ -273,6 +274,7 @@ TEST_F(MainWindow, SettingsAndPlacementSurviveARestart)
         QTest::keyClick(tree, Qt::Key_Return);
         EXPECT_EQ(QString::fromStdString(app.path() + "docs"), folders->SelectedPath());
         EXPECT_EQ(QStringList({"story.txt"}), itemTexts(control<QListWidget>(*window, "lbFiles")));
+        window->close();
     }
     // The stored size includes the frame.
     const std::string stored = "FormHeight=" + std::to_string(297 + frame.height()) + "\r\nFormLeft=100\r\nFormTop=50"
@@ -372,6 +374,7 @@ TEST_F(MainWindow, ASettingsFileThatCannotBeWrittenIsReportedOnce)
     {
         TForm1 window(QString::fromStdString(missing));
         window.show();
+        window.close();
     }
     int aboutSettings = 0;
     for (const QString& message : MessageBox::recordedMessages())

@@ -26,6 +26,20 @@
 namespace vorlane::app {
 namespace {
 
+// The window's controls, found by name as a user of the window would see them.
+QLabel* Label1(const TForm2& form)
+{
+    return form.findChild<QLabel*>(QStringLiteral("Label1"));
+}
+QPlainTextEdit* RichEdit1(const TForm2& form)
+{
+    return form.findChild<QPlainTextEdit*>(QStringLiteral("RichEdit1"));
+}
+THotLabel* hbClose(const TForm2& form)
+{
+    return form.findChild<THotLabel*>(QStringLiteral("hbClose"));
+}
+
 using Highlight = std::pair<int, QString>; // position in the text box, highlighted text
 
 // Every stretch of the text box drawn pure blue and bold, in order.
@@ -48,7 +62,7 @@ std::vector<Highlight> highlightsOf(std::string_view word, std::string_view text
 {
     TForm2 form;
     form.showOccurrenceText(word, 1, text);
-    return highlights(*form.RichEdit1);
+    return highlights(*RichEdit1(form));
 }
 
 TEST(TForm2, CaptionAndLabelNameTheWordAndTheListedCount)
@@ -58,11 +72,11 @@ TEST(TForm2, CaptionAndLabelNameTheWordAndTheListedCount)
     EXPECT_EQ(QStringLiteral("12 occurrences of \"he\""), form.windowTitle());
     EXPECT_EQ(QStringLiteral("Due to wordwrap in the source document, a \"line\" may be an entire paragraph and "
                              "multiple instances of \"he\" may occur in the same \"line\"."),
-              form.Label1->text());
+              Label1(form)->text());
 
     // A word is text, never mark-up.
     form.showOccurrenceText("<b>x</b>", 2, "");
-    EXPECT_EQ(Qt::PlainText, form.Label1->textFormat());
+    EXPECT_EQ(Qt::PlainText, Label1(form)->textFormat());
     EXPECT_EQ(QStringLiteral("2 occurrences of \"<b>x</b>\""), form.windowTitle());
 }
 
@@ -88,8 +102,8 @@ TEST(TForm2, HighlightPositionsHoldAfterCharactersOfSeveralBytes)
     // Windows-1252 bytes read as such: "caf\xe9" is "café".
     TForm2 form;
     form.showOccurrenceText("he", 1, "Line 1:\r\ncaf\xe9 \x93he\x94 said\r\n");
-    EXPECT_EQ(QStringLiteral("Line 1:\ncaf\u00e9 \u201Che\u201D said\n"), form.RichEdit1->toPlainText());
-    EXPECT_EQ((std::vector<Highlight>{{14, "he"}}), highlights(*form.RichEdit1));
+    EXPECT_EQ(QStringLiteral("Line 1:\ncaf\u00e9 \u201Che\u201D said\n"), RichEdit1(form)->toPlainText());
+    EXPECT_EQ((std::vector<Highlight>{{14, "he"}}), highlights(*RichEdit1(form)));
 }
 
 TEST(TForm2, AWordOnEveryLineOfAHugeText)
@@ -101,29 +115,29 @@ TEST(TForm2, AWordOnEveryLineOfAHugeText)
     form.showOccurrenceText("he", 100'000, text);
     QString expected = QString::fromStdString(text);
     expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    const std::vector<Highlight> found = highlights(*form.RichEdit1);
+    const std::vector<Highlight> found = highlights(*RichEdit1(form));
     ASSERT_EQ(100'000u, found.size());
     EXPECT_EQ(Highlight(8, "he"), found.front());
     EXPECT_EQ(Highlight(static_cast<int>(expected.lastIndexOf(QStringLiteral("\nhe\n"))) + 1, "he"), found.back());
     // Shown and copied as the same lines, in far fewer paragraphs.
-    EXPECT_EQ(expected, form.RichEdit1->toPlainText());
-    EXPECT_LT(form.RichEdit1->document()->blockCount(), 1'000);
+    EXPECT_EQ(expected, RichEdit1(form)->toPlainText());
+    EXPECT_LT(RichEdit1(form)->document()->blockCount(), 1'000);
 }
 
 TEST(TForm2, PlainTextWithTheCaretAtTheStartNothingSelected)
 {
     TForm2 form;
     form.showOccurrenceText("line", 3, "Line 1:\r\n<b>a line</b> &amp;\r\n\r\n");
-    EXPECT_EQ(QStringLiteral("Line 1:\n<b>a line</b> &amp;\n\n"), form.RichEdit1->toPlainText());
-    EXPECT_EQ(0, form.RichEdit1->textCursor().position());
-    EXPECT_FALSE(form.RichEdit1->textCursor().hasSelection());
+    EXPECT_EQ(QStringLiteral("Line 1:\n<b>a line</b> &amp;\n\n"), RichEdit1(form)->toPlainText());
+    EXPECT_EQ(0, RichEdit1(form)->textCursor().position());
+    EXPECT_FALSE(RichEdit1(form)->textCursor().hasSelection());
     // Highlighting is no step the user can undo.
-    EXPECT_FALSE(form.RichEdit1->document()->isUndoAvailable());
+    EXPECT_FALSE(RichEdit1(form)->document()->isUndoAvailable());
     // Typing is marked too.
-    QTextCursor end = form.RichEdit1->textCursor();
+    QTextCursor end = RichEdit1(form)->textCursor();
     end.movePosition(QTextCursor::End);
     end.insertText(QStringLiteral("Line"));
-    EXPECT_EQ((std::vector<Highlight>{{0, "Line"}, {13, "line"}, {29, "Line"}}), highlights(*form.RichEdit1));
+    EXPECT_EQ((std::vector<Highlight>{{0, "Line"}, {13, "line"}, {29, "Line"}}), highlights(*RichEdit1(form)));
 }
 
 TEST(TForm2, ResizableDialogWithoutCloseBox)
@@ -138,13 +152,13 @@ TEST(TForm2, ResizableDialogWithoutCloseBox)
     EXPECT_EQ(QSize(603, 314), form.minimumSize());
     EXPECT_EQ(QColor(201, 223, 245), form.palette().color(QPalette::Window));
     EXPECT_EQ(QStringLiteral("MS Sans Serif"), form.font().family());
-    EXPECT_EQ(QRect(12, 8, 577, 25), form.Label1->geometry());
-    EXPECT_TRUE(form.Label1->wordWrap());
-    EXPECT_EQ(QRect(12, 44, 577, 237), form.RichEdit1->geometry());
-    EXPECT_FALSE(form.RichEdit1->isReadOnly());
-    EXPECT_EQ(QPlainTextEdit::WidgetWidth, form.RichEdit1->lineWrapMode());
-    EXPECT_EQ(QRect(288, 290, 27, 14), form.hbClose->geometry());
-    EXPECT_EQ(QStringLiteral("Close"), form.hbClose->text());
+    EXPECT_EQ(QRect(12, 8, 577, 25), Label1(form)->geometry());
+    EXPECT_TRUE(Label1(form)->wordWrap());
+    EXPECT_EQ(QRect(12, 44, 577, 237), RichEdit1(form)->geometry());
+    EXPECT_FALSE(RichEdit1(form)->isReadOnly());
+    EXPECT_EQ(QPlainTextEdit::WidgetWidth, RichEdit1(form)->lineWrapMode());
+    EXPECT_EQ(QRect(288, 290, 27, 14), hbClose(form)->geometry());
+    EXPECT_EQ(QStringLiteral("Close"), hbClose(form)->text());
 }
 
 TEST(TForm2, TheTextBoxGrowsWithTheWindow)
@@ -153,14 +167,14 @@ TEST(TForm2, TheTextBoxGrowsWithTheWindow)
     form.show();
     form.resize(1003, 714);
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.width() == 1003; }));
-    EXPECT_EQ(QRect(12, 8, 977, 25), form.Label1->geometry());
-    EXPECT_EQ(QRect(12, 44, 977, 637), form.RichEdit1->geometry());
-    EXPECT_EQ(QRect(488, 690, 27, 14), form.hbClose->geometry());
+    EXPECT_EQ(QRect(12, 8, 977, 25), Label1(form)->geometry());
+    EXPECT_EQ(QRect(12, 44, 977, 637), RichEdit1(form)->geometry());
+    EXPECT_EQ(QRect(488, 690, 27, 14), hbClose(form)->geometry());
 
     form.showMaximized();
     QTest::qWait(20);
-    EXPECT_EQ(form.width() - 26, form.RichEdit1->width());
-    EXPECT_EQ(form.height() - 77, form.RichEdit1->height());
+    EXPECT_EQ(form.width() - 26, RichEdit1(form)->width());
+    EXPECT_EQ(form.height() - 77, RichEdit1(form)->height());
 }
 
 TEST(TForm2, EscClosesOnKeyUpWhileTheTextBoxHasTheKeyboard)
@@ -169,15 +183,15 @@ TEST(TForm2, EscClosesOnKeyUpWhileTheTextBoxHasTheKeyboard)
     form.showOccurrenceText("he", 1, "Line 1:\r\nhe\r\n\r\n");
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    EXPECT_EQ(form.RichEdit1, QApplication::focusWidget());
+    EXPECT_EQ(RichEdit1(form), QApplication::focusWidget());
 
-    QTest::keyClick(form.RichEdit1, Qt::Key_X);
+    QTest::keyClick(RichEdit1(form), Qt::Key_X);
     EXPECT_TRUE(form.isVisible());
-    EXPECT_EQ(QStringLiteral("xLine 1:\nhe\n\n"), form.RichEdit1->toPlainText()); // editable
+    EXPECT_EQ(QStringLiteral("xLine 1:\nhe\n\n"), RichEdit1(form)->toPlainText()); // editable
 
-    QTest::keyPress(form.RichEdit1, Qt::Key_Escape);
+    QTest::keyPress(RichEdit1(form), Qt::Key_Escape);
     EXPECT_TRUE(form.isVisible()); // not on the way down
-    QTest::keyRelease(form.RichEdit1, Qt::Key_Escape);
+    QTest::keyRelease(RichEdit1(form), Qt::Key_Escape);
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(QDialog::Accepted, form.result());
 }
@@ -187,7 +201,7 @@ TEST(TForm2, CloseLinkCloses)
     TForm2 form;
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    QTest::mouseClick(form.hbClose, Qt::LeftButton);
+    QTest::mouseClick(hbClose(form), Qt::LeftButton);
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(QDialog::Accepted, form.result());
 }

@@ -82,7 +82,7 @@ TEST(SettingsFile, FirstLoadCreatesTheSixDefaultLines)
 {
     ScratchFolder app;
     Settings settings;
-    EXPECT_EQ("", LoadSettings(app.path(), settings));
+    EXPECT_EQ("", LoadSettings(app.path(), settings).problem);
     EXPECT_EQ("IsLBSentence=True\r\nOpenDir=" + app.path()
                   + "\r\nPrintBold=False\r\nPrintFont=Arial\r\nPrintItalic=False\r\nPrintSize=10\r\n",
               app.read("Vorlane.ini"));
@@ -126,7 +126,7 @@ TEST(SettingsFile, HugeBinaryFileIsReadOnlyUpToTheLimit)
     bytes += "\nPrintFont=Beyond the limit\n";
     app.write("Vorlane.ini", bytes);
     Settings settings;
-    EXPECT_EQ("", LoadSettings(app.path(), settings));
+    EXPECT_EQ("", LoadSettings(app.path(), settings).problem);
     EXPECT_EQ(12, settings.PrintFontSettings.PrintSize);
     EXPECT_EQ("Arial", settings.PrintFontSettings.PrintFont);
 }
@@ -136,7 +136,7 @@ TEST(SettingsFile, AFileThatCannotBeWrittenLeavesTheDefaultsAndAMessage)
     ScratchFolder scratch;
     const std::string missingFolder = scratch.path() + "gone/";
     Settings settings;
-    const std::string message = LoadSettings(missingFolder, settings);
+    const std::string message = LoadSettings(missingFolder, settings).problem;
     EXPECT_EQ(0u, message.find("Cannot write file " + missingFolder + "Vorlane.ini")) << message;
     EXPECT_TRUE(settings.LineBreaksAreSentences); // as a newly written file would have it
     EXPECT_EQ(missingFolder, settings.OpenDir);

@@ -1,11 +1,13 @@
-// settings_writer <folder>: saves two different sets of options into <folder>/Vorlane.ini in
-// turn, through the program's own saving code, until it is killed. Prints "saving" once the
-// file holds the first set. The kill test knows both files by heart.
+// settings_writer <folder>: saves two different sets of options and window placements into
+// <folder>/Vorlane.ini in turn, through the program's own exit saving, until it is killed.
+// Prints "saving" once the file holds the first set. The kill test knows both files by heart.
 
 #include <cstdio>
 #include <string>
 
-#include "app/settings_file.h"
+#include <QRect>
+
+#include "app/exit_work.h"
 
 int main(int argc, char** argv)
 {
@@ -15,17 +17,19 @@ int main(int argc, char** argv)
     const std::string folder = argv[1];
     Settings first;
     first.OpenDir = folder;
+    const QRect firstFrame(10, 20, 500, 300);
     // Longer than the first, and different in every option, so that a torn file shows.
     Settings second;
     second.LineBreaksAreSentences = false;
     second.OpenDir = folder + std::string(4000, 'x') + "/";
     second.PrintFontSettings = {"Courier New", 12, true, true};
+    const QRect secondFrame(-5, 40, 640, 480);
 
-    SaveSettings(folder, first);
+    saveSettingsAndPlacement(folder, first, "Form", firstFrame);
     std::puts("saving");
     std::fflush(stdout);
     for (;;) {
-        SaveSettings(folder, second);
-        SaveSettings(folder, first);
+        saveSettingsAndPlacement(folder, second, "Form", secondFrame);
+        saveSettingsAndPlacement(folder, first, "Form", firstFrame);
     }
 }

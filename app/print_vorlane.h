@@ -12,7 +12,7 @@ namespace vorlane {
 class Analysis;
 }
 
-namespace vorlane::print {
+namespace vorlane::app {
 
 // Composes the report from the word lists of `analysis` and the two label captions, asks for a
 // printer, and prints it in `printerFont` titled "Vorlane: " and the document's file name.
@@ -21,12 +21,9 @@ namespace vorlane::print {
 void hbPrintVorlaneClick(QWidget* owner, const Analysis& analysis, const QString& statisticsCaption,
                          const QString& readabilityCaption, const QFont& printerFont);
 
-// Seams for tests, so the prompts of hbPrintVorlaneClick can be answered without a user.
-// nullptr restores the real dialogs.
-enum class MessageKind { Information, Warning };
-using ShowMessageHook = void (*)(QWidget* owner, MessageKind kind, const QString& text);
-// Lets the user set up `printer`; true to print.
+// A seam for tests, so the print dialog can be answered without a user: it lets the user set
+// up `printer` and returns true to print. nullptr restores the real dialog.
 using AskForPrinterHook = bool (*)(QWidget* owner, QPrinter& printer);
-void setPrintPromptHooks(ShowMessageHook showMessage, AskForPrinterHook askForPrinter);
+void setAskForPrinterHook(AskForPrinterHook askForPrinter);
 
-} // namespace vorlane::print
+} // namespace vorlane::app

@@ -1,11 +1,12 @@
 // The report through the real printer: QPrinter writing PDF files, read back with pdftotext.
 
-#include "print/print_vorlane.h"
+#include "app/print_vorlane.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFont>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPrinter>
 #include <QTest>
@@ -16,22 +17,29 @@
 #include <filesystem>
 
 #include "analysis/analysis.h"
+#include "app/message_box.h"
 #include "print/hot_button.h"
 #include "print/print_progress.h"
 #include "print/print_report.h"
 #include "print/qt_print_canvas.h"
 #include "print/report_printer.h"
+#include "tests/app/modal_dialogs.h"
 #include "tests/support/scratch_folder.h"
 
-namespace vorlane::print {
+namespace vorlane::app {
 namespace {
+
+using print::PrintReport;
+using print::QtPrintCanvas;
+using print::THotButton;
+using print::TPrintProgress;
+using print::reportPrintingInProgress;
 
 // What the prompt hooks saw and answer.
 struct Prompts {
     static inline QString outputFile;
     static inline bool confirm = true;
     static inline int printerRequests = 0;
-    static inline std::vector<std::pair<MessageKind, QString>> messages;
 };
 
 bool chooseOutputFile(QWidget*, QPrinter& printer)
@@ -42,11 +50,6 @@ bool chooseOutputFile(QWidget*, QPrinter& printer)
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(Prompts::outputFile);
     return true;
-}
-
-void recordMessage(QWidget*, MessageKind kind, const QString& text)
-{
-    Prompts::messages.emplace_back(kind, text);
 }
 
 // The page text of a PDF, pages separated by form feeds.
@@ -108,8 +111,9 @@ protected:
         Prompts::outputFile = QString::fromStdString(scratch.path() + "report.pdf");
         Prompts::confirm = true;
         Prompts::printerRequests = 0;
-        Prompts::messages.clear();
-        setPrintPromptHooks(recordMessage, chooseOutputFile);
+        MessageBox::setTestMode(true);
+        MessageBox::clearRecordedMessages();
+        setAskForPrinterHook(chooseOutputFile);
         // 150 words: tables of 50 rows, a report of three pages.
         for (int i = 1; i <= 150; ++i) {
             analysis.WordCounts.atoZ.push_back({"word" + threeDigits(i), static_cast<std::uint64_t>(200 - i)});
@@ -119,7 +123,7 @@ protected:
     }
     ~PrintVorlaneTest() override
     {
-        setPrintPromptHooks(nullptr, nullptr);
+        setAskForPrinterHook(nullptr);
         QtPrintCanvas::setSpoolEventHook(nullptr);
     }
 
@@ -135,8 +139,11 @@ protected:
 TEST_F(PrintVorlaneTest, PrintsTheReportToAPdfFile)
 {
     click();
-    EXPECT_TRUE(Prompts::messages.empty());
+    EXPECT_TRUE(MessageBox::recorded().isEmpty());
     ASSERT_TRUE(scratch.exists("report.pdf"));
+    // A new report holds the document's words: private from the start.
+    EXPECT_EQ(std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+              std::filesystem::status(scratch.path() + "report.pdf").permissions());
 
     const std::string text = pdfText(scratch.path() + "report.pdf");
     const std::vector<std::string> pages = pagesOf(text);
@@ -166,10 +173,42 @@ TEST_F(PrintVorlaneTest, PrintsTheReportToAPdfFile)
     EXPECT_EQ(std::string::npos, text.find('|'));
 }
 
+TEST_F(PrintVorlaneTest, AReplacedReportKeepsItsPermissions)
+{
+    namespace fs = std::filesystem;
+    scratch.write("report.pdf", "the previous report");
+    const fs::perms shared = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    fs::permissions(scratch.path() + "report.pdf", shared);
+    click();
+    EXPECT_TRUE(MessageBox::recorded().isEmpty());
+    EXPECT_EQ(0u, scratch.read("report.pdf").find("%PDF"));
+    EXPECT_EQ(shared, fs::status(scratch.path() + "report.pdf").permissions());
+}
+
+TEST_F(PrintVorlaneTest, AFileNameIsShownAsPlainText)
+{
+    // A real message box this time: a name that looks like mark-up must show as it is.
+    MessageBox::setTestMode(false);
+    Prompts::outputFile = QString::fromStdString(scratch.path() + "<b>missing</b>/report.pdf");
+    QString shown;
+    Qt::TextFormat format = Qt::AutoText;
+    const int boxes = testing::runAnsweringModals([&] { click(); },
+                                                  [&](QWidget* modal) {
+                                                      if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                                                          shown = box->text();
+                                                          format = box->textFormat();
+                                                      }
+                                                  });
+    MessageBox::setTestMode(true);
+    EXPECT_EQ(1, boxes);
+    EXPECT_TRUE(shown.contains(QStringLiteral("<b>missing</b>/report.pdf"))) << shown.toStdString();
+    EXPECT_EQ(Qt::PlainText, format);
+}
+
 TEST_F(PrintVorlaneTest, EmptyWordListsAskForADocumentFirst)
 {
     for (int which = 0; which < 3; ++which) {
-        Prompts::messages.clear();
+        MessageBox::clearRecordedMessages();
         Analysis empty(scratch.path());
         // The texts alone are no word list.
         if (which == 1)
@@ -177,9 +216,9 @@ TEST_F(PrintVorlaneTest, EmptyWordListsAskForADocumentFirst)
         if (which == 2)
             empty.WordsByFrequency = "a - 2\r\n";
         hbPrintVorlaneClick(nullptr, empty, Statistics, Readability, QFont());
-        ASSERT_EQ(1u, Prompts::messages.size());
-        EXPECT_EQ(MessageKind::Information, Prompts::messages[0].first);
-        EXPECT_EQ(QStringLiteral("Please select a document to scan."), Prompts::messages[0].second);
+        ASSERT_EQ(1, MessageBox::recorded().size());
+        EXPECT_EQ(QMessageBox::Information, MessageBox::recorded()[0].icon);
+        EXPECT_EQ(QStringLiteral("Please select a document to scan."), MessageBox::recorded()[0].text);
     }
     EXPECT_EQ(0, Prompts::printerRequests);
     EXPECT_FALSE(scratch.exists("report.pdf"));
@@ -190,7 +229,7 @@ TEST_F(PrintVorlaneTest, CancelledPrintDialogPrintsNothing)
     Prompts::confirm = false;
     click();
     EXPECT_EQ(1, Prompts::printerRequests);
-    EXPECT_TRUE(Prompts::messages.empty());
+    EXPECT_TRUE(MessageBox::recorded().isEmpty());
     EXPECT_FALSE(scratch.exists("report.pdf"));
 }
 
@@ -198,18 +237,17 @@ TEST_F(PrintVorlaneTest, AFileThatCannotBeWrittenIsReported)
 {
     Prompts::outputFile = QString::fromStdString(scratch.path() + "missing folder/report.pdf");
     click();
-    ASSERT_EQ(1u, Prompts::messages.size());
-    EXPECT_EQ(MessageKind::Warning, Prompts::messages[0].first);
-    EXPECT_TRUE(Prompts::messages[0].second.startsWith(
-        QStringLiteral("Cannot write \"%1\": ").arg(Prompts::outputFile)))
-        << Prompts::messages[0].second.toStdString();
+    ASSERT_EQ(1, MessageBox::recorded().size());
+    EXPECT_EQ(QMessageBox::Warning, MessageBox::recorded()[0].icon);
+    EXPECT_TRUE(MessageBox::recorded()[0].text.startsWith(QStringLiteral("Cannot write \"%1\": ").arg(Prompts::outputFile)))
+        << MessageBox::recorded()[0].text.toStdString();
     EXPECT_FALSE(reportPrintingInProgress());
 }
 
 TEST_F(PrintVorlaneTest, AMissingPrinterFontFallsBack)
 {
     click(QFont(QStringLiteral("No Such Font Vorlane"), 12, QFont::Normal, true));
-    EXPECT_TRUE(Prompts::messages.empty());
+    EXPECT_TRUE(MessageBox::recorded().isEmpty());
     const std::string text = pdfText(scratch.path() + "report.pdf");
     EXPECT_NE(std::string::npos, text.find("Vorlane: essay.v2.txt")) << text;
     EXPECT_NE(std::string::npos, text.find("word150 - 50")) << text;
@@ -239,7 +277,7 @@ TEST_F(PrintVorlaneTest, AClickWhileAJobSpoolsIsIgnoredAndCancelDiscardsTheJob)
     click();
 
     EXPECT_EQ(1, Prompts::printerRequests); // the second click asked for no printer
-    EXPECT_TRUE(Prompts::messages.empty());
+    EXPECT_TRUE(MessageBox::recorded().isEmpty());
     const std::vector<std::string> labels = {"Printing page 1...", "Printing page 2+...", "Printing page 3+..."};
     EXPECT_EQ(labels, ClickDuringJob::labels);
     // The cancelled job left the chosen file as it was, and no temporary file behind.
@@ -295,4 +333,4 @@ TEST_F(PrintVorlaneTest, AHugeReportCanBeCancelledAtAnyPage)
 }
 
 } // namespace
-} // namespace vorlane::print
+} // namespace vorlane::app
