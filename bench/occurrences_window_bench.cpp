@@ -42,7 +42,7 @@ void BM_OpenOccurrencesWindow(benchmark::State& state)
         form.showOccurrenceText(state.range(1) == 0 ? "he" : "line", 1'000'000, text);
         form.show();
         form.repaint();
-        QScrollBar* bar = form.RichEdit1->verticalScrollBar();
+        QScrollBar* bar = form.findChild<QPlainTextEdit*>(QStringLiteral("RichEdit1"))->verticalScrollBar();
         bar->setValue(bar->maximum());
         form.repaint();
         state.PauseTiming();

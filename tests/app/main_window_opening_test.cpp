@@ -108,7 +108,7 @@ TEST_F(OpeningFromOutside, AFileIsShownInItsFolderSelectedAndAnalysed)
     EXPECT_EQ(1, filter->currentIndex());
 
     // The folder is remembered as a folder picked in the window is.
-    window.reset();
+    window->close();
     EXPECT_NE(std::string::npos, app.read("Vorlane.ini").find("OpenDir=" + app.path() + "elsewhere/\r\n"));
 }
 
@@ -229,6 +229,7 @@ TEST_F(OpeningFromOutside, AReadOnlyProgramFolderUsesTheUsersFolders)
         struct stat info {};
         ASSERT_EQ(0, ::stat((app.path() + "run/vorlane/rawdoc.txt").c_str(), &info));
         EXPECT_EQ(0600u, info.st_mode & 07777);
+        window.close();
     }
     ::umask(previous);
     EXPECT_TRUE(fs::is_empty(program));
