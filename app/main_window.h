@@ -5,8 +5,12 @@
 
 #include <QCursor>
 #include <QFont>
+#include <QPointer>
+#include <QSize>
 #include <QString>
 #include <QWidget>
+
+#include <optional>
 
 #include "analysis/analysis.h"
 #include "settings_file.h"
@@ -26,6 +30,7 @@ class TBevel;
 class TDirTreeCombo;
 class TFileListBox;
 class TFilterComboBox;
+class TFolderOverview;
 class THotLabel;
 
 class TForm1 : public QWidget {
@@ -51,6 +56,10 @@ public:
     void HotLabel1Click();
     void hbViewOccurrencesClick();
     void hbPrintVorlaneClick();
+    void hbFolderOverviewClick();
+    // Selects and analyses the document at `path` as a click in the file list would, when the
+    // list shows its folder.
+    void openDocumentFromOverview(const QString& path);
     // The second-start callback: restores the program and brings its active window forward.
     void RestoreAndBringToFront();
 
@@ -79,6 +88,8 @@ private:
     void presetPrinterFont();
     QFontDialog* fontDialog();
     void reportSettingsWriteFailure(const std::string& message);
+    void keepFolderOverviewSize();
+    void saveFolderOverviewSize();
 
     Analysis m_analysis;
     Settings m_settings;
@@ -113,6 +124,9 @@ private:
     QFrame* Shape1 = nullptr;
     THotLabel* hbGoSiteURL = nullptr;
     QFontDialog* FontDialog1 = nullptr;
+    THotLabel* hbFolderOverview = nullptr;
+    QPointer<TFolderOverview> m_folderOverview;
+    std::optional<QSize> m_folderOverviewSize; // read from the settings when first needed
 };
 
 } // namespace vorlane::app

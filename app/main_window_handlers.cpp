@@ -26,6 +26,7 @@
 #include "analysis/statistics_text.h"
 #include "dir_tree_combo.h"
 #include "file_list_box.h"
+#include "folder_overview.h"
 #include "form_placement.h"
 #include "hot_label.h"
 #include "instance_manager.h"
@@ -33,6 +34,7 @@
 #include "occurrences_window.h"
 #include "print/print_vorlane.h"
 #include "product_info.h"
+#include "user_number_format.h"
 
 namespace vorlane::app {
 
@@ -43,12 +45,6 @@ constexpr char PlacementPrefix[] = "Form";
 // Font sizes above this make no sense on paper and only strain the font engine; a larger
 // stored size is kept in the file but not applied.
 constexpr int MaxPrinterFontPoints = 1638;
-
-NumberFormat userNumberFormat()
-{
-    const QLocale locale;
-    return {locale.decimalPoint().toStdString(), locale.groupSeparator().toStdString()};
-}
 
 QString fromBytes(const std::string& bytes)
 {
@@ -144,6 +140,9 @@ void TForm1::FormDestroy()
     if (isExistingFile(workingFile))
         std::remove(workingFile.c_str()); // a file that cannot be removed is left
     m_settings.LineBreaksAreSentences = m_analysis.LineBreaksAreSentences;
+    // The overview's size survives SaveSettings, which writes the options alone.
+    if (!m_folderOverviewSize)
+        m_folderOverviewSize = readFolderOverviewSize(readSettingsFile(settingsPath()));
     try {
         SaveSettings(m_analysis.AppDir, m_settings);
     } catch (const FileError& error) {
@@ -151,6 +150,7 @@ void TForm1::FormDestroy()
     }
     try {
         SaveFormPlacement(this, settingsPath(), PlacementPrefix);
+        saveFolderOverviewSize();
     } catch (const FileError& error) {
         reportSettingsWriteFailure(error.what());
     }
