@@ -8,7 +8,7 @@
 #include "file_io.h"
 #include "html_document_loader.h"
 #include "line_splitting.h"
-#include "rtf_to_plain_text.h"
+#include "rtf/rtf_to_plain_text.h"
 #include "statistics_counter.h"
 
 namespace vorlane {

@@ -7,10 +7,10 @@
 #include "analysis.h"
 #include "file_error.h"
 #include "file_io.h"
-#include "html_body_locator.h"
-#include "html_stream_converter.h"
+#include "html/html_body_locator.h"
+#include "html/html_stream_converter.h"
 #include "html_text_output.h"
-#include "html_to_text.h"
+#include "html/html_to_text.h"
 #include "line_splitting.h"
 #include "text_search.h"
 

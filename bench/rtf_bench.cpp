@@ -8,7 +8,7 @@
 #include <string>
 
 #include "analysis/analysis.h"
-#include "analysis/rtf_reader.h"
+#include "analysis/rtf/rtf_reader.h"
 #include "prose.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include <unistd.h>
 
 #include "analysis/analysis.h"
-#include "analysis/html_stream_converter.h"
-#include "analysis/html_to_text.h"
+#include "analysis/html/html_stream_converter.h"
+#include "analysis/html/html_to_text.h"
 #include "prose.h"
 
 namespace {

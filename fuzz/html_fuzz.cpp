@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "analysis/html_to_text.h"
+#include "analysis/html/html_to_text.h"
 #include "tests/support/html_reference_conversion.h"
 
 namespace {

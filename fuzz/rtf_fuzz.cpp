@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "analysis/display_text.h"
-#include "analysis/rtf_reader.h"
+#include "analysis/rtf/rtf_reader.h"
 
 namespace {
 

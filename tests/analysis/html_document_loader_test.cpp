@@ -8,7 +8,7 @@
 
 #include "analysis/analysis.h"
 #include "analysis/file_error.h"
-#include "analysis/html_to_text.h"
+#include "analysis/html/html_to_text.h"
 #include "analysis/line_splitting.h"
 #include "analysis/text_search.h"
 #include "tests/support/scratch_folder.h"

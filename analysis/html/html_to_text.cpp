@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "char_classes.h"
+#include "analysis/char_classes.h"
 #include "html_markup.h"
 
 namespace vorlane {

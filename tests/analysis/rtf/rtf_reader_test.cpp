@@ -1,5 +1,5 @@
 #include "analysis/display_text.h"
-#include "analysis/rtf_reader.h"
+#include "analysis/rtf/rtf_reader.h"
 
 #include <filesystem>
 #include <fstream>

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "char_classes.h"
+#include "analysis/char_classes.h"
 #include "html_markup.h"
 
 namespace vorlane {

@@ -1,5 +1,5 @@
-#include "analysis/html_body_locator.h"
-#include "analysis/html_stream_converter.h"
+#include "analysis/html/html_body_locator.h"
+#include "analysis/html/html_stream_converter.h"
 
 #include <random>
 #include <string>
@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "analysis/html_to_text.h"
+#include "analysis/html/html_to_text.h"
 #include "analysis/line_splitting.h"
 #include "analysis/text_search.h"
 

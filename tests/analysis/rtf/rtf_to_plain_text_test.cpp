@@ -1,4 +1,4 @@
-#include "analysis/rtf_to_plain_text.h"
+#include "analysis/rtf/rtf_to_plain_text.h"
 
 #include <filesystem>
 #include <string>

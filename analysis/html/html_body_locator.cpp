@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "char_classes.h"
-#include "line_splitting.h"
+#include "analysis/char_classes.h"
+#include "analysis/line_splitting.h"
 
 namespace vorlane {
 

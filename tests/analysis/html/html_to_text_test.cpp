@@ -1,4 +1,4 @@
-#include "analysis/html_to_text.h"
+#include "analysis/html/html_to_text.h"
 #include "tests/support/html_reference_conversion.h"
 
 #include <random>

@@ -1,7 +1,7 @@
 #include "rtf_to_plain_text.h"
 
-#include "file_io.h"
-#include "line_splitting.h"
+#include "analysis/file_io.h"
+#include "analysis/line_splitting.h"
 #include "rtf_reader.h"
 
 namespace vorlane {

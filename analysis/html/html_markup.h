@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "char_classes.h"
+#include "analysis/char_classes.h"
 
 namespace vorlane::html {
 
