@@ -28,7 +28,7 @@ namespace {
 
 // Often enough that rows appear as they finish, seldom enough that each insertion is a batch.
 constexpr int InsertIntervalMs = 25;
-constexpr QSize DefaultSize(760, 420);
+constexpr QSize DefaultSize(960, 420);
 constexpr QSize MinimumSize(360, 200);
 constexpr int MaximumLength = 16384;
 constexpr char WidthKey[] = "FolderOverviewWidth";
@@ -100,10 +100,15 @@ TFolderOverview::TFolderOverview(QWidget* owner) : TKeyPreviewDialog(owner)
     lvDocuments->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     lvDocuments->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     lvDocuments->horizontalHeader()->setStretchLastSection(true);
-    lvDocuments->setColumnWidth(FolderOverviewModel::FileColumn, 180);
-    for (int column = FolderOverviewModel::KindColumn; column < FolderOverviewModel::ReadabilityColumn; ++column)
-        lvDocuments->setColumnWidth(column, column == FolderOverviewModel::KindColumn ? 50 : 64);
-    lvDocuments->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    lvDocuments->setColumnWidth(FolderOverviewModel::FileColumn, 200);
+    // As wide as the longest line of their titles and the sort mark; the figures fit below them.
+    const QFontMetrics titleMetrics(lvDocuments->horizontalHeader()->font());
+    for (int column = FolderOverviewModel::KindColumn; column < FolderOverviewModel::ReadabilityColumn; ++column) {
+        int width = 0;
+        for (const QString& line : m_model->headerData(column, Qt::Horizontal).toString().split(QLatin1Char('\n')))
+            width = std::max(width, titleMetrics.horizontalAdvance(line));
+        lvDocuments->setColumnWidth(column, width + 24);
+    }
 
     pbProgress = new QProgressBar(this);
     pbProgress->setObjectName(QStringLiteral("pbProgress"));

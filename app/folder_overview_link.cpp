@@ -11,12 +11,6 @@
 
 namespace vorlane::app {
 
-namespace {
-
-constexpr QSize DefaultOverviewSize(760, 420);
-
-} // namespace
-
 void TForm1::hbFolderOverviewClick()
 {
     if (m_folderOverview == nullptr) {
@@ -24,7 +18,8 @@ void TForm1::hbFolderOverviewClick()
         m_folderOverview->setAttribute(Qt::WA_DeleteOnClose);
         if (!m_folderOverviewSize)
             m_folderOverviewSize = readFolderOverviewSize(readSettingsFile(settingsPath()));
-        m_folderOverview->resize(m_folderOverviewSize.value_or(DefaultOverviewSize));
+        if (m_folderOverviewSize)
+            m_folderOverview->resize(*m_folderOverviewSize);
         connect(m_folderOverview, &TFolderOverview::documentActivated, this, &TForm1::openDocumentFromOverview);
         connect(m_folderOverview, &QDialog::finished, this, &TForm1::keepFolderOverviewSize);
     }

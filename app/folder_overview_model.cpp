@@ -130,9 +130,10 @@ QVariant FolderOverviewModel::data(const QModelIndex& index, int role) const
 
 QVariant FolderOverviewModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
+    // Long titles on two lines, so the figure columns stay narrow.
     static const char* const Titles[ColumnCount] = {"File", "Kind", "Words", "Sentences", "Syllables",
-                                                     "Words per sentence", "Syllables per word", "Reading age",
-                                                     "Grade level", "Readability"};
+                                                     "Words per\nsentence", "Syllables\nper word", "Reading\nage",
+                                                     "Grade\nlevel", "Readability"};
     if (orientation != Qt::Horizontal || section < 0 || section >= ColumnCount)
         return QAbstractTableModel::headerData(section, orientation, role);
     if (role == Qt::DisplayRole)

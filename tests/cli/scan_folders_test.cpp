@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/cli/scan_run.h"
 #include "tests/support/scratch_folder.h"
 
 namespace vorlane::cli {
@@ -17,19 +18,8 @@ namespace {
 using vorlane::testing::ScratchFolder;
 namespace fs = std::filesystem;
 
-struct Result {
-    int code;
-    std::string out;
-    std::string err;
-};
-
-Result scan(const std::vector<std::string>& args)
-{
-    std::ostringstream out;
-    std::ostringstream err;
-    const int code = run(args, out, err);
-    return {code, out.str(), err.str()};
-}
+using vorlane::cli::testing::Result;
+using vorlane::cli::testing::scan;
 
 constexpr char Header[] = "file,kind,chars,words,sentences,syllables,words_per_sentence,chars_per_word,"
                           "syllables_per_word,reading_age,grade_level,readability,file_too_large,error\r\n";
