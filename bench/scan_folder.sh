@@ -54,30 +54,31 @@ awk -v total="$bytes" 'BEGIN {
 done
 rm "$work/all.txt"
 
-# best_of_five COMMAND...: the fastest wall-clock time of five runs, in seconds.
+# best_of_five COMMAND...: "wall cpu" seconds of the fastest of five runs (cpu: user + system).
+# On a busy machine the CPU time shows what the wall clock cannot: how much work a run does.
 best_of_five() {
-  local best="" start end seconds
+  local best="" line
   for _ in 1 2 3 4 5; do
-    start=$(date +%s%N)
-    "$@" > /dev/null
-    end=$(date +%s%N)
-    seconds=$(awk -v ns=$((end - start)) 'BEGIN { printf "%.3f", ns / 1e9 }')
-    if [[ -z $best ]] || awk -v a="$seconds" -v b="$best" 'BEGIN { exit !(a < b) }'; then best=$seconds; fi
+    line=$(/usr/bin/time -f '%e %U %S' "$@" 2>&1 >/dev/null | tail -1 | awk '{ printf "%.2f %.2f", $1, $2 + $3 }')
+    if [[ -z $best ]] || awk -v a="${line% *}" -v b="${best% *}" 'BEGIN { exit !(a < b) }'; then best=$line; fi
   done
   echo "$best"
 }
 
+[[ -x /usr/bin/time ]] || bash scripts/setup.sh
 echo "$(find "$docs" -type f | wc -l) documents, $(du -sm "$docs" | cut -f1) MB; $(nproc) cores;" \
      "load $(cut -d' ' -f1-3 /proc/loadavg); locale ${LC_ALL:-${LANG:-C}}"
 cat "$docs"/* > /dev/null # into the page cache for every program alike
-wc_s=$(best_of_five wc -w "$docs"/*)
-jobs1_s=$(best_of_five "$scan" --csv --jobs 1 "$docs")
-jobs2_s=$(best_of_five "$scan" --csv --jobs 2 "$docs")
-awk -v w="$wc_s" -v j1="$jobs1_s" -v j2="$jobs2_s" 'BEGIN {
-  printf "wc -w                      %7.3f s\n", w
-  printf "vorlane-scan --csv --jobs 1 %6.3f s\n", j1
-  printf "vorlane-scan --csv --jobs 2 %6.3f s   jobs 2 / wc -w: %.2f (aim: at most 0.5)\n", j2, j2 / w
-  printf "jobs 1 / jobs 2: %.2f (aim: at least 1.7 on two cores)\n", j1 / j2
+read -r wc_s wc_cpu < <(best_of_five wc -w "$docs"/*)
+read -r jobs1_s jobs1_cpu < <(best_of_five "$scan" --csv --jobs 1 "$docs")
+read -r jobs2_s jobs2_cpu < <(best_of_five "$scan" --csv --jobs 2 "$docs")
+awk -v w="$wc_s" -v wc="$wc_cpu" -v j1="$jobs1_s" -v c1="$jobs1_cpu" -v j2="$jobs2_s" -v c2="$jobs2_cpu" 'BEGIN {
+  printf "%-30s %8s %8s\n", "", "wall s", "CPU s"
+  printf "%-30s %8.2f %8.2f\n", "wc -w", w, wc
+  printf "%-30s %8.2f %8.2f\n", "vorlane-scan --csv --jobs 1", j1, c1
+  printf "%-30s %8.2f %8.2f\n", "vorlane-scan --csv --jobs 2", j2, c2
+  printf "jobs 2 / wc -w, wall: %.2f (aim: at most 0.5)\n", j2 / w
+  printf "jobs 1 / jobs 2, wall: %.2f (aim: at least 1.7 on two free cores); CPU jobs 2 / jobs 1: %.2f\n", j1 / j2, c2 / c1
 }'
 
 if [[ -x $overview_bench ]]; then
