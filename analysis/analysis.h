@@ -24,11 +24,18 @@ public:
     // `appDir` is the folder of the working file "rawdoc.txt"; a trailing '/' is added if missing.
     explicit Analysis(std::string appDir);
 
-    // Reads the document, extracts its text by extension (.rtf rich text, .htm/.html body,
-    // anything else plain text), writes the working file and fills `Readibility`.
-    // A path that names no regular file returns quietly. Throws FileError when the document
-    // cannot be read or the working file cannot be written.
+    // Starts from ResetDocument(), then reads the document, extracts its text by extension
+    // (.rtf rich text, .htm/.html body, anything else plain text), writes the working file and
+    // fills `Readibility`. A path that names no regular file, and a document without lines,
+    // leave the reset state (and no working file). Throws FileError when the document cannot
+    // be read or the working file cannot be written.
     void AnalyzeDocument(const std::string& path);
+
+    // Forgets the current document, so that nothing of it can be shown as another's: the
+    // record goes back to counts 0 and "(unknown)", the word lists, `DocText`, `CurrentFile`,
+    // `CurrentExt`, `FileTooLarge` and `WorkingFileWritten` are cleared, and the working file
+    // is removed where the folder allows it.
+    void ResetDocument();
 
     // Counts `DocText` into `Readibility` in one pass, blanking punctuation in place; leaves
     // `DocText` empty. Reads `LineBreaksAreSentences`.
@@ -56,7 +63,10 @@ public:
     std::string CurrentFile;
     // The working text buffer; empty after a completed scan.
     std::string DocText;
-    // Set when the extracted text is longer than MaxWordListChars; cleared by the caller.
+    // Set when the document most recently passed in wrote the working file, so that what the
+    // file holds is its text (a document without lines writes none); cleared by ResetDocument().
+    bool WorkingFileWritten = false;
+    // Set when the extracted text is longer than MaxWordListChars; cleared by ResetDocument().
     bool FileTooLarge = false;
     // The statistics record of the document most recently scanned.
     TReadibility Readibility;

@@ -80,6 +80,7 @@ void analyzePlainText(Analysis& analysis, const std::string& path)
     workingFile->write(SpaceTail);
     workingFile->write("\r\n");
     workingFile->commit();
+    analysis.WorkingFileWritten = true;
 
     analysis.CurrentFile = path;
     analysis.DocText.clear();
@@ -93,6 +94,7 @@ void analyzePlainText(Analysis& analysis, const std::string& path)
 
 void Analysis::AnalyzeDocument(const std::string& path)
 {
+    ResetDocument();
     if (!isExistingFile(path))
         return;
     CurrentExt = extensionOf(path);
@@ -114,6 +116,7 @@ void Analysis::AnalyzeDocument(const std::string& path)
     if (DocText.size() > MaxWordListChars)
         FileTooLarge = true;
     writeLinesCrLf(WorkingFilePath(), DocText);
+    WorkingFileWritten = true;
     if (DocText.size() < 4)
         return;
     ScanStatistics();

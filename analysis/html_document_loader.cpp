@@ -112,6 +112,7 @@ void analyzeHtmlDocument(Analysis& analysis, const std::string& path, std::size_
         convertBody(path, body, pieceSize, output);
         output.finish();
         workingFile.commit();
+        analysis.WorkingFileWritten = true;
         length = output.length();
         if (length < ScannedLength)
             shortText = output.shortText();
@@ -125,7 +126,7 @@ void analyzeHtmlDocument(Analysis& analysis, const std::string& path, std::size_
     if (length > Analysis::MaxWordListChars)
         analysis.FileTooLarge = true;
     if (length < ScannedLength) {
-        analysis.DocText = std::move(shortText); // too short to scan: the record keeps its figures
+        analysis.DocText = std::move(shortText); // too short to scan: the record stays reset
         return;
     }
     analysis.DocText.clear();

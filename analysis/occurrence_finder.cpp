@@ -21,24 +21,17 @@ bool isEmbedded(std::string_view line, std::ptrdiff_t position, std::size_t leng
     return touchedBefore || touchedAfter;
 }
 
-// 1-based position at which `line` (already prefixed with a space) holds `word` as a whole
-// word, or 0. The first occurrence is taken whenever it stands alone. Once it is embedded,
-// only a later one followed by a space or a full stop can still match, and the first later
-// occurrence followed by anything else ends the search.
+// 1-based position of the first occurrence of `word` in `line` (already prefixed with a space)
+// that stands as a whole word, or 0. Occurrences inside longer words are passed over.
 std::ptrdiff_t matchPosition(std::string_view line, std::string_view word)
 {
     std::ptrdiff_t position = FindFrom(word, line, 1, 0);
-    if (position == 0)
-        return 0;
-    while (isEmbedded(line, position, word.size())) {
-        // At the last possible position the search finds the same occurrence again; nothing
-        // follows it there, so the check below ends the loop.
+    while (position != 0 && isEmbedded(line, position, word.size())) {
+        // FindFrom moves a start past the last possible position back onto it, which would
+        // find the same occurrence again.
+        if (static_cast<std::size_t>(position) + word.size() > line.size())
+            return 0;
         position = FindFrom(word, line, position + 1, 0);
-        if (position == 0)
-            return 0;
-        const std::size_t after = static_cast<std::size_t>(position - 1) + word.size();
-        if (after >= line.size() || (line[after] != ' ' && line[after] != '.'))
-            return 0;
     }
     return position;
 }

@@ -36,6 +36,7 @@ TDirTreeCombo::TDirTreeCombo(QWidget* parent)
     m_model->setRootPath(QStringLiteral("/"));
 
     m_popup->setObjectName(QStringLiteral("qt_dirtree_popup"));
+
     m_popup->setFrameShape(QFrame::StyledPanel);
     auto* layout = new QVBoxLayout(m_popup);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -88,6 +89,9 @@ void TDirTreeCombo::showPopup()
         if (below.y() + size.height() > available.bottom() + 1)
             below.setY(mapToGlobal(QPoint(0, 0)).y() - size.height());
     }
+    // The popup is a window of its own, which takes no font from the box: the tree shows the
+    // folders in the box's font, as scaled with the main window.
+    m_popup->setFont(font());
     m_popup->setGeometry(QRect(below, size));
     m_popup->show();
     m_tree->setFocus();

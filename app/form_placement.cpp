@@ -23,6 +23,8 @@ constexpr char ScaledForProperty[] = "vorlaneScaledForScreenWidth";
 constexpr int PlacementLimit = 1'000'000;
 // How long after the first show the frame allowance below is still corrected.
 constexpr int FrameAllowanceMs = 3000;
+// Room kept for a frame that the window manager has not drawn yet (a title bar at 2x).
+constexpr QSize UnknownFrame(16, 64);
 
 QSize frameExtra(const QWidget* window)
 {
@@ -100,11 +102,16 @@ bool isPlacedControl(const QWidget* widget)
 
 QFont scaledFont(QFont font, int numerator, int denominator)
 {
-    if (font.pointSize() > 0)
-        font.setPointSize(std::max(1, scaleLength(font.pointSize(), numerator, denominator)));
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * numerator / denominator);
     else if (font.pixelSize() > 0)
         font.setPixelSize(std::max(1, scaleLength(font.pixelSize(), numerator, denominator)));
     return font;
+}
+
+bool hasFixedSize(const QWidget* window)
+{
+    return window->minimumSize() == window->maximumSize();
 }
 
 } // namespace
@@ -187,7 +194,24 @@ void scaleWindow(QWidget* window, int screenWidth)
             control->setFont(scaledFont(control->font(), n, d));
     }
     window->setFont(scaledFont(window->font(), n, d));
-    window->resize(scaleLength(window->width(), n, d), scaleLength(window->height(), n, d));
+    const QSize scaled(scaleLength(window->width(), n, d), scaleLength(window->height(), n, d));
+    if (hasFixedSize(window))
+        window->setFixedSize(scaled);
+    else
+        window->resize(scaled);
+}
+
+int fittingScreenWidth(int screenWidth, QSize client, QSize frame, QSize available)
+{
+    if (screenWidth <= DesignScreenWidth || client.isEmpty())
+        return screenWidth;
+    // The widest screen width w for which client * w / 800 + frame still fits.
+    const auto widest = [](int room, int length) {
+        return room <= 0 ? 0 : static_cast<int>(static_cast<std::int64_t>(room) * DesignScreenWidth / length);
+    };
+    const int fitting = std::min({screenWidth, widest(available.width() - frame.width(), client.width()),
+                                  widest(available.height() - frame.height(), client.height())});
+    return std::max(fitting, DesignScreenWidth);
 }
 
 void applyFormPlacement(QWidget* window, const SettingsLines& lines, const std::string& prefix, int screenWidth,
@@ -195,13 +219,18 @@ void applyFormPlacement(QWidget* window, const SettingsLines& lines, const std::
 {
     if (lines.empty())
         return;
-    const StoredPlacement stored = readPlacement(lines, prefix);
+    StoredPlacement stored = readPlacement(lines, prefix);
+    if (hasFixedSize(window))
+        stored.width = stored.height = std::nullopt;
     const QSize extra = frameExtra(window);
     const QRect current = window->frameGeometry();
     const QSize storedFrame(stored.width.value_or(current.width()), stored.height.value_or(current.height()));
     const QPoint storedTopLeft(stored.left.value_or(current.left()), stored.top.value_or(current.top()));
 
     window->resize((storedFrame - extra).expandedTo(QSize(1, 1)));
+    if (!screens.isEmpty())
+        screenWidth = fittingScreenWidth(screenWidth, window->size(), extra.isNull() ? UnknownFrame : extra,
+                                         screens.first().size());
     scaleWindow(window, screenWidth);
 
     const QRect placed = keepOnScreen(QRect(storedTopLeft, window->size() + extra), screens);

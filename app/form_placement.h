@@ -48,11 +48,18 @@ int scaleLength(int length, int numerator, int denominator);
 QRect keepOnScreen(const QRect& frame, const QList<QRect>& screens);
 
 // Scales the window's client size, the position, size and font of each of its named controls,
-// and its own font by screenWidth : 800. Screens up to 800 pixels wide change nothing.
+// and its own font by screenWidth : 800, all by the same factor (font sizes are not rounded to
+// whole points, so the text grows as much as the controls). A window of fixed size keeps a
+// fixed size, the scaled one. Screens up to 800 pixels wide change nothing.
 void scaleWindow(QWidget* window, int screenWidth);
 
-// LoadFormPlacement with the screen given: applies the stored values of `lines`, scales by
-// screenWidth : 800 and keeps the window on `screens` (available areas, primary first).
+// The screen width to scale a window for: `screenWidth`, lowered where the window scaled by
+// it (`client` plus `frame`) would not fit `available`, down to no scaling at all.
+int fittingScreenWidth(int screenWidth, QSize client, QSize frame, QSize available);
+
+// LoadFormPlacement with the screen given: applies the stored values of `lines` (the position
+// only, for a window of fixed size), scales by screenWidth : 800, or less where the window would
+// not fit the primary screen, and keeps the window on `screens` (available areas, primary first).
 // Empty `lines` change nothing.
 void applyFormPlacement(QWidget* window, const SettingsLines& lines, const std::string& prefix, int screenWidth,
                         const QList<QRect>& screens);

@@ -1,6 +1,8 @@
 #include "hot_label.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace vorlane::app {
 
@@ -14,6 +16,8 @@ THotLabel::THotLabel(const QString& caption, QWidget* parent) : QLabel(caption, 
     setFont(linkFont);
     setCursor(Qt::PointingHandCursor);
     setMouseTracking(true);
+    // Only Tab gives it the focus: a click acts at once, as on a web page.
+    setFocusPolicy(Qt::TabFocus);
     showColor(m_colorLink);
 }
 
@@ -65,6 +69,29 @@ void THotLabel::changeEvent(QEvent* event)
     if (event->type() == QEvent::EnabledChange)
         showColor(isEnabled() ? (m_pressed ? m_colorALink : m_colorLink) : m_colorLink);
     QLabel::changeEvent(event);
+}
+
+void THotLabel::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    const bool plain = event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
+    if (plain && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
+        event->accept();
+        if (!event->isAutoRepeat())
+            emit clicked();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void THotLabel::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter painter(this);
+    painter.setPen(QPen(m_current, 1, Qt::DotLine));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void THotLabel::showColor(const QColor& color)

@@ -1,6 +1,8 @@
 #pragma once
 // A label that looks and acts like a web link: underlined, in the link colour, the pressed
 // colour while the mouse button is down on it, a pointing-hand cursor, and clicked() on release.
+// Tab reaches it; Enter or Space then clicks it, and a dotted frame in the link colour shows
+// that it holds the focus.
 
 #include <QColor>
 #include <QLabel>
@@ -29,6 +31,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void showColor(const QColor& color);

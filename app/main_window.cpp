@@ -99,7 +99,11 @@ TForm1::TForm1(const QString& appDir, InstanceManager* guard, QWidget* parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Vorlane 3.3"));
     setFont(designFont());
-    resize(478, 297);
+    // The controls keep their places: the window has one size (scaled with the screen) and
+    // no maximize button.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFixedSize(478, 297);
     move(208, 165);
 
     createFolderControls();
@@ -107,6 +111,9 @@ TForm1::TForm1(const QString& appDir, InstanceManager* guard, QWidget* parent)
     createBottomRow();
     setControlTabOrder();
     connectHandlers();
+    createShortcuts();
+    createCopyActions();
+    createToolTips();
     runGuarded([this] { FormCreate(); });
 }
 
@@ -175,9 +182,25 @@ void TForm1::createBottomRow()
 
 void TForm1::setControlTabOrder()
 {
-    QWidget* const order[] = {lsDir, lbFiles, PageControl1, rbAtoZ, RadioButton1, lbWords, FilterComboBox1, cbIsLBSentence};
-    for (std::size_t i = 0; i + 1 < std::size(order); ++i)
-        setTabOrder(order[i], order[i + 1]);
+    // One loop for Tab and Shift+Tab. The controls of both pages follow the page tabs; those of
+    // the page out of view, and disabled links, are passed over.
+    m_tabChain = TabChain({
+        lsDir,
+        lbFiles,
+        PageControl1,
+        rbAtoZ, RadioButton1, lbWords, hbViewOccurrences, // "Word Frequency" page
+        FilterComboBox1,
+        cbIsLBSentence,
+        hbPrintVorlane,
+        hbPrinterFont,
+        HotLabel1,
+        hbGoSiteURL,
+    });
+}
+
+bool TForm1::focusNextPrevChild(bool next)
+{
+    return m_tabChain.focusNext(next) || QWidget::focusNextPrevChild(next);
 }
 
 void TForm1::connectHandlers()

@@ -14,6 +14,7 @@
 
 #include "analysis/analysis.h"
 #include "settings_file.h"
+#include "tab_chain.h"
 
 class QCheckBox;
 class QFontDialog;
@@ -63,6 +64,12 @@ public:
     // The second-start callback: restores the program and brings its active window forward.
     void RestoreAndBringToFront();
 
+    // Puts the document's path, statistics and readability lines on the clipboard as plain
+    // text (Ctrl+C and "Copy figures" on the "Document" page); nothing before a document.
+    void copyFigures();
+    // Puts the selected lines of the word list, or all of them, on the clipboard.
+    void copyWordLines(bool wholeList);
+
     Analysis& analysis() { return m_analysis; }
     const Settings& settings() const { return m_settings; }
     // The font the report is printed in.
@@ -74,16 +81,25 @@ public:
     // Runs FormShow before the window is first shown.
     void setVisible(bool visible) override;
 
+protected:
+    // Tab and Shift+Tab follow the window's own chain of controls.
+    bool focusNextPrevChild(bool next) override;
+
 private:
     void createFolderControls();
     void createPages();
     void createBottomRow();
     void setControlTabOrder();
     void connectHandlers();
+    void createShortcuts();
+    void createCopyActions();
+    void createToolTips();
 
     std::string settingsPath() const;
     void setCaptions(const QString& statistics, const QString& readability);
     void setLinksEnabled(bool enabled);
+    void clearDocumentView();
+    void showTooLarge();
     void showWordList();
     void presetPrinterFont();
     QFontDialog* fontDialog();
@@ -101,6 +117,7 @@ private:
     bool m_shown = false;
     bool m_destroyed = false;
     bool m_settingsFailureReported = false;
+    TabChain m_tabChain;
 
     TDirTreeCombo* lsDir = nullptr;
     TFileListBox* lbFiles = nullptr;

@@ -25,6 +25,7 @@
 #include "analysis/line_splitting.h"
 #include "analysis/statistics_text.h"
 #include "dir_tree_combo.h"
+#include "figure_tooltips.h"
 #include "file_list_box.h"
 #include "folder_overview.h"
 #include "form_placement.h"
@@ -164,9 +165,7 @@ void TForm1::lbFilesClick()
     hbPrinterFont->setVisible(true);
     PageControl1->setCurrentWidget(tsStats);
     rbAtoZ->setChecked(true);
-    setCaptions(QString(), QString());
-    lbWords->clear();
-    setLinksEnabled(false);
+    clearDocumentView();
     lblStats->repaint();
     lblReadability->repaint();
     // The emptied state shows before the analysis starts. Input waits until it is done, so
@@ -177,8 +176,10 @@ void TForm1::lbFilesClick()
     setCaptions(fromBytes(statisticsLabelText(m_analysis.Readibility, userNumberFormat())),
                 fromBytes(readabilityLabelText(m_analysis.Readibility)));
     if (m_analysis.FileTooLarge)
-        lbWords->addItem(QLatin1String(TooLargeLine));
-    if (lbWords->count() == 0 && !m_analysis.FileTooLarge) {
+        showTooLarge();
+    // A document without lines writes no working file, and one left from before is not its
+    // text: its lists stay empty.
+    if (lbWords->count() == 0 && !m_analysis.FileTooLarge && m_analysis.WorkingFileWritten) {
         m_analysis.BuildWordFrequency();
         if (!m_analysis.WordsAtoZ.empty())
             setLinksEnabled(true);
@@ -190,6 +191,9 @@ void TForm1::lsDirChange()
 {
     const QString folder = lsDir->SelectedPath();
     lbFiles->clear();
+    // The document shown is no longer in the list: its figures, lists and links go with it.
+    m_analysis.ResetDocument();
+    clearDocumentView();
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         return;
     lbFiles->setFileName(folder);
@@ -204,8 +208,7 @@ void TForm1::lsDirChange()
 void TForm1::rbAtoZClick()
 {
     if (m_analysis.FileTooLarge) {
-        lbWords->clear();
-        lbWords->addItem(QLatin1String(TooLargeLine));
+        showTooLarge();
         return;
     }
     showWordList();
@@ -214,6 +217,9 @@ void TForm1::rbAtoZClick()
 void TForm1::cbIsLBSentenceClick()
 {
     m_analysis.LineBreaksAreSentences = cbIsLBSentence->isChecked();
+    // The option changes the figures: the selected document is analysed again at once.
+    if (!lbFiles->FileName().isEmpty())
+        lbFilesClick();
 }
 
 void TForm1::hbPrinterFontClick()
@@ -284,6 +290,20 @@ void TForm1::setLinksEnabled(bool enabled)
     hbPrintVorlane->setEnabled(enabled);
     hbPrinterFont->setEnabled(enabled);
     hbViewOccurrences->setEnabled(enabled);
+}
+
+void TForm1::clearDocumentView()
+{
+    setCaptions(QString(), QString());
+    lbWords->clear();
+    setLinksEnabled(false);
+}
+
+void TForm1::showTooLarge()
+{
+    lbWords->clear();
+    auto* line = new QListWidgetItem(QLatin1String(TooLargeLine), lbWords);
+    line->setToolTip(wrappedToolTip(fileTooLargeToolTip()));
 }
 
 void TForm1::showWordList()

@@ -21,6 +21,15 @@ namespace vorlane::app {
 
 namespace {
 
+// The designed client size, the smallest the window can be made.
+constexpr QSize DesignSize(603, 314);
+// Margins of the designed layout: the text box ends 12 pixels from the right edge and 33 from
+// the bottom, where the "Close" link sits 24 pixels up, centred.
+constexpr int SideMargin = 12;
+constexpr int TextBoxTop = 44;
+constexpr int TextBoxBottomMargin = 33;
+constexpr int CloseLinkBottomMargin = 24;
+
 QString displayString(std::string_view bytes)
 {
     const std::string utf8 = displayUtf8(bytes);
@@ -50,7 +59,9 @@ const QListWidgetItem* selectedLine(const QListWidget* list)
 TForm2::TForm2(QWidget* owner) : TKeyPreviewDialog(owner)
 {
     setObjectName(QStringLiteral("TForm2"));
-    setFixedSize(603, 314);
+    setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
+    setMinimumSize(DesignSize);
+    resize(DesignSize);
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     QPalette colours = palette();
     colours.setColor(QPalette::Window, QColor(201, 223, 245));
@@ -59,7 +70,6 @@ TForm2::TForm2(QWidget* owner) : TKeyPreviewDialog(owner)
 
     RichEdit1 = new QPlainTextEdit(this); // created first: first in the tab order
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
-    RichEdit1->setGeometry(12, 44, 577, 237);
     RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     RichEdit1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -68,15 +78,14 @@ TForm2::TForm2(QWidget* owner) : TKeyPreviewDialog(owner)
 
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(12, 8, 577, 25);
     Label1->setWordWrap(true);
     Label1->setTextFormat(Qt::PlainText); // a word is never read as mark-up
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     hbClose = new THotLabel(QStringLiteral("Close"), this);
     hbClose->setObjectName(QStringLiteral("hbClose"));
-    hbClose->setGeometry(288, 290, 27, 14);
     connect(hbClose, &THotLabel::clicked, this, &TForm2::hbCloseClick);
+    placeControls();
 
     RichEdit1->setFocus();
     enableKeyPreview();
@@ -95,6 +104,21 @@ void TForm2::showOccurrenceText(std::string_view word, int limit, std::string_vi
     m_highlighter->setWord(shownWord);
     RichEdit1->setPlainText(textBoxLines(occurrenceText));
     RichEdit1->setTextCursor(QTextCursor(RichEdit1->document()));
+}
+
+void TForm2::resizeEvent(QResizeEvent* event)
+{
+    TKeyPreviewDialog::resizeEvent(event);
+    placeControls();
+}
+
+void TForm2::placeControls()
+{
+    // At the designed size: label 12, 8, 577 x 25; text box 12, 44, 577 x 237; link 288, 290.
+    const int innerWidth = width() - 2 * SideMargin - 2;
+    Label1->setGeometry(SideMargin, 8, innerWidth, 25);
+    RichEdit1->setGeometry(SideMargin, TextBoxTop, innerWidth, height() - TextBoxTop - TextBoxBottomMargin);
+    hbClose->setGeometry((width() - 27) / 2, height() - CloseLinkBottomMargin, 27, 14);
 }
 
 void TForm2::hbCloseClick()

@@ -20,7 +20,8 @@ class THotLabel;
 class WordHighlighter;
 
 // The occurrences window: the finder's text with the chosen word in blue bold. Closed by its
-// "Close" link or by Esc, which it sees before the text box does.
+// "Close" link or by Esc, which it sees before the text box does. It opens at its designed
+// size and can be made larger or maximized: the text box grows with it.
 class TForm2 : public TKeyPreviewDialog {
     Q_OBJECT
 
@@ -38,8 +39,12 @@ public:
     QPlainTextEdit* RichEdit1;
     THotLabel* hbClose;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void hbCloseClick();
+    void placeControls();
 
     WordHighlighter* m_highlighter;
 };

@@ -181,20 +181,6 @@ int countBlocks(std::string_view text, std::string_view word)
     return blocks;
 }
 
-// 0-based position of `word` in `line` at or after `start`, ignoring the case of 'A'..'Z';
-// a start past the last possible position tries that position. npos when there is none.
-std::size_t findIgnoringCase(std::string_view line, std::string_view word, std::size_t start)
-{
-    if (line.size() < word.size())
-        return std::string_view::npos;
-    const std::size_t last = line.size() - word.size();
-    for (std::size_t p = std::min(start, last); p <= last; ++p) {
-        if (startsWithIgnoringCase(line.substr(p), word))
-            return p;
-    }
-    return std::string_view::npos;
-}
-
 // The finder done the plain way, line by line, as its rules read.
 void referenceOccurrences(std::string_view workingText, std::string_view word, int limit, int& count,
                           std::string& text)
@@ -209,12 +195,11 @@ void referenceOccurrences(std::string_view workingText, std::string_view word, i
             return (at > 0 && vorlane::inTable(vorlane::WordChars, line[at - 1]))
                 || (at + word.size() < line.size() && vorlane::inTable(vorlane::WordChars, line[at + word.size()]));
         };
-        std::size_t at = findIgnoringCase(line, word, 0);
-        while (at != std::string::npos && touches(at)) {
-            at = findIgnoringCase(line, word, at + 1);
-            if (at != std::string::npos && (at + word.size() >= line.size()
-                                            || (line[at + word.size()] != ' ' && line[at + word.size()] != '.')))
-                at = std::string::npos;
+        // Every position in turn: the first whole-word occurrence.
+        std::size_t at = std::string::npos;
+        for (std::size_t p = 0; at == std::string::npos && p + word.size() <= line.size(); ++p) {
+            if (startsWithIgnoringCase(line.substr(p), word) && !touches(p))
+                at = p;
         }
         if (at == std::string::npos)
             return;

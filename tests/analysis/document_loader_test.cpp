@@ -49,39 +49,68 @@ TEST_F(AnalyzeDocumentTest, ExtensionIsLowerCasedAndFolderDotsDoNotCount)
 
 TEST_F(AnalyzeDocumentTest, NulEndsTheTextAndALeadingNulMeansNoLines)
 {
-    analysis.AnalyzeDocument(docs.write("first.txt", " The cat sat. The dog ran. "));
-    const TReadibility first = analysis.Readibility;
-
     analysis.AnalyzeDocument(docs.write("nul.txt", "ab\0cd"s));
     EXPECT_EQ("ab\r\n          \r\n", workingFile());
 
     analysis.AnalyzeDocument(docs.write("first.txt", " The cat sat. The dog ran. "));
     analysis.AnalyzeDocument(docs.write("leading-nul.txt", "\0text"s));
     EXPECT_EQ(docs.path() + "leading-nul.txt", analysis.CurrentFile);
-    EXPECT_EQ(first.Words, analysis.Readibility.Words); // previous figures kept
-    EXPECT_EQ(" The cat sat. The dog ran. \r\n          \r\n", workingFile());
+    EXPECT_EQ(0, analysis.Readibility.Words); // nothing of the previous document is kept
+    EXPECT_FALSE(appDir.exists("rawdoc.txt"));
 }
 
-TEST_F(AnalyzeDocumentTest, ExitsLeaveStateAsTheTableSays)
+// Whatever a document yields, nothing of the one before it is left: not its figures, its
+// word lists, its name or its working file.
+TEST_F(AnalyzeDocumentTest, EveryAnalysisStartsFromTheResetState)
 {
-    analysis.AnalyzeDocument(docs.write("first.txt", " The cat sat. The dog ran. "));
-    const std::string firstFile = analysis.CurrentFile;
+    const auto analyseFirst = [&] {
+        analysis.AnalyzeDocument(docs.write("first.txt", " The cat sat. The cat ran. "));
+        analysis.BuildWordFrequency();
+        ASSERT_EQ(8, analysis.Readibility.Words);
+        ASSERT_EQ("cat - 2\r\nthe - 2\r\n", analysis.WordsAtoZ);
+        analysis.FileTooLarge = true;
+    };
+    const auto expectReset = [&](const std::string& what) {
+        const TReadibility& r = analysis.Readibility;
+        EXPECT_EQ(0, r.Chars + r.Words + r.Sentences + r.Syllables) << what;
+        EXPECT_EQ(0.0, r.WordsPerSentence + r.CharsPerWord + r.SyllablesPerWord + r.ReadingAge + r.GradeLevel) << what;
+        EXPECT_EQ("(unknown)", r.ReadabilityLabel) << what;
+        EXPECT_EQ("", analysis.WordsAtoZ) << what;
+        EXPECT_EQ("", analysis.WordsByFrequency) << what;
+        EXPECT_FALSE(analysis.FileTooLarge) << what;
+    };
 
-    // No such file: nothing changes.
+    analyseFirst();
     analysis.AnalyzeDocument(docs.path() + "missing.htm");
-    EXPECT_EQ(".txt", analysis.CurrentExt);
-    EXPECT_EQ(firstFile, analysis.CurrentFile);
+    expectReset("no such file");
+    EXPECT_EQ("", analysis.CurrentExt);
+    EXPECT_EQ("", analysis.CurrentFile);
+    EXPECT_FALSE(appDir.exists("rawdoc.txt"));
 
-    // A folder is not a document either.
+    analyseFirst();
     analysis.AnalyzeDocument(docs.path());
-    EXPECT_EQ(firstFile, analysis.CurrentFile);
+    expectReset("a folder");
 
-    // Empty file: extension and file replaced, record and working file kept.
-    analysis.AnalyzeDocument(docs.write("empty.htm", ""));
-    EXPECT_EQ(".htm", analysis.CurrentExt);
-    EXPECT_EQ(docs.path() + "empty.htm", analysis.CurrentFile);
-    EXPECT_EQ(8, analysis.Readibility.Words);
-    EXPECT_EQ(" The cat sat. The dog ran. \r\n          \r\n", workingFile());
+    for (const char* name : {"empty.htm", "empty.txt", "empty.rtf"}) {
+        analyseFirst();
+        analysis.AnalyzeDocument(docs.write(name, ""));
+        expectReset(name);
+        EXPECT_EQ(std::string(name) == "empty.rtf", analysis.WorkingFileWritten) << name;
+        EXPECT_EQ(docs.path() + name, analysis.CurrentFile);
+    }
+    EXPECT_EQ(".rtf", analysis.CurrentExt);
+
+    analyseFirst();
+    analysis.AnalyzeDocument(docs.write("short.htm", "<body>ab</body>"));
+    expectReset("a body too short to scan");
+
+    // The working file of a document without lines is gone, so the word lists built from it
+    // are empty rather than the previous document's.
+    analyseFirst();
+    analysis.AnalyzeDocument(docs.write("empty.txt", ""));
+    EXPECT_FALSE(appDir.exists("rawdoc.txt"));
+    EXPECT_THROW(analysis.BuildWordFrequency(), FileError);
+    EXPECT_EQ("", analysis.WordsAtoZ);
 
     // One line break is one empty line, not an empty file.
     analysis.AnalyzeDocument(docs.write("break.txt", "\n"));
@@ -90,12 +119,13 @@ TEST_F(AnalyzeDocumentTest, ExitsLeaveStateAsTheTableSays)
     EXPECT_EQ("(unknown)", analysis.Readibility.ReadabilityLabel);
 }
 
-TEST_F(AnalyzeDocumentTest, HtmlWithoutBodyEndGivesAnEmptyWorkingFileAndKeepsTheRecord)
+TEST_F(AnalyzeDocumentTest, HtmlWithoutBodyEndGivesAnEmptyWorkingFileAndTheResetRecord)
 {
     analysis.AnalyzeDocument(docs.write("first.txt", " The cat sat. The dog ran. "));
     analysis.AnalyzeDocument(docs.write("page.HTM", "<html><BODY BGCOLOR=white>text"));
     EXPECT_EQ("", workingFile());
-    EXPECT_EQ(8, analysis.Readibility.Words);
+    EXPECT_EQ(0, analysis.Readibility.Words);
+    EXPECT_EQ("(unknown)", analysis.Readibility.ReadabilityLabel);
     EXPECT_EQ("", analysis.DocText);
 }
 
@@ -142,7 +172,7 @@ TEST_F(AnalyzeDocumentTest, WorkingFileThatCannotBeCreatedRaisesCannotCreateFile
         EXPECT_EQ("Cannot create file " + appDir.path() + "no-such-folder/rawdoc.txt", error.what());
     }
     EXPECT_EQ(path, nowhere.CurrentFile);
-    EXPECT_EQ("", nowhere.Readibility.ReadabilityLabel); // record untouched
+    EXPECT_EQ("(unknown)", nowhere.Readibility.ReadabilityLabel); // reset, not filled
 }
 
 TEST_F(AnalyzeDocumentTest, BinaryBytesAreCountedNotDecoded)

@@ -205,7 +205,7 @@ TEST_F(HtmlDocumentLoaderTest, WorkingFileThatCannotBeCreatedLeavesTheConvertedB
     EXPECT_EQ(path, nowhere.CurrentFile);
     EXPECT_EQ("Some & text", nowhere.DocText);
     EXPECT_FALSE(nowhere.FileTooLarge);
-    EXPECT_EQ("previous", nowhere.Readibility.ReadabilityLabel);
+    EXPECT_EQ("(unknown)", nowhere.Readibility.ReadabilityLabel); // reset, not filled
 }
 
 TEST_F(HtmlDocumentLoaderTest, FileWithoutLinesChangesOnlyTheCurrentFile)

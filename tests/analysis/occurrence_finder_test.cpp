@@ -41,10 +41,12 @@ TEST_F(FindOccurrencesTest, WhichLinesMatchAndWhereTheirBlockStarts)
         {"only inside longer words", "concat cats cat's cat-like 2cat cat9 `cat", ""},
         {"embedded, then alone before a space", "cats and cat too", "cat too"},
         {"embedded, then alone before a full stop", "cats and a cat.", "cat."},
-        {"embedded, then alone before a comma", "cats and cat, and cat too", ""},
+        {"embedded, then alone before a comma", "cats and cat, and cat too", "cat, and cat too"},
+        {"embedded, then alone before a bracket", "cats (cat)", "cat)"},
         {"embedded, then embedded again before a space", "cats bobcat and cat too", "cat too"},
-        {"embedded, then embedded again before a comma", "cats bobcat, and cat too", ""},
-        {"embedded, then alone at the end", "cats and cat", ""},
+        {"embedded, then embedded again before a comma, then alone", "cats bobcat, and cat too", "cat too"},
+        {"embedded, then alone at the end", "cats and cat", "cat"},
+        {"embedded every time", "cats bobcat concat", ""},
         {"several whole words: the first", "cat and cat", "cat and cat"},
         {"no occurrence", "dog", ""},
     };
@@ -58,6 +60,14 @@ TEST_F(FindOccurrencesTest, WhichLinesMatchAndWhereTheirBlockStarts)
             EXPECT_EQ("Line 1:\r\n" + c.fromMatch + "\r\n\r\n", text) << c.name;
         }
     }
+}
+
+TEST_F(FindOccurrencesTest, AShortWordIsFoundAfterLongerWordsThatHoldIt)
+{
+    // "a" stands inside "Marta" and "at" before it stands alone, followed by a comma.
+    find("Marta sat at a, b\r\nMarta at a desk\r\nat Marta's\r\na\r\n", "a", 7);
+    EXPECT_EQ(3, count);
+    EXPECT_EQ("Line 1:\r\na, b\r\n\r\nLine 2:\r\na desk\r\n\r\nLine 4:\r\na\r\n\r\n", text);
 }
 
 TEST_F(FindOccurrencesTest, LineNumbersCountEveryLineAndTheLimitCutsOnlyTheText)

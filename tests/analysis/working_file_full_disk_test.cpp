@@ -1,5 +1,6 @@
-// The working file on a full disk: the analysis reports the failed write and leaves the record
-// and the working file of the document before as they were, whatever the new document's kind.
+// The working file on a full disk: the analysis reports the failed write and leaves the reset
+// record and no working file, whatever the new document's kind: nothing of the document
+// before is left to be shown as the new one's.
 
 #include <csignal>
 #include <cstdio>
@@ -78,7 +79,7 @@ std::vector<std::string> namesIn(const std::string& folder)
     return names;
 }
 
-TEST(WorkingFile, AFullDiskFailsTheAnalysisAndKeepsThePreviousDocument)
+TEST(WorkingFile, AFullDiskFailsTheAnalysisAndLeavesNothingOfThePreviousDocument)
 {
     ScratchFolder docs;
     ScratchFolder scratch;
@@ -100,8 +101,9 @@ TEST(WorkingFile, AFullDiskFailsTheAnalysisAndKeepsThePreviousDocument)
     Analysis analysis(appDir);
     analysis.AnalyzeDocument(small);
     const TReadibility before = analysis.Readibility;
-    const std::string smallText = scratch.read("app/rawdoc.txt");
     ASSERT_GT(before.Words, 0);
+    TReadibility reset;
+    reset.ReadabilityLabel = "(unknown)";
 
     for (const std::string& document : tooLarge) {
         try {
@@ -110,14 +112,12 @@ TEST(WorkingFile, AFullDiskFailsTheAnalysisAndKeepsThePreviousDocument)
         } catch (const FileError& error) {
             EXPECT_EQ(0u, std::string(error.what()).rfind("Cannot write file " + workingFile + ": ", 0)) << error.what();
         }
-        EXPECT_EQ(fields(before), fields(analysis.Readibility)) << document;
-        const std::string after = scratch.read("app/rawdoc.txt");
-        EXPECT_TRUE(after == smallText) << document << ": the working file holds " << after.size() << " bytes";
-        // No half-written temporary file is left to take up the room.
-        EXPECT_EQ(std::vector<std::string>({"rawdoc.txt"}), namesIn(appDir)) << document;
+        EXPECT_EQ(fields(reset), fields(analysis.Readibility)) << document;
+        // No half-written working or temporary file is left to take up the room.
+        EXPECT_EQ(std::vector<std::string>(), namesIn(appDir)) << document;
     }
-    analysis.BuildWordFrequency();
-    EXPECT_EQ("cat - 2\r\nthe - 2\r\n", analysis.WordsAtoZ);
+    EXPECT_THROW(analysis.BuildWordFrequency(), FileError);
+    EXPECT_EQ("", analysis.WordsAtoZ);
 
     // Once a document fits, the analysis goes through again.
     analysis.AnalyzeDocument(docs.write("next.txt", "A dog barked.\n"));

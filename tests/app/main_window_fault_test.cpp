@@ -153,10 +153,11 @@ TEST_F(MainWindowFaults, ADocumentGoneOrUnreadableAfterListingIsHandledAndTheWin
             EXPECT_EQ(0, wordCount(*window));
             EXPECT_FALSE(linksEnabled(*window));
         } else {
-            // As after an empty document: the figures and words of the document before.
+            // As after an empty document: the reset figures, nothing of the document before.
             EXPECT_EQ(QStringList(), MessageBox::recordedMessages());
-            EXPECT_EQ(storyFigures, statistics(*window));
-            EXPECT_EQ(storyWords, wordCount(*window));
+            EXPECT_TRUE(statistics(*window).startsWith(QStringLiteral("Chars: 0\nWords: 0\n")));
+            EXPECT_EQ(0, wordCount(*window));
+            EXPECT_FALSE(linksEnabled(*window));
         }
         EXPECT_EQ(Qt::PointingHandCursor, window->cursor().shape());
 

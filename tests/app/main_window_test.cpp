@@ -24,6 +24,7 @@
 #include "app/filter_combo_box.h"
 #include "app/hot_label.h"
 #include "app/message_box.h"
+#include "tests/app/main_window_controls.h"
 #include "tests/support/qt_print.h"
 #include "tests/support/scratch_folder.h"
 
@@ -78,19 +79,10 @@ protected:
     template <typename Control>
     static Control* control(const TForm1& window, const char* name)
     {
-        auto* found = window.findChild<Control*>(QLatin1String(name));
-        if (found == nullptr)
-            ADD_FAILURE() << "no control " << name;
-        return found;
+        return vorlane::testing::windowControl<Control>(window, name);
     }
 
-    static void clickFile(const TForm1& window, const QString& name)
-    {
-        auto* files = control<TFileListBox>(window, "lbFiles");
-        const QList<QListWidgetItem*> items = files->findItems(name, Qt::MatchExactly);
-        ASSERT_EQ(1, items.size()) << name.toStdString();
-        QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(items.first()).center());
-    }
+    static void clickFile(const TForm1& window, const QString& name) { vorlane::testing::clickListedFile(window, name); }
 
     static void expectLinks(const TForm1& window, bool enabled)
     {
@@ -263,7 +255,7 @@ TEST_F(MainWindow, SettingsAndPlacementSurviveARestart)
         QTest::mouseClick(control<QCheckBox>(*window, "cbIsLBSentence"), Qt::LeftButton);
         EXPECT_FALSE(window->analysis().LineBreaksAreSentences);
         window->move(100, 50);
-        window->resize(500, 300);
+        window->resize(500, 300); // the window keeps its one size
         frame = window->frameGeometry().size() - window->size();
 
         // Pick the documents folder in the folder tree with the keyboard.
@@ -277,14 +269,16 @@ TEST_F(MainWindow, SettingsAndPlacementSurviveARestart)
         EXPECT_EQ(QStringList({"story.txt"}), itemTexts(control<QListWidget>(*window, "lbFiles")));
     }
     // The stored size includes the frame.
-    EXPECT_EQ("FormHeight=" + std::to_string(300 + frame.height()) + "\r\nFormLeft=100\r\nFormTop=50\r\nFormWidth="
-                  + std::to_string(500 + frame.width()) + "\r\nIsLBSentence=False\r\nOpenDir=" + docs()
-                  + "\r\nPrintBold=False\r\nPrintFont=Arial\r\nPrintItalic=False\r\nPrintSize=10\r\n",
-              app.read("Vorlane.ini"));
+    const std::string stored = "FormHeight=" + std::to_string(297 + frame.height()) + "\r\nFormLeft=100\r\nFormTop=50"
+        + "\r\nFormWidth=" + std::to_string(478 + frame.width()) + "\r\nIsLBSentence=False\r\nOpenDir=" + docs()
+        + "\r\nPrintBold=False\r\nPrintFont=Arial\r\nPrintItalic=False\r\nPrintSize=10\r\n";
+    EXPECT_EQ(stored, app.read("Vorlane.ini"));
 
+    // A size stored by hand does not change the window's; its place is taken.
+    app.write("Vorlane.ini", "FormHeight=600\r\nFormWidth=900" + stored.substr(stored.find("\r\nFormLeft")));
     const auto window = open();
-    EXPECT_EQ(QRect(QPoint(100, 50), QSize(500, 300) + frame), window->frameGeometry());
-    EXPECT_EQ(QSize(500, 300), window->size());
+    EXPECT_EQ(QRect(QPoint(100, 50), QSize(478, 297) + frame), window->frameGeometry());
+    EXPECT_EQ(QSize(478, 297), window->size());
     EXPECT_FALSE(control<QCheckBox>(*window, "cbIsLBSentence")->isChecked());
     EXPECT_FALSE(window->analysis().LineBreaksAreSentences);
     EXPECT_EQ(QString::fromStdString(docs()), control<TFileListBox>(*window, "lbFiles")->Directory());

@@ -125,17 +125,16 @@ TEST(TForm2, PlainTextWithTheCaretAtTheStartNothingSelected)
     EXPECT_EQ((std::vector<Highlight>{{0, "Line"}, {13, "line"}, {29, "Line"}}), highlights(*form.RichEdit1));
 }
 
-TEST(TForm2, FixedDialogWithoutCloseBox)
+TEST(TForm2, ResizableDialogWithoutCloseBox)
 {
     TForm2 form;
     const Qt::WindowFlags flags = form.windowFlags();
     EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
     EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowCloseButtonHint));
-    EXPECT_FALSE(flags.testFlag(Qt::WindowSystemMenuHint));
-    EXPECT_FALSE(flags.testFlag(Qt::WindowMinMaxButtonsHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(QSize(603, 314), form.size());
     EXPECT_EQ(QSize(603, 314), form.minimumSize());
-    EXPECT_EQ(QSize(603, 314), form.maximumSize());
     EXPECT_EQ(QColor(201, 223, 245), form.palette().color(QPalette::Window));
     EXPECT_EQ(QStringLiteral("MS Sans Serif"), form.font().family());
     EXPECT_EQ(QRect(12, 8, 577, 25), form.Label1->geometry());
@@ -145,6 +144,22 @@ TEST(TForm2, FixedDialogWithoutCloseBox)
     EXPECT_EQ(QPlainTextEdit::WidgetWidth, form.RichEdit1->lineWrapMode());
     EXPECT_EQ(QRect(288, 290, 27, 14), form.hbClose->geometry());
     EXPECT_EQ(QStringLiteral("Close"), form.hbClose->text());
+}
+
+TEST(TForm2, TheTextBoxGrowsWithTheWindow)
+{
+    TForm2 form;
+    form.show();
+    form.resize(1003, 714);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.width() == 1003; }));
+    EXPECT_EQ(QRect(12, 8, 977, 25), form.Label1->geometry());
+    EXPECT_EQ(QRect(12, 44, 977, 637), form.RichEdit1->geometry());
+    EXPECT_EQ(QRect(488, 690, 27, 14), form.hbClose->geometry());
+
+    form.showMaximized();
+    QTest::qWait(20);
+    EXPECT_EQ(form.width() - 26, form.RichEdit1->width());
+    EXPECT_EQ(form.height() - 77, form.RichEdit1->height());
 }
 
 TEST(TForm2, EscClosesOnKeyUpWhileTheTextBoxHasTheKeyboard)

@@ -59,10 +59,10 @@ TEST(VorlaneScan, EachFileIsAnalysedAsTheFirstDocument)
     const std::string empty = docs.write("b.txt", "");
     const Result r = scan({"--json", "--text", first, empty});
     EXPECT_EQ(0, r.code);
-    // The empty file finds no previous document: zero figures, no label, no working file,
-    // and so no word lists, which the tool notes without failing.
+    // The empty file finds no previous document: the reset figures, no working file, and so
+    // no word lists, which the tool notes without failing.
     EXPECT_NE(std::string::npos, r.out.find("\"chars\":0,\"words\":0,"));
-    EXPECT_NE(std::string::npos, r.out.find("\"readability\":\"\",\"file_too_large\":false,\"words_a_to_z\":[],"
+    EXPECT_NE(std::string::npos, r.out.find("\"readability\":\"(unknown)\",\"file_too_large\":false,\"words_a_to_z\":[],"
                                             "\"words_by_frequency\":[],\"text\":\"\"}"));
     EXPECT_EQ(empty + ": no text was extracted, so the word lists are empty\n", r.err);
 }

@@ -1,0 +1,32 @@
+#pragma once
+// Finding and clicking the main window's controls by name, for the window's tests.
+
+#include <QListWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "app/file_list_box.h"
+
+namespace vorlane::testing {
+
+// The window's control of that objectName; a test failure and null when there is none.
+template <typename Control = QWidget>
+Control* windowControl(const QWidget& window, const char* name)
+{
+    auto* found = window.findChild<Control*>(QLatin1String(name));
+    if (found == nullptr)
+        ADD_FAILURE() << "no control " << name;
+    return found;
+}
+
+// Clicks the document `name` in the window's file list, as the user does.
+inline void clickListedFile(const QWidget& window, const QString& name)
+{
+    auto* files = windowControl<app::TFileListBox>(window, "lbFiles");
+    const QList<QListWidgetItem*> items = files->findItems(name, Qt::MatchExactly);
+    ASSERT_EQ(1, items.size()) << name.toStdString();
+    QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(items.first()).center());
+}
+
+} // namespace vorlane::testing
