@@ -193,6 +193,7 @@ void TForm1::setControlTabOrder()
         cbIsLBSentence,
         hbPrintVorlane,
         hbPrinterFont,
+        hbFolderOverview,
         HotLabel1,
         hbGoSiteURL,
     });

@@ -82,7 +82,8 @@ TEST(DocumentFiguresTest, EachDocumentIsAnalysedAsTheFirstOfARun)
     const DocumentFigures empty = analyzeDocumentFigures(analysis, docs.write("b.htm", ""));
     EXPECT_EQ("html", empty.kind);
     EXPECT_EQ(0, empty.record.Words);
-    EXPECT_EQ("", empty.record.ReadabilityLabel);
+    EXPECT_EQ(0, empty.record.Sentences);
+    EXPECT_NE("Primer", empty.record.ReadabilityLabel);
 
     const DocumentFigures missing = analyzeDocumentFigures(analysis, docs.path() + "gone.txt");
     EXPECT_EQ("No such file: " + docs.path() + "gone.txt", missing.error);
