@@ -3,6 +3,14 @@
 // One object holds what the rest of the program reads: the extracted text, the
 // statistics record, the word lists and the occurrence listing. The desktop program
 // keeps one for the whole run; tests and vorlane-scan make as many as they need.
+//
+// Analyses side by side: any number of Analysis objects may run at once, each on its own
+// thread, provided each has a working folder of its own (a WorkingFolder, never the main
+// window's AppDir nor a shared name): the working file is the only file an analysis writes.
+// One object is not safe to use from two threads at once. Nothing in the analysis changes
+// process-wide state or depends on any that another thread may change (the locale, the
+// current folder, static buffers such as std::strerror's, the umask), and every new part of
+// it must keep it so.
 
 #include <cstdint>
 #include <memory>

@@ -65,4 +65,25 @@ bool isDocumentFileName(std::string_view fileName)
     return kindExtensionOf(fileName) != nullptr;
 }
 
+std::string_view documentKindName(std::string_view fileName)
+{
+    switch (documentKindOf(fileName)) {
+    case DocumentKind::Html:
+        return "html";
+    case DocumentKind::RichText:
+        return "rtf";
+    case DocumentKind::Docx:
+        return "docx";
+    case DocumentKind::Odt:
+        return "odt";
+    case DocumentKind::Epub:
+        return "epub";
+    case DocumentKind::Markdown:
+        return "markdown";
+    case DocumentKind::PlainText:
+        break;
+    }
+    return "text";
+}
+
 } // namespace vorlane

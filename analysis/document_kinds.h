@@ -27,4 +27,8 @@ std::span<const std::string_view> documentExtensions();
 // .htm .html .rtf .txt .docx .odt .epub .md .markdown.
 bool isDocumentFileName(std::string_view fileName);
 
+// The kind's short name, as vorlane-scan's CSV and the folder overview show it: "text" (.txt and
+// every name of no known kind), "html", "rtf", "docx", "odt", "epub" or "markdown".
+std::string_view documentKindName(std::string_view fileName);
+
 } // namespace vorlane

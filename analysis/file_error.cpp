@@ -1,5 +1,7 @@
 #include "file_error.h"
 
+#include <string.h>
+
 namespace vorlane {
 
 FileError cannotOpenFile(const std::string& path)
@@ -15,6 +17,13 @@ FileError cannotCreateFile(const std::string& path)
 FileError cannotWriteFile(const std::string& path, const std::string& reason)
 {
     return FileError("Cannot write file " + path + ": " + reason);
+}
+
+FileError cannotWriteFile(const std::string& path, int errorNumber)
+{
+    char buffer[256];
+    // The GNU strerror_r: returns the text, in `buffer` or in a static string.
+    return cannotWriteFile(path, ::strerror_r(errorNumber, buffer, sizeof buffer));
 }
 
 } // namespace vorlane

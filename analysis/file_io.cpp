@@ -4,7 +4,6 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <utility>
 
 #include <fcntl.h>
@@ -43,7 +42,7 @@ void writeAll(int fd, const char* data, std::size_t size, const std::string& pat
         if (written < 0) {
             if (errno == EINTR)
                 continue;
-            throw cannotWriteFile(path, std::strerror(errno));
+            throw cannotWriteFile(path, errno);
         }
         data += written;
         size -= static_cast<std::size_t>(written);
@@ -163,7 +162,7 @@ void ReplacingFileWriter::truncate(std::uint64_t size)
 {
     const auto length = static_cast<off_t>(size);
     if (::ftruncate(m_fd, length) != 0 || ::lseek(m_fd, length, SEEK_SET) != length)
-        throw cannotWriteFile(m_path, std::strerror(errno));
+        throw cannotWriteFile(m_path, errno);
 }
 
 void ReplacingFileWriter::commit()
@@ -171,9 +170,9 @@ void ReplacingFileWriter::commit()
     const int fd = m_fd;
     m_fd = -1;
     if (::close(fd) != 0) {
-        const std::string reason = std::strerror(errno);
+        const int error = errno;
         ::unlink(m_temporaryPath.c_str());
-        throw cannotWriteFile(m_path, reason);
+        throw cannotWriteFile(m_path, error);
     }
     if (::rename(m_temporaryPath.c_str(), m_path.c_str()) != 0) {
         ::unlink(m_temporaryPath.c_str());

@@ -1,8 +1,7 @@
 #include "statistics_text.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 namespace vorlane {
 
@@ -20,15 +19,20 @@ struct DecimalDigits {
 
 DecimalDigits toDecimalDigits(double magnitude)
 {
+    // to_chars, not printf: its '.' is the same under every locale, and it reads no
+    // process-wide state, so analyses on several threads may format at once.
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.17e", magnitude);
+    const char* end = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 17).ptr;
     DecimalDigits result;
     const char* p = buffer;
-    for (; *p != 'e'; ++p) {
+    for (; p != end && *p != 'e'; ++p) {
         if (*p != '.')
             result.digits.push_back(*p);
     }
-    result.exponent = std::atoi(p + 1) + 1;
+    int exponent = 0;
+    if (p != end)
+        std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), end, exponent);
+    result.exponent = exponent + 1;
     return result;
 }
 
@@ -119,8 +123,8 @@ std::string formatWhole(double value)
     // nearbyint rounds in the current mode, which is round-half-to-even unless changed.
     const double rounded = std::nearbyint(value);
     char buffer[400];
-    std::snprintf(buffer, sizeof buffer, "%.0f", rounded == 0 ? 0.0 : rounded);
-    return buffer;
+    const char* end = std::to_chars(buffer, buffer + sizeof buffer, rounded == 0 ? 0.0 : rounded, std::chars_format::fixed, 0).ptr;
+    return std::string(static_cast<const char*>(buffer), end);
 }
 
 std::string statisticsLabelText(const TReadibility& record, const NumberFormat& format)

@@ -49,17 +49,19 @@ void removeWorkingFile(const std::string& path)
         std::remove(path.c_str());
 }
 
-SettingsLines exitSettingsLines(const Settings& settings, const std::string& prefix, const QRect& frame)
+SettingsLines exitSettingsLines(const Settings& settings, const std::string& prefix, const QRect& frame,
+                                const SettingsLines& otherLines)
 {
     SettingsLines lines = optionLines(settings);
     replacePlacement(lines, prefix, frame);
+    lines.insert(lines.end(), otherLines.begin(), otherLines.end());
     return lines;
 }
 
 void saveSettingsAndPlacement(const std::string& appDir, const Settings& settings, const std::string& prefix,
-                              const QRect& frame)
+                              const QRect& frame, const SettingsLines& otherLines)
 {
-    writeSettingsFile(settingsFilePath(appDir), exitSettingsLines(settings, prefix, frame));
+    writeSettingsFile(settingsFilePath(appDir), exitSettingsLines(settings, prefix, frame, otherLines));
 }
 
 } // namespace vorlane::app

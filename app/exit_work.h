@@ -19,14 +19,15 @@ void closeOtherWindows(const QWidget* mainWindow);
 // Removes the working file; a file that cannot be removed is left.
 void removeWorkingFile(const std::string& path);
 
-// The whole settings file at exit: the six option lines and the four placement lines of
-// `frame` under `prefix`, sorted.
-SettingsLines exitSettingsLines(const Settings& settings, const std::string& prefix, const QRect& frame);
+// The whole settings file at exit: the six option lines, the four placement lines of `frame`
+// under `prefix` and `otherLines` (the other windows' sizes), sorted.
+SettingsLines exitSettingsLines(const Settings& settings, const std::string& prefix, const QRect& frame,
+                                const SettingsLines& otherLines = {});
 
 // Writes exitSettingsLines as the whole file at appDir + "Vorlane.ini", through one atomic
 // replacement: a kill at any moment leaves the old file or the new one, never the options
 // without the placement. Throws FileError.
 void saveSettingsAndPlacement(const std::string& appDir, const Settings& settings, const std::string& prefix,
-                              const QRect& frame);
+                              const QRect& frame, const SettingsLines& otherLines = {});
 
 } // namespace vorlane::app

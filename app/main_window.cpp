@@ -190,6 +190,7 @@ void TForm1::createBottomRow()
     hbPrintVorlane = documentLink(this, "hbPrintVorlane", "Print Vorlane", 200, 256, 71, 14);
     hbPrinterFont = documentLink(this, "hbPrinterFont", "Printer Font", 279, 256, 55, 14);
     HotLabel1 = link(this, "HotLabel1", QStringLiteral("About"), 436, 256, 29, 14);
+    hbFolderOverview = link(this, "hbFolderOverview", QStringLiteral("Folder overview"), 342, 256, 86, 14);
 
     // The black bar along the bottom edge, with the credit line on it in white.
     Shape1 = place(new QFrame(this), "Shape1", 0, 280, 478, 16);
@@ -216,6 +217,7 @@ void TForm1::setControlTabOrder()
         cbIsLBSentence,
         hbPrintVorlane,
         hbPrinterFont,
+        hbFolderOverview,
         HotLabel1,
         hbGoSiteURL,
     });
@@ -239,6 +241,7 @@ void TForm1::connectHandlers()
     connectHandler(HotLabel1, &THotLabel::clicked, this, &TForm1::HotLabel1Click);
     connectHandler(hbGoSiteURL, &THotLabel::clicked, this, &TForm1::hbGoSiteURLClick);
     connectHandler(hbShowSentences, &THotLabel::clicked, this, &TForm1::hbShowSentencesClick);
+    connectHandler(hbFolderOverview, &THotLabel::clicked, this, &TForm1::hbFolderOverviewClick);
 }
 
 void TForm1::setVisible(bool visible)

@@ -5,9 +5,12 @@
 
 #include <QCursor>
 #include <QFont>
+#include <QPointer>
 #include <QSize>
 #include <QString>
 #include <QWidget>
+
+#include <optional>
 
 #include "analysis/analysis.h"
 #include "file_locations.h"
@@ -29,6 +32,7 @@ class InstanceManager;
 class TDirTreeCombo;
 class TFileListBox;
 class TFilterComboBox;
+class TFolderOverview;
 class THotLabel;
 
 class TForm1 : public QWidget {
@@ -57,6 +61,10 @@ public:
     void hbViewOccurrencesClick();
     void hbPrintVorlaneClick();
     void hbShowSentencesClick();
+    void hbFolderOverviewClick();
+    // Selects and analyses the document at `path` as a click in the file list would, when the
+    // list shows its folder.
+    void openDocumentFromOverview(const QString& path);
     // Restores the program and brings its active window forward (on a later start).
     void RestoreAndBringToFront();
 
@@ -116,6 +124,7 @@ private:
     void presetPrinterFont();
     QFontDialog* fontDialog();
     void reportSettingsProblem(const std::string& message);
+    void keepFolderOverviewSize();
 
     Analysis m_analysis;
     // Folder of "Vorlane.ini", and the folder listed while the settings name none; each ends in '/'.
@@ -162,6 +171,9 @@ private:
     QFrame* Shape1 = nullptr;
     THotLabel* hbGoSiteURL = nullptr;
     QFontDialog* FontDialog1 = nullptr;
+    THotLabel* hbFolderOverview = nullptr;
+    QPointer<TFolderOverview> m_folderOverview;
+    std::optional<QSize> m_folderOverviewSize; // read from the settings when first needed
 };
 
 } // namespace vorlane::app

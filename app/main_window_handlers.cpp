@@ -27,6 +27,7 @@
 #include "exit_work.h"
 #include "figure_tooltips.h"
 #include "file_list_box.h"
+#include "folder_overview.h"
 #include "form_placement.h"
 #include "hot_label.h"
 #include "instance_manager.h"
@@ -35,6 +36,7 @@
 #include "print_vorlane.h"
 #include "product_info.h"
 #include "sentence_view.h"
+#include "user_number_format.h"
 #include "vorlane_version.h"
 #include "window_captions.h"
 #include "word_list_items.h"
@@ -48,12 +50,6 @@ constexpr char PlacementPrefix[] = "Form";
 // Font sizes above this make no sense on paper and only strain the font engine; a larger
 // stored size is kept in the file but not applied.
 constexpr int MaxPrinterFontPoints = 1638;
-
-NumberFormat userNumberFormat()
-{
-    const QLocale locale;
-    return {locale.decimalPoint().toStdString(), locale.groupSeparator().toStdString()};
-}
 
 QString fromBytes(const std::string& bytes)
 {
@@ -145,9 +141,17 @@ void TForm1::FormDestroy()
     if (!m_saveSettingsAtExit)
         return;
     m_settings.LineBreaksAreSentences = m_analysis.LineBreaksAreSentences;
+    // The other windows' sizes go into the same single write: those of this run, else the stored
+    // ones (the whole file is replaced).
+    if (!m_folderOverviewSize)
+        m_folderOverviewSize = readFolderOverviewSize(readSettingsFile(settingsPath()));
+    SettingsLines windowSizes;
+    if (m_sentenceViewSize.isValid())
+        replaceSentenceViewSize(windowSizes, m_sentenceViewSize);
+    if (m_folderOverviewSize)
+        replaceFolderOverviewSize(windowSizes, *m_folderOverviewSize);
     try {
-        saveSettingsAndPlacement(m_settingsFolder, m_settings, PlacementPrefix, storedFrameOf(this));
-        saveSentenceViewSize(settingsPath(), m_sentenceViewSize);
+        saveSettingsAndPlacement(m_settingsFolder, m_settings, PlacementPrefix, storedFrameOf(this), windowSizes);
     } catch (const FileError& error) {
         reportSettingsProblem(error.what());
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "analysis/display_text.h"
+#include "analysis/document_figures.h"
 #include "analysis/utf8.h"
 
 namespace vorlane::cli {
@@ -68,11 +69,7 @@ std::string jsonText(std::string_view text)
 
 std::string jsonNumber(double value)
 {
-    if (!std::isfinite(value))
-        return "null";
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
+    return std::isfinite(value) ? shortestDecimal(value) : "null";
 }
 
 } // namespace vorlane::cli

@@ -2,17 +2,23 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <limits>
 #include <exception>
 #include <filesystem>
+#include <memory>
+#include <sstream>
 #include <system_error>
+#include <thread>
 
 #include "analysis/analysis.h"
 #include "analysis/char_classes.h"
+#include "analysis/document_figures.h"
 #include "analysis/file_io.h"
 #include "analysis/statistics_text.h"
+#include "analysis/working_folder.h"
 #include "json_text.h"
+#include "ordered_jobs.h"
+#include "scan_inputs.h"
 #include "scan_options.h"
 #include "sentence_spans_text.h"
 #include "vorlane_version.h"
@@ -23,30 +29,6 @@ namespace vorlane::cli {
 namespace {
 
 namespace fs = std::filesystem;
-
-// A private folder for the working file, removed when the run ends.
-class TemporaryFolder {
-public:
-    TemporaryFolder()
-    {
-        const char* base = std::getenv("TMPDIR");
-        std::string pattern = std::string(base != nullptr && *base != '\0' ? base : "/tmp") + "/vorlane-scan-XXXXXX";
-        if (::mkdtemp(pattern.data()) == nullptr)
-            throw std::runtime_error("cannot create a temporary folder in " + pattern.substr(0, pattern.size() - 20));
-        m_path = pattern;
-    }
-    ~TemporaryFolder()
-    {
-        std::error_code ignored;
-        fs::remove_all(m_path, ignored);
-    }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-    const std::string& path() const { return m_path; }
-
-private:
-    std::string m_path;
-};
 
 std::string replaceCrLf(const std::string& text)
 {
@@ -146,7 +128,7 @@ void findOccurrences(const std::string& word, Analysis& analysis)
 }
 
 // Analyses one file as the first document of a run. Returns false when it could not be read.
-bool scanFile(const std::string& file, const ScanOptions& options, const TemporaryFolder& folder,
+bool scanFile(const std::string& file, const ScanOptions& options, const WorkingFolder& folder,
               std::ostream& out, std::ostream& err)
 {
     if (!isExistingFile(file)) {
@@ -175,6 +157,28 @@ bool scanFile(const std::string& file, const ScanOptions& options, const Tempora
     return true;
 }
 
+// The output of one input in the labels or JSON form.
+JobOutput scanInput(const FolderEntry& input, const ScanOptions& options, const WorkingFolder& folder)
+{
+    JobOutput output;
+    if (!input.error.empty()) {
+        output.err = input.error + '\n';
+        output.read = false;
+        return output;
+    }
+    std::ostringstream out;
+    std::ostringstream err;
+    output.read = scanFile(input.path, options, folder, out, err);
+    output.out = std::move(out).str();
+    output.err = std::move(err).str();
+    return output;
+}
+
+unsigned defaultJobs()
+{
+    return std::max(std::thread::hardware_concurrency(), 1u);
+}
+
 } // namespace
 
 int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
@@ -194,10 +198,24 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         return 0;
     }
     try {
-        TemporaryFolder folder;
+        const std::vector<FolderEntry> inputs = expandScanArguments(options->files, options->recursive);
+        if (options->csv)
+            out << figuresCsvHeader();
+        // Each thread analyses in a working folder of its own.
+        const auto makeTask = [&]() -> JobTask {
+            auto folder = std::make_shared<const WorkingFolder>();
+            return [&options, &inputs, folder](std::size_t index) {
+                return options->csv ? scanCsvLine(inputs[index], options->lineBreaksAreSentences, folder->path())
+                                    : scanInput(inputs[index], *options, *folder);
+            };
+        };
         bool allRead = true;
-        for (const std::string& file : options->files)
-            allRead = scanFile(file, *options, folder, out, err) && allRead;
+        runOrderedJobs(inputs.size(), options->jobs > 0 ? options->jobs : defaultJobs(), makeTask,
+                       [&](JobOutput&& output) {
+                           err << output.err;
+                           out << output.out;
+                           allRead = allRead && output.read;
+                       });
         out.flush();
         return allRead ? 0 : 1;
     } catch (const std::exception& error) {

@@ -1,18 +1,24 @@
 #include "scan_options.h"
 
+#include <charconv>
 #include <string_view>
 
 namespace vorlane::cli {
 
 const char* const UsageText =
     "Usage: vorlane-scan [--no-linebreak-sentences] [--json] [--text] [--words] [--by-frequency]\n"
-    "                    [--occurrences WORD] [--sentences] FILE...\n"
+    "                    [--occurrences WORD] [--sentences] [--csv] [--recursive] [--jobs N] FILE...\n"
     "Analyses each document (.txt, .htm, .html, .rtf, .docx, .odt, .epub, .md, .markdown;\n"
     "other names are read as plain text)\n"
-    "and prints its statistics and readability as the Vorlane window shows them.\n"
+    "and prints its statistics and readability as the Vorlane window shows them. A FILE that\n"
+    "is a folder stands for its documents (by extension, sorted by name, hidden files left out).\n"
     "\n"
     "  --no-linebreak-sentences  a line break does not end a sentence\n"
     "  --json                    one JSON object per file, on one line, with both word lists\n"
+    "  --csv                     a header line, then one CSV line of figures per file\n"
+    "  --recursive               a folder's subfolders too (links to folders are not followed)\n"
+    "  --jobs N                  analyse N files at a time (default: one per core); the\n"
+    "                            output is the same, in the order of the arguments\n"
     "  --text                    with --json: add the extracted text (\"text\")\n"
     "  --words                   after the labels: the words occurring twice or more, A to Z\n"
     "  --by-frequency            after the labels: the same words by count, highest first\n"
@@ -24,6 +30,36 @@ const char* const UsageText =
     "  --version                 show the version\n"
     "\n"
     "Exit status: 0 all files analysed, 1 some file could not be read, 2 bad usage.\n";
+
+namespace {
+
+constexpr unsigned MaxJobs = 1024;
+
+// A whole number from 1 to MaxJobs.
+std::optional<unsigned> parseJobs(std::string_view text)
+{
+    unsigned jobs = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), jobs);
+    if (error != std::errc() || end != text.data() + text.size() || jobs < 1 || jobs > MaxJobs)
+        return std::nullopt;
+    return jobs;
+}
+
+// Checks the options that exclude each other.
+bool optionsAgree(const ScanOptions& options, std::string& error)
+{
+    if (options.csv && options.json) {
+        error = "--csv and --json exclude each other";
+        return false;
+    }
+    if (options.csv && (options.text || options.words || options.byFrequency || options.occurrences)) {
+        error = "--csv has no room for --text, --words, --by-frequency or --occurrences";
+        return false;
+    }
+    return true;
+}
+
+} // namespace
 
 std::optional<ScanOptions> parseScanOptions(const std::vector<std::string>& args, std::string& error)
 {
@@ -39,6 +75,23 @@ std::optional<ScanOptions> parseScanOptions(const std::vector<std::string>& args
             options.lineBreaksAreSentences = false;
         } else if (arg == "--json") {
             options.json = true;
+        } else if (arg == "--csv") {
+            options.csv = true;
+        } else if (arg == "--recursive" || arg == "-r") {
+            options.recursive = true;
+        } else if (arg == "--jobs" || arg == "-j" || arg.rfind("--jobs=", 0) == 0) {
+            std::string value;
+            if (arg.rfind("--jobs=", 0) == 0) {
+                value = arg.substr(std::string_view("--jobs=").size());
+            } else if (i + 1 < args.size()) {
+                value = args[++i];
+            }
+            const auto jobs = parseJobs(value);
+            if (!jobs) {
+                error = "--jobs needs a whole number from 1 to " + std::to_string(MaxJobs);
+                return std::nullopt;
+            }
+            options.jobs = *jobs;
         } else if (arg == "--text") {
             options.text = true;
         } else if (arg == "--words") {
@@ -69,6 +122,8 @@ std::optional<ScanOptions> parseScanOptions(const std::vector<std::string>& args
         error = "no FILE given";
         return std::nullopt;
     }
+    if (!optionsAgree(options, error))
+        return std::nullopt;
     return options;
 }
 

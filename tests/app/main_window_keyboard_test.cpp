@@ -157,7 +157,7 @@ TEST_F(MainWindowKeyboard, TabWalksEveryControlOfTheWindowInOneLoopOnBothPages)
     const auto window = open();
     clickFile(*window, QStringLiteral("story.txt"));
     const QStringList bottom = {"FilterComboBox1", "cbIsLBSentence", "hbPrintVorlane", "hbPrinterFont",
-                                "HotLabel1",       "hbGoSiteURL",    "lsDir"};
+                                "hbFolderOverview", "HotLabel1",     "hbGoSiteURL",   "lsDir"};
 
     control(*window, "lsDir")->setFocus();
     const QStringList documentPage = QStringList({"lbFiles", "PageControl1", "hbShowSentences"}) + bottom;
@@ -183,7 +183,7 @@ TEST_F(MainWindowKeyboard, TabWalksEveryControlOfTheWindowInOneLoopOnBothPages)
     // Disabled links are passed over.
     clickFile(*window, QStringLiteral("empty.txt"));
     control(*window, "cbIsLBSentence")->setFocus();
-    EXPECT_EQ(QStringList({"HotLabel1", "hbGoSiteURL"}), walk(2, true));
+    EXPECT_EQ(QStringList({"hbFolderOverview", "HotLabel1"}), walk(2, true));
 }
 
 TEST_F(MainWindowKeyboard, LinksFireOnEnterAndSpaceAndShowTheirFocus)

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/cli/scan_run.h"
 #include "tests/support/scratch_folder.h"
 
 namespace vorlane::cli {
@@ -11,19 +12,8 @@ namespace {
 
 using vorlane::testing::ScratchFolder;
 
-struct Result {
-    int code;
-    std::string out;
-    std::string err;
-};
-
-Result scan(const std::vector<std::string>& args)
-{
-    std::ostringstream out;
-    std::ostringstream err;
-    const int code = run(args, out, err);
-    return {code, out.str(), err.str()};
-}
+using vorlane::cli::testing::Result;
+using vorlane::cli::testing::scan;
 
 TEST(VorlaneScan, JsonHoldsTheWorkedExampleInKeyOrder)
 {

@@ -1,0 +1,106 @@
+#include "document_figures.h"
+
+#include <charconv>
+#include <cmath>
+#include <exception>
+
+#include <unistd.h>
+
+#include "analysis.h"
+#include "display_text.h"
+#include "document_kinds.h"
+#include "file_io.h"
+
+namespace vorlane {
+
+DocumentFigures analyzeDocumentFigures(Analysis& analysis, const std::string& path)
+{
+    DocumentFigures figures;
+    figures.file = path;
+    if (!isExistingFile(path)) {
+        figures.error = "No such file: " + path;
+        return figures;
+    }
+    // The first document of a run: nothing left from an earlier one shows through an exit
+    // that keeps the previous figures (an empty file, an HTML page without a body).
+    analysis.Readibility = TReadibility{};
+    analysis.FileTooLarge = false;
+    ::unlink(analysis.WorkingFilePath().c_str());
+    try {
+        analysis.AnalyzeDocument(path);
+    } catch (const std::exception& error) {
+        figures.error = error.what();
+        return figures;
+    }
+    figures.kind = documentKindName(path);
+    figures.record = analysis.Readibility;
+    figures.fileTooLarge = analysis.FileTooLarge;
+    return figures;
+}
+
+std::string shortestDecimal(double value)
+{
+    if (!std::isfinite(value))
+        return {};
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+std::string csvField(std::string_view text)
+{
+    std::string field;
+    field.reserve(text.size() + 2);
+    bool quoted = false;
+    for (std::size_t pos = 0; pos < text.size();) {
+        const auto c = static_cast<unsigned char>(text[pos]);
+        if (c >= 0x80) {
+            if (const std::size_t length = validUtf8Length(text, pos); length > 0) {
+                field.append(text.substr(pos, length));
+                pos += length;
+            } else {
+                // U+0080..U+00FF in UTF-8
+                field += static_cast<char>(0xC0 | (c >> 6));
+                field += static_cast<char>(0x80 | (c & 0x3F));
+                ++pos;
+            }
+            continue;
+        }
+        if (c == ',' || c == '"' || c == '\r' || c == '\n')
+            quoted = true;
+        if (c == '"')
+            field += '"';
+        field += static_cast<char>(c);
+        ++pos;
+    }
+    return quoted ? '"' + field + '"' : field;
+}
+
+std::string figuresCsvHeader()
+{
+    return "file,kind,chars,words,sentences,syllables,words_per_sentence,chars_per_word,syllables_per_word,"
+           "reading_age,grade_level,readability,file_too_large,error\r\n";
+}
+
+std::string figuresCsvLine(const DocumentFigures& figures)
+{
+    std::string line = csvField(figures.file);
+    if (!figures.error.empty())
+        return line + ",,,,,,,,,,,,," + csvField(figures.error) + "\r\n";
+    const TReadibility& r = figures.record;
+    line += ',' + csvField(figures.kind);
+    line += ',' + std::to_string(r.Chars);
+    line += ',' + std::to_string(r.Words);
+    line += ',' + std::to_string(r.Sentences);
+    line += ',' + std::to_string(r.Syllables);
+    line += ',' + shortestDecimal(r.WordsPerSentence);
+    line += ',' + shortestDecimal(r.CharsPerWord);
+    line += ',' + shortestDecimal(r.SyllablesPerWord);
+    line += ',' + shortestDecimal(r.ReadingAge);
+    line += ',' + shortestDecimal(r.GradeLevel);
+    line += ',' + csvField(r.ReadabilityLabel);
+    line += figures.fileTooLarge ? ",true," : ",false,";
+    return line + "\r\n";
+}
+
+} // namespace vorlane

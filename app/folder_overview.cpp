@@ -1,0 +1,298 @@
+#include "folder_overview.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QSortFilterProxyModel>
+#include <QTableView>
+#include <QThread>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "analysis/folder_documents.h"
+#include "folder_overview_model.h"
+#include "message_box.h"
+
+namespace vorlane::app {
+
+namespace {
+
+// Often enough that rows appear as they finish, seldom enough that each insertion is a batch.
+constexpr int InsertIntervalMs = 25;
+constexpr QSize DefaultSize(960, 420);
+constexpr QSize MinimumSize(360, 200);
+constexpr int MaximumLength = 16384;
+constexpr char WidthKey[] = "FolderOverviewWidth";
+constexpr char HeightKey[] = "FolderOverviewHeight";
+
+// A file-name test for the masks of the file-type drop-down, without regard to letter case.
+FileNameTest maskTest(const QString& masks)
+{
+    QList<QRegularExpression> patterns;
+    for (const QString& mask : masks.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        patterns.append(QRegularExpression(QRegularExpression::wildcardToRegularExpression(mask),
+                                           QRegularExpression::CaseInsensitiveOption));
+    return [patterns](std::string_view name) {
+        const QString shown = QFile::decodeName(QByteArray(name.data(), static_cast<qsizetype>(name.size())));
+        return std::any_of(patterns.begin(), patterns.end(),
+                           [&](const QRegularExpression& pattern) { return pattern.match(shown).hasMatch(); });
+    };
+}
+
+QPushButton* button(QWidget* parent, const char* name, const QString& caption)
+{
+    auto* control = new QPushButton(caption, parent);
+    control->setObjectName(QLatin1String(name));
+    control->setAutoDefault(false);
+    return control;
+}
+
+// A cell as one field of tab-separated text: tabs and line breaks become spaces.
+QString tabField(QString text)
+{
+    for (QChar& c : text) {
+        if (c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+            c = QLatin1Char(' ');
+    }
+    return text;
+}
+
+} // namespace
+
+TFolderOverview::TFolderOverview(QWidget* owner) : TKeyPreviewDialog(owner)
+{
+    setObjectName(QStringLiteral("TFolderOverview"));
+    // A window of its own with the usual frame: it can be resized, and the main window can
+    // come in front of it when a row is handed over.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+                   | Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("Folder overview"));
+    setMinimumSize(MinimumSize);
+    resize(DefaultSize);
+
+    m_model = new FolderOverviewModel(this);
+    m_sorted = new QSortFilterProxyModel(this);
+    m_sorted->setSourceModel(m_model);
+    m_sorted->setSortRole(FolderOverviewModel::SortRole);
+    m_sorted->setSortCaseSensitivity(Qt::CaseInsensitive);
+    m_sorted->setSortLocaleAware(true);
+
+    lvDocuments = new QTableView(this);
+    lvDocuments->setObjectName(QStringLiteral("lvDocuments"));
+    lvDocuments->setModel(m_sorted);
+    lvDocuments->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lvDocuments->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    lvDocuments->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lvDocuments->setWordWrap(false);
+    lvDocuments->setSortingEnabled(true);
+    lvDocuments->sortByColumn(FolderOverviewModel::FileColumn, Qt::AscendingOrder);
+    lvDocuments->verticalHeader()->hide();
+    // Rows of one height: the view need not measure each row that comes in.
+    lvDocuments->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    lvDocuments->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    lvDocuments->horizontalHeader()->setStretchLastSection(true);
+    lvDocuments->setColumnWidth(FolderOverviewModel::FileColumn, 200);
+    // As wide as the longest line of their titles and the sort mark; the figures fit below them.
+    const QFontMetrics titleMetrics(lvDocuments->horizontalHeader()->font());
+    for (int column = FolderOverviewModel::KindColumn; column < FolderOverviewModel::ReadabilityColumn; ++column) {
+        int width = 0;
+        for (const QString& line : m_model->headerData(column, Qt::Horizontal).toString().split(QLatin1Char('\n')))
+            width = std::max(width, titleMetrics.horizontalAdvance(line));
+        lvDocuments->setColumnWidth(column, width + 24);
+    }
+
+    pbProgress = new QProgressBar(this);
+    pbProgress->setObjectName(QStringLiteral("pbProgress"));
+    pbProgress->setTextVisible(true);
+    btnCancel = button(this, "btnCancel", QStringLiteral("Cancel"));
+    btnExportCsv = button(this, "btnExportCsv", QStringLiteral("Export CSV..."));
+    btnCopy = button(this, "btnCopy", QStringLiteral("Copy"));
+
+    auto* bottomRow = new QHBoxLayout;
+    bottomRow->addWidget(pbProgress, 1);
+    bottomRow->addWidget(btnCancel);
+    bottomRow->addSpacing(12);
+    bottomRow->addWidget(btnExportCsv);
+    bottomRow->addWidget(btnCopy);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lvDocuments, 1);
+    layout->addLayout(bottomRow);
+
+    m_insertTimer.setInterval(InsertIntervalMs);
+    connect(&m_insertTimer, &QTimer::timeout, this, &TFolderOverview::insertFinished);
+    connect(btnCancel, &QPushButton::clicked, this, &TFolderOverview::btnCancelClick);
+    connect(btnExportCsv, &QPushButton::clicked, this, &TFolderOverview::btnExportCsvClick);
+    connect(btnCopy, &QPushButton::clicked, this, &TFolderOverview::btnCopyClick);
+    connect(lvDocuments, &QTableView::doubleClicked, this, &TFolderOverview::lvDocumentsDoubleClick);
+
+    enableKeyPreview();
+    showProgress();
+}
+
+TFolderOverview::~TFolderOverview() = default;
+
+void TFolderOverview::showFolder(const QString& folder, const QString& masks, bool lineBreaksAreSentences,
+                                 int threads)
+{
+    m_scan.cancel();
+    m_model->clear();
+    m_folder = folder;
+    setWindowTitle(QStringLiteral("Folder overview - ") + QDir::toNativeSeparators(folder));
+
+    std::vector<std::string> paths;
+    std::vector<DocumentFigures> unreadable;
+    if (!folder.isEmpty()) {
+        for (FolderEntry& entry : listFolderDocuments(QFile::encodeName(folder).toStdString(), false, maskTest(masks))) {
+            if (entry.error.empty()) {
+                paths.push_back(std::move(entry.path));
+                continue;
+            }
+            DocumentFigures figures;
+            figures.file = std::move(entry.path);
+            figures.error = std::move(entry.error);
+            unreadable.push_back(std::move(figures));
+        }
+    }
+    m_total = static_cast<int>(paths.size() + unreadable.size());
+    m_model->append(std::move(unreadable));
+    m_running = true;
+    m_scan.start(std::move(paths), lineBreaksAreSentences, threads > 0 ? threads : QThread::idealThreadCount());
+    m_insertTimer.start();
+    insertFinished();
+}
+
+void TFolderOverview::insertFinished()
+{
+    if (!m_running)
+        return;
+    m_model->append(m_scan.takeFinished());
+    showProgress();
+    if (m_model->rowCount() >= m_total) {
+        endRun();
+        emit filled();
+    }
+}
+
+void TFolderOverview::showProgress()
+{
+    const int done = m_model->rowCount();
+    pbProgress->setRange(0, std::max(m_total, 1));
+    pbProgress->setValue(m_total == 0 ? 1 : done);
+    pbProgress->setFormat(QStringLiteral("%1 of %2 documents").arg(done).arg(m_total));
+    btnCancel->setEnabled(m_running);
+}
+
+void TFolderOverview::endRun()
+{
+    m_running = false;
+    m_insertTimer.stop();
+    showProgress();
+}
+
+void TFolderOverview::btnCancelClick()
+{
+    if (!m_running)
+        return;
+    m_scan.cancel();
+    endRun();
+}
+
+std::string TFolderOverview::csvText() const
+{
+    std::string text = figuresCsvHeader();
+    for (int row = 0; row < m_sorted->rowCount(); ++row)
+        text += figuresCsvLine(m_model->figures(m_sorted->mapToSource(m_sorted->index(row, 0)).row()));
+    return text;
+}
+
+QString TFolderOverview::selectionText() const
+{
+    QList<int> rows;
+    for (const QModelIndex& index : lvDocuments->selectionModel()->selectedRows())
+        rows.append(index.row());
+    std::sort(rows.begin(), rows.end());
+    QStringList lines;
+    QStringList cells;
+    for (int column = 0; column < m_sorted->columnCount(); ++column)
+        cells.append(tabField(m_sorted->headerData(column, Qt::Horizontal).toString()));
+    lines.append(cells.join(QLatin1Char('\t')));
+    for (const int row : rows) {
+        cells.clear();
+        for (int column = 0; column < m_sorted->columnCount(); ++column)
+            cells.append(tabField(m_sorted->index(row, column).data().toString()));
+        lines.append(cells.join(QLatin1Char('\t')));
+    }
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+bool TFolderOverview::writeCsv(const QString& path)
+{
+    const std::string text = csvText();
+    QSaveFile file(path);
+    const bool written = file.open(QIODevice::WriteOnly)
+        && file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size())
+        && file.commit();
+    if (!written) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        MessageBox::critical(this, QStringLiteral("Cannot write file %1: %2").arg(QDir::toNativeSeparators(path), reason));
+    }
+    return written;
+}
+
+void TFolderOverview::btnExportCsvClick()
+{
+    const QString suggested = QDir(m_folder).filePath(QDir(m_folder).dirName() + QStringLiteral(".csv"));
+    QFileDialog dialog(this, QStringLiteral("Export CSV"), suggested,
+                       QStringLiteral("CSV files (*.csv);;All files (*)"));
+    dialog.setObjectName(QStringLiteral("SaveDialog1"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    writeCsv(dialog.selectedFiles().first());
+}
+
+void TFolderOverview::btnCopyClick()
+{
+    QApplication::clipboard()->setText(selectionText());
+}
+
+void TFolderOverview::lvDocumentsDoubleClick(const QModelIndex& index)
+{
+    if (!index.isValid())
+        return;
+    const DocumentFigures& figures = m_model->figures(m_sorted->mapToSource(index).row());
+    emit documentActivated(QFile::decodeName(QByteArray::fromStdString(figures.file)));
+}
+
+std::optional<QSize> readFolderOverviewSize(const SettingsLines& lines)
+{
+    const std::optional<int> width = parseSettingsInteger(settingsValue(lines, WidthKey));
+    const std::optional<int> height = parseSettingsInteger(settingsValue(lines, HeightKey));
+    if (!width || !height || *width < MinimumSize.width() || *height < MinimumSize.height() || *width > MaximumLength
+        || *height > MaximumLength)
+        return std::nullopt;
+    return QSize(*width, *height);
+}
+
+void replaceFolderOverviewSize(SettingsLines& lines, const QSize& size)
+{
+    for (const char* key : {WidthKey, HeightKey}) {
+        while (const std::optional<std::size_t> line = findSettingsKey(lines, key))
+            lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(*line));
+    }
+    lines.push_back(std::string(HeightKey) + '=' + std::to_string(size.height()));
+    lines.push_back(std::string(WidthKey) + '=' + std::to_string(size.width()));
+}
+
+} // namespace vorlane::app

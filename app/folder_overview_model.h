@@ -1,0 +1,58 @@
+#pragma once
+// The folder overview's table: a row per document with its figures, shown in the user's
+// number format. Sorting goes by FolderOverviewModel::SortRole, which gives numbers for the
+// figure columns (so 9 sorts before 10) and the shown text for the others.
+
+#include <QAbstractTableModel>
+#include <QString>
+
+#include <vector>
+
+#include "analysis/document_figures.h"
+
+namespace vorlane::app {
+
+class FolderOverviewModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    enum Column {
+        FileColumn,
+        KindColumn,
+        WordsColumn,
+        SentencesColumn,
+        SyllablesColumn,
+        WordsPerSentenceColumn,
+        SyllablesPerWordColumn,
+        ReadingAgeColumn,
+        GradeLevelColumn,
+        ReadabilityColumn,
+        ColumnCount
+    };
+    static constexpr int SortRole = Qt::UserRole;
+
+    explicit FolderOverviewModel(QObject* parent = nullptr);
+
+    void clear();
+    // Appends the rows in one insertion, so a view redraws once for the lot.
+    void append(std::vector<DocumentFigures> rows);
+    const DocumentFigures& figures(int row) const { return m_rows[static_cast<std::size_t>(row)].figures; }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+private:
+    struct Row {
+        DocumentFigures figures;
+        QString name; // the file name, without its folder, for display
+    };
+
+    QString displayText(const Row& row, int column) const;
+    QVariant sortKey(const Row& row, int column) const;
+
+    std::vector<Row> m_rows;
+};
+
+} // namespace vorlane::app

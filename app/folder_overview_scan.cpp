@@ -1,0 +1,111 @@
+#include "folder_overview_scan.h"
+
+#include <QRunnable>
+#include <QThreadPool>
+
+#include <atomic>
+#include <exception>
+#include <mutex>
+#include <optional>
+
+#include "analysis/analysis.h"
+#include "analysis/working_folder.h"
+
+namespace vorlane::app {
+
+// Shared by the window and the workers; the last of them to let go frees it.
+struct FolderOverviewScan::Job {
+    std::vector<std::string> paths;
+    bool lineBreaksAreSentences = true;
+    std::atomic<std::size_t> next{0};
+    std::atomic<bool> cancelled{false};
+    std::mutex mutex;
+    std::vector<DocumentFigures> finished;
+};
+
+namespace {
+
+// The index of the next document to analyse; none when all are taken or the job is cancelled.
+std::optional<std::size_t> takeNext(FolderOverviewScan::Job& job)
+{
+    if (job.cancelled)
+        return std::nullopt;
+    const std::size_t index = job.next.fetch_add(1);
+    if (index >= job.paths.size())
+        return std::nullopt;
+    return index;
+}
+
+void work(FolderOverviewScan::Job& job)
+{
+    std::optional<WorkingFolder> folder;
+    std::string folderError;
+    try {
+        folder.emplace();
+    } catch (const std::exception& error) {
+        folderError = error.what();
+    }
+    std::optional<Analysis> analysis;
+    if (folder)
+        analysis.emplace(folder->path());
+    for (std::optional<std::size_t> index = takeNext(job); index; index = takeNext(job)) {
+        DocumentFigures figures;
+        if (analysis) {
+            analysis->LineBreaksAreSentences = job.lineBreaksAreSentences;
+            figures = analyzeDocumentFigures(*analysis, job.paths[*index]);
+        } else {
+            figures.file = job.paths[*index];
+            figures.error = folderError;
+        }
+        const std::lock_guard lock(job.mutex);
+        if (!job.cancelled)
+            job.finished.push_back(std::move(figures));
+    }
+}
+
+} // namespace
+
+FolderOverviewScan::~FolderOverviewScan()
+{
+    cancel();
+}
+
+void FolderOverviewScan::start(std::vector<std::string> paths, bool lineBreaksAreSentences, int threads)
+{
+    cancel();
+    m_job = std::make_shared<Job>();
+    m_job->paths = std::move(paths);
+    m_job->lineBreaksAreSentences = lineBreaksAreSentences;
+    const std::size_t workers = std::min<std::size_t>(static_cast<std::size_t>(std::max(threads, 1)), m_job->paths.size());
+    // The global pool: closing the window never waits for a document still being read, and
+    // the program waits for it only at exit.
+    QThreadPool* pool = QThreadPool::globalInstance();
+    for (std::size_t i = 0; i < workers; ++i)
+        pool->start(QRunnable::create([job = m_job] { work(*job); }));
+}
+
+void FolderOverviewScan::cancel()
+{
+    if (!m_job)
+        return;
+    const std::lock_guard lock(m_job->mutex);
+    m_job->cancelled = true;
+    m_job->finished.clear();
+}
+
+std::vector<DocumentFigures> FolderOverviewScan::takeFinished()
+{
+    std::vector<DocumentFigures> finished;
+    if (!m_job)
+        return finished;
+    const std::lock_guard lock(m_job->mutex);
+    finished.swap(m_job->finished);
+    return finished;
+}
+
+std::size_t FolderOverviewScan::startedCount() const
+{
+    return m_job ? std::min(m_job->next.load(), m_job->paths.size()) : 0;
+}
+
+} // namespace vorlane::app

@@ -1,0 +1,22 @@
+#pragma once
+// What vorlane-scan analyses: its FILE arguments with each folder replaced by the documents
+// in it, and the --csv line of one of them.
+
+#include <string>
+#include <vector>
+
+#include "analysis/folder_documents.h"
+#include "ordered_jobs.h"
+
+namespace vorlane::cli {
+
+// The arguments in order; a folder stands for its documents (see listFolderDocuments), with
+// `recursive` those of its subfolders too. Any other argument is kept as it is, to be read as
+// a document or reported missing.
+std::vector<FolderEntry> expandScanArguments(const std::vector<std::string>& arguments, bool recursive);
+
+// The --csv output of one input, analysed in `workingFolder`: its line, its error on standard
+// error, and whether it was read.
+JobOutput scanCsvLine(const FolderEntry& input, bool lineBreaksAreSentences, const std::string& workingFolder);
+
+} // namespace vorlane::cli

@@ -1,0 +1,155 @@
+#include "analysis/document_figures.h"
+
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "analysis/analysis.h"
+#include "analysis/document_kinds.h"
+#include "analysis/working_folder.h"
+#include "tests/support/scratch_folder.h"
+
+namespace vorlane {
+namespace {
+
+using testing::ScratchFolder;
+
+TEST(DocumentKinds, ByExtensionWithoutRegardToLetterCase)
+{
+    const struct {
+        const char* name;
+        bool isDocument;
+        const char* kind;
+    } cases[] = {
+        {"a.txt", true, "text"},       {"REPORT.TXT", true, "text"},   {"page.HTM", true, "html"},
+        {"page.html", true, "html"},   {"Notes.Rtf", true, "rtf"},     {"notes.log", false, "text"},
+        {"page.shtml", false, "text"}, {"none", false, "text"},        {"dir.txt/file", false, "text"},
+        {"txt", false, "text"},        {"archive.txt.gz", false, "text"}, {"", false, "text"},
+        {"a.DOCX", true, "docx"},      {"a.odt", true, "odt"},         {"a.Epub", true, "epub"},
+        {"a.md", true, "markdown"},    {"a.markdown", true, "markdown"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.isDocument, isDocumentFileName(c.name)) << c.name;
+        EXPECT_EQ(c.kind, documentKindName(c.name)) << c.name;
+    }
+}
+
+TEST(FiguresCsv, FieldsAreQuotedAsRfc4180Asks)
+{
+    EXPECT_EQ("plain.txt", csvField("plain.txt"));
+    EXPECT_EQ("\"a,b.txt\"", csvField("a,b.txt"));
+    EXPECT_EQ("\"say \"\"hi\"\".txt\"", csvField("say \"hi\".txt"));
+    EXPECT_EQ("\"two\nlines\r.txt\"", csvField("two\nlines\r.txt"));
+    EXPECT_EQ("caf\xc3\xa9.txt", csvField("caf\xc3\xa9.txt")); // UTF-8 kept
+    EXPECT_EQ("caf\xc3\xa9.txt", csvField("caf\xe9.txt"));     // a stray byte becomes its code point
+    EXPECT_EQ("", csvField(""));
+}
+
+TEST(FiguresCsv, LinesHoldTheJsonDigitsOrTheError)
+{
+    DocumentFigures figures;
+    figures.file = "d/x,\"y\"\n.txt";
+    figures.kind = "text";
+    figures.record = {20, 8, 2, 4, 4, 2.5, 0.5, 0.87, -3.13, "Primer"};
+    EXPECT_EQ("file,kind,chars,words,sentences,syllables,words_per_sentence,chars_per_word,syllables_per_word,"
+              "reading_age,grade_level,readability,file_too_large,error\r\n",
+              figuresCsvHeader());
+    EXPECT_EQ("\"d/x,\"\"y\"\"\n.txt\",text,20,8,2,4,4,2.5,0.5,0.87,-3.13,Primer,false,\r\n", figuresCsvLine(figures));
+    figures.record.ReadabilityLabel = "Children's story";
+    figures.fileTooLarge = true;
+    EXPECT_NE(std::string::npos, figuresCsvLine(figures).find(",Children's story,true,\r\n"));
+
+    DocumentFigures failed;
+    failed.file = "gone.txt";
+    failed.error = "Cannot open file gone.txt";
+    EXPECT_EQ("gone.txt,,,,,,,,,,,,,Cannot open file gone.txt\r\n", figuresCsvLine(failed));
+
+    EXPECT_EQ("0.1", shortestDecimal(0.1));
+    EXPECT_EQ("1e+21", shortestDecimal(1e21));
+    EXPECT_EQ("", shortestDecimal(1.0 / 0.0));
+}
+
+TEST(DocumentFiguresTest, EachDocumentIsAnalysedAsTheFirstOfARun)
+{
+    ScratchFolder docs;
+    WorkingFolder work;
+    Analysis analysis(work.path());
+    const DocumentFigures story = analyzeDocumentFigures(analysis, docs.write("a.TXT", " The cat sat. The dog ran. "));
+    EXPECT_EQ("text", story.kind);
+    EXPECT_EQ(8, story.record.Words);
+    EXPECT_EQ("", story.error);
+
+    // An empty file keeps no figures of the document before it.
+    const DocumentFigures empty = analyzeDocumentFigures(analysis, docs.write("b.htm", ""));
+    EXPECT_EQ("html", empty.kind);
+    EXPECT_EQ(0, empty.record.Words);
+    EXPECT_EQ(0, empty.record.Sentences);
+    EXPECT_NE("Primer", empty.record.ReadabilityLabel);
+
+    const DocumentFigures missing = analyzeDocumentFigures(analysis, docs.path() + "gone.txt");
+    EXPECT_EQ("No such file: " + docs.path() + "gone.txt", missing.error);
+    EXPECT_EQ("", missing.kind);
+}
+
+// Analyses on two threads, each in its own working folder, give what one thread gives alone:
+// nothing is shared between them. (Run under the sanitizer build, too.)
+TEST(DocumentFiguresTest, TwoAnalysesSideBySideOnTwoThreads)
+{
+    ScratchFolder docs;
+    std::string prose;
+    for (int i = 0; i < 2000; ++i)
+        prose += "The keeper climbed the stairs, and the lamp was lit at dusk. Ships passed! ";
+    const std::vector<std::string> files = {
+        docs.write("plain.txt", prose),
+        docs.write("page.html", "<html><body><p>" + prose + "</p><p>3.14 &amp; more.</p></body></html>"),
+        docs.write("rich.rtf", "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 " + prose + "\\par caf\\'e9 done. }"),
+        docs.write("binary.txt", std::string("\x01\xff\xfe text\r\r\n\x80 more. ", 20)),
+    };
+    std::vector<DocumentFigures> alone;
+    {
+        WorkingFolder work;
+        Analysis analysis(work.path());
+        for (const std::string& file : files)
+            alone.push_back(analyzeDocumentFigures(analysis, file));
+    }
+
+    const auto runMany = [&](std::vector<std::string>& failures) {
+        WorkingFolder work;
+        Analysis analysis(work.path());
+        for (int round = 0; round < 10; ++round) {
+            for (std::size_t i = 0; i < files.size(); ++i) {
+                if (figuresCsvLine(analyzeDocumentFigures(analysis, files[i])) != figuresCsvLine(alone[i]))
+                    failures.push_back(files[i]);
+            }
+        }
+    };
+    std::vector<std::string> failuresA;
+    std::vector<std::string> failuresB;
+    std::thread a(runMany, std::ref(failuresA));
+    std::thread b(runMany, std::ref(failuresB));
+    a.join();
+    b.join();
+    EXPECT_TRUE(failuresA.empty()) << failuresA.front();
+    EXPECT_TRUE(failuresB.empty()) << failuresB.front();
+    EXPECT_GT(alone[0].record.Words, 20000);
+    EXPECT_GT(alone[2].record.Words, 20000);
+}
+
+TEST(WorkingFolderTest, PrivateAndGoneAfterUse)
+{
+    std::string path;
+    {
+        WorkingFolder first;
+        WorkingFolder second;
+        path = first.path();
+        EXPECT_NE(first.path(), second.path());
+        struct stat info {};
+        ASSERT_EQ(0, ::stat(path.c_str(), &info));
+        EXPECT_EQ(0700u, info.st_mode & 0777u);
+    }
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+} // namespace
+} // namespace vorlane

@@ -1,0 +1,244 @@
+#include "app/folder_overview.h"
+
+#include <filesystem>
+#include <memory>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "analysis/analysis.h"
+#include "analysis/working_folder.h"
+#include "app/file_list_box.h"
+#include "app/folder_overview_model.h"
+#include "app/hot_label.h"
+#include "app/main_window.h"
+#include "app/message_box.h"
+#include "tests/app/modal_dialogs.h"
+#include "tests/support/scratch_folder.h"
+
+namespace vorlane::app {
+namespace {
+
+using vorlane::testing::ScratchFolder;
+constexpr char AllDocuments[] = "*.htm;*.html;*.rtf;*.txt";
+
+// A text of `words` counted words in sentences of five.
+std::string wordsText(int words)
+{
+    std::string text = " ";
+    for (int i = 1; i <= words; ++i)
+        text += i % 5 == 0 ? "cat. " : "cat ";
+    return text;
+}
+
+class FolderOverviewTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        MessageBox::setTestMode(true);
+        MessageBox::clearRecordedMessages();
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        std::filesystem::create_directory(app.path() + "docs");
+    }
+    void TearDown() override { QLocale::setDefault(QLocale::c()); }
+
+    std::string docs() const { return app.path() + "docs/"; }
+    QString docsFolder() const { return QString::fromStdString(docs()); }
+
+    // The shown texts of one column, top to bottom.
+    static QStringList column(const TFolderOverview& overview, int column)
+    {
+        QStringList texts;
+        const QAbstractItemModel* model = overview.lvDocuments->model();
+        for (int row = 0; row < model->rowCount(); ++row)
+            texts.append(model->index(row, column).data().toString());
+        return texts;
+    }
+
+    static void waitFilled(const TFolderOverview& overview)
+    {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !overview.isRunning(); }, 20000));
+    }
+
+    ScratchFolder app;
+};
+
+TEST_F(FolderOverviewTest, FiguresSortAsNumbersAndAnUnreadableDocumentShowsItsError)
+{
+    app.write("docs/nine.txt", wordsText(9));
+    app.write("docs/ten.txt", wordsText(10));
+    app.write("docs/hundred.htm", "<body>" + wordsText(100) + "</body>");
+    app.write("docs/thousand.txt", wordsText(1000));
+    app.write("docs/notes.log", wordsText(3)); // not in the filter
+    std::filesystem::create_symlink("/proc/self/mem", docs() + "unreadable.txt");
+    TFolderOverview overview;
+    overview.showFolder(docsFolder(), QLatin1String(AllDocuments), true, 2);
+    waitFilled(overview);
+
+    EXPECT_EQ(QStringLiteral("5 of 5 documents"), overview.pbProgress->format());
+    EXPECT_FALSE(overview.btnCancel->isEnabled());
+    EXPECT_EQ(QStringList({"hundred.htm", "nine.txt", "ten.txt", "thousand.txt", "unreadable.txt"}),
+              column(overview, FolderOverviewModel::FileColumn));
+
+    QHeaderView* header = overview.lvDocuments->horizontalHeader();
+    const int words = FolderOverviewModel::WordsColumn;
+    header->setSortIndicator(words, Qt::AscendingOrder);
+    // The row without figures first, then the counts as numbers, not as texts ("1,002" < "98").
+    EXPECT_EQ(QStringList({"unreadable.txt", "nine.txt", "ten.txt", "hundred.htm", "thousand.txt"}),
+              column(overview, FolderOverviewModel::FileColumn));
+    EXPECT_EQ(QStringList({"", "11", "12", "98", "1,002"}), column(overview, words));
+    header->setSortIndicator(words, Qt::DescendingOrder);
+    EXPECT_EQ(QStringLiteral("thousand.txt"), column(overview, FolderOverviewModel::FileColumn).first());
+
+    const QModelIndex figure = overview.lvDocuments->model()->index(0, words);
+    EXPECT_EQ(Qt::AlignRight | Qt::AlignVCenter, figure.data(Qt::TextAlignmentRole).value<Qt::Alignment>());
+    EXPECT_EQ(QStringList({"html", "text", "text", "text", ""}),
+              [&] {
+                  header->setSortIndicator(FolderOverviewModel::FileColumn, Qt::AscendingOrder);
+                  return column(overview, FolderOverviewModel::KindColumn);
+              }());
+    EXPECT_EQ(QString::fromStdString("Cannot open file " + docs() + "unreadable.txt"),
+              column(overview, FolderOverviewModel::ReadabilityColumn).last());
+}
+
+TEST_F(FolderOverviewTest, CancelStopsTheRemainingWorkAtOnce)
+{
+    constexpr int Documents = 2000;
+    for (int i = 0; i < Documents; ++i)
+        app.write("docs/doc" + std::to_string(i) + ".txt", wordsText(400));
+    TFolderOverview overview;
+    overview.showFolder(docsFolder(), QLatin1String(AllDocuments), true, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return overview.lvDocuments->model()->rowCount() > 0; }, 20000));
+    ASSERT_TRUE(overview.isRunning());
+    QTest::mouseClick(overview.btnCancel, Qt::LeftButton);
+
+    const int shown = overview.lvDocuments->model()->rowCount();
+    const std::size_t started = overview.scan().startedCount();
+    QTest::qWait(300);
+    EXPECT_FALSE(overview.isRunning());
+    EXPECT_EQ(shown, overview.lvDocuments->model()->rowCount()); // nothing arrives after Cancel
+    EXPECT_LE(overview.scan().startedCount(), started + 1);     // at most the document in hand
+    EXPECT_LT(started, static_cast<std::size_t>(Documents));
+    EXPECT_EQ(QStringLiteral("%1 of %2 documents").arg(shown).arg(Documents), overview.pbProgress->format());
+}
+
+TEST_F(FolderOverviewTest, ExportedCsvReadsBackAsVorlaneScanWritesItAndCopyGivesTheSelection)
+{
+    app.write("docs/plain.txt", wordsText(12));
+    app.write("docs/a, \"quoted\" name.txt", wordsText(30));
+    app.write("docs/page.html", "<body>" + wordsText(20) + "</body>");
+    TFolderOverview overview;
+    overview.showFolder(docsFolder(), QLatin1String(AllDocuments), false, 2);
+    waitFilled(overview);
+
+    // What vorlane-scan --csv --no-linebreak-sentences writes for the folder's documents.
+    std::string expected = figuresCsvHeader();
+    {
+        WorkingFolder work;
+        Analysis analysis(work.path());
+        analysis.LineBreaksAreSentences = false;
+        for (const char* name : {"a, \"quoted\" name.txt", "page.html", "plain.txt"})
+            expected += figuresCsvLine(analyzeDocumentFigures(analysis, docs() + name));
+    }
+    const std::string target = app.path() + "export.csv";
+    const int dialogs = testing::runAnsweringModals([&] { overview.btnExportCsvClick(); }, [&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(nullptr, dialog);
+        EXPECT_EQ(QStringLiteral("SaveDialog1"), dialog->objectName());
+        dialog->selectFile(QString::fromStdString(target));
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    EXPECT_EQ(1, dialogs);
+    EXPECT_EQ(expected, app.read("export.csv"));
+    EXPECT_NE(std::string::npos, expected.find("\"" + docs() + "a, \"\"quoted\"\" name.txt\",text,"));
+
+    // A file that cannot be replaced is reported, naming it.
+    EXPECT_FALSE(overview.writeCsv(QString::fromStdString(app.path() + "no/such/folder.csv")));
+    ASSERT_EQ(1, MessageBox::recordedMessages().size());
+    EXPECT_TRUE(MessageBox::recordedMessages().first().startsWith(
+        QString::fromStdString("Cannot write file " + app.path() + "no/such/folder.csv")));
+
+    overview.lvDocuments->selectRow(0);
+    overview.lvDocuments->selectionModel()->select(overview.lvDocuments->model()->index(2, 0),
+                                                   QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    QTest::mouseClick(overview.btnCopy, Qt::LeftButton);
+    const QStringList lines = QApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(3, lines.size());
+    EXPECT_EQ(QStringLiteral("File\tKind\tWords\tSentences\tSyllables\tWords per sentence\tSyllables per word\t"
+                             "Reading age\tGrade level\tReadability"),
+              lines[0]);
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("a, \"quoted\" name.txt\ttext\t32\t"))) << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("plain.txt\ttext\t14\t"))) << lines[2].toStdString();
+}
+
+TEST_F(FolderOverviewTest, OpenedFromTheMainWindowItHandsADoubleClickedDocumentOverAndKeepsItsSize)
+{
+    app.write("docs/first.txt", wordsText(10));
+    app.write("docs/story.txt", wordsText(40));
+    app.write("Vorlane.ini", "OpenDir=" + docs() + "\r\n");
+    {
+        TForm1 window(QString::fromStdString(app.path()));
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        auto* link = window.findChild<THotLabel*>(QStringLiteral("hbFolderOverview"));
+        ASSERT_NE(nullptr, link);
+        EXPECT_EQ(QStringLiteral("Folder overview"), link->text());
+        EXPECT_EQ(256, link->y());
+        EXPECT_LE(std::abs(link->geometry().center().x() - QRect(342, 256, 86, 14).center().x()), 1);
+        QTest::mouseClick(link, Qt::LeftButton);
+        auto* overview = window.findChild<TFolderOverview*>();
+        ASSERT_NE(nullptr, overview);
+        EXPECT_EQ(docsFolder(), overview->folder());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(overview));
+        waitFilled(*overview);
+
+        const QModelIndex story = overview->lvDocuments->model()->index(1, 0);
+        ASSERT_EQ(QStringLiteral("story.txt"), story.data().toString());
+        const QPoint storyPoint = overview->lvDocuments->visualRect(story).center();
+        // A double click as the system delivers it: a click, then the second press.
+        const auto doubleClick = [&] {
+            QTest::mouseClick(overview->lvDocuments->viewport(), Qt::LeftButton, {}, storyPoint);
+            QTest::mouseDClick(overview->lvDocuments->viewport(), Qt::LeftButton, {}, storyPoint);
+        };
+        doubleClick();
+        EXPECT_EQ(docs() + "story.txt", window.analysis().CurrentFile);
+        const QString words = overview->lvDocuments->model()->index(1, FolderOverviewModel::WordsColumn).data().toString();
+        EXPECT_EQ(QStringLiteral("42"), words);
+        EXPECT_EQ(42, window.analysis().Readibility.Words);
+        EXPECT_TRUE(window.findChild<QLabel*>(QStringLiteral("lblStats"))->text().contains(QStringLiteral("Words: 42")));
+        EXPECT_EQ(QString::fromStdString(docs() + "story.txt"), window.findChild<TFileListBox*>(QStringLiteral("lbFiles"))->FileName());
+
+        // Again on the same row: analysed again, as a click on the selected entry is.
+        window.analysis().Readibility.Words = 0;
+        doubleClick();
+        EXPECT_EQ(42, window.analysis().Readibility.Words);
+
+        overview->resize(640, 330);
+        QTest::keyClick(overview->lvDocuments, Qt::Key_Escape);
+        EXPECT_FALSE(overview->isVisible());
+    }
+    EXPECT_NE(std::string::npos, app.read("Vorlane.ini").find("FolderOverviewHeight=330\r\nFolderOverviewWidth=640\r\n"));
+    {
+        // The size comes back, and survives a run that does not open the window.
+        TForm1 window(QString::fromStdString(app.path()));
+    }
+    TForm1 window(QString::fromStdString(app.path()));
+    QTest::mouseClick(window.findChild<THotLabel*>(QStringLiteral("hbFolderOverview")), Qt::LeftButton);
+    auto* overview = window.findChild<TFolderOverview*>();
+    ASSERT_NE(nullptr, overview);
+    EXPECT_EQ(QSize(640, 330), overview->size());
+    EXPECT_TRUE(MessageBox::recordedMessages().isEmpty());
+}
+
+} // namespace
+} // namespace vorlane::app
