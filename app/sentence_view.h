@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "app/sentence_view_content.h"
+#include "app/settings_file.h"
 
 class QLabel;
 class QPlainTextEdit;

@@ -226,11 +226,13 @@ TEST_F(FolderOverviewTest, OpenedFromTheMainWindowItHandsADoubleClickedDocumentO
         overview->resize(640, 330);
         QTest::keyClick(overview->lvDocuments, Qt::Key_Escape);
         EXPECT_FALSE(overview->isVisible());
+        window.close();
     }
     EXPECT_NE(std::string::npos, app.read("Vorlane.ini").find("FolderOverviewHeight=330\r\nFolderOverviewWidth=640\r\n"));
     {
         // The size comes back, and survives a run that does not open the window.
         TForm1 window(QString::fromStdString(app.path()));
+        window.close();
     }
     TForm1 window(QString::fromStdString(app.path()));
     QTest::mouseClick(window.findChild<THotLabel*>(QStringLiteral("hbFolderOverview")), Qt::LeftButton);
