@@ -287,12 +287,8 @@ std::optional<QSize> readFolderOverviewSize(const SettingsLines& lines)
 
 void replaceFolderOverviewSize(SettingsLines& lines, const QSize& size)
 {
-    for (const char* key : {WidthKey, HeightKey}) {
-        while (const std::optional<std::size_t> line = findSettingsKey(lines, key))
-            lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(*line));
-    }
-    lines.push_back(std::string(HeightKey) + '=' + std::to_string(size.height()));
-    lines.push_back(std::string(WidthKey) + '=' + std::to_string(size.width()));
+    setSettingsValue(lines, HeightKey, std::to_string(size.height()));
+    setSettingsValue(lines, WidthKey, std::to_string(size.width()));
 }
 
 } // namespace vorlane::app

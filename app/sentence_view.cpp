@@ -217,23 +217,10 @@ QSize loadSentenceViewSize(const std::string& settingsPath)
     return width && height ? QSize(*width, *height) : QSize();
 }
 
-void saveSentenceViewSize(const std::string& settingsPath, const QSize& size)
-{
-    if (!size.isValid() || !settingsFileExists(settingsPath))
-        return;
-    SettingsLines lines = readSettingsFile(settingsPath);
-    replaceSentenceViewSize(lines, size);
-    writeSettingsFile(settingsPath, lines);
-}
-
 void replaceSentenceViewSize(SettingsLines& lines, const QSize& size)
 {
-    for (const char* key : {WidthKey, HeightKey}) {
-        while (const auto line = findSettingsKey(lines, key))
-            lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(*line));
-    }
-    lines.push_back(std::string(WidthKey) + "=" + std::to_string(size.width()));
-    lines.push_back(std::string(HeightKey) + "=" + std::to_string(size.height()));
+    setSettingsValue(lines, WidthKey, std::to_string(size.width()));
+    setSettingsValue(lines, HeightKey, std::to_string(size.height()));
 }
 
 } // namespace vorlane::app

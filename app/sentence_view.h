@@ -73,8 +73,5 @@ void hbShowSentencesClick(QWidget* owner, const Analysis& analysis, QSize& size)
 QSize loadSentenceViewSize(const std::string& settingsPath);
 // Puts the size's two lines into `lines` in place of any there.
 void replaceSentenceViewSize(SettingsLines& lines, const QSize& size);
-// Writes the size into the settings file, keeping its other lines; nothing for an invalid
-// size or a missing file. Throws FileError.
-void saveSentenceViewSize(const std::string& settingsPath, const QSize& size);
 
 } // namespace vorlane::app

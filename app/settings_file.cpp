@@ -62,6 +62,13 @@ std::optional<std::size_t> findSettingsKey(const SettingsLines& lines, std::stri
     return std::nullopt;
 }
 
+void setSettingsValue(SettingsLines& lines, std::string_view key, const std::string& value)
+{
+    while (const std::optional<std::size_t> line = findSettingsKey(lines, key))
+        lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(*line));
+    lines.push_back(std::string(key) + '=' + value);
+}
+
 std::string settingsValue(const SettingsLines& lines, std::string_view key)
 {
     const std::optional<std::size_t> index = findSettingsKey(lines, key);

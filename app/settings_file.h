@@ -50,6 +50,9 @@ std::optional<std::size_t> findSettingsKey(const SettingsLines& lines, std::stri
 // "" when no line has that name.
 std::string settingsValue(const SettingsLines& lines, std::string_view key);
 
+// Puts the line `key`=`value` in place of every line named `key`.
+void setSettingsValue(SettingsLines& lines, std::string_view key, const std::string& value);
+
 // A signed decimal 32-bit integer with optional leading blanks and sign; none for anything else.
 std::optional<int> parseSettingsInteger(std::string_view text);
 

@@ -144,9 +144,10 @@ TEST_F(MainWindowFaults, ADocumentGoneOrUnreadableAfterListingIsHandledAndTheWin
 
         c.befall(docs() + "other.txt");
         // The working file is private to its user, who is the ordinary user below.
-        if (::geteuid() == 0)
+        if (::geteuid() == 0) {
             ASSERT_EQ(0, ::chown((app.path() + "rawdoc.txt").c_str(), OrdinaryUserFileAccess::Nobody,
                                  OrdinaryUserFileAccess::Nobody));
+        }
         {
             const OrdinaryUserFileAccess ordinaryUser;
             if (c.reported) {

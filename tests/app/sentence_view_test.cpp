@@ -164,8 +164,11 @@ TEST(SentenceView, SizeIsKeptUnderKeysOfItsOwn)
     ScratchFolder folder;
     const std::string path = folder.write("Vorlane.ini", "IsLBSentence=True\r\nFormWidth=500\r\n");
     EXPECT_FALSE(loadSentenceViewSize(path).isValid());
-    saveSentenceViewSize(path, QSize(900, 650));
-    saveSentenceViewSize(path, QSize(901, 651));
+    for (const QSize size : {QSize(900, 650), QSize(901, 651)}) {
+        SettingsLines lines = readSettingsFile(path);
+        replaceSentenceViewSize(lines, size);
+        writeSettingsFile(path, lines);
+    }
     EXPECT_EQ(QSize(901, 651), loadSentenceViewSize(path));
     EXPECT_EQ("FormWidth=500\r\nIsLBSentence=True\r\nSentenceViewHeight=651\r\nSentenceViewWidth=901\r\n",
               folder.read("Vorlane.ini"));
