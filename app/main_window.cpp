@@ -9,6 +9,7 @@
 #include <QTabWidget>
 
 #include "dir_tree_combo.h"
+#include "document_analysis_runner.h"
 #include "error_handler.h"
 #include "file_list_box.h"
 #include "filter_combo_box.h"
@@ -23,14 +24,13 @@ namespace vorlane::app {
 namespace {
 
 constexpr char DocumentsMask[] = "*.htm;*.html;*.rtf;*.txt;*.docx;*.odt;*.epub;*.md;*.markdown";
-// Shown text and mask of each entry of the file-type drop-down. ("Documetns" is how the
-// program has always spelt it.) The first four keep their places, so that an index stored
-// for one of them keeps its meaning; the kinds read since follow.
+// Shown text and mask of each entry of the file-type drop-down. The first four keep their
+// places, so that an index stored for one of them keeps its meaning; the kinds read since follow.
 constexpr char DocumentFilter[] = "All Documents (*.htm, *.html, *.rtf, *.txt, *.docx, *.odt, *.epub, *.md, *.markdown)"
                                   "|*.htm;*.html;*.rtf;*.txt;*.docx;*.odt;*.epub;*.md;*.markdown"
                                   "|HTML Documents (*.htm, *.html)|*.htm;*.html"
                                   "|Rich Text Format (*.rtf)|*.rtf"
-                                  "|Text Documetns (*.txt)|*.txt"
+                                  "|Text Documents (*.txt)|*.txt"
                                   "|Word Documents (*.docx)|*.docx"
                                   "|OpenDocument Text (*.odt)|*.odt"
                                   "|EPUB E-books (*.epub)|*.epub"
@@ -111,6 +111,8 @@ TForm1::TForm1(const FileLocations& locations, InstanceManager* guard, QWidget* 
       m_guard(guard), m_printerFont(print::windowFont())
 {
     setObjectName(QStringLiteral("Form1"));
+    m_analysisRunner = new DocumentAnalysisRunner(
+        m_analysis.AppDir, [this](DocumentAnalysisResult& result) { runGuarded([&] { showAnalysis(result); }); }, this);
     setWindowTitle(QString::fromLatin1(WindowCaption));
     setFont(print::windowFont());
     // The controls keep their places: the window has one size (scaled with the screen) and

@@ -28,6 +28,8 @@ class QTimer;
 
 namespace vorlane::app {
 
+class DocumentAnalysisRunner;
+struct DocumentAnalysisResult;
 class InstanceManager;
 class TDirTreeCombo;
 class TFileListBox;
@@ -51,6 +53,8 @@ public:
     // The exit work, run once when the window closes: cancels a print in progress, closes the
     // other windows, removes the working file and writes the options and the placement.
     void FormDestroy();
+    // Starts the analysis of the selected document on a worker thread; its figures show when it
+    // is done (showAnalysis), unless a newer click has superseded it.
     void lbFilesClick();
     void lsDirChange();
     void rbAtoZClick();
@@ -82,6 +86,11 @@ public:
     // Puts the selected lines of the word list, or all of them, on the clipboard.
     void copyWordLines(bool wholeList);
 
+    // A document's analysis is under way: the window shows it with a busy cursor.
+    bool isAnalysing() const;
+    // The analyses still running, superseded ones included (they show nothing when done).
+    const DocumentAnalysisRunner& analysisRunner() const { return *m_analysisRunner; }
+
     Analysis& analysis() { return m_analysis; }
     const Settings& settings() const { return m_settings; }
     // The font the report is printed in.
@@ -112,10 +121,14 @@ private:
     void createShortcuts();
     void createCopyActions();
     void createToolTips();
+    // Gives each disabled document link a tooltip that says why it is disabled.
+    void explainDisabledLinks();
 
     std::string settingsPath() const;
     void onSecondStart(const QByteArray& commandLine);
     void openPendingDocument();
+    void showAnalysis(DocumentAnalysisResult& result);
+    void showAnalysing(bool analysing);
     void setCaptions(const QString& statistics, const QString& readability);
     void setLinksEnabled(bool enabled);
     void clearDocumentView();
@@ -127,6 +140,7 @@ private:
     void keepFolderOverviewSize();
 
     Analysis m_analysis;
+    DocumentAnalysisRunner* m_analysisRunner = nullptr;
     // Folder of "Vorlane.ini", and the folder listed while the settings name none; each ends in '/'.
     std::string m_settingsFolder;
     std::string m_defaultOpenDir;
@@ -139,7 +153,7 @@ private:
     bool m_shown = false;
     bool m_destroyed = false;
     bool m_settingsFailureReported = false;
-    // A handler runs that lets events in (the analysis, printing): documents from outside wait.
+    // A handler runs that lets events in (printing): documents from outside wait.
     bool m_busy = false;
     QString m_pendingOpen;
     QTimer* m_openTimer = nullptr;

@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QUrl>
@@ -24,6 +25,7 @@
 #include "analysis/line_splitting.h"
 #include "analysis/statistics_text.h"
 #include "dir_tree_combo.h"
+#include "document_analysis_runner.h"
 #include "exit_work.h"
 #include "figure_tooltips.h"
 #include "file_list_box.h"
@@ -65,29 +67,6 @@ std::string pathToBytes(const QString& path)
 {
     return QFile::encodeName(path).toStdString();
 }
-
-// The hourglass on the file list and the window while a document is analysed, the hand
-// cursor afterwards, also when the analysis fails.
-class AnalysisCursor {
-public:
-    AnalysisCursor(QWidget* window, QWidget* list, const QCursor& after) : m_window(window), m_list(list), m_after(after)
-    {
-        m_list->setCursor(Qt::WaitCursor);
-        m_window->setCursor(Qt::WaitCursor);
-    }
-    ~AnalysisCursor()
-    {
-        m_list->setCursor(m_after);
-        m_window->setCursor(m_after);
-    }
-    AnalysisCursor(const AnalysisCursor&) = delete;
-    AnalysisCursor& operator=(const AnalysisCursor&) = delete;
-
-private:
-    QWidget* m_window;
-    QWidget* m_list;
-    QCursor m_after;
-};
 
 } // namespace
 
@@ -136,6 +115,9 @@ void TForm1::FormDestroy()
     if (m_destroyed)
         return;
     m_destroyed = true;
+    // An analysis still running shows nothing and leaves no working file behind.
+    m_analysisRunner->supersede();
+    showAnalysing(false);
     closeOtherWindows(this);
     removeWorkingFile(m_analysis.WorkingFilePath());
     if (!m_saveSettingsAtExit)
@@ -159,34 +141,47 @@ void TForm1::FormDestroy()
 
 void TForm1::lbFilesClick()
 {
-    const QScopedValueRollback busy(m_busy, true);
-    const AnalysisCursor cursor(this, lbFiles, m_handCursor);
-    m_analysis.FileTooLarge = false;
     hbPrintVorlane->setVisible(true);
     hbPrinterFont->setVisible(true);
     PageControl1->setCurrentWidget(tsStats);
     rbAtoZ->setChecked(true);
+    // Nothing of the document before shows (or prints) while this one is analysed.
+    m_analysis.ResetDocument();
     clearDocumentView();
-    lblStats->repaint();
-    lblReadability->repaint();
-    // The emptied state shows before the analysis starts. Input waits until it is done, so
-    // no other handler can start in the middle of this one.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    m_analysisRunner->start(m_analysis, pathToBytes(lbFiles->FileName()));
+    showAnalysing(true);
+}
 
-    m_analysis.AnalyzeDocument(pathToBytes(lbFiles->FileName()));
+bool TForm1::isAnalysing() const
+{
+    return m_analysisRunner->isBusy();
+}
+
+void TForm1::showAnalysing(bool analysing)
+{
+    // The window stays usable meanwhile: the busy arrow, not the hourglass.
+    const QCursor cursor = analysing ? QCursor(Qt::BusyCursor) : m_handCursor;
+    lbFiles->setCursor(cursor);
+    setCursor(cursor);
+    explainDisabledLinks();
+}
+
+void TForm1::showAnalysis(DocumentAnalysisResult& result)
+{
+    // Whatever comes of it, the links say why they are off once it is shown.
+    const auto explained = qScopeGuard([this] { showAnalysing(false); });
+    adoptDocumentAnalysis(m_analysis, result); // may throw: the view then stays empty
     hbShowSentences->setEnabled(sentenceViewAvailable(m_analysis));
     setCaptions(fromBytes(statisticsLabelText(m_analysis.Readibility, userNumberFormat())),
                 fromBytes(readabilityLabelText(m_analysis.Readibility)));
-    if (m_analysis.FileTooLarge)
+    if (m_analysis.FileTooLarge) {
         showTooLarge();
-    // A document without lines writes no working file, and one left from before is not its
-    // text: its lists stay empty.
-    if (lbWords->count() == 0 && !m_analysis.FileTooLarge && m_analysis.WorkingFileWritten) {
-        m_analysis.BuildWordFrequency();
-        if (!m_analysis.WordCounts.empty())
-            setLinksEnabled(true);
-        showWordList();
+        return;
     }
+    // A document without lines writes no working file, and builds no lists.
+    if (!m_analysis.WordCounts.empty())
+        setLinksEnabled(true);
+    showWordList();
 }
 
 void TForm1::lsDirChange()
@@ -194,6 +189,8 @@ void TForm1::lsDirChange()
     const QString folder = lsDir->SelectedPath();
     lbFiles->clear();
     // The document shown is no longer in the list: its figures, lists and links go with it.
+    m_analysisRunner->supersede();
+    showAnalysing(false);
     m_analysis.ResetDocument();
     clearDocumentView();
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
@@ -306,6 +303,7 @@ void TForm1::clearDocumentView()
     lbWords->clear();
     setLinksEnabled(false);
     hbShowSentences->setEnabled(false);
+    explainDisabledLinks();
 }
 
 void TForm1::showTooLarge()

@@ -23,6 +23,7 @@
 #include "app/hot_label.h"
 #include "app/main_window.h"
 #include "app/message_box.h"
+#include "tests/app/main_window_controls.h"
 #include "tests/app/modal_dialogs.h"
 #include "tests/support/scratch_folder.h"
 
@@ -209,6 +210,7 @@ TEST_F(FolderOverviewTest, OpenedFromTheMainWindowItHandsADoubleClickedDocumentO
         const auto doubleClick = [&] {
             QTest::mouseClick(overview->lvDocuments->viewport(), Qt::LeftButton, {}, storyPoint);
             QTest::mouseDClick(overview->lvDocuments->viewport(), Qt::LeftButton, {}, storyPoint);
+            vorlane::testing::waitForAnalysis(window);
         };
         doubleClick();
         EXPECT_EQ(docs() + "story.txt", window.analysis().CurrentFile);
