@@ -1,17 +1,23 @@
 #include "document_analysis_runner.h"
 
-#include <QThread>
 
 #include <algorithm>
 #include <cstdio>
 #include <utility>
 
-#include <unistd.h>
+#include <malloc.h>
+#include <sys/fsuid.h>
 
 #include "analysis/file_error.h"
 #include "analysis/working_folder.h"
 
 namespace vorlane::app {
+
+FileAccess currentFileAccess()
+{
+    // An invalid id changes nothing and answers the current one.
+    return {static_cast<uid_t>(::setfsuid(static_cast<uid_t>(-1))), static_cast<gid_t>(::setfsgid(static_cast<gid_t>(-1)))};
+}
 
 DocumentAnalysisResult::DocumentAnalysisResult() = default;
 DocumentAnalysisResult::~DocumentAnalysisResult() = default;
@@ -19,6 +25,33 @@ DocumentAnalysisResult::DocumentAnalysisResult(DocumentAnalysisResult&&) noexcep
 DocumentAnalysisResult& DocumentAnalysisResult::operator=(DocumentAnalysisResult&&) noexcept = default;
 
 namespace {
+
+// Runs the worker with the file access rights of the thread that made the request (they differ
+// only where a thread changed its own, as a program running as root may), and restores its own.
+class FileAccessAs {
+public:
+    explicit FileAccessAs(const FileAccess& access)
+        : m_own(currentFileAccess()), m_changed(access.uid != m_own.uid || access.gid != m_own.gid)
+    {
+        if (m_changed) {
+            ::setfsgid(access.gid);
+            ::setfsuid(access.uid);
+        }
+    }
+    ~FileAccessAs()
+    {
+        if (m_changed) {
+            ::setfsuid(m_own.uid);
+            ::setfsgid(m_own.gid);
+        }
+    }
+    FileAccessAs(const FileAccessAs&) = delete;
+    FileAccessAs& operator=(const FileAccessAs&) = delete;
+
+private:
+    FileAccess m_own;
+    bool m_changed;
+};
 
 // The analysis as the window runs it, in a private folder of `parent`.
 DocumentAnalysisResult analyse(Analysis& analysis, const std::string& parent, const std::string& path)
@@ -65,15 +98,14 @@ void adoptDocumentAnalysis(Analysis& target, DocumentAnalysisResult& result)
 DocumentAnalysisRunner::DocumentAnalysisRunner(std::string workingFolder, ResultHandler handler, QObject* parent)
     : QObject(parent), m_workingFolder(std::move(workingFolder)), m_handler(std::move(handler))
 {
+    m_pool.setMaxThreadCount(MaxRunning);
+    m_pool.setExpiryTimeout(-1);
 }
 
 DocumentAnalysisRunner::~DocumentAnalysisRunner()
 {
     m_waiting.reset();
-    for (QThread* thread : m_threads) {
-        thread->wait();
-        delete thread;
-    }
+    m_pool.waitForDone();
 }
 
 std::uint64_t DocumentAnalysisRunner::start(const Analysis& options, std::string path)
@@ -86,8 +118,9 @@ std::uint64_t DocumentAnalysisRunner::start(const Analysis& options, std::string
     request.analysis->SentenceSpanTextLimit = options.SentenceSpanTextLimit;
     request.analysis->HardWordSyllables = options.HardWordSyllables;
     request.path = std::move(path);
+    request.access = currentFileAccess();
     m_awaited = request.generation;
-    if (runningCount() < MaxRunning)
+    if (m_running < MaxRunning)
         launch(std::move(request));
     else
         m_waiting = std::move(request); // replaces an older one that waited
@@ -103,36 +136,38 @@ void DocumentAnalysisRunner::supersede()
 
 void DocumentAnalysisRunner::launch(Request request)
 {
+    ++m_running;
     auto analysis = std::shared_ptr<Analysis>(std::move(request.analysis));
     const std::uint64_t generation = request.generation;
-    QThread* thread = QThread::create([this, analysis, generation, path = std::move(request.path),
-                                       parent = m_workingFolder] {
+    m_pool.start([this, analysis, generation, path = std::move(request.path), access = request.access,
+                  parent = m_workingFolder] {
+        const FileAccessAs rights(access);
         auto result = std::make_shared<DocumentAnalysisResult>(analyse(*analysis, parent, path));
-        // The result owns the analysis from here on; the thread's copy of the pointer goes with it.
+        // The result owns the analysis from here on.
         result->analysis = std::make_unique<Analysis>(std::move(*analysis));
-        QMetaObject::invokeMethod(this, [this, generation, result] { deliver(generation, result); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, generation, result]() mutable { deliver(generation, std::move(result)); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this] { ended(); }, Qt::QueuedConnection);
     });
-    thread->setObjectName(QStringLiteral("DocumentAnalysis"));
-    connect(thread, &QThread::finished, this, [this, thread] { threadEnded(thread); });
-    m_threads.push_back(thread);
-    thread->start();
 }
 
-void DocumentAnalysisRunner::deliver(std::uint64_t generation, const std::shared_ptr<DocumentAnalysisResult>& result)
+void DocumentAnalysisRunner::deliver(std::uint64_t generation, std::shared_ptr<DocumentAnalysisResult> result)
 {
     // A superseded result is dropped here, and its private folder with it.
-    if (generation != m_awaited)
-        return;
-    m_awaited = 0;
-    m_handler(*result);
+    if (generation == m_awaited) {
+        m_awaited = 0;
+        m_handler(*result);
+    }
+    result.reset();
+    // The workers' allocator arenas keep the pages a document's analysis freed (its text, its
+    // lists) between live blocks; handing them back keeps a long session's memory flat.
+    ::malloc_trim(0);
 }
 
-void DocumentAnalysisRunner::threadEnded(QThread* thread)
+void DocumentAnalysisRunner::ended()
 {
-    m_threads.erase(std::remove(m_threads.begin(), m_threads.end(), thread), m_threads.end());
-    thread->deleteLater();
-    if (m_waiting && runningCount() < MaxRunning) {
+    --m_running;
+    if (m_waiting && m_running < MaxRunning) {
         Request next = std::move(*m_waiting);
         m_waiting.reset();
         launch(std::move(next));

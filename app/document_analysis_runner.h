@@ -6,11 +6,13 @@
 // window's working file, and only the result that is taken moves it into place: a superseded
 // analysis never writes the working file.
 //
-// A thread is made for each request on the GUI thread, so it starts with that thread's file
-// access rights. At most two run at once; a request made while two run waits, and a newer one
-// replaces it.
+// The analyses run one at a time on a thread of their own that stays (its allocator arena is
+// reused, so a long session's memory stays flat; a second thread would hold a second document's
+// worth), each with the file access rights the GUI thread had when it asked. A request made while
+// an analysis runs waits for it to end, and a newer one replaces it.
 
 #include <QObject>
+#include <QThreadPool>
 
 #include <cstdint>
 #include <exception>
@@ -20,15 +22,22 @@
 #include <string>
 #include <vector>
 
-#include "analysis/analysis.h"
+#include <sys/types.h>
 
-class QThread;
+#include "analysis/analysis.h"
 
 namespace vorlane {
 class WorkingFolder;
 }
 
 namespace vorlane::app {
+
+// The user and group whose rights a thread's file access has.
+struct FileAccess {
+    uid_t uid = 0;
+    gid_t gid = 0;
+};
+FileAccess currentFileAccess();
 
 // What one analysis produced: the document's state, or the error it raised.
 struct DocumentAnalysisResult {
@@ -70,29 +79,31 @@ public:
     std::uint64_t generation() const { return m_generation; }
     // The newest request waits for its result.
     bool isBusy() const { return m_awaited != 0; }
-    // Threads still running (superseded ones included).
-    int runningCount() const { return static_cast<int>(m_threads.size()); }
+    // Analyses still running (superseded ones included).
+    int runningCount() const { return m_running; }
 
     // At most this many analyses run at once.
-    static constexpr int MaxRunning = 2;
+    static constexpr int MaxRunning = 1;
 
 private:
     struct Request {
         std::uint64_t generation = 0;
+        FileAccess access;
         std::unique_ptr<Analysis> analysis;
         std::string path;
     };
 
     void launch(Request request);
-    void deliver(std::uint64_t generation, const std::shared_ptr<DocumentAnalysisResult>& result);
-    void threadEnded(QThread* thread);
+    void deliver(std::uint64_t generation, std::shared_ptr<DocumentAnalysisResult> result);
+    void ended();
 
     std::string m_workingFolder;
     ResultHandler m_handler;
     std::uint64_t m_generation = 0;
     std::uint64_t m_awaited = 0; // generation whose result is awaited; 0 for none
     std::optional<Request> m_waiting;
-    std::vector<QThread*> m_threads;
+    int m_running = 0;
+    QThreadPool m_pool;
 };
 
 } // namespace vorlane::app

@@ -73,7 +73,7 @@ FolderOverviewScan::~FolderOverviewScan()
 void FolderOverviewScan::start(std::vector<std::string> paths, bool lineBreaksAreSentences, int threads)
 {
     cancel();
-    m_job = std::make_shared<Job>();
+    m_job = std::make_shared<Job>(); // what the cancelled job finished goes with it
     m_job->paths = std::move(paths);
     m_job->lineBreaksAreSentences = lineBreaksAreSentences;
     const std::size_t workers = std::min<std::size_t>(static_cast<std::size_t>(std::max(threads, 1)), m_job->paths.size());
@@ -90,7 +90,6 @@ void FolderOverviewScan::cancel()
         return;
     const std::lock_guard lock(m_job->mutex);
     m_job->cancelled = true;
-    m_job->finished.clear();
 }
 
 std::vector<DocumentFigures> FolderOverviewScan::takeFinished()

@@ -2,12 +2,21 @@
 
 #include <QKeyEvent>
 
+#include "screen_fit.h"
+
 namespace vorlane::app {
 
 TKeyPreviewDialog::TKeyPreviewDialog(QWidget* owner)
     // A fixed dialog frame with a caption but no title-bar buttons: no system menu, no close box.
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
+}
+
+void TKeyPreviewDialog::setVisible(bool visible)
+{
+    if (visible && !isVisible())
+        fitToScreen(this);
+    QDialog::setVisible(visible);
 }
 
 void TKeyPreviewDialog::enableKeyPreview()

@@ -145,6 +145,8 @@ void TForm1::createFolderControls()
     lsDir = place(new TDirTreeCombo(this), "lsDir", 8, 12, 257, 21);
     lsDir->setDropDownHeight(240);
     lbFiles = place(new TFileListBox(this), "lbFiles", 8, 36, 257, 178);
+    lbFiles->setOwnFiles({QFile::decodeName(QByteArray::fromStdString(m_analysis.WorkingFilePath())),
+                          QFile::decodeName(QByteArray::fromStdString(settingsPath()))});
     lbFiles->setMask(QLatin1String(DocumentsMask));
     FilterComboBox1 = place(new TFilterComboBox(this), "FilterComboBox1", 8, 218, 257, 21);
     FilterComboBox1->setFilter(QLatin1String(DocumentFilter));

@@ -36,6 +36,7 @@
 #include "message_box.h"
 #include "occurrences_window.h"
 #include "print_vorlane.h"
+#include "screen_fit.h"
 #include "product_info.h"
 #include "sentence_view.h"
 #include "user_number_format.h"
@@ -108,6 +109,8 @@ void TForm1::FormCreate()
 void TForm1::FormShow()
 {
     LoadFormPlacement(this, settingsPath(), PlacementPrefix);
+    // Also without a stored placement, and on a screen smaller than the window's design.
+    fitToScreen(this);
 }
 
 void TForm1::FormDestroy()

@@ -20,6 +20,7 @@
 #include "app/sentence_view_highlighter.h"
 #include "app/sentence_view_table.h"
 #include "app/settings_file.h"
+#include "app/table_copy.h"
 
 namespace vorlane::app {
 
@@ -103,6 +104,7 @@ TSentenceView::TSentenceView(QWidget* owner) : TKeyPreviewDialog(owner)
     tblSentences->verticalHeader()->setDefaultSectionSize(tblSentences->fontMetrics().height() + 4);
     tblSentences->horizontalHeader()->setStretchLastSection(true);
     tblSentences->horizontalHeader()->setHighlightSections(false);
+    copySelectedRowsOnCopyKey(tblSentences);
 
     reText = new QPlainTextEdit(splitter);
     reText->setObjectName(QStringLiteral("reText"));

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "table_copy.h"
+
 namespace vorlane::app {
 
 namespace {
@@ -50,8 +52,9 @@ QVariant SentenceTableModel::data(const QModelIndex& index, int role) const
     if (!index.isValid() || index.row() >= rowCount())
         return {};
     const ShownSentence& sentence = sentenceAt(index.row());
-    if (role == Qt::DisplayRole) {
-        const QLocale locale;
+    if (role == Qt::DisplayRole || role == PlainTextRole) {
+        // Shown in the user's format; copied with a "." decimal point and no group separators.
+        const QLocale locale = role == PlainTextRole ? QLocale::c() : QLocale();
         switch (index.column()) {
         case ReadingAge: return sentence.readingAge ? locale.toString(*sentence.readingAge, 'f', 2) : QString();
         case Words: return locale.toString(sentence.words);

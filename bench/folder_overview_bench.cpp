@@ -52,7 +52,7 @@ int main(int argc, char** argv)
     QTimer::singleShot(500, [&] {
         lastTick = clock.nsecsElapsed();
         ticker.start();
-        overview.showFolder(folder, QStringLiteral("*.htm;*.html;*.rtf;*.txt"), true);
+        overview.showFolder(folder, QStringLiteral("*.htm;*.html;*.rtf;*.txt;*.docx;*.odt;*.epub;*.md;*.markdown"), true);
         lastTick = clock.nsecsElapsed(); // listing the folder and starting the workers count too
     });
     application.exec();
