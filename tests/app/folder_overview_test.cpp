@@ -140,7 +140,7 @@ TEST_F(FolderOverviewTest, NamesSortNaturallyAndTheGenreLabelByReadingAge)
     const struct {
         const char* name;
         int wordsPerSentence;
-    } documents[] = {{"guide-10.txt", 4}, {"Guide-2.txt", 30}, {"guide-1.txt", 20}, {"guide-100.txt", 60}};
+    } documents[] = {{"guide-10.txt", 6}, {"Guide-2.txt", 30}, {"guide-1.txt", 20}, {"guide-100.txt", 60}};
     for (const auto& d : documents) {
         std::string text = " ";
         for (int sentence = 0; sentence < 4; ++sentence) {
