@@ -14,9 +14,13 @@ TKeyPreviewDialog::TKeyPreviewDialog(QWidget* owner)
 
 void TKeyPreviewDialog::setVisible(bool visible)
 {
-    if (visible && !isVisible())
-        fitToScreen(this);
+    const bool opening = visible && !isVisible();
+    if (opening)
+        fitToScreen(this); // its size, before Qt places a dialog that was not placed
     QDialog::setVisible(visible);
+    if (opening)
+        fitToScreen(this); // its place, now that the frame may be known
+
 }
 
 void TKeyPreviewDialog::enableKeyPreview()

@@ -16,6 +16,7 @@
 #include "hot_label.h"
 #include "print/window_font.h"
 #include "product_info.h"
+#include "screen_fit.h"
 #include "vorlane_version.h"
 #include "window_captions.h"
 
@@ -256,7 +257,10 @@ void TForm1::setVisible(bool visible)
         m_shown = true;
         runGuarded([this] { FormShow(); });
     }
+    const bool opening = visible && !isVisible();
     QWidget::setVisible(visible);
+    if (opening)
+        fitToScreen(this); // its place, now that the frame may be known
 }
 
 } // namespace vorlane::app

@@ -34,9 +34,10 @@ void fitToScreen(QWidget* window)
     if (screen == nullptr)
         return;
     const QRect available = screen->availableGeometry();
+    // The frame is known once the window manager has drawn one; until then room for it is kept.
     QSize extra = window->frameGeometry().size() - window->size();
-    if (extra.isNull() && !window->isVisible())
-        extra = UnknownFrameAllowance;
+    if (!window->isVisible() || extra.width() <= 0 || extra.height() <= 0)
+        extra = window->isVisible() ? extra.expandedTo(QSize(0, 0)) : UnknownFrameAllowance;
     const bool resizable = window->minimumSize() != window->maximumSize();
     const QRect frame(window->pos(), window->size() + extra);
     const QRect fitted = fitFrameInto(frame, available, resizable);
