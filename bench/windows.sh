@@ -2,7 +2,7 @@
 # The windows' responsiveness, measured as the longest time the GUI thread is busy in one go
 # (a frame the user waits for; the aim is at most 50 ms):
 #   - the folder overview filling a folder of 1,500 e-books (.epub, about 150 MB of text),
-#   - the same with Cancel clicked after 2 s: the time from the click to the last row (aim: at
+#   - the same with Cancel clicked after 1 s: the time from the click to the last row (aim: at
 #     most 100 ms),
 #   - the main window analysing one .docx of about 20 MB.
 #
@@ -40,6 +40,6 @@ cat "$work"/epubs/* "$work/docx/prose.docx" > /dev/null # into the page cache
 
 for run in 1 2 3; do
   "$overview_bench" "$work/epubs" || true
-  "$overview_bench" "$work/epubs" 2000 || true
+  "$overview_bench" "$work/epubs" 1000 || true
   "$main_bench" "$work/docx/prose.docx" || true
 done

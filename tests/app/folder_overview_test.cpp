@@ -132,6 +132,8 @@ TEST_F(FolderOverviewTest, CancelStopsTheRemainingWorkAtOnce)
     EXPECT_LE(overview.scan().startedCount(), started + 1);     // at most the document in hand
     EXPECT_LT(started, static_cast<std::size_t>(Documents));
     EXPECT_EQ(QStringLiteral("Cancelled: %1 of %2 documents").arg(shown).arg(Documents), overview.pbProgress->format());
+    EXPECT_FALSE(overview.btnCancel->isEnabled());
+    EXPECT_EQ(QStringLiteral("The overview was cancelled."), overview.btnCancel->toolTip());
 }
 
 TEST_F(FolderOverviewTest, NamesSortNaturallyAndTheGenreLabelByReadingAge)

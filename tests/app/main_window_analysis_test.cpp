@@ -160,5 +160,38 @@ TEST_F(MainWindowAnalysis, ClosingTheWindowDuringAnAnalysisLeavesNoWorkingFileAn
     EXPECT_TRUE(MessageBox::recordedMessages().isEmpty());
 }
 
+TEST_F(MainWindowAnalysis, ADisabledLinkSaysWhyItIsDisabled)
+{
+    app.write("docs/once.txt", "One cat sat. Two dogs ran.\n");
+    const auto window = open();
+    const auto tip = [&](const char* link) { return window->findChild<QWidget*>(QLatin1String(link))->toolTip(); };
+    const char* const links[] = {"hbPrintVorlane", "hbPrinterFont", "hbViewOccurrences", "hbShowSentences"};
+    for (const char* link : links)
+        EXPECT_TRUE(tip(link).contains(QStringLiteral("Select a document"))) << link;
+
+    press(*window, "large.txt");
+    for (const char* link : links)
+        EXPECT_TRUE(tip(link).contains(QStringLiteral("being analysed"))) << link;
+    vorlane::testing::waitForAnalysis(*window);
+    EXPECT_TRUE(tip("hbPrintVorlane").contains(QStringLiteral("more than 2,000,000 characters; printing and the sentence view are off")))
+        << tip("hbPrintVorlane").toStdString();
+    EXPECT_TRUE(tip("hbShowSentences").contains(QStringLiteral("more than 2,000,000 characters")));
+    EXPECT_TRUE(tip("hbViewOccurrences").contains(QStringLiteral("more than 2,000,000 characters")));
+
+    vorlane::testing::clickListedFile(*window, QStringLiteral("once.txt"));
+    EXPECT_TRUE(tip("hbPrintVorlane").contains(QStringLiteral("No word occurs twice")));
+    EXPECT_TRUE(tip("hbViewOccurrences").contains(QStringLiteral("No word occurs twice")));
+    // A tooltip exactly while disabled.
+    const auto* sentences = window->findChild<QWidget*>(QStringLiteral("hbShowSentences"));
+    EXPECT_EQ(sentences->isEnabled(), tip("hbShowSentences").isEmpty());
+
+    vorlane::testing::clickListedFile(*window, QStringLiteral("small.txt"));
+    for (const char* link : links) {
+        EXPECT_TRUE(window->findChild<QWidget*>(QLatin1String(link))->isEnabled()) << link;
+        EXPECT_EQ(QString(), tip(link)) << link;
+    }
+    window->close();
+}
+
 } // namespace
 } // namespace vorlane::app
