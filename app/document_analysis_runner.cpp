@@ -26,6 +26,8 @@ DocumentAnalysisResult& DocumentAnalysisResult::operator=(DocumentAnalysisResult
 
 namespace {
 
+constexpr int LargeBlockBytes = 256 * 1024;
+
 // Runs the worker with the file access rights of the thread that made the request (they differ
 // only where a thread changed its own, as a program running as root may), and restores its own.
 class FileAccessAs {
@@ -100,6 +102,12 @@ DocumentAnalysisRunner::DocumentAnalysisRunner(std::string workingFolder, Result
 {
     m_pool.setMaxThreadCount(MaxRunning);
     m_pool.setExpiryTimeout(-1);
+    // Large blocks (a document's text, the pieces it is read in) straight from the system and
+    // back to it when freed. The allocator's default raises this threshold to the largest block
+    // freed so far, after which such blocks come from the worker's arena and leave it
+    // fragmented around the lists the window keeps; a long session then grows by megabytes.
+    // A fixed threshold costs the analysis a few per cent.
+    ::mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
 }
 
 DocumentAnalysisRunner::~DocumentAnalysisRunner()
