@@ -77,9 +77,11 @@ int main(int argc, char** argv)
     });
     application.exec();
 
-    std::printf("folder overview: %d rows filled in %.3f s; longest GUI-thread stretch %.1f ms "
+    const QString filled = filledAt > 0 ? QStringLiteral("filled in %1 s").arg(static_cast<double>(filledAt) / 1e9, 0, 'f', 3)
+                                        : QStringLiteral("shown");
+    std::printf("folder overview: %d rows %s; longest GUI-thread stretch %.1f ms "
                 "(aim: at most 50); stretches over 50 ms: %d\n",
-                overview.lvDocuments->model()->rowCount(), static_cast<double>(filledAt) / 1e9,
+                overview.lvDocuments->model()->rowCount(), qPrintable(filled),
                 static_cast<double>(longestGap) / 1e6, gapsOver50);
     if (cancelledAt >= 0) {
         std::printf("cancel at %.3f s: the click took %.1f ms; the last row came %.1f ms after it (aim: at most "
