@@ -6,10 +6,10 @@
 // window's working file, and only the result that is taken moves it into place: a superseded
 // analysis never writes the working file.
 //
-// The analyses run one at a time on a thread of their own that stays (its allocator arena is
-// reused, so a long session's memory stays flat; a second thread would hold a second document's
-// worth), each with the file access rights the GUI thread had when it asked. A request made while
-// an analysis runs waits for it to end, and a newer one replaces it.
+// The analyses run on a pool of their own whose two threads stay (their allocator arenas are
+// reused, so a long session's memory stays flat), each with the file access rights the GUI
+// thread had when it asked. A newer request starts at once beside an older one still running;
+// a request made while two run waits, and a newer one replaces it.
 
 #include <QObject>
 #include <QThreadPool>
@@ -83,7 +83,7 @@ public:
     int runningCount() const { return m_running; }
 
     // At most this many analyses run at once.
-    static constexpr int MaxRunning = 1;
+    static constexpr int MaxRunning = 2;
 
 private:
     struct Request {
