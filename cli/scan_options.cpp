@@ -7,7 +7,8 @@ namespace vorlane::cli {
 
 const char* const UsageText =
     "Usage: vorlane-scan [--no-linebreak-sentences] [--json] [--text] [--words] [--by-frequency]\n"
-    "                    [--occurrences WORD] [--sentences] [--csv] [--recursive] [--jobs N] FILE...\n"
+    "                    [--occurrences WORD] [--sentences] [--standard] [--csv] [--recursive]\n"
+    "                    [--jobs N] FILE...\n"
     "Analyses each document (.txt, .htm, .html, .rtf, .docx, .odt, .epub, .md, .markdown;\n"
     "other names are read as plain text)\n"
     "and prints its statistics and readability as the Vorlane window shows them. A FILE that\n"
@@ -26,6 +27,10 @@ const char* const UsageText =
     "                            count in the A to Z list); with --json, key \"occurrences\"\n"
     "  --sentences               the sentences, hardest first: reading age, words, text;\n"
     "                            with --json, key \"sentence_spans\"\n"
+    "  --standard                the published readability measures on sentences and words\n"
+    "                            as a reader sees them: \"key: value\" lines; with --json, key\n"
+    "                            \"standard\" (and with --sentences, \"standard_sentences\");\n"
+    "                            with --csv, ten more columns\n"
     "  --help                    show this text\n"
     "  --version                 show the version\n"
     "\n"
@@ -109,6 +114,8 @@ std::optional<ScanOptions> parseScanOptions(const std::vector<std::string>& args
             options.occurrences = arg.substr(std::string_view("--occurrences=").size());
         } else if (arg == "--sentences") {
             options.sentences = true;
+        } else if (arg == "--standard") {
+            options.standard = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else if (arg == "--version") {

@@ -75,6 +75,7 @@ private:
     std::vector<std::uint32_t> m_offsets; // byte offset in the piece of every unit, and of the end
     std::u16string m_lowerUnits;
     std::string m_lower;
+    std::string m_key;
 };
 
 void Segmenter::decode(std::string_view piece, bool lineBreaksAreSentences)
@@ -169,7 +170,9 @@ void Segmenter::measureWord(std::size_t from, std::size_t to, StandardWord& word
     word.letters = 0;
     word.characters = 0;
     m_lower.clear();
+    m_key.clear();
     bool ascii = true;
+    bool plain = true; // letters and apostrophes only: a dictionary key once the apostrophes go
     for (std::size_t i = from; i < to; ++i) {
         const char16_t unit = m_units[i];
         if (unit >= 0x80) {
@@ -177,13 +180,18 @@ void Segmenter::measureWord(std::size_t from, std::size_t to, StandardWord& word
             break;
         }
         const char c = static_cast<char>(unit);
-        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
+        const char lower = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+        if (lower >= 'a' && lower <= 'z') {
             ++word.letters;
             ++word.characters;
+            m_key += lower;
         } else if (c >= '0' && c <= '9') {
             ++word.characters;
+            plain = false;
+        } else if (c != '\'') {
+            plain = false;
         }
-        m_lower += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+        m_lower += lower;
     }
     if (!ascii) {
         word.letters = 0;
@@ -216,6 +224,11 @@ void Segmenter::measureWord(std::size_t from, std::size_t to, StandardWord& word
     if (word.letters == 0) {
         word.syllables = 1;
         word.inDictionary = false;
+    } else if (ascii) {
+        // syllablesOf() without decoding the word again.
+        const auto syllables = plain ? dictionarySyllables(m_key) : std::nullopt;
+        word.syllables = syllables ? *syllables : fallbackSyllables(m_lower);
+        word.inDictionary = syllables.has_value();
     } else {
         const SyllableCount count = syllablesOf(m_lower);
         word.syllables = count.syllables;
