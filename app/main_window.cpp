@@ -15,6 +15,7 @@
 #include "hot_label.h"
 #include "print/window_font.h"
 #include "product_info.h"
+#include "standard_page.h"
 #include "vorlane_version.h"
 #include "window_captions.h"
 
@@ -173,6 +174,10 @@ void TForm1::createPages()
     lbWords->setUniformItemSizes(true);
     hbViewOccurrences = documentLink(tsFrequency, "hbViewOccurrences", "View all word occurrences", 28, 184, 133, 14);
     PageControl1->addTab(tsFrequency, QStringLiteral("Word Frequency"));
+
+    tsStandard = new TStandardPage;
+    tsStandard->setObjectName(QStringLiteral("tsStandard"));
+    PageControl1->addTab(tsStandard, QStringLiteral("Standard"));
 
     PageControl1->setCurrentWidget(tsStats);
 }

@@ -36,6 +36,7 @@
 #include "print_vorlane.h"
 #include "product_info.h"
 #include "sentence_view.h"
+#include "standard_page.h"
 #include "user_number_format.h"
 #include "vorlane_version.h"
 #include "window_captions.h"
@@ -177,6 +178,8 @@ void TForm1::lbFilesClick()
     hbShowSentences->setEnabled(sentenceViewAvailable(m_analysis));
     setCaptions(fromBytes(statisticsLabelText(m_analysis.Readibility, userNumberFormat())),
                 fromBytes(readabilityLabelText(m_analysis.Readibility)));
+    m_standardFigures = standardFiguresOfDocument(m_analysis);
+    tsStandard->setFigures(m_standardFigures);
     if (m_analysis.FileTooLarge)
         showTooLarge();
     // A document without lines writes no working file, and one left from before is not its
@@ -303,6 +306,8 @@ void TForm1::setLinksEnabled(bool enabled)
 void TForm1::clearDocumentView()
 {
     setCaptions(QString(), QString());
+    m_standardFigures.reset();
+    tsStandard->setFigures(std::nullopt);
     lbWords->clear();
     setLinksEnabled(false);
     hbShowSentences->setEnabled(false);
