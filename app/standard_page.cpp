@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-#include "analysis/file_io.h"
+#include "analysis/standard/standard_document.h"
 #include "figure_tooltips.h"
 
 namespace vorlane::app {
@@ -73,10 +73,7 @@ QStringList standardRowValues(const StandardFigures& figures)
 
 std::optional<StandardFigures> standardFiguresOfDocument(const Analysis& analysis)
 {
-    if (!analysis.WorkingFileWritten)
-        return std::nullopt;
-    const std::string text = readWholeFile(analysis.WorkingFilePath());
-    return standardFigures(text, analysis.LineBreaksAreSentences, 2);
+    return standardFiguresOfWorkingFile(analysis, 2);
 }
 
 QString notEnglishNote()

@@ -1,11 +1,8 @@
 #include "scan_inputs.h"
 
-#include <optional>
-
 #include "analysis/analysis.h"
 #include "analysis/document_figures.h"
-#include "analysis/file_io.h"
-#include "analysis/standard/standard_output.h"
+#include "analysis/standard/standard_document.h"
 
 namespace vorlane::cli {
 
@@ -23,44 +20,27 @@ std::vector<FolderEntry> expandScanArguments(const std::vector<std::string>& arg
     return inputs;
 }
 
-namespace {
-
-// `line` without its CR LF, a comma, `fields` and CR LF.
-std::string withFields(std::string line, const std::string& fields)
-{
-    line.resize(line.size() - 2);
-    return line + ',' + fields + "\r\n";
-}
-
-} // namespace
-
 std::string scanCsvHeader(bool standard)
 {
-    return standard ? withFields(figuresCsvHeader(), standardCsvColumns()) : figuresCsvHeader();
+    return standard ? standardFiguresCsvHeader() : figuresCsvHeader();
 }
 
 JobOutput scanCsvLine(const FolderEntry& input, bool lineBreaksAreSentences, const std::string& workingFolder,
                       bool standard)
 {
     DocumentFigures figures;
-    std::optional<StandardFigures> standardFigures;
     if (input.error.empty()) {
         Analysis analysis(workingFolder);
         analysis.LineBreaksAreSentences = lineBreaksAreSentences;
         figures = analyzeDocumentFigures(analysis, input.path);
-        if (standard && figures.error.empty()) {
-            const std::string workingFile = analysis.WorkingFilePath();
-            const std::string text = isExistingFile(workingFile) ? readWholeFile(workingFile) : std::string();
-            standardFigures = vorlane::standardFigures(text, lineBreaksAreSentences);
-        }
+        if (standard)
+            addStandardFigures(figures, analysis);
     } else {
         figures.file = input.path;
         figures.error = input.error;
     }
     JobOutput output;
-    output.out = figuresCsvLine(figures);
-    if (standard)
-        output.out = withFields(std::move(output.out), standardCsvFields(standardFigures ? &*standardFigures : nullptr));
+    output.out = standard ? standardFiguresCsvLine(figures) : figuresCsvLine(figures);
     if (!figures.error.empty()) {
         output.err = figures.error + '\n';
         output.read = false;
