@@ -266,7 +266,8 @@ void TForm1::hbViewOccurrencesClick()
 void TForm1::hbPrintVorlaneClick()
 {
     const QScopedValueRollback busy(m_busy, true);
-    app::hbPrintVorlaneClick(this, m_analysis, m_statisticsCaption, m_readabilityCaption, m_printerFont);
+    app::hbPrintVorlaneClick(this, m_analysis, m_statisticsCaption, m_readabilityCaption, m_printerFont,
+                             m_standardFigures);
 }
 
 void TForm1::hbShowSentencesClick()

@@ -14,6 +14,7 @@
 #include "app/figure_tooltips.h"
 #include "app/main_window.h"
 #include "app/message_box.h"
+#include "app/print_vorlane.h"
 #include "app/standard_page.h"
 #include "tests/app/main_window_controls.h"
 #include "tests/support/scratch_folder.h"
@@ -107,6 +108,15 @@ TEST(StandardPageValues, UseTheUserLocaleAndSayNoneWithoutAValue)
     EXPECT_EQ(QStringLiteral("57,25"), german[7]); // 206.835 - 12.530 - 137.060
     EXPECT_EQ(QStringLiteral("none"), standardRowValues(standardFiguresOf(StandardCounts{}))[7]);
     QLocale::setDefault(QLocale::c());
+}
+
+TEST(StandardReportBlock, HoldsTheSameLinesAsVorlaneScan)
+{
+    const StandardFigures figures = standardText("The cat sat on the mat. The dog ran to the park.", true).figures;
+    EXPECT_EQ("sentences: 2\r\nwords: 12\r\nsyllables: 12\r\npolysyllables: 0\r\nletters: 35\r\ncharacters: 35\r\n"
+              "long_words: 0\r\nmostly_english: true\r\nflesch_reading_ease: 116.15\r\nflesch_kincaid_grade: -1.45\r\n"
+              "gunning_fog: 2.40\r\nsmog: 3.13\r\ncoleman_liau: -3.58\r\nari: -4.69\r\nlix: 6.00",
+              standardCaption(figures));
 }
 
 TEST(DocumentPageToolTips, GradeLevelSaysHowItRelatesToThePublishedGrade)
