@@ -76,6 +76,13 @@ private:
     std::u16string m_lowerUnits;
     std::string m_lower;
     std::string m_key;
+    // The syllables of recent words, by their lower case.
+    struct CachedWord {
+        std::string lower;
+        SyllableCount count;
+    };
+    static constexpr std::size_t CacheSize = 4096;
+    std::vector<CachedWord> m_cache = std::vector<CachedWord>(CacheSize);
 };
 
 void Segmenter::decode(std::string_view piece, bool lineBreaksAreSentences)
@@ -224,16 +231,25 @@ void Segmenter::measureWord(std::size_t from, std::size_t to, StandardWord& word
     if (word.letters == 0) {
         word.syllables = 1;
         word.inDictionary = false;
-    } else if (ascii) {
-        // syllablesOf() without decoding the word again.
-        const auto syllables = plain ? dictionarySyllables(m_key) : std::nullopt;
-        word.syllables = syllables ? *syllables : fallbackSyllables(m_lower);
-        word.inDictionary = syllables.has_value();
-    } else {
-        const SyllableCount count = syllablesOf(m_lower);
-        word.syllables = count.syllables;
-        word.inDictionary = count.inDictionary;
+        return;
     }
+    // Prose repeats its words: most are found among the recent ones.
+    std::uint64_t hash = 1469598103934665603ull;
+    for (const char c : m_lower)
+        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    CachedWord& cached = m_cache[(hash >> 20) & (CacheSize - 1)];
+    if (cached.lower != m_lower) {
+        if (ascii) {
+            // syllablesOf() without decoding the word again.
+            const auto syllables = plain ? dictionarySyllables(m_key) : std::nullopt;
+            cached.count = {syllables ? *syllables : fallbackSyllables(m_lower), syllables.has_value()};
+        } else {
+            cached.count = syllablesOf(m_lower);
+        }
+        cached.lower = m_lower;
+    }
+    word.syllables = cached.count.syllables;
+    word.inDictionary = cached.count.inDictionary;
 }
 
 void Segmenter::run(std::string_view piece, std::uint64_t base, std::uint64_t wordBase, bool lineBreaksAreSentences,
@@ -369,7 +385,8 @@ std::size_t pieceEnd(std::string_view text, std::size_t from, std::size_t target
     }
 }
 
-constexpr std::size_t SequentialPiece = std::size_t(1) << 22;
+// Pieces whose decoded units and offsets stay in the processor's caches while ICU walks them.
+constexpr std::size_t SequentialPiece = std::size_t(1) << 18;
 
 } // namespace
 
@@ -409,7 +426,7 @@ StandardFigures standardFigures(std::string_view text, bool lineBreaksAreSentenc
     threads = std::max(threads, 1u);
     // Pieces small enough to share out, large enough that setting up each costs little.
     const std::size_t target = std::clamp<std::size_t>(text.size() / (std::size_t(threads) * 4), std::size_t(1) << 16,
-                                                       std::size_t(1) << 21);
+                                                       SequentialPiece);
     std::vector<std::pair<std::size_t, std::size_t>> pieces;
     for (std::size_t from = 0; from < text.size();) {
         const std::size_t to = pieceEnd(text, from, target, lineBreaksAreSentences);
