@@ -8,9 +8,10 @@
 namespace vorlane {
 
 const char* const StandardFigureKeys[15] = {
-    "sentences",     "words",          "syllables", "polysyllables",       "letters",
-    "characters",    "long_words",     "mostly_english", "flesch_reading_ease", "flesch_kincaid_grade",
-    "gunning_fog",   "smog",           "coleman_liau",   "ari",                 "lix",
+    "sentences",           "words",                "syllables",   "polysyllables", "letters",
+    "characters",          "long_words",           "mostly_english", "flesch_reading_ease",
+    "flesch_kincaid_grade", "gunning_fog",         "smog",        "coleman_liau",  "ari",
+    "lix",
 };
 
 namespace {

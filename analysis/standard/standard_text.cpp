@@ -87,10 +87,13 @@ private:
 
 void Segmenter::decode(std::string_view piece, bool lineBreaksAreSentences)
 {
-    m_units.clear();
-    m_offsets.clear();
-    m_units.reserve(piece.size());
-    m_offsets.reserve(piece.size() + 1);
+    // At most one unit per byte (a 4-byte sequence gives 2); written through pointers, as this
+    // runs for every byte of the text.
+    m_units.resize(piece.size());
+    m_offsets.resize(piece.size() + 1);
+    char16_t* units = m_units.data();
+    std::uint32_t* offsets = m_offsets.data();
+    std::size_t count = 0;
     // The line feed that ended the previous line, decided once the line after it is known.
     std::size_t pendingBreak = std::u16string::npos;
     bool previousLineBlank = true;
@@ -98,27 +101,32 @@ void Segmenter::decode(std::string_view piece, bool lineBreaksAreSentences)
     const auto settle = [&](bool nextLineBlank) {
         if (pendingBreak != std::u16string::npos) {
             const bool paragraphEnd = lineBreaksAreSentences || previousLineBlank || nextLineBlank;
-            m_units[pendingBreak] = paragraphEnd ? u'\n' : u' ';
+            units[pendingBreak] = paragraphEnd ? u'\n' : u' ';
         }
     };
-    const auto push = [&](char16_t unit, std::size_t offset) {
-        m_units.push_back(unit);
-        m_offsets.push_back(static_cast<std::uint32_t>(offset));
-    };
+    const auto* bytes = reinterpret_cast<const unsigned char*>(piece.data());
     for (std::size_t pos = 0; pos < piece.size();) {
-        const auto byte = static_cast<unsigned char>(piece[pos]);
+        const unsigned char byte = bytes[pos];
+        if (byte >= 0x20 && byte < 0x80) {
+            lineBlank = lineBlank && byte == ' ';
+            units[count] = byte;
+            offsets[count++] = static_cast<std::uint32_t>(pos++);
+            continue;
+        }
         if (byte == '\n') {
             settle(lineBlank);
-            pendingBreak = m_units.size();
+            pendingBreak = count;
             previousLineBlank = lineBlank;
             lineBlank = true;
-            push(u'\n', pos++);
+            units[count] = u'\n';
+            offsets[count++] = static_cast<std::uint32_t>(pos++);
             continue;
         }
         if (byte < 0x80) {
             const char16_t unit = byte == '\r' ? u' ' : byte;
             lineBlank = lineBlank && isWhiteUnit(unit);
-            push(unit, pos++);
+            units[count] = unit;
+            offsets[count++] = static_cast<std::uint32_t>(pos++);
             continue;
         }
         char32_t c = 0;
@@ -128,19 +136,24 @@ void Segmenter::decode(std::string_view piece, bool lineBreaksAreSentences)
         } else {
             c = length == 2 ? byte & 0x1Fu : length == 3 ? byte & 0x0Fu : byte & 0x07u;
             for (std::size_t i = 1; i < length; ++i)
-                c = c << 6 | (static_cast<unsigned char>(piece[pos + i]) & 0x3Fu);
+                c = c << 6 | (bytes[pos + i] & 0x3Fu);
         }
         lineBlank = lineBlank && u_isUWhiteSpace(static_cast<UChar32>(c));
         if (c < 0x10000) {
-            push(static_cast<char16_t>(c), pos);
+            units[count] = static_cast<char16_t>(c);
+            offsets[count++] = static_cast<std::uint32_t>(pos);
         } else {
-            push(static_cast<char16_t>(U16_LEAD(c)), pos);
-            push(static_cast<char16_t>(U16_TRAIL(c)), pos);
+            units[count] = static_cast<char16_t>(U16_LEAD(c));
+            offsets[count++] = static_cast<std::uint32_t>(pos);
+            units[count] = static_cast<char16_t>(U16_TRAIL(c));
+            offsets[count++] = static_cast<std::uint32_t>(pos);
         }
         pos += length == 0 ? 1 : length;
     }
     settle(lineBlank);
-    m_offsets.push_back(static_cast<std::uint32_t>(piece.size()));
+    offsets[count] = static_cast<std::uint32_t>(piece.size());
+    m_units.resize(count);
+    m_offsets.resize(count + 1);
 }
 
 std::size_t Segmenter::trimStart(std::size_t from, std::size_t to) const
@@ -386,7 +399,7 @@ std::size_t pieceEnd(std::string_view text, std::size_t from, std::size_t target
 }
 
 // Pieces whose decoded units and offsets stay in the processor's caches while ICU walks them.
-constexpr std::size_t SequentialPiece = std::size_t(1) << 18;
+constexpr std::size_t SequentialPiece = std::size_t(1) << 16;
 
 } // namespace
 
