@@ -66,19 +66,28 @@ private:
     void collectParagraphs(std::uint64_t base, Sink& sink) const;
     std::size_t trimStart(std::size_t from, std::size_t to) const;
     std::size_t trimEnd(std::size_t from, std::size_t to) const;
-    // Fills `word` (but its start and length) and m_lower from units [from, to).
-    void measureWord(std::size_t from, std::size_t to, StandardWord& word);
+    // Fills `word` (but its start and length) from units [from, to), and m_lower with its lower
+    // case when `keepLower` is set.
+    void measureWord(std::size_t from, std::size_t to, StandardWord& word, bool keepLower);
+    // The same for a word of at most ShortWord ASCII characters, the common case, without
+    // allocating; false (and nothing filled) for any other word.
+    bool measureShortAsciiWord(std::size_t from, std::size_t to, StandardWord& word, bool keepLower);
 
     BreakIterator m_sentenceIterator;
     BreakIterator m_wordIterator;
     std::u16string m_units;
-    std::vector<std::uint32_t> m_offsets; // byte offset in the piece of every unit, and of the end
+    // The byte offset in the piece of every unit, and of the end; unused (unit i at byte i)
+    // while m_identityOffsets is set.
+    std::vector<std::uint32_t> m_offsets;
+    bool m_identityOffsets = true;
+    std::uint64_t offsetOf(std::size_t unit) const { return m_identityOffsets ? unit : m_offsets[unit]; }
     std::u16string m_lowerUnits;
     std::string m_lower;
-    std::string m_key;
-    // The syllables of recent words, by their lower case.
+    static constexpr std::size_t ShortWord = 31;
+    // The syllables of recent short words, by their lower case.
     struct CachedWord {
-        std::string lower;
+        std::uint8_t length = 0xFF; // no word yet
+        char text[ShortWord];
         SyllableCount count;
     };
     static constexpr std::size_t CacheSize = 4096;
@@ -87,12 +96,12 @@ private:
 
 void Segmenter::decode(std::string_view piece, bool lineBreaksAreSentences)
 {
-    // At most one unit per byte (a 4-byte sequence gives 2); written through pointers, as this
-    // runs for every byte of the text.
+    // At most one unit per byte (a 4-byte sequence gives 2), written through a pointer, as this
+    // runs for every byte of the text. While the bytes are ASCII, unit i is byte i and no
+    // offset is kept; the first other byte starts the list of offsets.
     m_units.resize(piece.size());
-    m_offsets.resize(piece.size() + 1);
     char16_t* units = m_units.data();
-    std::uint32_t* offsets = m_offsets.data();
+    std::uint32_t* offsets = nullptr;
     std::size_t count = 0;
     // The line feed that ended the previous line, decided once the line after it is known.
     std::size_t pendingBreak = std::u16string::npos;
@@ -107,27 +116,30 @@ void Segmenter::decode(std::string_view piece, bool lineBreaksAreSentences)
     const auto* bytes = reinterpret_cast<const unsigned char*>(piece.data());
     for (std::size_t pos = 0; pos < piece.size();) {
         const unsigned char byte = bytes[pos];
-        if (byte >= 0x20 && byte < 0x80) {
-            lineBlank = lineBlank && byte == ' ';
-            units[count] = byte;
-            offsets[count++] = static_cast<std::uint32_t>(pos++);
-            continue;
-        }
-        if (byte == '\n') {
-            settle(lineBlank);
-            pendingBreak = count;
-            previousLineBlank = lineBlank;
-            lineBlank = true;
-            units[count] = u'\n';
-            offsets[count++] = static_cast<std::uint32_t>(pos++);
-            continue;
-        }
         if (byte < 0x80) {
-            const char16_t unit = byte == '\r' ? u' ' : byte;
-            lineBlank = lineBlank && isWhiteUnit(unit);
+            char16_t unit = byte;
+            if (byte == '\n') {
+                settle(lineBlank);
+                pendingBreak = count;
+                previousLineBlank = lineBlank;
+                lineBlank = true;
+            } else {
+                if (byte == '\r')
+                    unit = u' ';
+                lineBlank = lineBlank && (byte == ' ' || (byte < 0x20 && isWhiteUnit(unit)));
+            }
             units[count] = unit;
-            offsets[count++] = static_cast<std::uint32_t>(pos++);
+            if (offsets != nullptr)
+                offsets[count] = static_cast<std::uint32_t>(pos);
+            ++count;
+            ++pos;
             continue;
+        }
+        if (offsets == nullptr) {
+            m_offsets.resize(piece.size() + 1);
+            offsets = m_offsets.data();
+            for (std::size_t i = 0; i < count; ++i)
+                offsets[i] = static_cast<std::uint32_t>(i);
         }
         char32_t c = 0;
         const std::size_t length = validUtf8Length(piece, pos);
@@ -151,9 +163,12 @@ void Segmenter::decode(std::string_view piece, bool lineBreaksAreSentences)
         pos += length == 0 ? 1 : length;
     }
     settle(lineBlank);
-    offsets[count] = static_cast<std::uint32_t>(piece.size());
     m_units.resize(count);
-    m_offsets.resize(count + 1);
+    m_identityOffsets = offsets == nullptr;
+    if (offsets != nullptr) {
+        offsets[count] = static_cast<std::uint32_t>(piece.size());
+        m_offsets.resize(count + 1);
+    }
 }
 
 std::size_t Segmenter::trimStart(std::size_t from, std::size_t to) const
@@ -180,89 +195,99 @@ void Segmenter::collectParagraphs(std::uint64_t base, Sink& sink) const
         const std::size_t from = trimStart(start, pos);
         const std::size_t to = trimEnd(from, pos);
         if (from < to)
-            sink.paragraphs->push_back({base + m_offsets[from], std::uint64_t(m_offsets[to] - m_offsets[from]), 0, 0});
+            sink.paragraphs->push_back({base + offsetOf(from), offsetOf(to) - offsetOf(from), 0, 0});
         start = pos + 1;
     }
 }
 
-void Segmenter::measureWord(std::size_t from, std::size_t to, StandardWord& word)
+bool Segmenter::measureShortAsciiWord(std::size_t from, std::size_t to, StandardWord& word, bool keepLower)
 {
+    const std::size_t length = to - from;
+    if (length > ShortWord)
+        return false;
+    char lower[ShortWord];
+    char key[ShortWord];
+    std::size_t keyLength = 0;
+    std::int32_t letters = 0;
+    std::int32_t digits = 0;
+    bool plain = true; // letters and apostrophes only: a dictionary key once the apostrophes go
+    std::uint64_t hash = 1469598103934665603ull; // FNV-1a
+    for (std::size_t i = 0; i < length; ++i) {
+        const char16_t unit = m_units[from + i];
+        if (unit >= 0x80)
+            return false;
+        const char c = static_cast<char>(unit >= u'A' && unit <= u'Z' ? unit - u'A' + u'a' : unit);
+        lower[i] = c;
+        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+        if (c >= 'a' && c <= 'z') {
+            ++letters;
+            key[keyLength++] = c;
+        } else {
+            digits += c >= '0' && c <= '9' ? 1 : 0;
+            plain = plain && c == '\'';
+        }
+    }
+    word.letters = letters;
+    word.characters = letters + digits;
+    if (keepLower)
+        m_lower.assign(lower, length);
+    if (letters == 0) {
+        word.syllables = 1;
+        word.inDictionary = false;
+        return true;
+    }
+    // Prose repeats its words: most are found among the recent ones.
+    CachedWord& cached = m_cache[(hash >> 20) & (CacheSize - 1)];
+    if (cached.length != length || std::memcmp(cached.text, lower, length) != 0) {
+        const std::string_view lowerWord(lower, length);
+        const auto syllables = plain ? dictionarySyllables(std::string_view(key, keyLength)) : std::nullopt;
+        cached.count = {syllables ? *syllables : fallbackSyllables(lowerWord), syllables.has_value()};
+        cached.length = static_cast<std::uint8_t>(length);
+        std::memcpy(cached.text, lower, length);
+    }
+    word.syllables = cached.count.syllables;
+    word.inDictionary = cached.count.inDictionary;
+    return true;
+}
+
+void Segmenter::measureWord(std::size_t from, std::size_t to, StandardWord& word, bool keepLower)
+{
+    if (measureShortAsciiWord(from, to, word, keepLower))
+        return;
     word.letters = 0;
     word.characters = 0;
-    m_lower.clear();
-    m_key.clear();
-    bool ascii = true;
-    bool plain = true; // letters and apostrophes only: a dictionary key once the apostrophes go
-    for (std::size_t i = from; i < to; ++i) {
-        const char16_t unit = m_units[i];
-        if (unit >= 0x80) {
-            ascii = false;
-            break;
-        }
-        const char c = static_cast<char>(unit);
-        const char lower = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-        if (lower >= 'a' && lower <= 'z') {
+    for (std::size_t i = from; i < to;) {
+        UChar32 c = 0;
+        U16_NEXT(m_units.data(), i, to, c);
+        if (u_isalpha(c)) {
             ++word.letters;
             ++word.characters;
-            m_key += lower;
-        } else if (c >= '0' && c <= '9') {
+        } else if (u_isdigit(c)) {
             ++word.characters;
-            plain = false;
-        } else if (c != '\'') {
-            plain = false;
         }
-        m_lower += lower;
     }
-    if (!ascii) {
-        word.letters = 0;
-        word.characters = 0;
-        for (std::size_t i = from; i < to;) {
-            UChar32 c = 0;
-            U16_NEXT(m_units.data(), i, to, c);
-            if (u_isalpha(c)) {
-                ++word.letters;
-                ++word.characters;
-            } else if (u_isdigit(c)) {
-                ++word.characters;
-            }
-        }
-        UErrorCode status = U_ZERO_ERROR;
-        m_lowerUnits.resize((to - from) * 3 + 4);
-        const int32_t lowerLength = u_strToLower(m_lowerUnits.data(), static_cast<int32_t>(m_lowerUnits.size()),
-                                                 m_units.data() + from, static_cast<int32_t>(to - from), "", &status);
-        if (U_FAILURE(status))
-            throw std::runtime_error(std::string("ICU lower case: ") + u_errorName(status));
-        int32_t utf8Length = 0;
-        status = U_ZERO_ERROR;
-        u_strToUTF8WithSub(nullptr, 0, &utf8Length, m_lowerUnits.data(), lowerLength, 0xFFFD, nullptr, &status);
-        m_lower.resize(static_cast<std::size_t>(utf8Length));
-        status = U_ZERO_ERROR;
-        u_strToUTF8WithSub(m_lower.data(), utf8Length + 1, &utf8Length, m_lowerUnits.data(), lowerLength, 0xFFFD,
-                           nullptr, &status);
-        m_lower.resize(static_cast<std::size_t>(utf8Length));
-    }
+    UErrorCode status = U_ZERO_ERROR;
+    m_lowerUnits.resize((to - from) * 3 + 4);
+    const int32_t lowerLength = u_strToLower(m_lowerUnits.data(), static_cast<int32_t>(m_lowerUnits.size()),
+                                             m_units.data() + from, static_cast<int32_t>(to - from), "", &status);
+    if (U_FAILURE(status))
+        throw std::runtime_error(std::string("ICU lower case: ") + u_errorName(status));
+    int32_t utf8Length = 0;
+    status = U_ZERO_ERROR;
+    u_strToUTF8WithSub(nullptr, 0, &utf8Length, m_lowerUnits.data(), lowerLength, 0xFFFD, nullptr, &status);
+    m_lower.resize(static_cast<std::size_t>(utf8Length));
+    status = U_ZERO_ERROR;
+    u_strToUTF8WithSub(m_lower.data(), utf8Length + 1, &utf8Length, m_lowerUnits.data(), lowerLength, 0xFFFD, nullptr,
+                       &status);
+    m_lower.resize(static_cast<std::size_t>(utf8Length));
     if (word.letters == 0) {
         word.syllables = 1;
         word.inDictionary = false;
         return;
     }
-    // Prose repeats its words: most are found among the recent ones.
-    std::uint64_t hash = 1469598103934665603ull;
-    for (const char c : m_lower)
-        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-    CachedWord& cached = m_cache[(hash >> 20) & (CacheSize - 1)];
-    if (cached.lower != m_lower) {
-        if (ascii) {
-            // syllablesOf() without decoding the word again.
-            const auto syllables = plain ? dictionarySyllables(m_key) : std::nullopt;
-            cached.count = {syllables ? *syllables : fallbackSyllables(m_lower), syllables.has_value()};
-        } else {
-            cached.count = syllablesOf(m_lower);
-        }
-        cached.lower = m_lower;
-    }
-    word.syllables = cached.count.syllables;
-    word.inDictionary = cached.count.inDictionary;
+    const SyllableCount count = syllablesOf(m_lower);
+    word.syllables = count.syllables;
+    word.inDictionary = count.inDictionary;
 }
 
 void Segmenter::run(std::string_view piece, std::uint64_t base, std::uint64_t wordBase, bool lineBreaksAreSentences,
@@ -311,7 +336,7 @@ void Segmenter::run(std::string_view piece, std::uint64_t base, std::uint64_t wo
         StandardSentence sentence;
         sentence.firstWord = wordIndex;
         while (wordStart < sentenceEnd) {
-            measureWord(static_cast<std::size_t>(wordStart), static_cast<std::size_t>(wordEnd), word);
+            measureWord(static_cast<std::size_t>(wordStart), static_cast<std::size_t>(wordEnd), word, sink.words != nullptr);
             ++sentence.words;
             sentence.syllables += word.syllables;
             if (word.syllables >= 3)
@@ -323,8 +348,9 @@ void Segmenter::run(std::string_view piece, std::uint64_t base, std::uint64_t wo
             if (word.inDictionary)
                 ++sink.counts.dictionaryWords;
             if (sink.words) {
-                word.start = base + m_offsets[static_cast<std::size_t>(wordStart)];
-                word.length = m_offsets[static_cast<std::size_t>(wordEnd)] - m_offsets[static_cast<std::size_t>(wordStart)];
+                word.start = base + offsetOf(static_cast<std::size_t>(wordStart));
+                word.length = static_cast<std::uint32_t>(offsetOf(static_cast<std::size_t>(wordEnd))
+                                                         - offsetOf(static_cast<std::size_t>(wordStart)));
                 word.lower = m_lower;
                 sink.words->push_back(word);
             }
@@ -335,8 +361,8 @@ void Segmenter::run(std::string_view piece, std::uint64_t base, std::uint64_t wo
             continue;
         const std::size_t from = trimStart(static_cast<std::size_t>(sentenceStart), static_cast<std::size_t>(sentenceEnd));
         const std::size_t to = trimEnd(from, static_cast<std::size_t>(sentenceEnd));
-        sentence.start = base + m_offsets[from];
-        sentence.length = m_offsets[to] - m_offsets[from];
+        sentence.start = base + offsetOf(from);
+        sentence.length = offsetOf(to) - offsetOf(from);
         sentence.grade = sentenceGrade(sentence.words, sentence.syllables);
         ++sink.counts.sentences;
         sink.counts.words += sentence.words;
