@@ -411,7 +411,7 @@ std::size_t pieceEnd(std::string_view text, std::size_t from, std::size_t target
     for (;;) {
         const void* found = std::memchr(text.data() + pos, '\n', text.size() - pos);
         if (!found)
-            return text.size();
+            return text.size() - from > MaxPiece ? from + MaxPiece : text.size();
         const std::size_t lineFeed = static_cast<std::size_t>(static_cast<const char*>(found) - text.data());
         if (lineFeed + 1 - from >= MaxPiece)
             return std::min(text.size(), from + MaxPiece);

@@ -164,6 +164,30 @@ TEST(StandardTextModel, VisitsTheSameSentencesAsTheModel)
     }
 }
 
+TEST(StandardTextModel, WhereTheTextIsCutIntoPiecesChangesNothing)
+{
+    // Long enough for several pieces; blank lines in front move every cut to another place.
+    std::string text;
+    for (int i = 0; i < 2500; ++i)
+        text += "Mr. Brown met Dr. Smith at 3.50 p.m.\r\nIt was\r\nlate.\r\n\r\n\u201cWait!\u201d she said.\r\n";
+    for (const bool lineBreaksAreSentences : {true, false}) {
+        const StandardText model = standardText(text, lineBreaksAreSentences);
+        for (const std::size_t shift : {1u, 7u, 333u}) {
+            std::string prefix;
+            while (prefix.size() < shift)
+                prefix += prefix.size() + 1 < shift ? "\r\n" : "\n";
+            const StandardText shifted = standardText(prefix + text, lineBreaksAreSentences);
+            ASSERT_EQ(model.sentences.size(), shifted.sentences.size()) << shift;
+            for (std::size_t i = 0; i < model.sentences.size(); ++i) {
+                StandardSentence moved = shifted.sentences[i];
+                moved.start -= prefix.size();
+                ASSERT_EQ(model.sentences[i], moved) << shift << " " << i;
+            }
+            EXPECT_EQ(model.figures, shifted.figures);
+        }
+    }
+}
+
 // One worked example per formula: W 100, S 5, Sy 150, P 10, L 450, C 460, long words 20.
 TEST(StandardScores, PublishedFormulasWorkedByHand)
 {
