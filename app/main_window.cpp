@@ -178,6 +178,12 @@ void TForm1::createPages()
     tsStandard = new TStandardPage;
     tsStandard->setObjectName(QStringLiteral("tsStandard"));
     PageControl1->addTab(tsStandard, QStringLiteral("Standard"));
+    // Three tabs in the page control's width: all stay in view, shortened where they must be,
+    // each with its whole caption as its tooltip.
+    PageControl1->setUsesScrollButtons(false);
+    PageControl1->setElideMode(Qt::ElideRight);
+    for (int page = 0; page < PageControl1->count(); ++page)
+        PageControl1->setTabToolTip(page, PageControl1->tabText(page));
 
     PageControl1->setCurrentWidget(tsStats);
 }
