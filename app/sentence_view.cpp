@@ -49,7 +49,8 @@ QString legendText(SentenceMode mode)
         return QStringLiteral("Flesch-Kincaid grade: &nbsp;under 9 &nbsp;") + swatch(ReadingBand::Light, "9 to 12")
             + QStringLiteral(" ") + swatch(ReadingBand::Stronger, "12 to 16") + QStringLiteral(" ")
             + swatch(ReadingBand::Strongest, "16 and over")
-            + QStringLiteral(" &nbsp; (no band under %1 words) &nbsp; <u>underlined</u>: three or more syllables")
+            + QStringLiteral(" &nbsp; (no band under %1 words) &nbsp; <u>underlined</u>: words of three or more "
+                             "syllables")
                   .arg(MinBandedWords);
     }
     return QStringLiteral("Reading age: &nbsp;under 12 &nbsp;") + swatch(ReadingBand::Light, "12 to 14")
@@ -114,6 +115,7 @@ TSentenceView::TSentenceView(QWidget* owner) : TKeyPreviewDialog(owner)
     lblLegend = new QLabel(legendText(SentenceMode::Vorlane), this);
     lblLegend->setObjectName(QStringLiteral("lblLegend"));
     lblLegend->setTextFormat(Qt::RichText);
+    lblLegend->setWordWrap(true); // the standard legend is the longer one
 
     auto* splitter = new QSplitter(Qt::Vertical, this);
     tblSentences = new QTableView(splitter);
