@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
 
@@ -43,6 +44,23 @@ BreakIterator openBreakIterator(UBreakIteratorType type, const char* locale)
     return iterator;
 }
 
+// A copy of the iterator of that kind: opening one (the sentence iterator builds its list of
+// abbreviations) costs far more than cloning it. The prototypes are made once and never given
+// a text; the clones are made one at a time, so that no two threads read a prototype at once.
+BreakIterator cloneBreakIterator(UBreakIteratorType type)
+{
+    static const BreakIterator sentencePrototype = openBreakIterator(UBRK_SENTENCE, "en_US@ss=standard");
+    static const BreakIterator wordPrototype = openBreakIterator(UBRK_WORD, "en_US");
+    static std::mutex cloning;
+    const std::lock_guard lock(cloning);
+    UErrorCode status = U_ZERO_ERROR;
+    BreakIterator iterator(
+        ubrk_clone(type == UBRK_SENTENCE ? sentencePrototype.get() : wordPrototype.get(), &status));
+    if (U_FAILURE(status) || !iterator)
+        throw std::runtime_error(std::string("ICU break iterator: ") + u_errorName(status));
+    return iterator;
+}
+
 bool isWhiteUnit(char16_t unit)
 {
     return unit == u' ' || unit == u'\n' || (unit > 0x20 && unit < 0x7F ? false : u_isUWhiteSpace(unit));
@@ -52,8 +70,8 @@ bool isWhiteUnit(char16_t unit)
 class Segmenter {
 public:
     Segmenter()
-        : m_sentenceIterator(openBreakIterator(UBRK_SENTENCE, "en_US@ss=standard"))
-        , m_wordIterator(openBreakIterator(UBRK_WORD, "en_US"))
+        : m_sentenceIterator(cloneBreakIterator(UBRK_SENTENCE))
+        , m_wordIterator(cloneBreakIterator(UBRK_WORD))
     {
     }
 
