@@ -35,22 +35,23 @@ std::uint32_t RepetitionCounter::wordId(std::string_view text)
     return id;
 }
 
-void RepetitionCounter::addSentence(std::span<const RepetitionWord> words)
+void RepetitionCounter::addSentence(std::span<const StandardWord> words, std::uint64_t base)
 {
     if (words.empty())
         return;
     m_sentence.clear();
-    for (const RepetitionWord& word : words) {
-        const std::uint32_t id = wordId(word.text);
+    for (const StandardWord& word : words) {
+        const std::uint32_t id = wordId(word.lower);
+        const std::uint64_t offset = base + word.start;
         m_sentence.push_back(id);
         WordEntry& entry = m_words[id];
         ++entry.count;
         ++m_wordIndex;
         if (!entry.stop) {
             if (entry.lastIndex != 0 && m_wordIndex - entry.lastIndex <= EchoDistance)
-                m_echoes.push_back({id, entry.lastOffset, word.offset});
+                m_echoes.push_back({id, entry.lastOffset, offset});
             entry.lastIndex = m_wordIndex;
-            entry.lastOffset = word.offset;
+            entry.lastOffset = offset;
         }
     }
     ++m_words[m_sentence.front()].openerCount;
@@ -207,11 +208,20 @@ RepetitionLists RepetitionCounter::finish()
     return lists;
 }
 
-RepetitionLists repetitionLists(const std::vector<RepetitionSentence>& sentences)
+void RepetitionCounter::addText(const StandardText& text, std::uint64_t base)
+{
+    const std::span<const StandardWord> words(text.words);
+    for (const StandardSentence& sentence : text.sentences) {
+        if (sentence.firstWord < words.size())
+            addSentence(words.subspan(sentence.firstWord, std::min<std::uint64_t>(sentence.words, words.size() - sentence.firstWord)),
+                        base);
+    }
+}
+
+RepetitionLists repetitionLists(const StandardText& text)
 {
     RepetitionCounter counter;
-    for (const RepetitionSentence& sentence : sentences)
-        counter.addSentence(sentence);
+    counter.addText(text);
     return counter.finish();
 }
 

@@ -11,6 +11,7 @@
 
 #include "analysis/repetition/gram_table.h"
 #include "analysis/repetition/repetition_lists.h"
+#include "analysis/standard/standard_text.h"
 
 namespace vorlane {
 
@@ -18,8 +19,11 @@ class RepetitionCounter {
 public:
     RepetitionCounter();
 
-    // The next sentence's words, in order. A sentence without words changes nothing.
-    void addSentence(std::span<const RepetitionWord> words);
+    // The next sentence's words, in order, their offsets counted from `base`. A sentence
+    // without words changes nothing.
+    void addSentence(std::span<const StandardWord> words, std::uint64_t base = 0);
+    // Every sentence of `text`, whose offsets are counted from `base`.
+    void addText(const StandardText& text, std::uint64_t base = 0);
 
     // The lists of all sentences added. The counter is spent afterwards.
     RepetitionLists finish();
@@ -57,7 +61,7 @@ private:
     std::vector<Echo> m_echoes;
 };
 
-// The lists of `sentences`, in text order.
-RepetitionLists repetitionLists(const std::vector<RepetitionSentence>& sentences);
+// The lists of a whole text.
+RepetitionLists repetitionLists(const StandardText& text);
 
 } // namespace vorlane

@@ -1,22 +1,13 @@
 #pragma once
 // What a writer repeats: words, phrases and sentence openers occurring at least twice, and
-// echoes (a word met again within a few words). Positions are byte offsets in the working text.
+// echoes (a word met again within a few words), on the standard text model's sentences and
+// words. Positions are byte offsets in the working text.
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace vorlane {
-
-// One word of a sentence: its text in Unicode lower case (UTF-8) and where it stands in the
-// working text (the word as written, whose length may differ from the lower-case text's).
-struct RepetitionWord {
-    std::string text;
-    std::uint64_t offset = 0;
-    std::uint64_t length = 0;
-};
-
-using RepetitionSentence = std::vector<RepetitionWord>;
 
 // A listed word, phrase (words joined by single spaces) or sentence opener.
 struct RepeatedText {

@@ -1,24 +1,17 @@
 #pragma once
-// The repetition lists of a document's working text, on its sentences and words as a reader
-// sees them.
+// The repetition lists of a document's working text, of any size.
 
-#include <functional>
 #include <string_view>
-#include <vector>
 
 #include "analysis/repetition/repetition_lists.h"
 
 namespace vorlane {
 
-// Calls `onSentence` with each sentence of `workingText` that has a word, in text order, its
-// words in Unicode lower case with their byte offsets and lengths in `workingText`.
-void forEachRepetitionSentence(std::string_view workingText, bool lineBreaksAreSentences,
-                               const std::function<void(const RepetitionSentence&)>& onSentence);
-
-// All of them, for a text a window shows.
-std::vector<RepetitionSentence> repetitionSentences(std::string_view workingText, bool lineBreaksAreSentences);
-
-// The lists of `workingText`, keeping no list of its words.
+// The lists of `workingText` on its standard text model (see standard_text.h for how the
+// sentence option cuts it). The model is made for one piece of about a megabyte at a time, cut
+// where a paragraph ends whatever comes around it, so memory grows with the distinct words
+// and phrases (and the echoes), not with the text; a second thread segments the next piece
+// while this one counts.
 RepetitionLists textRepetition(std::string_view workingText, bool lineBreaksAreSentences);
 
 } // namespace vorlane

@@ -9,32 +9,51 @@
 #include <tuple>
 #include <vector>
 
-#include "analysis/repetition/lower_case.h"
 #include "analysis/repetition/repetition_counter.h"
 #include "analysis/repetition/stop_words.h"
 
 namespace vorlane {
 namespace {
 
-// Sentences end at '.', words are separated by blanks; offsets are byte offsets in `text`.
-std::vector<RepetitionSentence> sentencesOf(const std::string& text)
+// A text model of sentences that end at '.' and words separated by blanks, lower-cased in
+// A to Z only; offsets are byte offsets in `text`.
+StandardText textOf(const std::string& text)
 {
-    std::vector<RepetitionSentence> sentences(1);
+    StandardText model;
     std::size_t pos = 0;
+    StandardSentence sentence;
+    const auto endSentence = [&] {
+        if (sentence.words > 0)
+            model.sentences.push_back(sentence);
+        sentence = StandardSentence{};
+        sentence.firstWord = model.words.size();
+    };
     while (pos < text.size()) {
         if (text[pos] == '.') {
-            sentences.emplace_back();
+            endSentence();
             ++pos;
         } else if (text[pos] == ' ') {
             ++pos;
         } else {
-            const std::size_t end = text.find_first_of(" .", pos);
-            const std::size_t stop = end == std::string::npos ? text.size() : end;
-            sentences.back().push_back({unicodeLowerCase(text.substr(pos, stop - pos)), pos, stop - pos});
-            pos = stop;
+            const std::size_t end = std::min(text.find_first_of(" .", pos), text.size());
+            StandardWord word;
+            word.start = pos;
+            word.length = static_cast<std::uint32_t>(end - pos);
+            word.lower = text.substr(pos, end - pos);
+            for (char& c : word.lower)
+                c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+            model.words.push_back(word);
+            ++sentence.words;
+            pos = end;
         }
     }
-    return sentences;
+    endSentence();
+    return model;
+}
+
+RepetitionLists listsOf(const std::string& text)
+{
+    return repetitionLists(textOf(text));
 }
 
 using List = std::vector<RepeatedText>;
@@ -54,7 +73,7 @@ TEST(StopWords, DataFileHoldsFunctionWordsOnly)
         const std::string line(file.substr(0, end));
         file = end == std::string_view::npos ? std::string_view() : file.substr(end + 1);
         if (!line.empty() && line[0] != '#') {
-            EXPECT_EQ(unicodeLowerCase(line), line);
+            EXPECT_EQ(line.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ"), std::string::npos) << line;
             words.push_back(line);
         }
     }
@@ -62,14 +81,6 @@ TEST(StopWords, DataFileHoldsFunctionWordsOnly)
     EXPECT_EQ(std::adjacent_find(words.begin(), words.end()), words.end());
     EXPECT_GE(words.size(), 150u);
     EXPECT_LE(words.size(), 250u);
-}
-
-TEST(UnicodeLowerCase, MapsEveryScriptNotOnlyAscii)
-{
-    EXPECT_EQ(unicodeLowerCase("Lighthouse"), "lighthouse");
-    EXPECT_EQ(unicodeLowerCase("\xC3\x89T\xC3\x89"), "\xC3\xA9t\xC3\xA9");          // ÉTÉ
-    EXPECT_EQ(unicodeLowerCase("\xCE\x9F\xCE\x94\xCE\x9F\xCE\xA3"), "\xCE\xBF\xCE\xB4\xCE\xBF\xCF\x82"); // ΟΔΟΣ: final sigma
-    EXPECT_EQ(unicodeLowerCase("don\xE2\x80\x99T"), "don\xE2\x80\x99t");
 }
 
 struct WordCase {
@@ -82,16 +93,15 @@ class RepeatedWords : public testing::TestWithParam<WordCase> {};
 
 TEST_P(RepeatedWords, AreListedByCountThenCodePoint)
 {
-    EXPECT_EQ(repetitionLists(sentencesOf(GetParam().text)).words, GetParam().words);
+    EXPECT_EQ(listsOf(GetParam().text).words, GetParam().words);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RepeatedWords,
     testing::Values(
         WordCase{"OnceIsNotRepeated", "Storm bell. Lantern.", {}},
-        WordCase{"CaseIsFolded", "Storm. storm. STORM.", {{"storm", 3}}},
         WordCase{"StopWordsLeftOut", "The storm and the bell. The storm and a bell.", {{"bell", 2}, {"storm", 2}}},
-        WordCase{"TiesByCodePoint", "zebra apple \xC3\xA9t\xC3\xA9 apple zebra \xC3\x89T\xC3\x89 Apple.",
+        WordCase{"TiesByCodePoint", "zebra apple \xC3\xA9t\xC3\xA9 apple zebra \xC3\xA9t\xC3\xA9 Apple.",
                  {{"apple", 3}, {"zebra", 2}, {"\xC3\xA9t\xC3\xA9", 2}}},
         WordCase{"CountBeforeOrder", "b a b. c b.", {{"b", 3}}}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
@@ -106,7 +116,7 @@ class RepeatedPhrases : public testing::TestWithParam<PhraseCase> {};
 
 TEST_P(RepeatedPhrases, AreListedByCountLengthAndCodePoint)
 {
-    EXPECT_EQ(repetitionLists(sentencesOf(GetParam().text)).phrases, GetParam().phrases);
+    EXPECT_EQ(listsOf(GetParam().text).phrases, GetParam().phrases);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -134,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SentenceOpeners, AreFirstWordsOfAtLeastTwoSentencesStopWordsIncluded)
 {
     const RepetitionLists lists =
-        repetitionLists(sentencesOf("The storm came. Then it went. the boats came. Then silence. The end. Storm."));
+        listsOf("The storm came. Then it went. the boats came. Then silence. The end. Storm.");
     EXPECT_EQ(lists.openers, (List{{"the", 3}, {"then", 2}}));
 }
 
@@ -153,7 +163,7 @@ TEST_P(Echoes, PairAWordWithItsNextOccurrenceUpToThirtyWordsLater)
     for (int i = 0; i < GetParam().wordsBetween; ++i)
         text += i % 2 == 0 ? " the" : " gull";
     text += " storm";
-    const RepetitionLists lists = repetitionLists(sentencesOf(text));
+    const RepetitionLists lists = listsOf(text);
     std::vector<std::pair<std::string, std::uint64_t>> storms;
     for (const Echo& echo : lists.echoes) {
         if (lists.wordOf(echo) == "storm")
@@ -175,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Echoes,
 TEST(EchoesList, PairsEachOccurrenceWithTheNextAcrossSentencesInOrderOfTheFirst)
 {
     //                                     0    5    10   15   20   25   30
-    const RepetitionLists lists = repetitionLists(sentencesOf("bell sea. the bell. sea bell the"));
+    const RepetitionLists lists = listsOf("bell sea. the bell. sea bell the");
     ASSERT_EQ(lists.echoes.size(), 3u);
     const auto pair = [&](std::size_t i) {
         return std::tuple(lists.wordOf(lists.echoes[i]), lists.echoes[i].first, lists.echoes[i].second);
@@ -187,7 +197,7 @@ TEST(EchoesList, PairsEachOccurrenceWithTheNextAcrossSentencesInOrderOfTheFirst)
 
 TEST(RepetitionLists, EmptyInputGivesEmptyLists)
 {
-    const RepetitionLists lists = repetitionLists({{}, {}});
+    const RepetitionLists lists = repetitionLists(StandardText{});
     EXPECT_TRUE(lists.words.empty() && lists.phrases.empty() && lists.openers.empty() && lists.echoes.empty());
 }
 
@@ -199,14 +209,14 @@ namespace {
 
 // The phrase list worked out the plain way, every run of every length counted, for random
 // sentences over a small vocabulary: the counter's lazy counting of longer runs must agree.
-List plainPhrases(const std::vector<RepetitionSentence>& sentences)
+List plainPhrases(const StandardText& text)
 {
     std::map<std::vector<std::string>, std::uint64_t> counts;
-    for (const RepetitionSentence& sentence : sentences) {
-        for (std::size_t start = 0; start < sentence.size(); ++start) {
+    for (const StandardSentence& sentence : text.sentences) {
+        for (std::size_t start = 0; start < static_cast<std::size_t>(sentence.words); ++start) {
             std::vector<std::string> run;
-            for (std::size_t end = start; end < sentence.size() && run.size() < MaxPhraseWords; ++end) {
-                run.push_back(sentence[end].text);
+            for (std::size_t end = start; end < static_cast<std::size_t>(sentence.words) && run.size() < MaxPhraseWords; ++end) {
+                run.push_back(text.words[sentence.firstWord + end].lower);
                 if (run.size() >= MinPhraseWords)
                     ++counts[run];
             }
@@ -228,10 +238,10 @@ List plainPhrases(const std::vector<RepetitionSentence>& sentences)
         }
         if (covered)
             continue;
-        std::string text;
+        std::string phrase;
         for (const std::string& word : run)
-            text += (text.empty() ? "" : " ") + word;
-        listed.push_back({{text, count}, run.size()});
+            phrase += (phrase.empty() ? "" : " ") + word;
+        listed.push_back({{phrase, count}, run.size()});
     }
     std::sort(listed.begin(), listed.end(), [](const Listed& a, const Listed& b) {
         return std::tuple(b.phrase.count, b.words, a.phrase.text) < std::tuple(a.phrase.count, a.words, b.phrase.text);
@@ -247,14 +257,22 @@ TEST(RepeatedPhrases, AgreeWithCountingEveryRunOnRandomText)
     const char* const vocabulary[] = {"the", "of", "bell", "sea", "storm", "and", "gull"};
     std::mt19937 random(20261216);
     for (int round = 0; round < 200; ++round) {
-        std::vector<RepetitionSentence> sentences(1 + random() % 6);
-        std::uint64_t offset = 0;
-        for (RepetitionSentence& sentence : sentences) {
-            const std::size_t words = random() % 9;
-            for (std::size_t i = 0; i < words; ++i)
-                sentence.push_back({vocabulary[random() % 7], offset++, 1});
+        StandardText text;
+        const std::size_t sentences = 1 + random() % 6;
+        for (std::size_t s = 0; s < sentences; ++s) {
+            StandardSentence sentence;
+            sentence.firstWord = text.words.size();
+            sentence.words = static_cast<std::int32_t>(random() % 9);
+            for (std::int32_t i = 0; i < sentence.words; ++i) {
+                StandardWord word;
+                word.start = text.words.size();
+                word.length = 1;
+                word.lower = vocabulary[random() % 7];
+                text.words.push_back(word);
+            }
+            text.sentences.push_back(sentence);
         }
-        ASSERT_EQ(repetitionLists(sentences).phrases, plainPhrases(sentences)) << "round " << round;
+        ASSERT_EQ(repetitionLists(text).phrases, plainPhrases(text)) << "round " << round;
     }
 }
 

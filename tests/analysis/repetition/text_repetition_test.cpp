@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "analysis/repetition/repetition_counter.h"
+#include "analysis/repetition/repetition_occurrences.h"
 #include "analysis/repetition/text_repetition.h"
 
 namespace vorlane {
@@ -47,20 +49,68 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TextRepetition, PositionsAreByteOffsetsInTheWorkingText)
 {
-    const std::string text = "Caf\xE9 \xC3\xA9t\xC3\xA9 bell.\r\nbell";
-    const std::vector<RepetitionSentence> sentences = repetitionSentences(text, true);
-    ASSERT_EQ(sentences.size(), 2u);
-    ASSERT_EQ(sentences[0].size(), 3u);
-    EXPECT_EQ(sentences[0][1].text, "\xC3\xA9t\xC3\xA9");
-    EXPECT_EQ(sentences[0][1].offset, 5u);
-    EXPECT_EQ(sentences[0][1].length, 5u);
-    EXPECT_EQ(sentences[0][0].length, 4u); // "Caf\xE9": four bytes, five in UTF-8
-    EXPECT_EQ(sentences[0][2].offset, 11u);
-    EXPECT_EQ(sentences[1][0].offset, 18u);
+    // "Caf\xE9" is four bytes of Windows-1252; "\xC3\xA9t\xC3\xA9" five of UTF-8.
+    const std::string text = "Caf\xE9 \xC3\xA9t\xC3\xA9 bell.\r\nbell caf\xC3\xA9";
     const RepetitionLists lists = textRepetition(text, true);
-    ASSERT_EQ(lists.echoes.size(), 1u);
-    EXPECT_EQ(lists.echoes[0].first, 11u);
-    EXPECT_EQ(lists.echoes[0].second, 18u);
+    ASSERT_EQ(lists.echoes.size(), 2u);
+    EXPECT_EQ(lists.wordOf(lists.echoes[0]), "caf\xC3\xA9");
+    EXPECT_EQ(lists.echoes[0].first, 0u);
+    EXPECT_EQ(lists.echoes[0].second, 23u);
+    EXPECT_EQ(lists.wordOf(lists.echoes[1]), "bell");
+    EXPECT_EQ(lists.echoes[1].first, 11u);
+    EXPECT_EQ(lists.echoes[1].second, 18u);
+}
+
+struct MarkCase {
+    const char* name;
+    RepetitionList list;
+    const char* entry;
+    std::vector<TextRange> marks;
+};
+
+class RepetitionMarks : public testing::TestWithParam<MarkCase> {};
+
+TEST_P(RepetitionMarks, CoverEachOccurrenceOfTheChosenEntry)
+{
+    //                       0         10        20        30        40        50
+    const std::string text = "The old bell rang. The Old  Bell tower fell.\r\nOld bell, old\r\nbell.\r\n";
+    const StandardText model = standardText(text, false);
+    EXPECT_EQ(repetitionOccurrences(model, GetParam().list, GetParam().entry), GetParam().marks);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RepetitionMarks,
+    testing::Values(
+        // A phrase runs from its first word's start to its last word's end, across blanks and a
+        // line break inside a paragraph, but not across sentences.
+        MarkCase{"Phrase", RepetitionList::Phrases, "old bell", {{4, 8}, {23, 9}, {46, 8}, {56, 9}}},
+        MarkCase{"Word", RepetitionList::Words, "bell", {{8, 4}, {28, 4}, {50, 4}, {61, 4}}},
+        MarkCase{"Opener", RepetitionList::Openers, "the", {{0, 3}, {19, 3}}},
+        MarkCase{"NotListedWord", RepetitionList::Words, "gull", {}}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+// Long texts are modelled a piece at a time: the lists are those of the whole text's model.
+TEST(TextRepetition, PiecesGiveTheListsOfTheWholeText)
+{
+    std::string text;
+    const char* const lines[] = {"The old bell rang over the harbour,", "and the gulls cried. The old bell",
+                                 "", "fell silent.  Gulls! The harbour slept", "   ", "while the old bell rang."};
+    for (std::size_t i = 0; text.size() < (std::size_t(5) << 19); ++i)
+        text += std::string(lines[i % 6]) + (i % 7 == 0 ? " bell" + std::to_string(i % 50) : "") + "\r\n";
+    for (const bool lineBreaksAreSentences : {true, false}) {
+        const RepetitionLists pieces = textRepetition(text, lineBreaksAreSentences);
+        const RepetitionLists whole = repetitionLists(standardText(text, lineBreaksAreSentences));
+        EXPECT_EQ(pieces.words, whole.words);
+        EXPECT_EQ(pieces.phrases, whole.phrases);
+        EXPECT_EQ(pieces.openers, whole.openers);
+        ASSERT_EQ(pieces.echoes.size(), whole.echoes.size());
+        for (std::size_t i = 0; i < whole.echoes.size(); ++i) {
+            ASSERT_EQ(pieces.echoes[i].first, whole.echoes[i].first);
+            ASSERT_EQ(pieces.echoes[i].second, whole.echoes[i].second);
+            ASSERT_EQ(pieces.wordOf(pieces.echoes[i]), whole.wordOf(whole.echoes[i]));
+        }
+        EXPECT_FALSE(whole.phrases.empty());
+    }
 }
 
 } // namespace
