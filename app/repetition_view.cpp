@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <future>
 
 #include "analysis/analysis.h"
 #include "analysis/file_io.h"
@@ -28,7 +29,8 @@
 #include "app/hot_label.h"
 #include "app/message_box.h"
 #include "app/repetition_list_model.h"
-#include "app/repetition_view_highlighter.h"
+#include "app/repetition_view_marker.h"
+#include "app/text_box_lines.h"
 
 namespace vorlane::app {
 
@@ -174,8 +176,8 @@ TRepetitionView::~TRepetitionView()
 {
     // Focus moves while the controls go: nothing is chosen any more.
     disconnect(m_focusConnection);
-    // The highlighter reads the content while the document goes: it goes first.
-    delete m_highlighter;
+    // The marker reads the content while the text box goes: it goes first.
+    delete m_marker;
 }
 
 QWidget* TRepetitionView::listColumn(RepetitionList list, const QString& heading, QTableView*& view)
@@ -244,8 +246,8 @@ RepetitionListModel* TRepetitionView::model(RepetitionList list) const
 void TRepetitionView::showRepetition(const QString& fileName, std::string workingText, bool lineBreaksAreSentences)
 {
     setWindowTitle(fileName);
-    delete m_highlighter;
-    m_highlighter = nullptr;
+    delete m_marker;
+    m_marker = nullptr;
     for (const RepetitionList list : Lists) {
         table(list)->setModel(nullptr);
         delete m_models[static_cast<int>(list)];
@@ -254,13 +256,19 @@ void TRepetitionView::showRepetition(const QString& fileName, std::string workin
     m_marks.clear();
     m_shownMark = -1;
     m_chosenRow = -1;
-    m_content = std::make_unique<RepetitionViewContent>(repetitionViewContent(std::move(workingText), lineBreaksAreSentences));
+    // The text goes into the text box while another thread works out the lists.
+    std::future<RepetitionViewContent> analysis = std::async(
+        std::launch::async, [text = std::string(workingText), lineBreaksAreSentences]() mutable {
+            return repetitionViewAnalysis(std::move(text), lineBreaksAreSentences);
+        });
+    QString shown = textBoxLines(workingText);
+    reText->setPlainText(shown);
+    m_content = std::make_unique<RepetitionViewContent>(analysis.get());
+    m_content->text = std::move(shown);
 
     lblSummary->setText(summaryText(m_content->lists));
-    // Underlined as the text goes in, paragraph by paragraph.
-    m_highlighter = new RepetitionViewHighlighter(m_content->echoes);
-    m_highlighter->setDocument(reText->document());
-    reText->setPlainText(m_content->text);
+    m_marker = new RepetitionViewMarker(reText, m_content->echoes);
+    m_marker->start();
 
     const std::vector<RepeatedText>* entries[] = {&m_content->lists.words, &m_content->lists.phrases,
                                                   &m_content->lists.openers};
@@ -297,7 +305,7 @@ void TRepetitionView::chooseEntry(RepetitionList list, int row)
     m_chosenList = list;
     m_chosenRow = row;
     m_marks = shownOccurrences(*m_content, list, listModel->entries()[static_cast<std::size_t>(row)].text);
-    m_highlighter->setMarks(m_marks);
+    m_marker->setMarks(m_marks);
     m_shownMark = -1;
     showNextOccurrence(true);
 }

@@ -25,7 +25,7 @@ class Analysis;
 namespace vorlane::app {
 
 class RepetitionListModel;
-class RepetitionViewHighlighter;
+class RepetitionViewMarker;
 class THotLabel;
 
 class TRepetitionView : public TKeyPreviewDialog {
@@ -69,7 +69,7 @@ private:
 
     std::unique_ptr<RepetitionViewContent> m_content;
     RepetitionListModel* m_models[3] = {nullptr, nullptr, nullptr};
-    RepetitionViewHighlighter* m_highlighter = nullptr;
+    RepetitionViewMarker* m_marker = nullptr;
     std::vector<ShownRange> m_marks;
     int m_shownMark = -1;
     RepetitionList m_chosenList = RepetitionList::Words;

@@ -47,37 +47,41 @@ const char* entryKey(RepetitionList list)
     return "word";
 }
 
-// The word of `model` that starts at `offset`, as a range; empty when none does.
-TextRange wordAt(const StandardText& model, std::uint64_t offset)
-{
-    const auto word = std::partition_point(model.words.begin(), model.words.end(),
-                                           [offset](const StandardWord& w) { return w.start < offset; });
-    if (word == model.words.end() || word->start != offset)
-        return {};
-    return {word->start, word->length};
-}
-
 } // namespace
 
-RepetitionViewContent repetitionViewContent(std::string workingText, bool lineBreaksAreSentences)
+RepetitionViewContent repetitionViewAnalysis(std::string workingText, bool lineBreaksAreSentences)
 {
     RepetitionViewContent content;
     content.workingText = std::move(workingText);
     content.model = standardText(content.workingText, lineBreaksAreSentences);
     content.lists = repetitionLists(content.model);
-    content.text = textBoxLines(content.workingText);
 
-    std::vector<TextRange> words;
-    words.reserve(content.lists.echoes.size() * 2);
+    // Both words of every echo: their offsets in order, matched with the words in one pass.
+    std::vector<std::uint64_t> offsets;
+    offsets.reserve(content.lists.echoes.size() * 2);
     for (const Echo& echo : content.lists.echoes) {
-        for (const std::uint64_t offset : {echo.first, echo.second}) {
-            if (const TextRange word = wordAt(content.model, offset); word.length > 0)
-                words.push_back(word);
-        }
+        offsets.push_back(echo.first);
+        offsets.push_back(echo.second);
     }
-    std::sort(words.begin(), words.end(), [](const TextRange& a, const TextRange& b) { return a.start < b.start; });
-    words.erase(std::unique(words.begin(), words.end()), words.end());
+    std::sort(offsets.begin(), offsets.end());
+    offsets.erase(std::unique(offsets.begin(), offsets.end()), offsets.end());
+    std::vector<TextRange> words;
+    words.reserve(offsets.size());
+    auto word = content.model.words.begin();
+    for (const std::uint64_t offset : offsets) {
+        while (word != content.model.words.end() && word->start < offset)
+            ++word;
+        if (word != content.model.words.end() && word->start == offset)
+            words.push_back({word->start, word->length});
+    }
     content.echoes = shownRanges(content.workingText, words);
+    return content;
+}
+
+RepetitionViewContent repetitionViewContent(std::string workingText, bool lineBreaksAreSentences)
+{
+    RepetitionViewContent content = repetitionViewAnalysis(std::move(workingText), lineBreaksAreSentences);
+    content.text = textBoxLines(content.workingText);
     return content;
 }
 
@@ -89,14 +93,21 @@ std::vector<ShownRange> shownRanges(std::string_view bytes, const std::vector<Te
         offsets.push_back(range.start);
         offsets.push_back(range.start + range.length);
     }
+    std::vector<ShownRange> shown;
+    shown.reserve(ranges.size());
+    if (std::is_sorted(offsets.begin(), offsets.end())) {
+        // Ranges in order that do not overlap (words, as a rule): one walk.
+        const std::vector<qsizetype> positions = shownPositions(bytes, offsets);
+        for (std::size_t i = 0; i < ranges.size(); ++i)
+            shown.push_back({positions[2 * i], positions[2 * i + 1] - positions[2 * i]});
+        return shown;
+    }
     std::vector<std::uint64_t> sorted = offsets;
     std::sort(sorted.begin(), sorted.end());
     const std::vector<qsizetype> positions = shownPositions(bytes, sorted);
     const auto positionOf = [&](std::uint64_t offset) {
         return positions[static_cast<std::size_t>(std::lower_bound(sorted.begin(), sorted.end(), offset) - sorted.begin())];
     };
-    std::vector<ShownRange> shown;
-    shown.reserve(ranges.size());
     for (const TextRange& range : ranges) {
         const qsizetype start = positionOf(range.start);
         shown.push_back({start, positionOf(range.start + range.length) - start});

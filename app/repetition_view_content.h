@@ -26,6 +26,9 @@ struct RepetitionViewContent {
 
 // The model and lists of `workingText` with the sentence option, and the shown text.
 RepetitionViewContent repetitionViewContent(std::string workingText, bool lineBreaksAreSentences);
+// The same without the shown text, which needs no model: a window makes that meanwhile. Uses
+// no Qt object, so it may run on any thread.
+RepetitionViewContent repetitionViewAnalysis(std::string workingText, bool lineBreaksAreSentences);
 
 // `ranges` of `bytes` as ranges of the text box's text (textBoxLines(bytes)), in the same order.
 // Offsets past the end of `bytes` are taken as its end.

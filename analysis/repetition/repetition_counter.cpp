@@ -97,22 +97,22 @@ void RepetitionCounter::countGrams()
     }
 }
 
-std::vector<std::uint32_t> RepetitionCounter::gramWords(int table, std::uint32_t index) const
+RepetitionCounter::GramWords RepetitionCounter::gramWords(int table, std::uint32_t index) const
 {
-    std::vector<std::uint32_t> words;
-    for (; table >= 0; --table) {
+    GramWords words;
+    words.size = static_cast<std::size_t>(table) + 2;
+    for (std::size_t at = words.size - 1; table >= 0; --table, --at) {
         const std::uint64_t key = m_grams[table].entries[index].key;
-        words.push_back(static_cast<std::uint32_t>(key & 0xFFFFFFFFu));
+        words.ids[at] = static_cast<std::uint32_t>(key & 0xFFFFFFFFu);
         index = static_cast<std::uint32_t>(key >> 32);
     }
-    words.push_back(index);
-    std::reverse(words.begin(), words.end());
+    words.ids[0] = index;
     return words;
 }
 
 std::vector<RepeatedText> RepetitionCounter::listedPhrases() const
 {
-    const auto allStop = [this](const std::vector<std::uint32_t>& words) {
+    const auto allStop = [this](const GramWords& words) {
         return std::all_of(words.begin(), words.end(), [this](std::uint32_t id) { return m_words[id].stop; });
     };
     // A run is covered when a run one word longer that holds it (at its start or its end) has
@@ -126,16 +126,16 @@ std::vector<RepeatedText> RepetitionCounter::listedPhrases() const
             const std::uint64_t count = entries[index].count;
             if (count < 2)
                 continue;
-            const std::vector<std::uint32_t> words = gramWords(table, index);
+            const GramWords words = gramWords(table, index);
             if (allStop(words))
                 continue;
             const auto prefix = static_cast<std::uint32_t>(entries[index].key >> 32);
             if (m_grams[table - 1].entries[prefix].count == count)
                 covered[table - 1][prefix] = true;
             // The run without its first word.
-            std::uint32_t suffix = m_grams[0].find(gramKey(words[1], words[2]));
+            std::uint32_t suffix = m_grams[0].find(gramKey(words.ids[1], words.ids[2]));
             for (int shorter = 1; shorter < table && suffix != NoWord; ++shorter)
-                suffix = m_grams[shorter].find(gramKey(suffix, words[static_cast<std::size_t>(shorter) + 2]));
+                suffix = m_grams[shorter].find(gramKey(suffix, words.ids[static_cast<std::size_t>(shorter) + 2]));
             if (suffix != NoWord && m_grams[table - 1].entries[suffix].count == count)
                 covered[table - 1][suffix] = true;
         }
@@ -147,7 +147,7 @@ std::vector<RepeatedText> RepetitionCounter::listedPhrases() const
         for (std::uint32_t index = 0; index < entries.size(); ++index) {
             if (entries[index].count < 2 || covered[table][index])
                 continue;
-            const std::vector<std::uint32_t> words = gramWords(table, index);
+            const GramWords words = gramWords(table, index);
             if (allStop(words))
                 continue;
             std::string text;
@@ -157,7 +157,7 @@ std::vector<RepeatedText> RepetitionCounter::listedPhrases() const
                 text += m_words[id].text;
             }
             phrases.push_back({std::move(text), entries[index].count});
-            lengths.push_back(words.size());
+            lengths.push_back(words.size);
         }
     }
     // By count, then longer first, then A to Z.

@@ -47,7 +47,14 @@ private:
     void countGrams();
     std::uint32_t countGram(int table, std::uint64_t key, std::size_t followerAt);
     std::vector<RepeatedText> listedPhrases() const;
-    std::vector<std::uint32_t> gramWords(int table, std::uint32_t index) const;
+    // The words of a run, first to last.
+    struct GramWords {
+        std::uint32_t ids[MaxPhraseWords] = {};
+        std::size_t size = 0;
+        const std::uint32_t* begin() const { return ids; }
+        const std::uint32_t* end() const { return ids + size; }
+    };
+    GramWords gramWords(int table, std::uint32_t index) const;
 
     std::unordered_map<std::string, std::uint32_t, StringHash, std::equal_to<>> m_ids;
     std::vector<WordEntry> m_words;

@@ -1,6 +1,7 @@
 #include "text_repetition.h"
 
 #include <cstring>
+#include <deque>
 #include <future>
 
 #include "analysis/repetition/repetition_counter.h"
@@ -11,6 +12,9 @@ namespace vorlane {
 namespace {
 
 constexpr std::size_t PieceSize = std::size_t(1) << 20;
+// Pieces segmented at a time ahead of the counting: segmenting costs about twice what counting
+// does, so two keep the counting busy.
+constexpr unsigned PiecesAhead = 2;
 
 bool isBlankLine(std::string_view line)
 {
@@ -45,19 +49,29 @@ RepetitionLists textRepetition(std::string_view workingText, bool lineBreaksAreS
     const auto segment = [workingText, lineBreaksAreSentences](std::size_t from, std::size_t to) {
         return standardText(workingText.substr(from, to - from), lineBreaksAreSentences);
     };
-    RepetitionCounter counter;
+    struct Piece {
+        std::size_t start;
+        std::future<StandardText> model;
+    };
+    // The next pieces are segmented on threads of their own while this one counts, in order.
+    std::deque<Piece> ahead;
     std::size_t from = 0;
-    std::size_t to = pieceEnd(workingText, from, lineBreaksAreSentences);
-    std::future<StandardText> next = std::async(std::launch::async, segment, from, to);
-    while (from < workingText.size()) {
-        const StandardText piece = next.get();
-        const std::size_t pieceStart = from;
+    const auto segmentNext = [&] {
+        if (from >= workingText.size())
+            return;
+        const std::size_t to = pieceEnd(workingText, from, lineBreaksAreSentences);
+        ahead.push_back({from, std::async(std::launch::async, segment, from, to)});
         from = to;
-        if (from < workingText.size()) {
-            to = pieceEnd(workingText, from, lineBreaksAreSentences);
-            next = std::async(std::launch::async, segment, from, to);
-        }
-        counter.addText(piece, pieceStart);
+    };
+    RepetitionCounter counter;
+    for (unsigned i = 0; i < PiecesAhead; ++i)
+        segmentNext();
+    while (!ahead.empty()) {
+        Piece piece = std::move(ahead.front());
+        ahead.pop_front();
+        const StandardText model = piece.model.get();
+        segmentNext();
+        counter.addText(model, piece.start);
     }
     return counter.finish();
 }

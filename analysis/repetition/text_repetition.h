@@ -10,8 +10,8 @@ namespace vorlane {
 // The lists of `workingText` on its standard text model (see standard_text.h for how the
 // sentence option cuts it). The model is made for one piece of about a megabyte at a time, cut
 // where a paragraph ends whatever comes around it, so memory grows with the distinct words
-// and phrases (and the echoes), not with the text; a second thread segments the next piece
-// while this one counts.
+// and phrases (and the echoes), not with the text; the next two pieces are segmented on
+// threads of their own while this one counts.
 RepetitionLists textRepetition(std::string_view workingText, bool lineBreaksAreSentences);
 
 } // namespace vorlane

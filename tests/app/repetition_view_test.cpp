@@ -4,7 +4,7 @@
 #include "app/hot_label.h"
 #include "app/main_window.h"
 #include "app/message_box.h"
-#include "app/repetition_view_highlighter.h"
+#include "app/repetition_view_marker.h"
 #include "tests/app/modal_dialogs.h"
 #include "tests/support/scratch_folder.h"
 
@@ -108,6 +108,8 @@ TEST(RepetitionView, EchoesAreUnderlinedInTheirOwnColour)
 {
     TRepetitionView view;
     view.showRepetition(QStringLiteral("doc.txt"), Document, true);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
     const QString shown = view.reText->toPlainText();
     // "bell" comes again four words later; "rang" never.
     const qsizetype bell = shown.indexOf(QLatin1String("bell"));
