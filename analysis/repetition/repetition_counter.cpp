@@ -49,13 +49,26 @@ void RepetitionCounter::addSentence(std::span<const StandardWord> words, std::ui
         ++m_wordIndex;
         if (!entry.stop) {
             if (entry.lastIndex != 0 && m_wordIndex - entry.lastIndex <= EchoDistance)
-                m_echoes.push_back({id, entry.lastOffset, offset});
+                addEcho({id, entry.lastOffset, offset});
             entry.lastIndex = m_wordIndex;
             entry.lastOffset = offset;
         }
     }
     ++m_words[m_sentence.front()].openerCount;
     countGrams();
+}
+
+void RepetitionCounter::addEcho(const Echo& echo)
+{
+    // Echoes are found at their second positions and listed by their first, which lies at
+    // most EchoDistance words back: the new one moves back past the few found after it.
+    m_echoes.push_back(echo);
+    auto at = m_echoes.end() - 1;
+    while (at != m_echoes.begin() && (at - 1)->first > echo.first) {
+        *at = *(at - 1);
+        --at;
+    }
+    *at = echo;
 }
 
 std::uint32_t RepetitionCounter::countGram(int table, std::uint64_t key, std::size_t followerAt)
@@ -191,10 +204,7 @@ RepetitionLists RepetitionCounter::finish()
     sortByCount(lists.openers);
     lists.phrases = listedPhrases();
 
-    // Found at their second positions; listed by their first.
     lists.echoes = std::move(m_echoes);
-    std::stable_sort(lists.echoes.begin(), lists.echoes.end(),
-                     [](const Echo& a, const Echo& b) { return a.first < b.first; });
     // Echo words renumbered to the few that echo.
     std::vector<std::uint32_t> renumbered(m_words.size(), NoWord);
     for (Echo& echo : lists.echoes) {

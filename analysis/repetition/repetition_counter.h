@@ -44,6 +44,7 @@ private:
     };
 
     std::uint32_t wordId(std::string_view text);
+    void addEcho(const Echo& echo);
     void countGrams();
     std::uint32_t countGram(int table, std::uint64_t key, std::size_t followerAt);
     std::vector<RepeatedText> listedPhrases() const;

@@ -1,5 +1,6 @@
 #include "app/repetition_view.h"
 
+#include "analysis/analysis.h"
 #include "app/file_list_box.h"
 #include "app/hot_label.h"
 #include "app/main_window.h"
@@ -10,6 +11,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -216,6 +219,33 @@ TEST(RepetitionView, TheWordFrequencyLinkOpensItAndItsSizeIsRemembered)
     const std::string settings = app.read("Vorlane.ini");
     EXPECT_NE(std::string::npos, settings.find("RepetitionViewHeight=560\r\n"));
     EXPECT_NE(std::string::npos, settings.find("RepetitionViewWidth=760\r\n"));
+}
+
+TEST(RepetitionView, AStoredSizeLargerThanTheScreenIsFittedToIt)
+{
+    MessageBox::setTestMode(true);
+    ScratchFolder folder;
+    Analysis analysis(folder.path());
+    analysis.AnalyzeDocument(folder.write("a.txt", Document));
+    QSize size(9000, 7000);
+    QSize opened;
+    const int seen = vorlane::testing::runAnsweringModals([&] { hbRepeatedWordsClick(nullptr, analysis, size); },
+                                                          [&](QWidget* dialog) {
+                                                              opened = dialog->size();
+                                                              QTest::keyClick(dialog, Qt::Key_Escape);
+                                                          });
+    EXPECT_EQ(1, seen);
+    const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+    EXPECT_LE(opened.width(), screen.width());
+    EXPECT_LE(opened.height(), screen.height());
+    EXPECT_EQ(opened, size); // what it closed at is kept
+
+    // Without a document it says so and opens nothing.
+    Analysis none(folder.path());
+    MessageBox::clearRecordedMessages();
+    EXPECT_EQ(0, vorlane::testing::runAnsweringModals([&] { hbRepeatedWordsClick(nullptr, none, size); },
+                                                      [](QWidget*) {}));
+    EXPECT_EQ(QStringList({"Please select a document to scan."}), MessageBox::recordedMessages());
 }
 
 } // namespace
