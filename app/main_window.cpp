@@ -15,6 +15,7 @@
 #include "hot_label.h"
 #include "print/window_font.h"
 #include "product_info.h"
+#include "standard_page.h"
 #include "vorlane_version.h"
 #include "window_captions.h"
 
@@ -175,6 +176,10 @@ void TForm1::createPages()
     hbRepeatedWords = link(tsFrequency, "hbRepeatedWords", QStringLiteral("Repeated words and phrases"), 14, 0, 161, 12);
     hbRepeatedWords->setEnabled(false);
     PageControl1->addTab(tsFrequency, QStringLiteral("Word Frequency"));
+
+    tsStandard = new TStandardPage;
+    tsStandard->setObjectName(QStringLiteral("tsStandard"));
+    PageControl1->addTab(tsStandard, QStringLiteral("Standard"));
 
     PageControl1->setCurrentWidget(tsStats);
 }

@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "analysis/analysis.h"
+#include "analysis/standard/standard_text.h"
 #include "file_locations.h"
 #include "settings_file.h"
 #include "tab_chain.h"
@@ -34,6 +35,7 @@ class TFileListBox;
 class TFilterComboBox;
 class TFolderOverview;
 class THotLabel;
+class TStandardPage;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -90,6 +92,8 @@ public:
     // The texts of lblStats and lblReadability with CR LF line breaks, as the report takes them.
     const QString& statisticsCaption() const { return m_statisticsCaption; }
     const QString& readabilityCaption() const { return m_readabilityCaption; }
+    // The standard figures of the document shown; none before a document or without its text.
+    const std::optional<StandardFigures>& standardFigures() const { return m_standardFigures; }
 
     // Runs FormShow before the window is first shown.
     void setVisible(bool visible) override;
@@ -137,6 +141,7 @@ private:
     QCursor m_handCursor;
     QString m_statisticsCaption;
     QString m_readabilityCaption;
+    std::optional<StandardFigures> m_standardFigures;
     bool m_shown = false;
     bool m_destroyed = false;
     bool m_settingsFailureReported = false;
@@ -165,6 +170,7 @@ private:
     QListWidget* lbWords = nullptr;
     THotLabel* hbViewOccurrences = nullptr;
     THotLabel* hbRepeatedWords = nullptr;
+    TStandardPage* tsStandard = nullptr;
     THotLabel* hbShowSentences = nullptr;
     QFrame* Bevel1 = nullptr;
     QCheckBox* cbIsLBSentence = nullptr;

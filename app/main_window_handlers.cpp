@@ -37,6 +37,7 @@
 #include "product_info.h"
 #include "repetition_view.h"
 #include "sentence_view.h"
+#include "standard_page.h"
 #include "user_number_format.h"
 #include "vorlane_version.h"
 #include "window_captions.h"
@@ -182,6 +183,8 @@ void TForm1::lbFilesClick()
     hbRepeatedWords->setEnabled(repetitionViewAvailable(m_analysis));
     setCaptions(fromBytes(statisticsLabelText(m_analysis.Readibility, userNumberFormat())),
                 fromBytes(readabilityLabelText(m_analysis.Readibility)));
+    m_standardFigures = standardFiguresOfDocument(m_analysis);
+    tsStandard->setFigures(m_standardFigures);
     if (m_analysis.FileTooLarge)
         showTooLarge();
     // A document without lines writes no working file, and one left from before is not its
@@ -268,7 +271,8 @@ void TForm1::hbViewOccurrencesClick()
 void TForm1::hbPrintVorlaneClick()
 {
     const QScopedValueRollback busy(m_busy, true);
-    app::hbPrintVorlaneClick(this, m_analysis, m_statisticsCaption, m_readabilityCaption, m_printerFont);
+    app::hbPrintVorlaneClick(this, m_analysis, m_statisticsCaption, m_readabilityCaption, m_printerFont,
+                             m_standardFigures);
 }
 
 void TForm1::hbShowSentencesClick()
@@ -313,6 +317,8 @@ void TForm1::setLinksEnabled(bool enabled)
 void TForm1::clearDocumentView()
 {
     setCaptions(QString(), QString());
+    m_standardFigures.reset();
+    tsStandard->setFigures(std::nullopt);
     lbWords->clear();
     setLinksEnabled(false);
     hbShowSentences->setEnabled(false);

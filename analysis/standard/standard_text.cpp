@@ -75,14 +75,25 @@ private:
     std::vector<std::uint32_t> m_offsets; // byte offset in the piece of every unit, and of the end
     std::u16string m_lowerUnits;
     std::string m_lower;
+    std::string m_key;
+    // The syllables of recent words, by their lower case.
+    struct CachedWord {
+        std::string lower;
+        SyllableCount count;
+    };
+    static constexpr std::size_t CacheSize = 4096;
+    std::vector<CachedWord> m_cache = std::vector<CachedWord>(CacheSize);
 };
 
 void Segmenter::decode(std::string_view piece, bool lineBreaksAreSentences)
 {
-    m_units.clear();
-    m_offsets.clear();
-    m_units.reserve(piece.size());
-    m_offsets.reserve(piece.size() + 1);
+    // At most one unit per byte (a 4-byte sequence gives 2); written through pointers, as this
+    // runs for every byte of the text.
+    m_units.resize(piece.size());
+    m_offsets.resize(piece.size() + 1);
+    char16_t* units = m_units.data();
+    std::uint32_t* offsets = m_offsets.data();
+    std::size_t count = 0;
     // The line feed that ended the previous line, decided once the line after it is known.
     std::size_t pendingBreak = std::u16string::npos;
     bool previousLineBlank = true;
@@ -90,27 +101,32 @@ void Segmenter::decode(std::string_view piece, bool lineBreaksAreSentences)
     const auto settle = [&](bool nextLineBlank) {
         if (pendingBreak != std::u16string::npos) {
             const bool paragraphEnd = lineBreaksAreSentences || previousLineBlank || nextLineBlank;
-            m_units[pendingBreak] = paragraphEnd ? u'\n' : u' ';
+            units[pendingBreak] = paragraphEnd ? u'\n' : u' ';
         }
     };
-    const auto push = [&](char16_t unit, std::size_t offset) {
-        m_units.push_back(unit);
-        m_offsets.push_back(static_cast<std::uint32_t>(offset));
-    };
+    const auto* bytes = reinterpret_cast<const unsigned char*>(piece.data());
     for (std::size_t pos = 0; pos < piece.size();) {
-        const auto byte = static_cast<unsigned char>(piece[pos]);
+        const unsigned char byte = bytes[pos];
+        if (byte >= 0x20 && byte < 0x80) {
+            lineBlank = lineBlank && byte == ' ';
+            units[count] = byte;
+            offsets[count++] = static_cast<std::uint32_t>(pos++);
+            continue;
+        }
         if (byte == '\n') {
             settle(lineBlank);
-            pendingBreak = m_units.size();
+            pendingBreak = count;
             previousLineBlank = lineBlank;
             lineBlank = true;
-            push(u'\n', pos++);
+            units[count] = u'\n';
+            offsets[count++] = static_cast<std::uint32_t>(pos++);
             continue;
         }
         if (byte < 0x80) {
             const char16_t unit = byte == '\r' ? u' ' : byte;
             lineBlank = lineBlank && isWhiteUnit(unit);
-            push(unit, pos++);
+            units[count] = unit;
+            offsets[count++] = static_cast<std::uint32_t>(pos++);
             continue;
         }
         char32_t c = 0;
@@ -120,19 +136,24 @@ void Segmenter::decode(std::string_view piece, bool lineBreaksAreSentences)
         } else {
             c = length == 2 ? byte & 0x1Fu : length == 3 ? byte & 0x0Fu : byte & 0x07u;
             for (std::size_t i = 1; i < length; ++i)
-                c = c << 6 | (static_cast<unsigned char>(piece[pos + i]) & 0x3Fu);
+                c = c << 6 | (bytes[pos + i] & 0x3Fu);
         }
         lineBlank = lineBlank && u_isUWhiteSpace(static_cast<UChar32>(c));
         if (c < 0x10000) {
-            push(static_cast<char16_t>(c), pos);
+            units[count] = static_cast<char16_t>(c);
+            offsets[count++] = static_cast<std::uint32_t>(pos);
         } else {
-            push(static_cast<char16_t>(U16_LEAD(c)), pos);
-            push(static_cast<char16_t>(U16_TRAIL(c)), pos);
+            units[count] = static_cast<char16_t>(U16_LEAD(c));
+            offsets[count++] = static_cast<std::uint32_t>(pos);
+            units[count] = static_cast<char16_t>(U16_TRAIL(c));
+            offsets[count++] = static_cast<std::uint32_t>(pos);
         }
         pos += length == 0 ? 1 : length;
     }
     settle(lineBlank);
-    m_offsets.push_back(static_cast<std::uint32_t>(piece.size()));
+    offsets[count] = static_cast<std::uint32_t>(piece.size());
+    m_units.resize(count);
+    m_offsets.resize(count + 1);
 }
 
 std::size_t Segmenter::trimStart(std::size_t from, std::size_t to) const
@@ -169,7 +190,9 @@ void Segmenter::measureWord(std::size_t from, std::size_t to, StandardWord& word
     word.letters = 0;
     word.characters = 0;
     m_lower.clear();
+    m_key.clear();
     bool ascii = true;
+    bool plain = true; // letters and apostrophes only: a dictionary key once the apostrophes go
     for (std::size_t i = from; i < to; ++i) {
         const char16_t unit = m_units[i];
         if (unit >= 0x80) {
@@ -177,13 +200,18 @@ void Segmenter::measureWord(std::size_t from, std::size_t to, StandardWord& word
             break;
         }
         const char c = static_cast<char>(unit);
-        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
+        const char lower = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+        if (lower >= 'a' && lower <= 'z') {
             ++word.letters;
             ++word.characters;
+            m_key += lower;
         } else if (c >= '0' && c <= '9') {
             ++word.characters;
+            plain = false;
+        } else if (c != '\'') {
+            plain = false;
         }
-        m_lower += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+        m_lower += lower;
     }
     if (!ascii) {
         word.letters = 0;
@@ -216,11 +244,25 @@ void Segmenter::measureWord(std::size_t from, std::size_t to, StandardWord& word
     if (word.letters == 0) {
         word.syllables = 1;
         word.inDictionary = false;
-    } else {
-        const SyllableCount count = syllablesOf(m_lower);
-        word.syllables = count.syllables;
-        word.inDictionary = count.inDictionary;
+        return;
     }
+    // Prose repeats its words: most are found among the recent ones.
+    std::uint64_t hash = 1469598103934665603ull;
+    for (const char c : m_lower)
+        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    CachedWord& cached = m_cache[(hash >> 20) & (CacheSize - 1)];
+    if (cached.lower != m_lower) {
+        if (ascii) {
+            // syllablesOf() without decoding the word again.
+            const auto syllables = plain ? dictionarySyllables(m_key) : std::nullopt;
+            cached.count = {syllables ? *syllables : fallbackSyllables(m_lower), syllables.has_value()};
+        } else {
+            cached.count = syllablesOf(m_lower);
+        }
+        cached.lower = m_lower;
+    }
+    word.syllables = cached.count.syllables;
+    word.inDictionary = cached.count.inDictionary;
 }
 
 void Segmenter::run(std::string_view piece, std::uint64_t base, std::uint64_t wordBase, bool lineBreaksAreSentences,
@@ -356,7 +398,8 @@ std::size_t pieceEnd(std::string_view text, std::size_t from, std::size_t target
     }
 }
 
-constexpr std::size_t SequentialPiece = std::size_t(1) << 22;
+// Pieces whose decoded units and offsets stay in the processor's caches while ICU walks them.
+constexpr std::size_t SequentialPiece = std::size_t(1) << 16;
 
 } // namespace
 
@@ -396,7 +439,7 @@ StandardFigures standardFigures(std::string_view text, bool lineBreaksAreSentenc
     threads = std::max(threads, 1u);
     // Pieces small enough to share out, large enough that setting up each costs little.
     const std::size_t target = std::clamp<std::size_t>(text.size() / (std::size_t(threads) * 4), std::size_t(1) << 16,
-                                                       std::size_t(1) << 21);
+                                                       SequentialPiece);
     std::vector<std::pair<std::size_t, std::size_t>> pieces;
     for (std::size_t from = 0; from < text.size();) {
         const std::size_t to = pieceEnd(text, from, target, lineBreaksAreSentences);

@@ -146,6 +146,9 @@ SyllableCount syllablesOf(std::string_view lowerWord);
 // The dictionary's syllables for a key of letters a-z; none when it does not hold the key.
 std::optional<std::int32_t> dictionarySyllables(std::string_view key);
 
+// Hands every key of the dictionary, with its syllables, to `visit` (in the dictionary's order).
+void forEachDictionaryWord(const std::function<void(std::string_view key, std::int32_t syllables)>& visit);
+
 // The rule for words outside the dictionary, on a lower-cased word (UTF-8). Letters a-z are
 // read as they are, the accented Latin vowels as vowels that are always said ("café"), any
 // other letter as a consonant; what is not a letter is skipped.

@@ -132,6 +132,18 @@ std::optional<std::int32_t> dictionarySyllables(std::string_view key)
     return syllableIndex().find(key);
 }
 
+void forEachDictionaryWord(const std::function<void(std::string_view key, std::int32_t syllables)>& visit)
+{
+    std::size_t start = 0;
+    for (std::size_t pos = 0; pos < SyllableTableSize; ++pos) {
+        const char c = SyllableTable[pos];
+        if (c >= 'a' && c <= 'z')
+            continue;
+        visit(std::string_view(SyllableTable + start, pos - start), c - '0');
+        start = pos + 1;
+    }
+}
+
 std::int32_t fallbackSyllables(std::string_view lowerWord)
 {
     std::string w;
