@@ -56,23 +56,28 @@ RepetitionViewContent repetitionViewAnalysis(std::string workingText, bool lineB
     content.model = standardText(content.workingText, lineBreaksAreSentences);
     content.lists = repetitionLists(content.model);
 
-    // Both words of every echo: their offsets in order, matched with the words in one pass.
-    std::vector<std::uint64_t> offsets;
-    offsets.reserve(content.lists.echoes.size() * 2);
+    // Both words of every echo, found in one walk: the echoes come in the order of their first
+    // words, and each second word lies at most EchoDistance words further on.
+    const std::vector<StandardWord>& modelWords = content.model.words;
+    std::vector<char> echoed(modelWords.size(), 0);
+    std::size_t at = 0;
     for (const Echo& echo : content.lists.echoes) {
-        offsets.push_back(echo.first);
-        offsets.push_back(echo.second);
+        while (at < modelWords.size() && modelWords[at].start < echo.first)
+            ++at;
+        if (at == modelWords.size() || modelWords[at].start != echo.first)
+            continue;
+        echoed[at] = 1;
+        for (std::size_t later = at + 1; later < modelWords.size() && later <= at + EchoDistance; ++later) {
+            if (modelWords[later].start == echo.second) {
+                echoed[later] = 1;
+                break;
+            }
+        }
     }
-    std::sort(offsets.begin(), offsets.end());
-    offsets.erase(std::unique(offsets.begin(), offsets.end()), offsets.end());
     std::vector<TextRange> words;
-    words.reserve(offsets.size());
-    auto word = content.model.words.begin();
-    for (const std::uint64_t offset : offsets) {
-        while (word != content.model.words.end() && word->start < offset)
-            ++word;
-        if (word != content.model.words.end() && word->start == offset)
-            words.push_back({word->start, word->length});
+    for (std::size_t i = 0; i < modelWords.size(); ++i) {
+        if (echoed[i])
+            words.push_back({modelWords[i].start, modelWords[i].length});
     }
     content.echoes = shownRanges(content.workingText, words);
     return content;

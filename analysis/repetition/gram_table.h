@@ -31,16 +31,18 @@ public:
     {
         if ((entries.size() + 1) * 2 > m_slots.size())
             grow();
-        std::size_t slot = slotOf(key);
-        while (m_slots[slot] != 0) {
-            const std::uint32_t index = m_slots[slot] - 1;
-            if (entries[index].key == key)
+        const std::uint64_t hash = hashOf(key);
+        const auto print = fingerprint(hash);
+        std::size_t slot = slotOf(hash);
+        while (m_slots[slot].entry != 0) {
+            const std::uint32_t index = m_slots[slot].entry - 1;
+            if (m_slots[slot].fingerprint == print && entries[index].key == key)
                 return index;
             slot = (slot + 1) & m_mask;
         }
         const auto index = static_cast<std::uint32_t>(entries.size());
         entries.push_back({key, 0, {follower0, follower1}});
-        m_slots[slot] = index + 1;
+        m_slots[slot] = {index + 1, print};
         return index;
     }
 
@@ -49,9 +51,12 @@ public:
     {
         if (m_slots.empty())
             return NoWord;
-        for (std::size_t slot = slotOf(key); m_slots[slot] != 0; slot = (slot + 1) & m_mask) {
-            if (entries[m_slots[slot] - 1].key == key)
-                return m_slots[slot] - 1;
+        const std::uint64_t hash = hashOf(key);
+        const auto print = fingerprint(hash);
+        for (std::size_t slot = slotOf(hash); m_slots[slot].entry != 0; slot = (slot + 1) & m_mask) {
+            const std::uint32_t index = m_slots[slot].entry - 1;
+            if (m_slots[slot].fingerprint == print && entries[index].key == key)
+                return index;
         }
         return NoWord;
     }
@@ -59,28 +64,35 @@ public:
     std::vector<Gram> entries;
 
 private:
-    std::size_t slotOf(std::uint64_t key) const
-    {
-        return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> m_shift) & m_mask;
-    }
+    // A slot holds the entry number + 1 (0 is empty) and the low half of the key's hash, so
+    // that a probe past other keys seldom has to read their entries.
+    struct Slot {
+        std::uint32_t entry = 0;
+        std::uint32_t fingerprint = 0;
+    };
+
+    static std::uint64_t hashOf(std::uint64_t key) { return key * 0x9E3779B97F4A7C15ull; }
+    static std::uint32_t fingerprint(std::uint64_t hash) { return static_cast<std::uint32_t>(hash); }
+    std::size_t slotOf(std::uint64_t hash) const { return static_cast<std::size_t>(hash >> m_shift) & m_mask; }
 
     void grow()
     {
         const std::size_t size = m_slots.empty() ? 1024 : m_slots.size() * 2;
-        m_slots.assign(size, 0);
+        m_slots.assign(size, Slot{});
         m_mask = size - 1;
         m_shift = 64;
         for (std::size_t s = size; s > 1; s >>= 1)
             --m_shift;
         for (std::uint32_t index = 0; index < entries.size(); ++index) {
-            std::size_t slot = slotOf(entries[index].key);
-            while (m_slots[slot] != 0)
+            const std::uint64_t hash = hashOf(entries[index].key);
+            std::size_t slot = slotOf(hash);
+            while (m_slots[slot].entry != 0)
                 slot = (slot + 1) & m_mask;
-            m_slots[slot] = index + 1;
+            m_slots[slot] = {index + 1, fingerprint(hash)};
         }
     }
 
-    std::vector<std::uint32_t> m_slots; // entry number + 1; 0 is empty
+    std::vector<Slot> m_slots;
     std::size_t m_mask = 0;
     unsigned m_shift = 64;
 };
