@@ -173,6 +173,8 @@ void TForm1::createPages()
     lbWords->setSelectionMode(QAbstractItemView::SingleSelection);
     lbWords->setUniformItemSizes(true);
     hbViewOccurrences = documentLink(tsFrequency, "hbViewOccurrences", "View all word occurrences", 28, 184, 133, 14);
+    hbRepeatedWords = link(tsFrequency, "hbRepeatedWords", QStringLiteral("Repeated words and phrases"), 14, 0, 161, 12);
+    hbRepeatedWords->setEnabled(false);
     PageControl1->addTab(tsFrequency, QStringLiteral("Word Frequency"));
 
     tsStandard = new TStandardPage;
@@ -223,7 +225,7 @@ void TForm1::setControlTabOrder()
         lbFiles,
         PageControl1,
         hbShowSentences,                                   // "Document" page
-        rbAtoZ, RadioButton1, lbWords, hbViewOccurrences, // "Word Frequency" page
+        hbRepeatedWords, rbAtoZ, RadioButton1, lbWords, hbViewOccurrences, // "Word Frequency" page
         FilterComboBox1,
         cbIsLBSentence,
         hbPrintVorlane,
@@ -252,6 +254,7 @@ void TForm1::connectHandlers()
     connectHandler(HotLabel1, &THotLabel::clicked, this, &TForm1::HotLabel1Click);
     connectHandler(hbGoSiteURL, &THotLabel::clicked, this, &TForm1::hbGoSiteURLClick);
     connectHandler(hbShowSentences, &THotLabel::clicked, this, &TForm1::hbShowSentencesClick);
+    connectHandler(hbRepeatedWords, &THotLabel::clicked, this, &TForm1::hbRepeatedWordsClick);
     connectHandler(hbFolderOverview, &THotLabel::clicked, this, &TForm1::hbFolderOverviewClick);
 }
 

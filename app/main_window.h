@@ -63,6 +63,7 @@ public:
     void hbViewOccurrencesClick();
     void hbPrintVorlaneClick();
     void hbShowSentencesClick();
+    void hbRepeatedWordsClick();
     void hbFolderOverviewClick();
     // Selects and analyses the document at `path` as a click in the file list would, when the
     // list shows its folder.
@@ -149,6 +150,7 @@ private:
     QString m_pendingOpen;
     QTimer* m_openTimer = nullptr;
     QSize m_sentenceViewSize; // the sentence view's last size; invalid until known
+    QSize m_repetitionViewSize; // the repetition view's last size; invalid until known
     // False when the settings file could not be read: it is left as it is at exit.
     bool m_saveSettingsAtExit = true;
     TabChain m_tabChain;
@@ -167,6 +169,7 @@ private:
     QRadioButton* RadioButton1 = nullptr;
     QListWidget* lbWords = nullptr;
     THotLabel* hbViewOccurrences = nullptr;
+    THotLabel* hbRepeatedWords = nullptr;
     TStandardPage* tsStandard = nullptr;
     THotLabel* hbShowSentences = nullptr;
     QFrame* Bevel1 = nullptr;

@@ -35,6 +35,7 @@
 #include "occurrences_window.h"
 #include "print_vorlane.h"
 #include "product_info.h"
+#include "repetition_view.h"
 #include "sentence_view.h"
 #include "standard_page.h"
 #include "user_number_format.h"
@@ -111,6 +112,7 @@ void TForm1::FormCreate()
     m_analysis.LineBreaksAreSentences = m_settings.LineBreaksAreSentences;
     collectForSentenceView(m_analysis);
     m_sentenceViewSize = loadSentenceViewSize(settingsPath());
+    m_repetitionViewSize = loadRepetitionViewSize(settingsPath());
     cbIsLBSentence->setChecked(m_analysis.LineBreaksAreSentences);
     presetPrinterFont();
     hbPrintVorlane->setVisible(true);
@@ -149,6 +151,8 @@ void TForm1::FormDestroy()
     SettingsLines windowSizes;
     if (m_sentenceViewSize.isValid())
         replaceSentenceViewSize(windowSizes, m_sentenceViewSize);
+    if (m_repetitionViewSize.isValid())
+        replaceRepetitionViewSize(windowSizes, m_repetitionViewSize);
     if (m_folderOverviewSize)
         replaceFolderOverviewSize(windowSizes, *m_folderOverviewSize);
     try {
@@ -176,6 +180,7 @@ void TForm1::lbFilesClick()
 
     m_analysis.AnalyzeDocument(pathToBytes(lbFiles->FileName()));
     hbShowSentences->setEnabled(sentenceViewAvailable(m_analysis));
+    hbRepeatedWords->setEnabled(repetitionViewAvailable(m_analysis));
     setCaptions(fromBytes(statisticsLabelText(m_analysis.Readibility, userNumberFormat())),
                 fromBytes(readabilityLabelText(m_analysis.Readibility)));
     m_standardFigures = standardFiguresOfDocument(m_analysis);
@@ -275,6 +280,11 @@ void TForm1::hbShowSentencesClick()
     app::hbShowSentencesClick(this, m_analysis, m_sentenceViewSize);
 }
 
+void TForm1::hbRepeatedWordsClick()
+{
+    app::hbRepeatedWordsClick(this, m_analysis, m_repetitionViewSize);
+}
+
 void TForm1::RestoreAndBringToFront()
 {
     if (isMinimized())
@@ -312,6 +322,7 @@ void TForm1::clearDocumentView()
     lbWords->clear();
     setLinksEnabled(false);
     hbShowSentences->setEnabled(false);
+    hbRepeatedWords->setEnabled(false);
 }
 
 void TForm1::showTooLarge()

@@ -15,10 +15,12 @@
 #include "analysis/char_classes.h"
 #include "analysis/document_figures.h"
 #include "analysis/file_io.h"
+#include "analysis/repetition/text_repetition.h"
 #include "analysis/standard/standard_text.h"
 #include "analysis/statistics_text.h"
 #include "analysis/working_folder.h"
 #include "json_text.h"
+#include "repetition_text.h"
 #include "ordered_jobs.h"
 #include "scan_inputs.h"
 #include "scan_options.h"
@@ -78,6 +80,8 @@ void printLabels(const std::string& file, const Analysis& analysis, const ScanOp
         writeHardestSentences(out, analysis.SentenceSpans, workingText(analysis));
         out << '\n';
     }
+    if (options.repetition)
+        writeRepetitionLists(out, textRepetition(workingText(analysis), analysis.LineBreaksAreSentences));
 }
 
 void printJson(const std::string& file, const Analysis& analysis, const ScanOptions& options,
@@ -115,6 +119,11 @@ void printJson(const std::string& file, const Analysis& analysis, const ScanOpti
         writeStandardJson(out, *standard.figures);
         if (options.sentences)
             writeStandardSentencesJson(out, standard.text, options.lineBreaksAreSentences);
+    }
+    if (options.repetition) {
+        out << line << ",\"repetition\":";
+        line.clear();
+        writeRepetitionJson(out, textRepetition(workingText(analysis), analysis.LineBreaksAreSentences));
     }
     if (options.text)
         line += ",\"text\":" + jsonBytes(workingText(analysis));
