@@ -21,15 +21,16 @@ DisabledReasons disabledReasons(const DocumentFacts& facts)
 {
     if (facts.analysing) {
         const QString busy = QStringLiteral("The document is being analysed.");
-        return {busy, busy, busy};
+        return {busy, busy, busy, busy};
     }
     if (!facts.document) {
         const QString none = QStringLiteral("Select a document in the list first.");
-        return {none, none, none};
+        return {none, none, none, none};
     }
     if (facts.tooLarge) {
         const QString large = tooLargeReason("printing and the sentence view are");
-        return {large, tooLargeReason("the word list and its occurrences are"), large};
+        return {large, tooLargeReason("the word list and its occurrences are"), large,
+                tooLargeReason("repeated words and phrases are")};
     }
     DisabledReasons reasons;
     if (!facts.repeatedWords) {
@@ -38,6 +39,8 @@ DisabledReasons disabledReasons(const DocumentFacts& facts)
     }
     if (!facts.sentences)
         reasons.sentences = QStringLiteral("This document has no sentence to show.");
+    if (!facts.text)
+        reasons.repetitions = QStringLiteral("This document has no text.");
     return reasons;
 }
 

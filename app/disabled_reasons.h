@@ -12,6 +12,7 @@ struct DocumentFacts {
     bool tooLarge = false;       // past the 2,000,000-character mark
     bool repeatedWords = false;  // it has a word list
     bool sentences = false;      // the sentence view has sentences to show
+    bool text = false;           // the document has text (it wrote a working file)
 };
 
 // The tooltip of each link while it is disabled; "" where the link is enabled by these facts.
@@ -19,6 +20,7 @@ struct DisabledReasons {
     QString print;       // "Print Vorlane" and "Printer Font"
     QString occurrences; // "View all word occurrences"
     QString sentences;   // "Show hard sentences"
+    QString repetitions; // "Repeated words and phrases"
 };
 
 DisabledReasons disabledReasons(const DocumentFacts& facts);

@@ -10,6 +10,7 @@
 
 #include "analysis/file_error.h"
 #include "analysis/working_folder.h"
+#include "standard_page.h"
 
 namespace vorlane::app {
 
@@ -70,6 +71,7 @@ DocumentAnalysisResult analyse(Analysis& analysis, const std::string& parent, co
         analysis.AnalyzeDocument(path);
         if (!analysis.FileTooLarge && analysis.WorkingFileWritten)
             analysis.BuildWordFrequency();
+        result.standardFigures = standardFiguresOfDocument(analysis);
     } catch (...) {
         result.error = std::current_exception();
     }

@@ -25,6 +25,7 @@
 #include <sys/types.h>
 
 #include "analysis/analysis.h"
+#include "analysis/standard/standard_text.h"
 
 namespace vorlane {
 class WorkingFolder;
@@ -47,6 +48,7 @@ struct DocumentAnalysisResult {
     DocumentAnalysisResult& operator=(DocumentAnalysisResult&&) noexcept;
 
     std::unique_ptr<Analysis> analysis; // its AppDir is `folder`
+    std::optional<StandardFigures> standardFigures; // the standard page's, made on its working file
     std::unique_ptr<WorkingFolder> folder;
     std::exception_ptr error;
 };

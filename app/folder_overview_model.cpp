@@ -5,6 +5,7 @@
 #include <QLocale>
 
 #include <limits>
+#include <optional>
 
 #include "analysis/display_text.h"
 #include "analysis/statistics_text.h"
@@ -21,6 +22,12 @@ QString countText(int count, const NumberFormat& format)
     return format.thousandsSeparator.empty() ? QString::number(count) : QLocale().toString(count);
 }
 
+// A score with 2 decimals in the user's locale, or with "." and no group separator for the plain form.
+QString scoreText(double score, const NumberFormat& format)
+{
+    return format.thousandsSeparator.empty() ? QString::number(score, 'f', 2) : QLocale().toString(score, 'f', 2);
+}
+
 QString fromBytes(const std::string& bytes)
 {
     return QString::fromStdString(displayUtf8(bytes));
@@ -28,7 +35,17 @@ QString fromBytes(const std::string& bytes)
 
 bool isFigureColumn(int column)
 {
-    return column >= FolderOverviewModel::WordsColumn && column <= FolderOverviewModel::GradeLevelColumn;
+    return (column >= FolderOverviewModel::WordsColumn && column <= FolderOverviewModel::GradeLevelColumn)
+        || column == FolderOverviewModel::ReadingEaseColumn || column == FolderOverviewModel::FleschKincaidColumn;
+}
+
+// The standard score of a standard column; none without standard figures or a value.
+std::optional<double> standardScore(const DocumentFigures& figures, int column)
+{
+    if (!figures.standard)
+        return std::nullopt;
+    return column == FolderOverviewModel::ReadingEaseColumn ? figures.standard->scores.fleschReadingEase
+                                                            : figures.standard->scores.fleschKincaidGrade;
 }
 
 double figureOf(const TReadibility& r, int column)
@@ -103,6 +120,11 @@ QString FolderOverviewModel::cellText(const Row& row, int column, const NumberFo
     case ReadingAgeColumn: return fromBytes(formatWhole(r.ReadingAge));
     case GradeLevelColumn: return fromBytes(formatWhole(r.GradeLevel));
     case ReadabilityColumn: return fromBytes(r.ReadabilityLabel);
+    case ReadingEaseColumn:
+    case FleschKincaidColumn: {
+        const std::optional<double> score = standardScore(figures, column);
+        return score ? scoreText(*score, format) : QString();
+    }
     default: return {};
     }
 }
@@ -115,6 +137,8 @@ QVariant FolderOverviewModel::sortKey(const Row& row, int column) const
     // A row without figures sorts below every number.
     if (!row.figures.error.empty())
         return -std::numeric_limits<double>::infinity();
+    if (column == ReadingEaseColumn || column == FleschKincaidColumn)
+        return standardScore(row.figures, column).value_or(-std::numeric_limits<double>::infinity());
     return figureOf(row.figures.record, column == ReadabilityColumn ? ReadingAgeColumn : column);
 }
 
@@ -146,7 +170,8 @@ QVariant FolderOverviewModel::headerData(int section, Qt::Orientation orientatio
     // Long titles on two lines, so the figure columns stay narrow.
     static const char* const Titles[ColumnCount] = {"File", "Kind", "Words", "Sentences", "Syllables",
                                                      "Words per\nsentence", "Syllables\nper word", "Reading\nage",
-                                                     "Grade\nlevel", "Readability"};
+                                                     "Grade\nlevel", "Readability", "Reading\nEase",
+                                                     "Flesch-Kincaid\ngrade"};
     if (orientation != Qt::Horizontal || section < 0 || section >= ColumnCount)
         return QAbstractTableModel::headerData(section, orientation, role);
     if (role == Qt::DisplayRole)

@@ -33,6 +33,7 @@ void TForm1::explainDisabledLinks()
     facts.tooLarge = m_analysis.FileTooLarge;
     facts.repeatedWords = !m_analysis.WordCounts.empty();
     facts.sentences = sentenceViewAvailable(m_analysis);
+    facts.text = m_analysis.WorkingFileWritten;
     const DisabledReasons reasons = disabledReasons(facts);
     const auto explain = [](THotLabel* link, const QString& reason) {
         link->setToolTip(link->isEnabled() ? QString() : wrappedToolTip(reason));
@@ -41,6 +42,7 @@ void TForm1::explainDisabledLinks()
     explain(hbPrinterFont, reasons.print);
     explain(hbViewOccurrences, reasons.occurrences);
     explain(hbShowSentences, reasons.sentences);
+    explain(hbRepeatedWords, reasons.repetitions);
 }
 
 } // namespace vorlane::app

@@ -49,7 +49,7 @@ private:
 QString tabField(QString text)
 {
     for (QChar& c : text) {
-        if (c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+        if (c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QChar::LineSeparator)
             c = QLatin1Char(' ');
     }
     return text;

@@ -13,7 +13,7 @@ namespace vorlane::app {
 // The role of a cell's text as copied and exported.
 inline constexpr int PlainTextRole = Qt::UserRole + 16;
 
-// A cell as one field of tab-separated text: tabs and line breaks become spaces.
+// A cell as one field of tab-separated text: tabs and line breaks (U+2028 too) become spaces.
 QString tabField(QString text);
 
 // The header and the selected rows of `view`, each line ended by "\n".

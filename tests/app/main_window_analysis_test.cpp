@@ -165,7 +165,8 @@ TEST_F(MainWindowAnalysis, ADisabledLinkSaysWhyItIsDisabled)
     app.write("docs/once.txt", "One cat sat. Two dogs ran.\n");
     const auto window = open();
     const auto tip = [&](const char* link) { return window->findChild<QWidget*>(QLatin1String(link))->toolTip(); };
-    const char* const links[] = {"hbPrintVorlane", "hbPrinterFont", "hbViewOccurrences", "hbShowSentences"};
+    const char* const links[] = {"hbPrintVorlane", "hbPrinterFont", "hbViewOccurrences", "hbShowSentences",
+                                 "hbRepeatedWords"};
     for (const char* link : links)
         EXPECT_TRUE(tip(link).contains(QStringLiteral("Select a document"))) << link;
 
@@ -177,6 +178,7 @@ TEST_F(MainWindowAnalysis, ADisabledLinkSaysWhyItIsDisabled)
         << tip("hbPrintVorlane").toStdString();
     EXPECT_TRUE(tip("hbShowSentences").contains(QStringLiteral("more than 2,000,000 characters")));
     EXPECT_TRUE(tip("hbViewOccurrences").contains(QStringLiteral("more than 2,000,000 characters")));
+    EXPECT_TRUE(tip("hbRepeatedWords").contains(QStringLiteral("more than 2,000,000 characters")));
 
     vorlane::testing::clickListedFile(*window, QStringLiteral("once.txt"));
     EXPECT_TRUE(tip("hbPrintVorlane").contains(QStringLiteral("No word occurs twice")));
