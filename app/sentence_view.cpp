@@ -167,6 +167,17 @@ void TSentenceView::showSentences(const QString& fileName, std::string_view work
     connect(tblSentences->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TSentenceView::selectRow);
 }
 
+void TSentenceView::followAnalysis(const Analysis& analysis)
+{
+    const QString fileName = QFileInfo(QFile::decodeName(QByteArray::fromStdString(analysis.CurrentFile))).fileName();
+    if (!sentenceViewAvailable(analysis)) {
+        showSentences(fileName, {}, SentenceSpanList(), {});
+        return;
+    }
+    const std::string text = readWorkingText(analysis.WorkingFilePath(), Analysis::MaxWordListChars + 2);
+    showSentences(fileName, text, analysis.SentenceSpans, analysis.HardWords);
+}
+
 void TSentenceView::selectRow(const QModelIndex& current)
 {
     if (!current.isValid() || m_model == nullptr)
@@ -197,14 +208,12 @@ void hbShowSentencesClick(QWidget* owner, const Analysis& analysis, QSize& size)
         MessageBox::information(owner, QStringLiteral("Please select a document with at least one sentence."));
         return;
     }
-    const std::string text = readWorkingText(analysis.WorkingFilePath(), Analysis::MaxWordListChars + 2);
     TSentenceView view(owner);
     if (size.isValid())
         view.resize(size.expandedTo(MinimumSize));
     if (owner != nullptr)
         CenterOver(owner, &view);
-    view.showSentences(QFileInfo(QFile::decodeName(QByteArray::fromStdString(analysis.CurrentFile))).fileName(), text,
-                       analysis.SentenceSpans, analysis.HardWords);
+    view.followAnalysis(analysis);
     view.exec();
     size = view.size();
 }

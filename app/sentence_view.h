@@ -42,6 +42,10 @@ public:
     // `fileName` becomes the title.
     void showSentences(const QString& fileName, std::string_view workingText, const SentenceSpanList& spans,
                        const std::vector<CountedWord>& hardWords);
+    // Shows the analysed document of `analysis` (analysed again after a change on disk); a
+    // document without sentences leaves the view empty. Throws FileError when the working file
+    // cannot be read.
+    void followAnalysis(const Analysis& analysis);
 
     QLabel* lblSummary;
     QLabel* lblLegend;
