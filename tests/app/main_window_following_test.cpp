@@ -125,7 +125,7 @@ TEST_F(FollowingTheDisk, TheListFollowsItsFolderKeepingTheSelection)
     clickListedFile(*window, QStringLiteral("c-notes.txt"));
     const QString figures = statistics();
     app.write("docs/a-new.txt", "A new file.");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return listed().contains(QStringLiteral("a-new.txt")); }, 1000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return listed().contains(QStringLiteral("a-new.txt")); }, ReportMs));
     EXPECT_EQ(QStringList({"a-new.txt", "b-story.txt", "c-notes.txt"}), listed());
     EXPECT_EQ(path("docs/c-notes.txt"), files()->FileName()); // still selected, not analysed again
     EXPECT_EQ(figures, statistics());
@@ -133,7 +133,7 @@ TEST_F(FollowingTheDisk, TheListFollowsItsFolderKeepingTheSelection)
     fs::remove(docs() + "b-story.txt");
     fs::rename(docs() + "a-new.txt", docs() + "d-renamed.txt");
     app.write("docs/ignored.jpg", "not a document");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return listed() == QStringList({"c-notes.txt", "d-renamed.txt"}); }, 1000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return listed() == QStringList({"c-notes.txt", "d-renamed.txt"}); }, ReportMs))
         << listed().join(' ').toStdString();
     EXPECT_EQ(path("docs/c-notes.txt"), files()->FileName());
     EXPECT_EQ(QStringList(), MessageBox::recordedMessages());
