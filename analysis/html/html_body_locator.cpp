@@ -27,8 +27,8 @@ bool isHeadEndTag(std::string_view text)
 {
     if (text.size() < HeadEndTagMatchLength || !startsWithIgnoringCase(text, HeadEndTag))
         return false;
-    const char after = text[HeadEndTag.size()];
-    return after == '>' || after == '/' || after == ' ' || after == '\t' || after == '\r' || after == '\n' || after == '\f';
+    constexpr std::string_view NameEnds = ">/ \t\r\n\f";
+    return NameEnds.find(text[HeadEndTag.size()]) != std::string_view::npos;
 }
 
 } // namespace

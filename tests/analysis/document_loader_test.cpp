@@ -188,7 +188,8 @@ TEST_F(AnalyzeDocumentTest, RtfThatIsNotRichTextIsReadAsPlainText)
         EXPECT_EQ(text.spans, rtf.spans) << bytes;
         EXPECT_EQ(".rtf", analysis.CurrentExt);
     }
-    EXPECT_EQ(17, outcome("issue.rtf", "The cat sat on the mat.\nThe dog ran far away.\nBirds sing songs.\n").record.Words);
+    const std::string issue = "The cat sat on the mat.\nThe dog ran far away.\nBirds sing songs.\n";
+    EXPECT_EQ(17, outcome("issue.rtf", issue).record.Words);
     // Rich text is still read as rich text.
     outcome("rich.rtf", "{\\rtf1\\ansi The cat sat.\\par The dog ran.}");
     EXPECT_EQ("The cat sat.\r\nThe dog ran.          \r\n", workingFile());
