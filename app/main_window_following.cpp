@@ -11,6 +11,7 @@
 #include "error_handler.h"
 #include "file_list_box.h"
 #include "occurrences_window.h"
+#include "repetition_view.h"
 #include "sentence_view.h"
 
 namespace vorlane::app {
@@ -95,6 +96,8 @@ void TForm1::updateFollowingWindows()
     for (TForm2* occurrences : findChildren<TForm2*>())
         occurrences->followAnalysis(m_analysis);
     for (TSentenceView* view : findChildren<TSentenceView*>())
+        view->followAnalysis(m_analysis);
+    for (TRepetitionView* view : findChildren<TRepetitionView*>())
         view->followAnalysis(m_analysis);
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <exception>
+#include <future>
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -14,13 +15,17 @@
 #include "analysis/char_classes.h"
 #include "analysis/document_figures.h"
 #include "analysis/file_io.h"
+#include "analysis/repetition/text_repetition.h"
+#include "analysis/standard/standard_text.h"
 #include "analysis/statistics_text.h"
 #include "analysis/working_folder.h"
 #include "json_text.h"
+#include "repetition_text.h"
 #include "ordered_jobs.h"
 #include "scan_inputs.h"
 #include "scan_options.h"
 #include "sentence_spans_text.h"
+#include "standard_json.h"
 #include "vorlane_version.h"
 #include "word_list_text.h"
 
@@ -48,12 +53,22 @@ std::string workingText(const Analysis& analysis)
     return isExistingFile(workingFile) ? readWholeFile(workingFile) : std::string();
 }
 
-void printLabels(const std::string& file, const Analysis& analysis, const ScanOptions& options, std::ostream& out)
+// The standard figures of a document, when asked for, and the working text they were made on.
+struct StandardPart {
+    std::optional<StandardFigures> figures;
+    std::string text;
+};
+
+void printLabels(const std::string& file, const Analysis& analysis, const ScanOptions& options,
+                 const StandardPart& standard, std::ostream& out)
 {
     const TReadibility& record = analysis.Readibility;
     out << file << '\n'
         << replaceCrLf(statisticsLabelText(record, NumberFormat{})) << '\n'
-        << replaceCrLf(readabilityLabelText(record)) << "\n\n";
+        << replaceCrLf(readabilityLabelText(record)) << '\n';
+    if (standard.figures)
+        writeStandardLines(out, *standard.figures);
+    out << '\n';
     // Each list ends with an empty line; the occurrence blocks carry their own.
     if (options.words)
         out << replaceCrLf(analysis.WordsAtoZ) << '\n';
@@ -65,9 +80,12 @@ void printLabels(const std::string& file, const Analysis& analysis, const ScanOp
         writeHardestSentences(out, analysis.SentenceSpans, workingText(analysis));
         out << '\n';
     }
+    if (options.repetition)
+        writeRepetitionLists(out, textRepetition(workingText(analysis), analysis.LineBreaksAreSentences));
 }
 
-void printJson(const std::string& file, const Analysis& analysis, const ScanOptions& options, std::ostream& out)
+void printJson(const std::string& file, const Analysis& analysis, const ScanOptions& options,
+               const StandardPart& standard, std::ostream& out)
 {
     const TReadibility& r = analysis.Readibility;
     std::string line = "{\"file\":" + jsonText(file);
@@ -94,6 +112,18 @@ void printJson(const std::string& file, const Analysis& analysis, const ScanOpti
         out << line << ",\"sentence_spans\":";
         line.clear();
         writeSentenceSpansJson(out, analysis.SentenceSpans);
+    }
+    if (standard.figures) {
+        out << line;
+        line.clear();
+        writeStandardJson(out, *standard.figures);
+        if (options.sentences)
+            writeStandardSentencesJson(out, standard.text, options.lineBreaksAreSentences);
+    }
+    if (options.repetition) {
+        out << line << ",\"repetition\":";
+        line.clear();
+        writeRepetitionJson(out, textRepetition(workingText(analysis), analysis.LineBreaksAreSentences));
     }
     if (options.text)
         line += ",\"text\":" + jsonBytes(workingText(analysis));
@@ -128,7 +158,8 @@ void findOccurrences(const std::string& word, Analysis& analysis)
 }
 
 // Analyses one file as the first document of a run. Returns false when it could not be read.
-bool scanFile(const std::string& file, const ScanOptions& options, const WorkingFolder& folder,
+// `standardThreads`: the threads that the standard figures of one document may use.
+bool scanFile(const std::string& file, const ScanOptions& options, unsigned standardThreads, const WorkingFolder& folder,
               std::ostream& out, std::ostream& err)
 {
     if (!isExistingFile(file)) {
@@ -142,14 +173,25 @@ bool scanFile(const std::string& file, const ScanOptions& options, const Working
     analysis.CollectSentenceSpans = options.sentences;
     try {
         analysis.AnalyzeDocument(file);
+        // The standard figures are made while the word lists are built: both only read the text.
+        StandardPart standard;
+        std::future<StandardFigures> standardFigures;
+        if (options.standard) {
+            standard.text = workingText(analysis);
+            standardFigures = std::async(std::launch::async, [&] {
+                return vorlane::standardFigures(standard.text, options.lineBreaksAreSentences, standardThreads);
+            });
+        }
         if (options.json || options.words || options.byFrequency || options.occurrences)
             buildWordLists(file, analysis, err);
         if (options.occurrences)
             findOccurrences(*options.occurrences, analysis);
+        if (standardFigures.valid())
+            standard.figures = standardFigures.get();
         if (options.json)
-            printJson(file, analysis, options, out);
+            printJson(file, analysis, options, standard, out);
         else
-            printLabels(file, analysis, options, out);
+            printLabels(file, analysis, options, standard, out);
     } catch (const std::exception& error) {
         err << error.what() << '\n';
         return false;
@@ -158,7 +200,8 @@ bool scanFile(const std::string& file, const ScanOptions& options, const Working
 }
 
 // The output of one input in the labels or JSON form.
-JobOutput scanInput(const FolderEntry& input, const ScanOptions& options, const WorkingFolder& folder)
+JobOutput scanInput(const FolderEntry& input, const ScanOptions& options, unsigned standardThreads,
+                    const WorkingFolder& folder)
 {
     JobOutput output;
     if (!input.error.empty()) {
@@ -168,7 +211,7 @@ JobOutput scanInput(const FolderEntry& input, const ScanOptions& options, const 
     }
     std::ostringstream out;
     std::ostringstream err;
-    output.read = scanFile(input.path, options, folder, out, err);
+    output.read = scanFile(input.path, options, standardThreads, folder, out, err);
     output.out = std::move(out).str();
     output.err = std::move(err).str();
     return output;
@@ -200,17 +243,22 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     try {
         const std::vector<FolderEntry> inputs = expandScanArguments(options->files, options->recursive);
         if (options->csv)
-            out << figuresCsvHeader();
+            out << scanCsvHeader(options->standard);
+        // The cores that the files analysed at a time leave to each file's standard figures.
+        const unsigned jobs = options->jobs > 0 ? options->jobs : defaultJobs();
+        const unsigned standardThreads = std::max<unsigned>(
+            1, defaultJobs() / static_cast<unsigned>(std::clamp<std::size_t>(inputs.size(), 1, jobs)));
         // Each thread analyses in a working folder of its own.
         const auto makeTask = [&]() -> JobTask {
             auto folder = std::make_shared<const WorkingFolder>();
-            return [&options, &inputs, folder](std::size_t index) {
-                return options->csv ? scanCsvLine(inputs[index], options->lineBreaksAreSentences, folder->path())
-                                    : scanInput(inputs[index], *options, *folder);
+            return [&options, &inputs, standardThreads, folder](std::size_t index) {
+                return options->csv ? scanCsvLine(inputs[index], options->lineBreaksAreSentences, folder->path(),
+                                                  options->standard)
+                                    : scanInput(inputs[index], *options, standardThreads, *folder);
             };
         };
         bool allRead = true;
-        runOrderedJobs(inputs.size(), options->jobs > 0 ? options->jobs : defaultJobs(), makeTask,
+        runOrderedJobs(inputs.size(), jobs, makeTask,
                        [&](JobOutput&& output) {
                            err << output.err;
                            out << output.out;

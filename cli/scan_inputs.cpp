@@ -2,6 +2,7 @@
 
 #include "analysis/analysis.h"
 #include "analysis/document_figures.h"
+#include "analysis/standard/standard_document.h"
 
 namespace vorlane::cli {
 
@@ -19,19 +20,27 @@ std::vector<FolderEntry> expandScanArguments(const std::vector<std::string>& arg
     return inputs;
 }
 
-JobOutput scanCsvLine(const FolderEntry& input, bool lineBreaksAreSentences, const std::string& workingFolder)
+std::string scanCsvHeader(bool standard)
+{
+    return standard ? standardFiguresCsvHeader() : figuresCsvHeader();
+}
+
+JobOutput scanCsvLine(const FolderEntry& input, bool lineBreaksAreSentences, const std::string& workingFolder,
+                      bool standard)
 {
     DocumentFigures figures;
     if (input.error.empty()) {
         Analysis analysis(workingFolder);
         analysis.LineBreaksAreSentences = lineBreaksAreSentences;
         figures = analyzeDocumentFigures(analysis, input.path);
+        if (standard)
+            addStandardFigures(figures, analysis);
     } else {
         figures.file = input.path;
         figures.error = input.error;
     }
     JobOutput output;
-    output.out = figuresCsvLine(figures);
+    output.out = standard ? standardFiguresCsvLine(figures) : figuresCsvLine(figures);
     if (!figures.error.empty()) {
         output.err = figures.error + '\n';
         output.read = false;

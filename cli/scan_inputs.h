@@ -16,7 +16,11 @@ namespace vorlane::cli {
 std::vector<FolderEntry> expandScanArguments(const std::vector<std::string>& arguments, bool recursive);
 
 // The --csv output of one input, analysed in `workingFolder`: its line, its error on standard
-// error, and whether it was read.
-JobOutput scanCsvLine(const FolderEntry& input, bool lineBreaksAreSentences, const std::string& workingFolder);
+// error, and whether it was read. `standard` adds the fields of standardCsvColumns().
+JobOutput scanCsvLine(const FolderEntry& input, bool lineBreaksAreSentences, const std::string& workingFolder,
+                      bool standard = false);
+
+// The --csv header line, CR LF included; `standard` adds standardCsvColumns().
+std::string scanCsvHeader(bool standard);
 
 } // namespace vorlane::cli

@@ -7,7 +7,8 @@ namespace vorlane::cli {
 
 const char* const UsageText =
     "Usage: vorlane-scan [--no-linebreak-sentences] [--json] [--text] [--words] [--by-frequency]\n"
-    "                    [--occurrences WORD] [--sentences] [--csv] [--recursive] [--jobs N] FILE...\n"
+    "                    [--occurrences WORD] [--sentences] [--standard] [--repetition] [--csv]\n"
+    "                    [--recursive] [--jobs N] FILE...\n"
     "Analyses each document (.txt, .htm, .html, .rtf, .docx, .odt, .epub, .md, .markdown;\n"
     "other names are read as plain text)\n"
     "and prints its statistics and readability as the Vorlane window shows them. A FILE that\n"
@@ -16,8 +17,8 @@ const char* const UsageText =
     "  --no-linebreak-sentences  a line break does not end a sentence\n"
     "  --json                    one JSON object per file, on one line, with both word lists\n"
     "  --csv                     a header line, then one CSV line of figures per file (not\n"
-    "                            with --json, --text, --words, --by-frequency, --occurrences\n"
-    "                            or --sentences)\n"
+    "                            with --json, --text, --words, --by-frequency, --occurrences,\n"
+    "                            --sentences or --repetition)\n"
     "  --recursive               a folder's subfolders too (links to folders are not followed)\n"
     "  --jobs N                  analyse N files at a time (default: one per core); the\n"
     "                            output is the same, in the order of the arguments\n"
@@ -28,6 +29,12 @@ const char* const UsageText =
     "                            count in the A to Z list); with --json, key \"occurrences\"\n"
     "  --sentences               the sentences, hardest first: reading age, words, text;\n"
     "                            with --json, key \"sentence_spans\"\n"
+    "  --standard                the published readability measures on sentences and words\n"
+    "                            as a reader sees them: \"key: value\" lines; with --json, key\n"
+    "                            \"standard\" (and with --sentences, \"standard_sentences\");\n"
+    "                            with --csv, ten more columns\n"
+    "  --repetition              the repeated words, phrases and sentence openers (function\n"
+    "                            words left out); with --json, key \"repetition\" with echoes\n"
     "  --help                    show this text\n"
     "  --version                 show the version\n"
     "\n"
@@ -60,6 +67,7 @@ constexpr OptionOutsideCsv OptionsOutsideCsv[] = {
     {"--by-frequency", [](const ScanOptions& o) { return o.byFrequency; }},
     {"--occurrences", [](const ScanOptions& o) { return o.occurrences.has_value(); }},
     {"--sentences", [](const ScanOptions& o) { return o.sentences; }},
+    {"--repetition", [](const ScanOptions& o) { return o.repetition; }},
 };
 
 // Checks the options that exclude each other.
@@ -126,6 +134,10 @@ std::optional<ScanOptions> parseScanOptions(const std::vector<std::string>& args
             options.occurrences = arg.substr(std::string_view("--occurrences=").size());
         } else if (arg == "--sentences") {
             options.sentences = true;
+        } else if (arg == "--standard") {
+            options.standard = true;
+        } else if (arg == "--repetition") {
+            options.repetition = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else if (arg == "--version") {
