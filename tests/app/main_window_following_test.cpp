@@ -21,6 +21,7 @@
 #include "app/main_window.h"
 #include "app/message_box.h"
 #include "app/occurrences_window.h"
+#include "app/repetition_view.h"
 #include "app/sentence_view.h"
 #include "app/word_list_items.h"
 #include "tests/app/main_window_controls.h"
@@ -197,8 +198,8 @@ TEST_F(FollowingTheDisk, ClickingADeletedFileSaysItIsGone)
     EXPECT_FALSE(statistics().startsWith(QStringLiteral("Chars:")));
 }
 
-// The sentence view and the occurrences window, open over the window, show the document as it
-// now stands once it is analysed again.
+// The sentence view, the occurrences window and the repetition view, open over the window, show
+// the document as it now stands once it is analysed again.
 TEST_F(FollowingTheDisk, OpenWindowsFollowTheDocument)
 {
     clickListedFile(*window, QStringLiteral("b-story.txt"));
@@ -229,6 +230,19 @@ TEST_F(FollowingTheDisk, OpenWindowsFollowTheDocument)
                            textAfter = text->toPlainText();
                        });
     EXPECT_TRUE(textAfter.startsWith(QStringLiteral("A short one now."))) << textAfter.toStdString();
+
+    QString repetitionAfter;
+    runAnsweringModals([&] { window->hbRepeatedWordsClick(); },
+                       [&](QWidget* modal) {
+                           auto* view = qobject_cast<TRepetitionView*>(modal);
+                           ASSERT_NE(nullptr, view);
+                           app.write("docs/b-story.txt", "The lighthouse stood. The lighthouse shone.\n");
+                           EXPECT_TRUE(QTest::qWaitFor(
+                               [&] { return view->reText->toPlainText().startsWith(QStringLiteral("The lighthouse")); },
+                               ReportMs));
+                           repetitionAfter = view->lblSummary->text();
+                       });
+    EXPECT_FALSE(repetitionAfter.isEmpty());
 }
 
 } // namespace

@@ -69,6 +69,7 @@ TEST(VorlaneScanCsv, OptionsThatAddOutputAreRefusedWithCsv)
              {{"--occurrences", "some"}, "--occurrences"},
              {{"--occurrences=some"}, "--occurrences"},
              {{"--sentences"}, "--sentences"},
+             {{"--repetition"}, "--repetition"},
          }) {
         for (const bool csvFirst : {true, false}) {
             std::vector<std::string> args = c.options;
