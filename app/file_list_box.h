@@ -29,6 +29,9 @@ public:
 
     // Lists the current folder again.
     void Update();
+    // Lists the current folder again, keeping the selected name selected (quietly: no
+    // selectionClicked) while the folder still holds it, and the list scrolled where it was.
+    void UpdateKeepingSelection();
 
     // The program's own files (its working file, its settings file), never listed.
     void setOwnFiles(const QStringList& paths) { m_ownFiles = paths; }

@@ -133,6 +133,7 @@ TForm1::TForm1(const FileLocations& locations, InstanceManager* guard, QWidget* 
     createShortcuts();
     createCopyActions();
     createToolTips();
+    createFollowing();
     runGuarded([this] { FormCreate(); });
 }
 

@@ -31,6 +31,7 @@ namespace vorlane::app {
 
 class DocumentAnalysisRunner;
 struct DocumentAnalysisResult;
+class DocumentWatcher;
 class InstanceManager;
 class TDirTreeCombo;
 class TFileListBox;
@@ -74,6 +75,13 @@ public:
     void openDocumentFromOverview(const QString& path);
     // Restores the program and brings its active window forward (on a later start).
     void RestoreAndBringToFront();
+    // Ctrl+O: a file dialog over the document kinds, in the folder the list shows; the document
+    // chosen is opened as openDocument() opens it.
+    void openDocumentDialog();
+    // Analyses the shown document again where it stands on disk, keeping the page, the list
+    // order and the chosen word, and brings the open sentence view, occurrences and repetition
+    // windows up to date. A document gone from disk is reported where its figures were.
+    void analyseShownDocumentAgain();
 
     // Opens a document from outside as a click on it would: its folder listed, the file-type
     // drop-down on an entry that lists it, the document selected and analysed. A path that
@@ -128,6 +136,7 @@ private:
     void createToolTips();
     // Gives each disabled document link a tooltip that says why it is disabled.
     void explainDisabledLinks();
+    void createFollowing();
 
     std::string settingsPath() const;
     void onSecondStart(const QByteArray& commandLine);
@@ -143,9 +152,19 @@ private:
     QFontDialog* fontDialog();
     void reportSettingsProblem(const std::string& message);
     void keepFolderOverviewSize();
+    void analyseDocument(const QString& path, bool again);
+    void followShownFolder();
+    void followShownDocument(const QString& path);
+    void followFolder();
+    void showDocumentGone(const QString& path);
+    void updateFollowingWindows();
 
     Analysis m_analysis;
     DocumentAnalysisRunner* m_analysisRunner = nullptr;
+    // The word shown before a document is analysed again after a change on disk.
+    std::optional<WordCount> m_chosenWord;
+    // The document analysed is the one shown, again after a change on disk.
+    bool m_analysedAgain = false;
     // Folder of "Vorlane.ini", and the folder listed while the settings name none; each ends in '/'.
     std::string m_settingsFolder;
     std::string m_defaultOpenDir;
@@ -196,6 +215,8 @@ private:
     QFontDialog* FontDialog1 = nullptr;
     THotLabel* hbFolderOverview = nullptr;
     QPointer<TFolderOverview> m_folderOverview;
+    // Follows the listed folder and the shown document on disk.
+    DocumentWatcher* m_watcher = nullptr;
     std::optional<QSize> m_folderOverviewSize; // read from the settings when first needed
 };
 

@@ -3,6 +3,7 @@
 #include "main_window.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -26,6 +27,7 @@
 #include "analysis/statistics_text.h"
 #include "dir_tree_combo.h"
 #include "document_analysis_runner.h"
+#include "document_watcher.h"
 #include "exit_work.h"
 #include "figure_tooltips.h"
 #include "file_list_box.h"
@@ -107,6 +109,7 @@ void TForm1::FormCreate()
     lbFiles->setFileName(openDir);
     lbFiles->Update();
     removeAdjacentDuplicates(*lbFiles);
+    followShownFolder();
 }
 
 void TForm1::FormShow()
@@ -149,14 +152,39 @@ void TForm1::FormDestroy()
 
 void TForm1::lbFilesClick()
 {
+    const QString path = lbFiles->FileName();
+    // Gone since the list was made: said so, and the list brought up to date.
+    if (!path.isEmpty() && !QFileInfo(path).isFile()) {
+        showDocumentGone(path);
+        followFolder();
+        MessageBox::information(this, documentGoneText(path));
+        return;
+    }
+    analyseDocument(path, false);
+}
+
+void TForm1::analyseDocument(const QString& path, bool again)
+{
+    // After the exit work (a session end handled meanwhile) an analysis would leave a new
+    // working file behind.
+    if (m_destroyed)
+        return;
     hbPrintVorlane->setVisible(true);
     hbPrinterFont->setVisible(true);
-    PageControl1->setCurrentWidget(tsStats);
-    rbAtoZ->setChecked(true);
+    // Analysed again after a change on disk, the document keeps the page, list and word shown.
+    const QListWidgetItem* chosen = lbWords->currentItem();
+    m_chosenWord = again && chosen != nullptr ? wordCountOf(*chosen) : std::nullopt;
+    m_analysedAgain = again;
+    if (!again) {
+        PageControl1->setCurrentWidget(tsStats);
+        rbAtoZ->setChecked(true);
+    }
     // Nothing of the document before shows (or prints) while this one is analysed.
     m_analysis.ResetDocument();
     clearDocumentView();
-    m_analysisRunner->start(m_analysis, pathToBytes(lbFiles->FileName()));
+    // Followed also when it cannot be read now: it may be mended.
+    followShownDocument(path);
+    m_analysisRunner->start(m_analysis, pathToBytes(path));
     showAnalysing(true);
 }
 
@@ -178,6 +206,8 @@ void TForm1::showAnalysis(DocumentAnalysisResult& result)
 {
     // Whatever comes of it, the links say why they are off once it is shown.
     const auto explained = qScopeGuard([this] { showAnalysing(false); });
+    const std::optional<WordCount> chosenWord = std::exchange(m_chosenWord, std::nullopt);
+    const bool again = std::exchange(m_analysedAgain, false);
     adoptDocumentAnalysis(m_analysis, result); // may throw: the view then stays empty
     hbShowSentences->setEnabled(sentenceViewAvailable(m_analysis));
     hbRepeatedWords->setEnabled(repetitionViewAvailable(m_analysis));
@@ -187,12 +217,16 @@ void TForm1::showAnalysis(DocumentAnalysisResult& result)
     tsStandard->setFigures(m_standardFigures);
     if (m_analysis.FileTooLarge) {
         showTooLarge();
-        return;
+    } else {
+        // A document without lines writes no working file, and builds no lists.
+        if (!m_analysis.WordCounts.empty())
+            setLinksEnabled(true);
+        showWordList();
+        if (chosenWord)
+            selectWordLine(*lbWords, chosenWord->word);
     }
-    // A document without lines writes no working file, and builds no lists.
-    if (!m_analysis.WordCounts.empty())
-        setLinksEnabled(true);
-    showWordList();
+    if (again)
+        updateFollowingWindows();
 }
 
 void TForm1::lsDirChange()
@@ -204,9 +238,13 @@ void TForm1::lsDirChange()
     showAnalysing(false);
     m_analysis.ResetDocument();
     clearDocumentView();
+    m_watcher->setDocument(QString());
+    m_watcher->setFolder(QString());
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         return;
     lbFiles->setFileName(folder);
+    // Also a folder without documents yet: they may come.
+    followShownFolder();
     if (lbFiles->count() == 0)
         return;
     removeAdjacentDuplicates(*lbFiles);
@@ -301,6 +339,7 @@ void TForm1::RestoreAndBringToFront()
 
 void TForm1::setCaptions(const QString& statistics, const QString& readability)
 {
+    lblStats->setWordWrap(false); // the figures' lines are cut, not wrapped, as they always were
     m_statisticsCaption = statistics;
     m_readabilityCaption = readability;
     lblStats->setText(QString(statistics).replace(QLatin1String("\r\n"), QLatin1String("\n")));
