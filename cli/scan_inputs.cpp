@@ -19,7 +19,8 @@ std::vector<FolderEntry> expandScanArguments(const std::vector<std::string>& arg
     return inputs;
 }
 
-JobOutput scanCsvLine(const FolderEntry& input, bool lineBreaksAreSentences, const std::string& workingFolder)
+JobOutput scanCsvLine(const FolderEntry& input, bool lineBreaksAreSentences, const std::string& workingFolder,
+                      std::ostream& out)
 {
     DocumentFigures figures;
     if (input.error.empty()) {
@@ -31,7 +32,7 @@ JobOutput scanCsvLine(const FolderEntry& input, bool lineBreaksAreSentences, con
         figures.error = input.error;
     }
     JobOutput output;
-    output.out = figuresCsvLine(figures);
+    out << figuresCsvLine(figures);
     if (!figures.error.empty()) {
         output.err = figures.error + '\n';
         output.read = false;
