@@ -193,13 +193,23 @@ private:
                 if (plain > 0)
                     previous = in[read - 1];
             }
-            const OutsideByte byte = OutsideBytes[static_cast<unsigned char>(in[read])];
-            if (byte.kind == Markup)
+            // The byte that stopped the block, and the blanks and control bytes right after it
+            // (the line break and indentation that follow a line's end, as a rule): a block
+            // would stop at each of them again.
+            bool markup = false;
+            do {
+                const OutsideByte byte = OutsideBytes[static_cast<unsigned char>(in[read])];
+                if (byte.kind == Markup) {
+                    markup = true;
+                    break;
+                }
+                out[written] = byte.emitted;
+                written += Emits[OutsideBytes[static_cast<unsigned char>(previous)].kind * KindCount + byte.kind];
+                previous = in[read];
+                ++read;
+            } while (read < end && static_cast<unsigned char>(in[read]) <= ' ');
+            if (markup)
                 break;
-            out[written] = byte.emitted;
-            written += Emits[OutsideBytes[static_cast<unsigned char>(previous)].kind * KindCount + byte.kind];
-            previous = in[read];
-            ++read;
         }
         m_read = read;
         m_written = written;
