@@ -5,6 +5,10 @@
 #include <cstring>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace vorlane {
 
 namespace {
@@ -14,9 +18,29 @@ bool endsLine(char c)
     return c == '\r' || c == '\n' || c == '\0';
 }
 
-// Index of the first CR, LF or NUL in data[pos, size), or size. Looks at eight bytes at a
-// time: a byte below 14, which all three are and prose seldom has, marks a word for a closer
-// look; a word of ordinary text costs a few arithmetic steps instead of eight comparisons.
+// Index of the first CR, LF or NUL in data[pos, size), or size.
+#if defined(__SSE2__)
+// Looks at sixteen bytes at a time, with three comparisons and a mask.
+std::size_t findLineEnd(const char* data, std::size_t pos, std::size_t size)
+{
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i nul = _mm_setzero_si128();
+    for (; pos + 16 <= size; pos += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + pos));
+        const __m128i ends = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, cr), _mm_cmpeq_epi8(bytes, lf)),
+                                          _mm_cmpeq_epi8(bytes, nul));
+        if (const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(ends)); mask != 0)
+            return pos + static_cast<std::size_t>(std::countr_zero(mask));
+    }
+    while (pos < size && !endsLine(data[pos]))
+        ++pos;
+    return pos;
+}
+#else
+// Looks at eight bytes at a time: a byte below 14, which all three are and prose seldom has,
+// marks a word for a closer look; a word of ordinary text costs a few arithmetic steps
+// instead of eight comparisons.
 std::size_t findLineEnd(const char* data, std::size_t pos, std::size_t size)
 {
     constexpr std::uint64_t Ones = 0x0101010101010101ULL;
@@ -40,6 +64,7 @@ std::size_t findLineEnd(const char* data, std::size_t pos, std::size_t size)
         ++pos;
     return pos;
 }
+#endif
 
 } // namespace
 

@@ -211,6 +211,7 @@ void StatisticsCounter::feedCounting(const unsigned char* text, std::size_t size
     for (std::size_t blockStart = 0; blockStart < size; blockStart += FlushEvery) {
         const std::size_t blockEnd = blockStart + FlushEvery < size ? blockStart + FlushEvery : size;
         std::uint64_t packed = 0;
+        #pragma GCC unroll 8
         for (std::size_t i = blockStart; i < blockEnd; ++i) {
             const unsigned kind = Kinds[text[i]];
             packed += table[(beforeLast << 8) | (last << 4) | kind];
