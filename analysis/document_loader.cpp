@@ -55,23 +55,23 @@ void analyzePlainText(Analysis& analysis, const std::string& path)
     const auto sentences = analysis.newSentenceCollector();
     counter.collectSentences(sentences.get());
     LineJoiner joiner;
-    std::string joined;
-    joined.reserve(2 * DocumentPieceSize + 2);
+    // Lone line breaks at most double a piece.
+    std::string joinedRoom(2 * DocumentPieceSize, '\0');
     std::uint64_t extractedLength = 0;
-    const auto passOn = [&] {
+    const auto passOn = [&](std::string_view joined) {
         workingFile->write(joined);
         // Every extracted character but the last is a current character of the scan: the
         // space tail only ever stands after them.
         counter.feed(joined);
         extractedLength += joined.size();
-        joined.clear();
     };
-    for (bool more = true; more && got > 0; got = more ? reader.read(piece.data(), DocumentPieceSize) : 0) {
-        more = joiner.add(std::string_view(piece.data(), got), joined);
-        passOn();
+    for (; got > 0 && !joiner.ended(); got = joiner.ended() ? 0 : reader.read(piece.data(), DocumentPieceSize)) {
+        const char* end = joiner.add(std::string_view(piece.data(), got), joinedRoom.data());
+        passOn(std::string_view(joinedRoom.data(), static_cast<std::size_t>(end - joinedRoom.data())));
     }
-    joiner.finish(joined);
-    passOn();
+    std::string lastBreak;
+    joiner.finish(lastBreak);
+    passOn(lastBreak);
     workingFile->write(ScanSpaceTail);
     workingFile->write("\r\n");
     workingFile->commit();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <exception>
 
 #include "analysis.h"
@@ -40,13 +41,12 @@ void convertBody(const std::string& path, const HtmlBodyRange& body, std::size_t
     std::string piece(pieceSize, '\0');
     LineJoiner joiner;
     HtmlStreamConverter converter;
-    // What the converter has not taken yet, then the joined lines of the next piece; lone
-    // line breaks at most double a piece.
-    std::string joined;
-    joined.reserve(2 * pieceSize + 16);
+    // What the converter has not taken yet (at most a look-ahead), then the joined lines of
+    // the next piece; lone line breaks at most double a piece.
+    std::string joined(2 * pieceSize + 64, '\0');
+    std::size_t joinedSize = 0;
     std::uint64_t pieceStart = 0;
-    bool more = true;
-    while (more && pieceStart < body.end) {
+    while (!joiner.ended() && pieceStart < body.end) {
         const std::size_t got = reader.read(piece.data(), pieceSize);
         if (got == 0)
             break;
@@ -54,13 +54,17 @@ void convertBody(const std::string& path, const HtmlBodyRange& body, std::size_t
         const std::uint64_t to = std::min(pieceStart + got, body.end);
         if (from < to) {
             // Joining stops at a NUL, which only a file changed since it was searched has here.
-            more = joiner.add(std::string_view(piece.data() + (from - pieceStart), to - from), joined);
-            const HtmlStreamConverter::Result result = converter.convert(joined);
+            const char* end = joiner.add(std::string_view(piece.data() + (from - pieceStart), to - from),
+                                         joined.data() + joinedSize);
+            joinedSize = static_cast<std::size_t>(end - joined.data());
+            const HtmlStreamConverter::Result result = converter.convert(std::string_view(joined.data(), joinedSize));
             output.add(result.converted);
-            joined.erase(0, result.taken);
+            joinedSize -= result.taken;
+            std::memmove(joined.data(), joined.data() + result.taken, joinedSize);
         }
         pieceStart += got;
     }
+    joined.resize(joinedSize);
     // The body ends inside a line, before its "</body": no line break is added.
     output.add(converter.finish(joined));
 }

@@ -92,8 +92,17 @@ std::string joinLinesCrLf(std::string_view text)
 
 bool LineJoiner::add(std::string_view piece, std::string& out)
 {
+    const std::size_t start = out.size();
+    out.resize(start + 2 * piece.size());
+    char* const end = add(piece, out.data() + start);
+    out.resize(static_cast<std::size_t>(end - out.data()));
+    return !m_ended;
+}
+
+char* LineJoiner::add(std::string_view piece, char* out)
+{
     if (m_ended)
-        return false;
+        return out;
     const char* data = piece.data();
     const std::size_t size = piece.size();
     std::size_t pos = 0;
@@ -101,7 +110,8 @@ bool LineJoiner::add(std::string_view piece, std::string& out)
         // Copy the run up to the next CR, LF or NUL in one go.
         const std::size_t end = findLineEnd(data, pos, size);
         if (end > pos) {
-            out.append(data + pos, end - pos);
+            std::memcpy(out, data + pos, end - pos);
+            out += end - pos;
             m_afterCr = false;
             m_lineOpen = true;
         }
@@ -110,15 +120,18 @@ bool LineJoiner::add(std::string_view piece, std::string& out)
         const char c = data[end];
         if (c == '\0') {
             m_ended = true;
-            return false;
+            return out;
         }
-        if (c == '\r' || !m_afterCr)
-            out.append("\r\n", 2);
+        if (c == '\r' || !m_afterCr) {
+            out[0] = '\r';
+            out[1] = '\n';
+            out += 2;
+        }
         m_afterCr = c == '\r';
         m_lineOpen = false;
         pos = end + 1;
     }
-    return true;
+    return out;
 }
 
 void LineJoiner::finish(std::string& out)
