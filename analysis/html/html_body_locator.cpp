@@ -88,6 +88,13 @@ void HtmlBodyLocator::keepTail(std::string_view piece)
         m_tail.erase(0, m_tail.size() - TailLength);
 }
 
+std::optional<std::uint64_t> HtmlBodyLocator::bodyStartTagEnd() const
+{
+    if (!m_bodyStartTag || !m_greaterThanAfterBodyStartTag)
+        return std::nullopt;
+    return *m_greaterThanAfterBodyStartTag + 1;
+}
+
 HtmlBodyRange HtmlBodyLocator::body() const
 {
     HtmlBodyRange range;

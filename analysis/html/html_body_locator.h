@@ -29,6 +29,12 @@ public:
 
     HtmlBodyRange body() const;
 
+    // Where the body begins once the "<body" tag and the '>' after it are found: no later
+    // piece can change that.
+    std::optional<std::uint64_t> bodyStartTagEnd() const;
+    // Where the first "</body" begins, once found.
+    std::optional<std::uint64_t> bodyEndTag() const { return m_bodyEndTag; }
+
 private:
     void searchTags(std::string_view region, std::uint64_t regionStart, std::size_t startsBefore);
     void searchGreaterThan(std::string_view piece, std::uint64_t pieceStart);
