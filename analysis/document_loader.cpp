@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -37,8 +38,10 @@ std::string extensionOf(const std::string& path)
 void analyzePlainText(Analysis& analysis, const std::string& path)
 {
     FileReader reader(path);
-    std::string piece(DocumentPieceSize, '\0');
-    std::size_t got = reader.read(piece.data(), DocumentPieceSize);
+    // Room that is written before it is read: not zeroed first, which for a short document
+    // would cost more than reading it.
+    const auto piece = std::make_unique_for_overwrite<char[]>(DocumentPieceSize);
+    std::size_t got = reader.read(piece.get(), DocumentPieceSize);
     if (got == 0 || piece[0] == '\0') {
         analysis.CurrentFile = path; // a file without lines: nothing else changes
         return;
@@ -56,7 +59,7 @@ void analyzePlainText(Analysis& analysis, const std::string& path)
     counter.collectSentences(sentences.get());
     LineJoiner joiner;
     // Lone line breaks at most double a piece.
-    std::string joinedRoom(2 * DocumentPieceSize, '\0');
+    const auto joinedRoom = std::make_unique_for_overwrite<char[]>(2 * DocumentPieceSize);
     std::uint64_t extractedLength = 0;
     const auto passOn = [&](std::string_view joined) {
         workingFile->write(joined);
@@ -65,9 +68,9 @@ void analyzePlainText(Analysis& analysis, const std::string& path)
         counter.feed(joined);
         extractedLength += joined.size();
     };
-    for (; got > 0 && !joiner.ended(); got = joiner.ended() ? 0 : reader.read(piece.data(), DocumentPieceSize)) {
-        const char* end = joiner.add(std::string_view(piece.data(), got), joinedRoom.data());
-        passOn(std::string_view(joinedRoom.data(), static_cast<std::size_t>(end - joinedRoom.data())));
+    for (; got > 0 && !joiner.ended(); got = joiner.ended() ? 0 : reader.read(piece.get(), DocumentPieceSize)) {
+        const char* end = joiner.add(std::string_view(piece.get(), got), joinedRoom.get());
+        passOn(std::string_view(joinedRoom.get(), static_cast<std::size_t>(end - joinedRoom.get())));
     }
     std::string lastBreak;
     joiner.finish(lastBreak);

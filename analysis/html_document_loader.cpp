@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -44,29 +45,29 @@ public:
     BodyConversion(std::size_t pieceSize, HtmlTextOutput& output)
         // What the converter has not taken yet (at most a look-ahead), then the joined lines
         // of the next piece; lone line breaks at most double a piece.
-        : m_joined(2 * pieceSize + 64, '\0'), m_output(output)
+        : m_joined(std::make_unique_for_overwrite<char[]>(2 * pieceSize + 64)), m_output(output)
     {
     }
 
     // Returns false once a NUL has ended the text.
     bool add(std::string_view bytes)
     {
-        const char* end = m_joiner.add(bytes, m_joined.data() + m_joinedSize);
-        m_joinedSize = static_cast<std::size_t>(end - m_joined.data());
-        const HtmlStreamConverter::Result result = m_converter.convert(std::string_view(m_joined.data(), m_joinedSize));
+        const char* end = m_joiner.add(bytes, m_joined.get() + m_joinedSize);
+        m_joinedSize = static_cast<std::size_t>(end - m_joined.get());
+        const HtmlStreamConverter::Result result = m_converter.convert(std::string_view(m_joined.get(), m_joinedSize));
         m_output.add(result.converted);
         m_joinedSize -= result.taken;
-        std::memmove(m_joined.data(), m_joined.data() + result.taken, m_joinedSize);
+        std::memmove(m_joined.get(), m_joined.get() + result.taken, m_joinedSize);
         return !m_joiner.ended();
     }
 
     // The body ends inside a line, before its "</body": no line break is added.
-    void finish() { m_output.add(m_converter.finish(std::string_view(m_joined.data(), m_joinedSize))); }
+    void finish() { m_output.add(m_converter.finish(std::string_view(m_joined.get(), m_joinedSize))); }
 
 private:
     LineJoiner m_joiner;
     HtmlStreamConverter m_converter;
-    std::string m_joined;
+    std::unique_ptr<char[]> m_joined;
     std::size_t m_joinedSize = 0;
     HtmlTextOutput& m_output;
 };
