@@ -153,16 +153,23 @@ void writeTextKey(JsonWriter& json, const Analysis& analysis)
 void printJson(const std::string& file, const Analysis& analysis, const ScanOptions& options, std::ostream& out)
 {
     JsonWriter json(out);
-    json.beginObject();
-    writeFigureKeys(json, file, analysis);
-    writeWordListKeys(json, analysis);
-    if (options.occurrences)
-        writeOccurrencesKey(json, analysis);
-    if (options.sentences)
-        writeSentenceSpansKey(json, analysis);
-    if (options.text)
-        writeTextKey(json, analysis);
-    json.endObject();
+    try {
+        json.beginObject();
+        writeFigureKeys(json, file, analysis);
+        writeWordListKeys(json, analysis);
+        if (options.occurrences)
+            writeOccurrencesKey(json, analysis);
+        if (options.sentences)
+            writeSentenceSpansKey(json, analysis);
+        if (options.text)
+            writeTextKey(json, analysis);
+        json.endObject();
+    } catch (...) {
+        // Part of the object may be written already (the working file could not be read back):
+        // the line still ends, so that the next file's object stands on a line of its own.
+        json.raw("\n");
+        throw;
+    }
     json.raw("\n");
 }
 
