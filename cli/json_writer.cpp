@@ -58,7 +58,8 @@ char* putEscaped(char* out, unsigned char c)
 
 } // namespace
 
-JsonWriter::JsonWriter(std::ostream& out) : m_out(out), m_buffer(BufferSize), m_end(m_buffer.data())
+JsonWriter::JsonWriter(std::ostream& out)
+    : m_out(out), m_buffer(std::make_unique_for_overwrite<char[]>(BufferSize)), m_end(m_buffer.get())
 {
 }
 
@@ -69,13 +70,13 @@ JsonWriter::~JsonWriter()
 
 void JsonWriter::flush()
 {
-    m_out.write(m_buffer.data(), m_end - m_buffer.data());
-    m_end = m_buffer.data();
+    m_out.write(m_buffer.get(), m_end - m_buffer.get());
+    m_end = m_buffer.get();
 }
 
 char* JsonWriter::room(std::size_t size)
 {
-    if (static_cast<std::size_t>(m_buffer.data() + m_buffer.size() - m_end) < size)
+    if (static_cast<std::size_t>(m_buffer.get() + BufferSize - m_end) < size)
         flush();
     return m_end;
 }

@@ -4,9 +4,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <ostream>
 #include <string_view>
-#include <vector>
 
 namespace vorlane::cli {
 
@@ -46,7 +46,7 @@ public:
 
 private:
     std::ostream& m_out;
-    std::vector<char> m_buffer;
+    std::unique_ptr<char[]> m_buffer;
     char* m_end;
     bool m_firstKey = true;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <exception>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <streambuf>
@@ -32,9 +33,10 @@ class ItemOutput : public std::streambuf {
 public:
     // Without a run the item is first in line from the start (a run on one thread).
     ItemOutput(std::ostream& out, OrderedRun* run, std::size_t index)
-        : m_out(out), m_run(run), m_index(index), m_through(run == nullptr), m_buffer(PieceSize)
+        : m_out(out), m_run(run), m_index(index), m_through(run == nullptr),
+          m_buffer(std::make_unique_for_overwrite<char[]>(PieceSize))
     {
-        setp(m_buffer.data(), m_buffer.data() + m_buffer.size());
+        setp(m_buffer.get(), m_buffer.get() + PieceSize);
     }
 
     // Passes on what is buffered; returns what is still held (empty once the item has come
@@ -80,7 +82,7 @@ private:
     {
         if (pptr() != pbase())
             pass(pbase(), static_cast<std::size_t>(pptr() - pbase()));
-        setp(m_buffer.data(), m_buffer.data() + m_buffer.size());
+        setp(m_buffer.get(), m_buffer.get() + PieceSize);
     }
 
     void pass(const char* data, std::size_t size);
@@ -90,7 +92,7 @@ private:
     std::size_t m_index;
     bool m_through;
     std::string m_held;
-    std::vector<char> m_buffer;
+    std::unique_ptr<char[]> m_buffer;
 };
 
 class OrderedRun {
