@@ -21,8 +21,8 @@ struct DocumentFigures {
 };
 
 // Analyses `path` with `analysis` as the first document of a run (no previous document's
-// figures or working file). Failures are caught into `error`; only running out of memory
-// and similar failures of the process itself pass on.
+// figures or working file), writing no working file of its own. Failures are caught into
+// `error`; only running out of memory and similar failures of the process itself pass on.
 DocumentFigures analyzeDocumentFigures(Analysis& analysis, const std::string& path);
 
 // The header line, CR LF included.

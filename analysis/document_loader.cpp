@@ -49,7 +49,8 @@ void analyzePlainText(Analysis& analysis, const std::string& path)
 
     std::optional<ReplacingFileWriter> workingFile;
     try {
-        workingFile.emplace(analysis.WorkingFilePath());
+        if (analysis.WritesWorkingFile)
+            workingFile.emplace(analysis.WorkingFilePath());
     } catch (const FileError&) {
         analysis.CurrentFile = path;
         throw;
@@ -62,7 +63,8 @@ void analyzePlainText(Analysis& analysis, const std::string& path)
     const auto joinedRoom = std::make_unique_for_overwrite<char[]>(2 * DocumentPieceSize);
     std::uint64_t extractedLength = 0;
     const auto passOn = [&](std::string_view joined) {
-        workingFile->write(joined);
+        if (workingFile)
+            workingFile->write(joined);
         // Every extracted character but the last is a current character of the scan: the
         // space tail only ever stands after them.
         counter.feed(joined);
@@ -75,10 +77,12 @@ void analyzePlainText(Analysis& analysis, const std::string& path)
     std::string lastBreak;
     joiner.finish(lastBreak);
     passOn(lastBreak);
-    workingFile->write(ScanSpaceTail);
-    workingFile->write("\r\n");
-    workingFile->commit();
-    analysis.WorkingFileWritten = true;
+    if (workingFile) {
+        workingFile->write(ScanSpaceTail);
+        workingFile->write("\r\n");
+        workingFile->commit();
+        analysis.WorkingFileWritten = true;
+    }
 
     analysis.CurrentFile = path;
     analysis.DocText.clear();
@@ -117,8 +121,10 @@ void Analysis::AnalyzeDocument(const std::string& path)
     DocText = std::move(text);
     if (DocText.size() > MaxWordListChars)
         FileTooLarge = true;
-    writeLinesCrLf(WorkingFilePath(), DocText);
-    WorkingFileWritten = true;
+    if (WritesWorkingFile) {
+        writeLinesCrLf(WorkingFilePath(), DocText);
+        WorkingFileWritten = true;
+    }
     if (DocText.size() < ScannedLength) {
         keepSentences(nullptr);
         return;

@@ -189,20 +189,26 @@ void analyzeHtmlDocument(Analysis& analysis, const std::string& path, std::size_
     TReadibility record;
     auto sentences = analysis.newSentenceCollector();
     try {
-        ReplacingFileWriter workingFile(analysis.WorkingFilePath());
-        std::optional<HtmlTextOutput> output(std::in_place, workingFile, analysis.LineBreaksAreSentences);
+        std::optional<ReplacingFileWriter> workingFile;
+        if (analysis.WritesWorkingFile)
+            workingFile.emplace(analysis.WorkingFilePath());
+        ReplacingFileWriter* const file = workingFile ? &*workingFile : nullptr;
+        std::optional<HtmlTextOutput> output(std::in_place, file, analysis.LineBreaksAreSentences);
         output->collectSentences(sentences.get());
         if (!convertBodyInOnePass(reader, piece, got, *output)) {
             // Not the usual document: find its body first, then convert it from the start.
-            workingFile.truncate(0);
+            if (file != nullptr)
+                file->truncate(0);
             sentences = analysis.newSentenceCollector();
-            output.emplace(workingFile, analysis.LineBreaksAreSentences);
+            output.emplace(file, analysis.LineBreaksAreSentences);
             output->collectSentences(sentences.get());
             convertBody(path, locateBody(path, pieceSize), pieceSize, *output);
         }
         output->finish();
-        workingFile.commit();
-        analysis.WorkingFileWritten = true;
+        if (file != nullptr) {
+            file->commit();
+            analysis.WorkingFileWritten = true;
+        }
         length = output->length();
         if (length < ScannedLength) {
             shortText = output->shortText();
