@@ -101,6 +101,7 @@ void JsonWriter::beginObject()
 void JsonWriter::endObject()
 {
     raw("}");
+    m_firstKey = false; // the object was the value of a key: the next key of the one around it follows a comma
 }
 
 void JsonWriter::key(std::string_view name)

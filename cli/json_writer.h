@@ -17,7 +17,8 @@ public:
     JsonWriter(const JsonWriter&) = delete;
     JsonWriter& operator=(const JsonWriter&) = delete;
 
-    // "{" and "}": the keys in between are separated by commas.
+    // "{" and "}": the keys in between are separated by commas. An object inside another is
+    // begun right after its key.
     void beginObject();
     void endObject();
     // The key's name (plain ASCII) and its colon, after a comma unless it is the first.
