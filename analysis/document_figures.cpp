@@ -26,18 +26,12 @@ DocumentFigures analyzeDocumentFigures(Analysis& analysis, const std::string& pa
     analysis.Readibility = TReadibility{};
     analysis.FileTooLarge = false;
     ::unlink(analysis.WorkingFilePath().c_str());
-    // The figures need no working file: writing one, renaming it into place and removing it
-    // again cost more than the analysis of a short document.
-    const bool writesWorkingFile = analysis.WritesWorkingFile;
-    analysis.WritesWorkingFile = false;
     try {
         analysis.AnalyzeDocument(path);
     } catch (const std::exception& error) {
-        analysis.WritesWorkingFile = writesWorkingFile;
         figures.error = error.what();
         return figures;
     }
-    analysis.WritesWorkingFile = writesWorkingFile;
     figures.kind = documentKindName(path);
     figures.record = analysis.Readibility;
     figures.fileTooLarge = analysis.FileTooLarge;

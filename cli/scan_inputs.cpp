@@ -26,6 +26,7 @@ JobOutput scanCsvLine(const FolderEntry& input, bool lineBreaksAreSentences, con
     if (input.error.empty()) {
         Analysis analysis(workingFolder);
         analysis.LineBreaksAreSentences = lineBreaksAreSentences;
+        analysis.WritesWorkingFile = false; // the line holds figures alone
         figures = analyzeDocumentFigures(analysis, input.path);
     } else {
         figures.file = input.path;

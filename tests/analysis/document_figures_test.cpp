@@ -93,8 +93,8 @@ TEST(DocumentFiguresTest, EachDocumentIsAnalysedAsTheFirstOfARun)
     EXPECT_EQ("", missing.kind);
 }
 
-// The figures, which are made without a working file, are those of the full analysis, which
-// writes one, for every kind of document and both sentence options.
+// Figures made without a working file are those of the full analysis, which writes one, for
+// every kind of document and both sentence options.
 TEST(DocumentFiguresTest, WithoutAWorkingFileTheFiguresAreThoseOfTheFullAnalysis)
 {
     ScratchFolder docs;
@@ -128,6 +128,7 @@ TEST(DocumentFiguresTest, WithoutAWorkingFileTheFiguresAreThoseOfTheFullAnalysis
 
             Analysis figuresOnly(work.path());
             figuresOnly.LineBreaksAreSentences = lineBreaksAreSentences;
+            figuresOnly.WritesWorkingFile = false;
             const DocumentFigures figures = analyzeDocumentFigures(figuresOnly, file);
             DocumentFigures expected;
             expected.file = file;
@@ -137,7 +138,7 @@ TEST(DocumentFiguresTest, WithoutAWorkingFileTheFiguresAreThoseOfTheFullAnalysis
             // The line holds every figure, each as the shortest decimal that reads back the same.
             EXPECT_EQ(figuresCsvLine(expected), figuresCsvLine(figures)) << "option " << lineBreaksAreSentences;
             EXPECT_FALSE(isExistingFile(figuresOnly.WorkingFilePath())) << file;
-            EXPECT_TRUE(figuresOnly.WritesWorkingFile) << "the caller's setting comes back";
+            EXPECT_FALSE(figuresOnly.WorkingFileWritten) << file;
         }
     }
 }
