@@ -51,6 +51,11 @@ std::size_t validUtf8Length(std::string_view text, std::size_t pos)
     return length;
 }
 
+char32_t windows1252Character(unsigned char c)
+{
+    return c >= 0x80 && c < 0xA0 ? Windows1252High[c - 0x80] : c;
+}
+
 std::string displayUtf8(std::string_view bytes)
 {
     std::string out;

@@ -6,7 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include <optional>
+
 #include "readibility.h"
+#include "standard/standard_text.h"
 
 namespace vorlane {
 
@@ -18,6 +21,8 @@ struct DocumentFigures {
     TReadibility record;       // the statistics; all zero when `error` is set
     bool fileTooLarge = false; // more than Analysis::MaxWordListChars characters of text
     std::string error;         // "" when analysed, otherwise why not ("Cannot open file ...")
+    // The standard figures, when asked for (addStandardFigures in analysis/standard).
+    std::optional<StandardFigures> standard;
 };
 
 // Analyses `path` with `analysis` as the first document of a run (no previous document's

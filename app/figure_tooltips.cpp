@@ -29,7 +29,9 @@ QString figureToolTip(const QString& line)
         {"Reading age", "0.39 \u00d7 words per sentence + 11.8 \u00d7 syllables per word \u2212 6.59, in years, "
                         "to the nearest whole number."},
         {"Grade level", "0.39 \u00d7 words per sentence + 11.8 \u00d7 syllables per word \u2212 10.59: the school "
-                        "grade, to the nearest whole number."},
+                        "grade, to the nearest whole number. By its formula it is 5 higher than the published "
+                        "Flesch-Kincaid grade (which subtracts 15.59), and it is counted on Vorlane's own words, "
+                        "sentences and syllables; the \"Standard\" page shows the published grade."},
         {"Readability", "The kind of text the reading age suits: Primer up to 5, Children's story from 6, Young "
                         "adult fiction from 8, Adult fiction from 12, News article from 14, High school essay from "
                         "16, College thesis from 18. (unknown) when there are no words or sentences, or between 5 "

@@ -19,6 +19,7 @@
 #include <algorithm>
 
 #include "analysis/folder_documents.h"
+#include "analysis/standard/standard_document.h"
 #include "folder_overview_model.h"
 #include "message_box.h"
 
@@ -208,9 +209,9 @@ void TFolderOverview::btnCancelClick()
 
 std::string TFolderOverview::csvText() const
 {
-    std::string text = figuresCsvHeader();
+    std::string text = standardFiguresCsvHeader();
     for (int row = 0; row < m_sorted->rowCount(); ++row)
-        text += figuresCsvLine(m_model->figures(m_sorted->mapToSource(m_sorted->index(row, 0)).row()));
+        text += standardFiguresCsvLine(m_model->figures(m_sorted->mapToSource(m_sorted->index(row, 0)).row()));
     return text;
 }
 

@@ -37,7 +37,8 @@ public:
     // and analyses them on `threads` workers (0: one per core), replacing what was shown.
     void showFolder(const QString& folder, const QString& masks, bool lineBreaksAreSentences, int threads = 0);
 
-    // The table in its shown order as vorlane-scan --csv writes it: header, then a line per row.
+    // The table in its shown order as vorlane-scan --csv --standard writes it: header, then a
+    // line per row.
     std::string csvText() const;
     // The selected rows in their shown order, tab-separated, after a header line.
     QString selectionText() const;

@@ -5,6 +5,7 @@
 #include <QLocale>
 
 #include <limits>
+#include <optional>
 
 #include "analysis/display_text.h"
 #include "analysis/statistics_text.h"
@@ -21,7 +22,17 @@ QString fromBytes(const std::string& bytes)
 
 bool isFigureColumn(int column)
 {
-    return column >= FolderOverviewModel::WordsColumn && column <= FolderOverviewModel::GradeLevelColumn;
+    return (column >= FolderOverviewModel::WordsColumn && column <= FolderOverviewModel::GradeLevelColumn)
+        || column == FolderOverviewModel::ReadingEaseColumn || column == FolderOverviewModel::FleschKincaidColumn;
+}
+
+// The standard score of a standard column; none without standard figures or a value.
+std::optional<double> standardScore(const DocumentFigures& figures, int column)
+{
+    if (!figures.standard)
+        return std::nullopt;
+    return column == FolderOverviewModel::ReadingEaseColumn ? figures.standard->scores.fleschReadingEase
+                                                            : figures.standard->scores.fleschKincaidGrade;
 }
 
 double figureOf(const TReadibility& r, int column)
@@ -92,6 +103,11 @@ QString FolderOverviewModel::displayText(const Row& row, int column) const
     case ReadingAgeColumn: return fromBytes(formatWhole(r.ReadingAge));
     case GradeLevelColumn: return fromBytes(formatWhole(r.GradeLevel));
     case ReadabilityColumn: return fromBytes(r.ReadabilityLabel);
+    case ReadingEaseColumn:
+    case FleschKincaidColumn: {
+        const std::optional<double> score = standardScore(figures, column);
+        return score ? locale.toString(*score, 'f', 2) : QString();
+    }
     default: return {};
     }
 }
@@ -103,6 +119,8 @@ QVariant FolderOverviewModel::sortKey(const Row& row, int column) const
     // A row without figures sorts below every number.
     if (!row.figures.error.empty())
         return -std::numeric_limits<double>::infinity();
+    if (column == ReadingEaseColumn || column == FleschKincaidColumn)
+        return standardScore(row.figures, column).value_or(-std::numeric_limits<double>::infinity());
     return figureOf(row.figures.record, column);
 }
 
@@ -133,7 +151,8 @@ QVariant FolderOverviewModel::headerData(int section, Qt::Orientation orientatio
     // Long titles on two lines, so the figure columns stay narrow.
     static const char* const Titles[ColumnCount] = {"File", "Kind", "Words", "Sentences", "Syllables",
                                                      "Words per\nsentence", "Syllables\nper word", "Reading\nage",
-                                                     "Grade\nlevel", "Readability"};
+                                                     "Grade\nlevel", "Readability", "Reading\nEase",
+                                                     "Flesch-Kincaid\ngrade"};
     if (orientation != Qt::Horizontal || section < 0 || section >= ColumnCount)
         return QAbstractTableModel::headerData(section, orientation, role);
     if (role == Qt::DisplayRole)

@@ -27,6 +27,8 @@ public:
         ReadingAgeColumn,
         GradeLevelColumn,
         ReadabilityColumn,
+        ReadingEaseColumn,      // the standard Flesch Reading Ease
+        FleschKincaidColumn,    // the standard Flesch-Kincaid grade
         ColumnCount
     };
     static constexpr int SortRole = Qt::UserRole;

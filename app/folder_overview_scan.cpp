@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "analysis/analysis.h"
+#include "analysis/standard/standard_document.h"
 #include "analysis/working_folder.h"
 
 namespace vorlane::app {
@@ -53,6 +54,7 @@ void work(FolderOverviewScan::Job& job)
         if (analysis) {
             analysis->LineBreaksAreSentences = job.lineBreaksAreSentences;
             figures = analyzeDocumentFigures(*analysis, job.paths[*index]);
+            addStandardFigures(figures, *analysis);
         } else {
             figures.file = job.paths[*index];
             figures.error = folderError;

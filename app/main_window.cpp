@@ -15,6 +15,7 @@
 #include "hot_label.h"
 #include "print/window_font.h"
 #include "product_info.h"
+#include "standard_page.h"
 #include "vorlane_version.h"
 #include "window_captions.h"
 
@@ -172,7 +173,19 @@ void TForm1::createPages()
     lbWords->setSelectionMode(QAbstractItemView::SingleSelection);
     lbWords->setUniformItemSizes(true);
     hbViewOccurrences = documentLink(tsFrequency, "hbViewOccurrences", "View all word occurrences", 28, 184, 133, 14);
+    hbRepeatedWords = link(tsFrequency, "hbRepeatedWords", QStringLiteral("Repeated words and phrases"), 14, 0, 161, 12);
+    hbRepeatedWords->setEnabled(false);
     PageControl1->addTab(tsFrequency, QStringLiteral("Word Frequency"));
+
+    tsStandard = new TStandardPage;
+    tsStandard->setObjectName(QStringLiteral("tsStandard"));
+    PageControl1->addTab(tsStandard, QStringLiteral("Standard"));
+    // Three tabs in the page control's width: all stay in view, shortened where they must be,
+    // each with its whole caption as its tooltip.
+    PageControl1->setUsesScrollButtons(false);
+    PageControl1->setElideMode(Qt::ElideRight);
+    for (int page = 0; page < PageControl1->count(); ++page)
+        PageControl1->setTabToolTip(page, PageControl1->tabText(page));
 
     PageControl1->setCurrentWidget(tsStats);
 }
@@ -212,7 +225,7 @@ void TForm1::setControlTabOrder()
         lbFiles,
         PageControl1,
         hbShowSentences,                                   // "Document" page
-        rbAtoZ, RadioButton1, lbWords, hbViewOccurrences, // "Word Frequency" page
+        hbRepeatedWords, rbAtoZ, RadioButton1, lbWords, hbViewOccurrences, // "Word Frequency" page
         FilterComboBox1,
         cbIsLBSentence,
         hbPrintVorlane,
@@ -241,6 +254,7 @@ void TForm1::connectHandlers()
     connectHandler(HotLabel1, &THotLabel::clicked, this, &TForm1::HotLabel1Click);
     connectHandler(hbGoSiteURL, &THotLabel::clicked, this, &TForm1::hbGoSiteURLClick);
     connectHandler(hbShowSentences, &THotLabel::clicked, this, &TForm1::hbShowSentencesClick);
+    connectHandler(hbRepeatedWords, &THotLabel::clicked, this, &TForm1::hbRepeatedWordsClick);
     connectHandler(hbFolderOverview, &THotLabel::clicked, this, &TForm1::hbFolderOverviewClick);
 }
 

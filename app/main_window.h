@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "analysis/analysis.h"
+#include "analysis/standard/standard_text.h"
 #include "file_locations.h"
 #include "settings_file.h"
 #include "tab_chain.h"
@@ -34,6 +35,7 @@ class TFileListBox;
 class TFilterComboBox;
 class TFolderOverview;
 class THotLabel;
+class TStandardPage;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -61,6 +63,7 @@ public:
     void hbViewOccurrencesClick();
     void hbPrintVorlaneClick();
     void hbShowSentencesClick();
+    void hbRepeatedWordsClick();
     void hbFolderOverviewClick();
     // Selects and analyses the document at `path` as a click in the file list would, when the
     // list shows its folder.
@@ -89,6 +92,8 @@ public:
     // The texts of lblStats and lblReadability with CR LF line breaks, as the report takes them.
     const QString& statisticsCaption() const { return m_statisticsCaption; }
     const QString& readabilityCaption() const { return m_readabilityCaption; }
+    // The standard figures of the document shown; none before a document or without its text.
+    const std::optional<StandardFigures>& standardFigures() const { return m_standardFigures; }
 
     // Runs FormShow before the window is first shown.
     void setVisible(bool visible) override;
@@ -136,6 +141,7 @@ private:
     QCursor m_handCursor;
     QString m_statisticsCaption;
     QString m_readabilityCaption;
+    std::optional<StandardFigures> m_standardFigures;
     bool m_shown = false;
     bool m_destroyed = false;
     bool m_settingsFailureReported = false;
@@ -144,6 +150,7 @@ private:
     QString m_pendingOpen;
     QTimer* m_openTimer = nullptr;
     QSize m_sentenceViewSize; // the sentence view's last size; invalid until known
+    QSize m_repetitionViewSize; // the repetition view's last size; invalid until known
     // False when the settings file could not be read: it is left as it is at exit.
     bool m_saveSettingsAtExit = true;
     TabChain m_tabChain;
@@ -162,6 +169,8 @@ private:
     QRadioButton* RadioButton1 = nullptr;
     QListWidget* lbWords = nullptr;
     THotLabel* hbViewOccurrences = nullptr;
+    THotLabel* hbRepeatedWords = nullptr;
+    TStandardPage* tsStandard = nullptr;
     THotLabel* hbShowSentences = nullptr;
     QFrame* Bevel1 = nullptr;
     QCheckBox* cbIsLBSentence = nullptr;

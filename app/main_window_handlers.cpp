@@ -35,7 +35,9 @@
 #include "occurrences_window.h"
 #include "print_vorlane.h"
 #include "product_info.h"
+#include "repetition_view.h"
 #include "sentence_view.h"
+#include "standard_page.h"
 #include "user_number_format.h"
 #include "vorlane_version.h"
 #include "window_captions.h"
@@ -110,6 +112,7 @@ void TForm1::FormCreate()
     m_analysis.LineBreaksAreSentences = m_settings.LineBreaksAreSentences;
     collectForSentenceView(m_analysis);
     m_sentenceViewSize = loadSentenceViewSize(settingsPath());
+    m_repetitionViewSize = loadRepetitionViewSize(settingsPath());
     cbIsLBSentence->setChecked(m_analysis.LineBreaksAreSentences);
     presetPrinterFont();
     hbPrintVorlane->setVisible(true);
@@ -148,6 +151,8 @@ void TForm1::FormDestroy()
     SettingsLines windowSizes;
     if (m_sentenceViewSize.isValid())
         replaceSentenceViewSize(windowSizes, m_sentenceViewSize);
+    if (m_repetitionViewSize.isValid())
+        replaceRepetitionViewSize(windowSizes, m_repetitionViewSize);
     if (m_folderOverviewSize)
         replaceFolderOverviewSize(windowSizes, *m_folderOverviewSize);
     try {
@@ -175,8 +180,11 @@ void TForm1::lbFilesClick()
 
     m_analysis.AnalyzeDocument(pathToBytes(lbFiles->FileName()));
     hbShowSentences->setEnabled(sentenceViewAvailable(m_analysis));
+    hbRepeatedWords->setEnabled(repetitionViewAvailable(m_analysis));
     setCaptions(fromBytes(statisticsLabelText(m_analysis.Readibility, userNumberFormat())),
                 fromBytes(readabilityLabelText(m_analysis.Readibility)));
+    m_standardFigures = standardFiguresOfDocument(m_analysis);
+    tsStandard->setFigures(m_standardFigures);
     if (m_analysis.FileTooLarge)
         showTooLarge();
     // A document without lines writes no working file, and one left from before is not its
@@ -263,12 +271,18 @@ void TForm1::hbViewOccurrencesClick()
 void TForm1::hbPrintVorlaneClick()
 {
     const QScopedValueRollback busy(m_busy, true);
-    app::hbPrintVorlaneClick(this, m_analysis, m_statisticsCaption, m_readabilityCaption, m_printerFont);
+    app::hbPrintVorlaneClick(this, m_analysis, m_statisticsCaption, m_readabilityCaption, m_printerFont,
+                             m_standardFigures);
 }
 
 void TForm1::hbShowSentencesClick()
 {
     app::hbShowSentencesClick(this, m_analysis, m_sentenceViewSize);
+}
+
+void TForm1::hbRepeatedWordsClick()
+{
+    app::hbRepeatedWordsClick(this, m_analysis, m_repetitionViewSize);
 }
 
 void TForm1::RestoreAndBringToFront()
@@ -303,9 +317,12 @@ void TForm1::setLinksEnabled(bool enabled)
 void TForm1::clearDocumentView()
 {
     setCaptions(QString(), QString());
+    m_standardFigures.reset();
+    tsStandard->setFigures(std::nullopt);
     lbWords->clear();
     setLinksEnabled(false);
     hbShowSentences->setEnabled(false);
+    hbRepeatedWords->setEnabled(false);
 }
 
 void TForm1::showTooLarge()

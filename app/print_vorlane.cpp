@@ -6,6 +6,7 @@
 
 #include "analysis/analysis.h"
 #include "analysis/display_text.h"
+#include "analysis/standard/standard_output.h"
 #include "message_box.h"
 #include "print/print_report.h"
 #include "print/report_composition.h"
@@ -33,8 +34,17 @@ void setAskForPrinterHook(AskForPrinterHook askForPrinter)
     s_askForPrinter = askForPrinter;
 }
 
+std::string standardCaption(const StandardFigures& figures)
+{
+    std::string caption;
+    for (const auto& [key, value] : standardFigureLines(figures))
+        caption.append(caption.empty() ? "" : "\r\n").append(key).append(": ").append(value);
+    return caption;
+}
+
 void hbPrintVorlaneClick(QWidget* owner, const Analysis& analysis, const QString& statisticsCaption,
-                         const QString& readabilityCaption, const QFont& printerFont)
+                         const QString& readabilityCaption, const QFont& printerFont,
+                         const std::optional<StandardFigures>& standard)
 {
     // Events run while a report spools, so the link can be clicked again meanwhile.
     if (print::reportPrintingInProgress())
@@ -44,7 +54,8 @@ void hbPrintVorlaneClick(QWidget* owner, const Analysis& analysis, const QString
         return;
     }
     std::vector<std::string> lines = print::ComposeReportLines(
-        statisticsCaption.toStdString(), readabilityCaption.toStdString(), analysis.WordCounts, print::SiteAddress);
+        statisticsCaption.toStdString(), readabilityCaption.toStdString(), analysis.WordCounts, print::SiteAddress,
+        standard ? standardCaption(*standard) : std::string());
 
     QPrinter printer(QPrinter::HighResolution);
     if (!askForPrinter(owner, printer))

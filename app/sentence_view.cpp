@@ -1,7 +1,15 @@
 #include "sentence_view.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QHBoxLayout>
+#include <QRadioButton>
+#include <QSaveFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -31,12 +39,20 @@ constexpr QSize DefaultSize(760, 540);
 constexpr QSize MinimumSize(420, 320);
 constexpr int MaximumSide = 16384;
 
-QString legendText()
+QString legendText(SentenceMode mode)
 {
     const auto swatch = [](ReadingBand band, const char* caption) {
         return QStringLiteral("<span style=\"background-color:%1\">&nbsp;%2&nbsp;</span>")
             .arg(bandColor(band).name(), QString::fromLatin1(caption));
     };
+    if (mode == SentenceMode::Standard) {
+        return QStringLiteral("Flesch-Kincaid grade: &nbsp;under 9 &nbsp;") + swatch(ReadingBand::Light, "9 to 12")
+            + QStringLiteral(" ") + swatch(ReadingBand::Stronger, "12 to 16") + QStringLiteral(" ")
+            + swatch(ReadingBand::Strongest, "16 and over")
+            + QStringLiteral(" &nbsp; (no band under %1 words) &nbsp; <u>underlined</u>: words of three or more "
+                             "syllables")
+                  .arg(MinBandedWords);
+    }
     return QStringLiteral("Reading age: &nbsp;under 12 &nbsp;") + swatch(ReadingBand::Light, "12 to 14")
         + QStringLiteral(" ") + swatch(ReadingBand::Stronger, "14 to 18") + QStringLiteral(" ")
         + swatch(ReadingBand::Strongest, "18 and over")
@@ -85,15 +101,27 @@ TSentenceView::TSentenceView(QWidget* owner) : TKeyPreviewDialog(owner)
     lblSummary->setObjectName(QStringLiteral("lblSummary"));
     lblSummary->setTextFormat(Qt::PlainText);
 
-    lblLegend = new QLabel(legendText(), this);
+    rbStandardSentences = new QRadioButton(QStringLiteral("Standard sentences"), this);
+    rbStandardSentences->setObjectName(QStringLiteral("rbStandardSentences"));
+    rbStandardSentences->setToolTip(QStringLiteral("Sentences and words as a reader sees them, each with its "
+                                                   "Flesch-Kincaid grade"));
+    rbVorlaneSentences = new QRadioButton(QStringLiteral("Vorlane's sentences"), this);
+    rbVorlaneSentences->setObjectName(QStringLiteral("rbVorlaneSentences"));
+    rbVorlaneSentences->setToolTip(QStringLiteral("The spans that Vorlane's own figures count, with their reading "
+                                                  "ages"));
+    connect(rbStandardSentences, &QRadioButton::clicked, this, [this] { showMode(SentenceMode::Standard); });
+    connect(rbVorlaneSentences, &QRadioButton::clicked, this, [this] { showMode(SentenceMode::Vorlane); });
+
+    lblLegend = new QLabel(legendText(SentenceMode::Vorlane), this);
     lblLegend->setObjectName(QStringLiteral("lblLegend"));
     lblLegend->setTextFormat(Qt::RichText);
+    lblLegend->setWordWrap(true); // the standard legend is the longer one
 
     auto* splitter = new QSplitter(Qt::Vertical, this);
     tblSentences = new QTableView(splitter);
     tblSentences->setObjectName(QStringLiteral("tblSentences"));
     tblSentences->setSelectionBehavior(QAbstractItemView::SelectRows);
-    tblSentences->setSelectionMode(QAbstractItemView::SingleSelection);
+    tblSentences->setSelectionMode(QAbstractItemView::ExtendedSelection);
     tblSentences->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tblSentences->setTabKeyNavigation(false); // Tab moves on to the text
     tblSentences->setWordWrap(false);
@@ -118,17 +146,43 @@ TSentenceView::TSentenceView(QWidget* owner) : TKeyPreviewDialog(owner)
     splitter->setStretchFactor(0, 2);
     splitter->setStretchFactor(1, 3);
 
+    auto* copy = new QAction(QStringLiteral("Copy"), tblSentences);
+    copy->setObjectName(QStringLiteral("actCopySentences"));
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WidgetShortcut);
+    tblSentences->addAction(copy);
+    tblSentences->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(copy, &QAction::triggered, this, &TSentenceView::copyRows);
+
+    hbExportCsv = new THotLabel(QStringLiteral("Export CSV..."), this);
+    hbExportCsv->setObjectName(QStringLiteral("hbExportCsv"));
+    connect(hbExportCsv, &THotLabel::clicked, this, &TSentenceView::hbExportCsvClick);
     hbClose = new THotLabel(QStringLiteral("Close"), this);
     hbClose->setObjectName(QStringLiteral("hbClose"));
     connect(hbClose, &THotLabel::clicked, this, &QDialog::accept);
 
+    auto* modes = new QHBoxLayout;
+    modes->addWidget(rbStandardSentences);
+    modes->addWidget(rbVorlaneSentences);
+    modes->addStretch(1);
+    auto* links = new QHBoxLayout;
+    links->addStretch(1);
+    links->addWidget(hbExportCsv);
+    links->addSpacing(24);
+    links->addWidget(hbClose);
+    links->addStretch(1);
     auto* layout = new QVBoxLayout(this);
+    layout->addLayout(modes);
     layout->addWidget(lblSummary);
     layout->addWidget(lblLegend);
     layout->addWidget(splitter, 1);
-    layout->addWidget(hbClose, 0, Qt::AlignHCenter);
+    layout->addLayout(links);
 
+    setTabOrder(rbStandardSentences, rbVorlaneSentences);
+    setTabOrder(rbVorlaneSentences, tblSentences);
     setTabOrder(tblSentences, reText);
+    setTabOrder(reText, hbExportCsv);
+    setTabOrder(hbExportCsv, hbClose);
     tblSentences->setFocus();
     enableKeyPreview();
 }
@@ -140,17 +194,50 @@ TSentenceView::~TSentenceView()
 }
 
 void TSentenceView::showSentences(const QString& fileName, std::string_view workingText, const SentenceSpanList& spans,
-                                  const std::vector<CountedWord>& hardWords)
+                                  const std::vector<CountedWord>& hardWords, const StandardText* standard)
 {
     setWindowTitle(fileName);
+    // What shows the old contents goes before they do.
     delete m_highlighter;
     m_highlighter = nullptr;
     tblSentences->setModel(nullptr);
     delete m_model;
-    m_content = std::make_unique<SentenceViewContent>(sentenceViewContent(workingText, spans, hardWords));
+    m_model = nullptr;
+    m_content = nullptr;
+    m_ownContent = std::make_unique<SentenceViewContent>(sentenceViewContent(workingText, spans, hardWords));
+    m_standardContent.reset();
+    if (standard != nullptr)
+        m_standardContent = std::make_unique<SentenceViewContent>(standardSentenceViewContent(workingText, *standard));
+    rbStandardSentences->setVisible(standard != nullptr);
+    rbVorlaneSentences->setVisible(standard != nullptr);
+    showMode(standard != nullptr ? SentenceMode::Standard : SentenceMode::Vorlane);
+}
 
-    lblSummary->setText(sentenceSummary(m_content->sentences));
-    // Marked as the text goes in, paragraph by paragraph.
+SentenceMode TSentenceView::mode() const
+{
+    return m_content != nullptr ? m_content->mode : SentenceMode::Vorlane;
+}
+
+void TSentenceView::showMode(SentenceMode mode)
+{
+    const SentenceViewContent* content = mode == SentenceMode::Standard && m_standardContent ? m_standardContent.get()
+                                                                                            : m_ownContent.get();
+    rbStandardSentences->setChecked(content->mode == SentenceMode::Standard);
+    rbVorlaneSentences->setChecked(content->mode == SentenceMode::Vorlane);
+    if (content == m_content)
+        return;
+    delete m_highlighter;
+    m_highlighter = nullptr;
+    tblSentences->setModel(nullptr);
+    delete m_model;
+    m_model = nullptr;
+    m_content = content;
+
+    lblSummary->setText(contentSummary(*m_content));
+    lblLegend->setText(legendText(m_content->mode));
+    // Marked as the text goes in, paragraph by paragraph: a highlighter given a document that
+    // holds text would wait for the event loop to mark it.
+    reText->clear();
     m_highlighter = new SentenceViewHighlighter(*m_content);
     m_highlighter->setDocument(reText->document());
     reText->setPlainText(m_content->text);
@@ -165,6 +252,52 @@ void TSentenceView::showSentences(const QString& fileName, std::string_view work
         header->resizeSection(column, header->fontMetrics().horizontalAdvance(caption) + 28); // room for the sort arrow
     }
     connect(tblSentences->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TSentenceView::selectRow);
+}
+
+QString TSentenceView::selectedRowsText() const
+{
+    if (m_model == nullptr)
+        return {};
+    QList<int> rows;
+    for (const QModelIndex& index : tblSentences->selectionModel()->selectedRows())
+        rows.append(index.row());
+    return m_model->rowsText(rows);
+}
+
+void TSentenceView::copyRows()
+{
+    if (m_model != nullptr && tblSentences->selectionModel()->hasSelection())
+        QApplication::clipboard()->setText(selectedRowsText());
+}
+
+bool TSentenceView::writeCsv(const QString& path)
+{
+    const std::string text = m_model != nullptr ? m_model->csvText() : std::string();
+    QSaveFile file(path);
+    // The sentences are the user's text: the file is the user's alone.
+    const bool written = file.open(QIODevice::WriteOnly)
+        && file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+        && file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size())
+        && file.commit();
+    if (!written) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        MessageBox::critical(this, QStringLiteral("Cannot write file %1: %2").arg(QDir::toNativeSeparators(path), reason));
+    }
+    return written;
+}
+
+void TSentenceView::hbExportCsvClick()
+{
+    const QString suggested = QFileInfo(windowTitle()).completeBaseName() + QStringLiteral(" sentences.csv");
+    QFileDialog dialog(this, QStringLiteral("Export CSV"), QDir::home().filePath(suggested),
+                       QStringLiteral("CSV files (*.csv);;All files (*)"));
+    dialog.setObjectName(QStringLiteral("SaveDialog1"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    writeCsv(dialog.selectedFiles().first());
 }
 
 void TSentenceView::selectRow(const QModelIndex& current)
@@ -198,13 +331,14 @@ void hbShowSentencesClick(QWidget* owner, const Analysis& analysis, QSize& size)
         return;
     }
     const std::string text = readWorkingText(analysis.WorkingFilePath(), Analysis::MaxWordListChars + 2);
+    const StandardText standard = standardText(text, analysis.LineBreaksAreSentences);
     TSentenceView view(owner);
     if (size.isValid())
         view.resize(size.expandedTo(MinimumSize));
     if (owner != nullptr)
         CenterOver(owner, &view);
     view.showSentences(QFileInfo(QFile::decodeName(QByteArray::fromStdString(analysis.CurrentFile))).fileName(), text,
-                       analysis.SentenceSpans, analysis.HardWords);
+                       analysis.SentenceSpans, analysis.HardWords, &standard);
     view.exec();
     size = view.size();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The sentence view behind "Show hard sentences": the document's text with every sentence
-// coloured by its reading band and the words of three syllables or more underlined, above it
-// a table of the sentences, hardest first, and a summary line.
+// coloured by its band and the words of three syllables or more underlined, above it a table
+// of the sentences, hardest first, and a summary line. It shows the standard sentences with
+// their grades, with a switch to Vorlane's own sentence spans and their reading ages.
 
 #include "app/key_preview_dialog.h"
 
@@ -16,6 +17,7 @@
 
 class QLabel;
 class QPlainTextEdit;
+class QRadioButton;
 class QTableView;
 
 namespace vorlane {
@@ -39,20 +41,37 @@ public:
     ~TSentenceView() override;
 
     // Shows `workingText` (the bytes the spans index) with its spans and hard words;
-    // `fileName` becomes the title.
+    // `fileName` becomes the title. With `standard` (the standard model of the same text) the
+    // standard sentences show first and the switch between the two is offered.
     void showSentences(const QString& fileName, std::string_view workingText, const SentenceSpanList& spans,
-                       const std::vector<CountedWord>& hardWords);
+                       const std::vector<CountedWord>& hardWords, const StandardText* standard = nullptr);
 
+    // Shows the standard sentences or Vorlane's own (when there are standard ones).
+    void showMode(SentenceMode mode);
+    SentenceMode mode() const;
+    // The selected rows as copied: a header line, then a tab-separated line per row.
+    QString selectedRowsText() const;
+    // Writes the table as CSV to `path` through a temporary file that replaces it, readable by
+    // the user alone; false (with a message) when it cannot be written.
+    bool writeCsv(const QString& path);
+    void hbExportCsvClick();
+
+    QRadioButton* rbStandardSentences;
+    QRadioButton* rbVorlaneSentences;
     QLabel* lblSummary;
     QLabel* lblLegend;
     QTableView* tblSentences;
     QPlainTextEdit* reText;
     THotLabel* hbClose;
+    THotLabel* hbExportCsv;
 
 private:
     void selectRow(const QModelIndex& current);
+    void copyRows();
 
-    std::unique_ptr<SentenceViewContent> m_content;
+    std::unique_ptr<SentenceViewContent> m_ownContent;
+    std::unique_ptr<SentenceViewContent> m_standardContent;
+    const SentenceViewContent* m_content = nullptr; // the one shown
     SentenceTableModel* m_model = nullptr;
     SentenceViewHighlighter* m_highlighter = nullptr;
 };

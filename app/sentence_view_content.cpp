@@ -57,6 +57,15 @@ ReadingBand readingBandOf(std::optional<double> readingAge)
     return *readingAge >= 14 ? ReadingBand::Stronger : ReadingBand::Light;
 }
 
+ReadingBand gradeBandOf(std::optional<double> grade, int words)
+{
+    if (!grade || words < MinBandedWords || !(*grade >= 9))
+        return ReadingBand::Easy;
+    if (*grade >= 16)
+        return ReadingBand::Strongest;
+    return *grade >= 12 ? ReadingBand::Stronger : ReadingBand::Light;
+}
+
 QColor bandColor(ReadingBand band)
 {
     switch (band) {
@@ -105,6 +114,38 @@ SentenceViewContent sentenceViewContent(std::string_view workingText, const Sent
     return content;
 }
 
+SentenceViewContent standardSentenceViewContent(std::string_view workingText, const StandardText& model)
+{
+    SentenceViewContent content;
+    content.mode = SentenceMode::Standard;
+    content.text = textBoxLines(workingText);
+    const QString& text = content.text;
+    content.sentences.reserve(model.sentences.size());
+    ShownPositions positions(workingText);
+    for (const StandardSentence& sentence : model.sentences) {
+        ShownSentence shown;
+        const qsizetype start = std::min(positions.at(sentence.start), text.size());
+        const qsizetype end = std::min(positions.at(sentence.start + sentence.length), text.size());
+        shown.start = start;
+        shown.length = end - start;
+        shown.grade = sentence.grade;
+        shown.words = sentence.words;
+        shown.syllables = sentence.syllables;
+        shown.band = gradeBandOf(shown.grade, shown.words);
+        content.sentences.push_back(shown);
+    }
+    ShownPositions wordPositions(workingText);
+    for (const StandardWord& word : model.words) {
+        if (word.syllables < 3)
+            continue;
+        const qsizetype start = std::min(wordPositions.at(word.start), text.size());
+        const qsizetype end = std::min(wordPositions.at(word.start + word.length), text.size());
+        if (end > start)
+            content.hardWords.push_back({start, end - start});
+    }
+    return content;
+}
+
 QString sentenceBeginning(const QString& text, const ShownSentence& sentence, qsizetype maxCharacters)
 {
     QString beginning = text.mid(sentence.start, std::min(sentence.length, maxCharacters));
@@ -131,6 +172,28 @@ QString sentenceSummary(const std::vector<ShownSentence>& sentences)
     const QLocale locale;
     return QStringLiteral("%1 sentences, %2 at reading age 14 and over, %3 at 18 and over; the longest has %4 words.")
         .arg(locale.toString(listed), locale.toString(atLeast14), locale.toString(atLeast18), locale.toString(longest));
+}
+
+QString standardSentenceSummary(const std::vector<ShownSentence>& sentences)
+{
+    int listed = 0, atLeast12 = 0, atLeast16 = 0, longest = 0;
+    for (const ShownSentence& sentence : sentences) {
+        if (sentence.length == 0)
+            continue;
+        ++listed;
+        atLeast12 += sentence.band == ReadingBand::Stronger || sentence.band == ReadingBand::Strongest ? 1 : 0;
+        atLeast16 += sentence.band == ReadingBand::Strongest ? 1 : 0;
+        longest = std::max(longest, sentence.words);
+    }
+    const QLocale locale;
+    return QStringLiteral("%1 sentences, %2 at grade 12 and over, %3 at grade 16 and over; the longest has %4 words.")
+        .arg(locale.toString(listed), locale.toString(atLeast12), locale.toString(atLeast16), locale.toString(longest));
+}
+
+QString contentSummary(const SentenceViewContent& content)
+{
+    return content.mode == SentenceMode::Standard ? standardSentenceSummary(content.sentences)
+                                                  : sentenceSummary(content.sentences);
 }
 
 } // namespace vorlane::app

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "analysis/sentence_spans.h"
+#include "analysis/standard/standard_text.h"
 
 namespace vorlane::app {
 
@@ -22,12 +23,25 @@ ReadingBand readingBandOf(std::optional<double> readingAge);
 // Background of a band: none for Easy, then calm tints under which black text stays legible.
 QColor bandColor(ReadingBand band);
 
+// Which sentences the view shows: the standard ones (words and sentences as a reader sees
+// them, each with its Flesch-Kincaid grade) or Vorlane's own spans with their reading ages.
+enum class SentenceMode { Standard, Vorlane };
+
+// Standard sentences of fewer words get no band and sort after the others (headings,
+// fragments of dialogue).
+inline constexpr int MinBandedWords = 5;
+
+// The band of a standard sentence by its unrounded Flesch-Kincaid grade: under 9 none, from 9
+// light, from 12 stronger, from 16 strongest; none under MinBandedWords words.
+ReadingBand gradeBandOf(std::optional<double> grade, int words);
+
 // A span as the view shows it. Positions are in the shown text, without the blanks and line
 // breaks at either end of the span.
 struct ShownSentence {
     qsizetype start = 0;
     qsizetype length = 0; // 0: only blanks and line breaks, not listed
-    std::optional<double> readingAge;
+    std::optional<double> readingAge; // Vorlane's own spans
+    std::optional<double> grade;      // standard sentences
     int words = 0;
     int syllables = 0;
     ReadingBand band = ReadingBand::Easy;
@@ -39,6 +53,7 @@ struct ShownRange {
 };
 
 struct SentenceViewContent {
+    SentenceMode mode = SentenceMode::Vorlane;
     QString text;                          // as textBoxLines() makes it: one character per line break
     std::vector<ShownSentence> sentences;  // every span, in document order
     std::vector<ShownRange> hardWords;     // in document order
@@ -48,6 +63,10 @@ struct SentenceViewContent {
 SentenceViewContent sentenceViewContent(std::string_view workingText, const SentenceSpanList& spans,
                                         const std::vector<CountedWord>& hardWords);
 
+// The standard sentences of `workingText` (`model` made on it) and its words of 3 or more
+// syllables.
+SentenceViewContent standardSentenceViewContent(std::string_view workingText, const StandardText& model);
+
 // The sentence's first `maxCharacters` characters on one line (line breaks as spaces), with
 // "..." when it goes on.
 QString sentenceBeginning(const QString& text, const ShownSentence& sentence, qsizetype maxCharacters = 80);
@@ -55,5 +74,10 @@ QString sentenceBeginning(const QString& text, const ShownSentence& sentence, qs
 // "12 sentences, 3 at reading age 14 and over, 1 at 18 and over; the longest has 41 words."
 // over the listed sentences (those with a length).
 QString sentenceSummary(const std::vector<ShownSentence>& sentences);
+// "12 sentences, 3 at grade 12 and over, 1 at grade 16 and over; the longest has 41 words."
+// over standard sentences; the counts at a grade take banded sentences only.
+QString standardSentenceSummary(const std::vector<ShownSentence>& sentences);
+// The summary that suits the content's mode.
+QString contentSummary(const SentenceViewContent& content);
 
 } // namespace vorlane::app

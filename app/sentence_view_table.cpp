@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "analysis/document_figures.h"
+
 namespace vorlane::app {
 
 namespace {
@@ -17,6 +19,27 @@ double readingAgeKey(const ShownSentence& sentence)
 double syllablesPerWord(const ShownSentence& sentence)
 {
     return sentence.words > 0 ? static_cast<double>(sentence.syllables) / sentence.words : 0.0;
+}
+
+std::optional<double> scoreOf(const ShownSentence& sentence, SentenceMode mode)
+{
+    return mode == SentenceMode::Standard ? sentence.grade : sentence.readingAge;
+}
+
+// The whole sentence on one line.
+QString wholeSentence(const QString& text, const ShownSentence& sentence)
+{
+    return sentenceBeginning(text, sentence, std::max<qsizetype>(sentence.length, 1));
+}
+
+// A cell of tab-separated text: tabs and line breaks inside it become spaces.
+QString tabField(QString text)
+{
+    for (QChar& c : text) {
+        if (c == u'\t' || c == u'\n' || c == u'\r' || c == QChar::LineSeparator)
+            c = u' ';
+    }
+    return text;
 }
 
 } // namespace
@@ -50,16 +73,21 @@ QVariant SentenceTableModel::data(const QModelIndex& index, int role) const
     if (!index.isValid() || index.row() >= rowCount())
         return {};
     const ShownSentence& sentence = sentenceAt(index.row());
+    const bool standard = m_content.mode == SentenceMode::Standard;
     if (role == Qt::DisplayRole) {
         const QLocale locale;
+        const std::optional<double> score = scoreOf(sentence, m_content.mode);
         switch (index.column()) {
-        case ReadingAge: return sentence.readingAge ? locale.toString(*sentence.readingAge, 'f', 2) : QString();
+        case ReadingAge: return score ? locale.toString(*score, 'f', 2) : QString();
         case Words: return locale.toString(sentence.words);
         case SyllablesPerWord: return sentence.words > 0 ? locale.toString(syllablesPerWord(sentence), 'f', 2) : QString();
-        case Beginning: return sentenceBeginning(m_content.text, sentence);
+        case Beginning:
+            return standard ? wholeSentence(m_content.text, sentence) : sentenceBeginning(m_content.text, sentence);
         default: return {};
         }
     }
+    if (role == Qt::ToolTipRole && index.column() == Beginning && standard)
+        return m_content.text.mid(sentence.start, sentence.length);
     if (role == Qt::TextAlignmentRole && index.column() != Beginning)
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
     if (role == Qt::BackgroundRole && index.column() == ReadingAge && sentence.band != ReadingBand::Easy)
@@ -72,7 +100,8 @@ QVariant SentenceTableModel::headerData(int section, Qt::Orientation orientation
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
     switch (section) {
-    case ReadingAge: return QStringLiteral("Reading age");
+    case ReadingAge:
+        return m_content.mode == SentenceMode::Standard ? QStringLiteral("Grade") : QStringLiteral("Reading age");
     case Words: return QStringLiteral("Words");
     case SyllablesPerWord: return QStringLiteral("Syllables per word");
     case Beginning: return QStringLiteral("Sentence");
@@ -93,7 +122,22 @@ void SentenceTableModel::sort(int column, Qt::SortOrder order)
     };
     const auto sentence = [&](int i) -> const ShownSentence& { return sentences[static_cast<std::size_t>(i)]; };
     switch (column) {
-    case ReadingAge: sortBy([&](int i) { return readingAgeKey(sentence(i)); }); break;
+    case ReadingAge:
+        if (m_content.mode == SentenceMode::Standard) {
+            // Sentences without a band go last in either order, by grade among themselves.
+            std::stable_sort(m_rows.begin(), m_rows.end(), [&](int a, int b) {
+                const bool shortA = sentence(a).words < MinBandedWords;
+                const bool shortB = sentence(b).words < MinBandedWords;
+                if (shortA != shortB)
+                    return shortB;
+                const double keyA = sentence(a).grade.value_or(0);
+                const double keyB = sentence(b).grade.value_or(0);
+                return order == Qt::AscendingOrder ? keyA < keyB : keyB < keyA;
+            });
+        } else {
+            sortBy([&](int i) { return readingAgeKey(sentence(i)); });
+        }
+        break;
     case Words: sortBy([&](int i) { return sentence(i).words; }); break;
     case SyllablesPerWord: sortBy([&](int i) { return syllablesPerWord(sentence(i)); }); break;
     case Beginning: {
@@ -115,6 +159,45 @@ void SentenceTableModel::sort(int column, Qt::SortOrder order)
                                  index.column()));
     changePersistentIndexList(before, after);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+QString SentenceTableModel::rowsText(QList<int> rows) const
+{
+    std::sort(rows.begin(), rows.end());
+    QStringList cells;
+    for (int column = 0; column < ColumnCount; ++column)
+        cells.append(headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
+    QStringList lines{cells.join(QLatin1Char('\t'))};
+    for (const int row : rows) {
+        if (row < 0 || row >= rowCount())
+            continue;
+        cells.clear();
+        for (int column = 0; column < Beginning; ++column)
+            cells.append(data(index(row, column), Qt::DisplayRole).toString());
+        cells.append(tabField(wholeSentence(m_content.text, sentenceAt(row))));
+        lines.append(cells.join(QLatin1Char('\t')));
+    }
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+std::string SentenceTableModel::csvText() const
+{
+    std::string text;
+    for (int column = 0; column < ColumnCount; ++column) {
+        text += column > 0 ? "," : "";
+        text += csvField(headerData(column, Qt::Horizontal, Qt::DisplayRole).toString().toStdString());
+    }
+    text += "\r\n";
+    const QLocale c = QLocale::c();
+    for (int row = 0; row < rowCount(); ++row) {
+        const ShownSentence& sentence = sentenceAt(row);
+        const std::optional<double> score = scoreOf(sentence, m_content.mode);
+        text += score ? c.toString(*score, 'f', 2).toStdString() : std::string();
+        text += ',' + std::to_string(sentence.words) + ',';
+        text += sentence.words > 0 ? c.toString(syllablesPerWord(sentence), 'f', 2).toStdString() : std::string();
+        text += ',' + csvField(wholeSentence(m_content.text, sentence).toStdString()) + "\r\n";
+    }
+    return text;
 }
 
 } // namespace vorlane::app

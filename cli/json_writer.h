@@ -44,6 +44,14 @@ public:
 
     // Hands everything written so far to the stream.
     void flush();
+    // The stream, with everything written so far handed to it: for a value that code of its
+    // own writes straight to the stream, after the key (or with its own comma and key).
+    std::ostream& stream()
+    {
+        flush();
+        m_firstKey = false;
+        return m_out;
+    }
 
 private:
     std::ostream& m_out;

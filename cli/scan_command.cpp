@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <exception>
+#include <future>
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -17,14 +18,18 @@
 #include "analysis/char_classes.h"
 #include "analysis/document_figures.h"
 #include "analysis/file_io.h"
+#include "analysis/repetition/text_repetition.h"
+#include "analysis/standard/standard_text.h"
 #include "analysis/statistics_text.h"
 #include "analysis/working_folder.h"
 #include "json_text.h"
 #include "json_writer.h"
+#include "repetition_text.h"
 #include "ordered_jobs.h"
 #include "scan_inputs.h"
 #include "scan_options.h"
 #include "sentence_spans_text.h"
+#include "standard_json.h"
 #include "vorlane_version.h"
 #include "word_list_text.h"
 
@@ -55,12 +60,22 @@ std::string workingText(const Analysis& analysis)
     return isExistingFile(workingFile) ? readWholeFile(workingFile) : std::string();
 }
 
-void printLabels(const std::string& file, const Analysis& analysis, const ScanOptions& options, std::ostream& out)
+// The standard figures of a document, when asked for, and the working text they were made on.
+struct StandardPart {
+    std::optional<StandardFigures> figures;
+    std::string text;
+};
+
+void printLabels(const std::string& file, const Analysis& analysis, const ScanOptions& options,
+                 const StandardPart& standard, std::ostream& out)
 {
     const TReadibility& record = analysis.Readibility;
     out << file << '\n'
         << replaceCrLf(statisticsLabelText(record, NumberFormat{})) << '\n'
-        << replaceCrLf(readabilityLabelText(record)) << "\n\n";
+        << replaceCrLf(readabilityLabelText(record)) << '\n';
+    if (standard.figures)
+        writeStandardLines(out, *standard.figures);
+    out << '\n';
     // Each list ends with an empty line; the occurrence blocks carry their own.
     if (options.words)
         out << replaceCrLf(analysis.WordsAtoZ) << '\n';
@@ -72,6 +87,8 @@ void printLabels(const std::string& file, const Analysis& analysis, const ScanOp
         writeHardestSentences(out, analysis.SentenceSpans, workingText(analysis));
         out << '\n';
     }
+    if (options.repetition)
+        writeRepetitionLists(out, textRepetition(workingText(analysis), analysis.LineBreaksAreSentences));
 }
 
 // The keys of the JSON object, in their order. A key whose value grows with the document
@@ -150,7 +167,23 @@ void writeTextKey(JsonWriter& json, const Analysis& analysis)
     json.endBytes();
 }
 
-void printJson(const std::string& file, const Analysis& analysis, const ScanOptions& options, std::ostream& out)
+// "standard", and with the sentences "standard_sentences", written as they are found.
+void writeStandardKeys(JsonWriter& json, const StandardPart& standard, const ScanOptions& options)
+{
+    // These writers put their own comma and key before their value.
+    writeStandardJson(json.stream(), *standard.figures);
+    if (options.sentences)
+        writeStandardSentencesJson(json.stream(), standard.text, options.lineBreaksAreSentences);
+}
+
+void writeRepetitionKey(JsonWriter& json, const Analysis& analysis)
+{
+    json.key("repetition");
+    writeRepetitionJson(json.stream(), textRepetition(workingText(analysis), analysis.LineBreaksAreSentences));
+}
+
+void printJson(const std::string& file, const Analysis& analysis, const ScanOptions& options,
+               const StandardPart& standard, std::ostream& out)
 {
     JsonWriter json(out);
     try {
@@ -161,6 +194,10 @@ void printJson(const std::string& file, const Analysis& analysis, const ScanOpti
             writeOccurrencesKey(json, analysis);
         if (options.sentences)
             writeSentenceSpansKey(json, analysis);
+        if (standard.figures)
+            writeStandardKeys(json, standard, options);
+        if (options.repetition)
+            writeRepetitionKey(json, analysis);
         if (options.text)
             writeTextKey(json, analysis);
         json.endObject();
@@ -200,7 +237,8 @@ void findOccurrences(const std::string& word, Analysis& analysis)
 }
 
 // Analyses one file as the first document of a run. Returns false when it could not be read.
-bool scanFile(const std::string& file, const ScanOptions& options, const WorkingFolder& folder,
+// `standardThreads`: the threads that the standard figures of one document may use.
+bool scanFile(const std::string& file, const ScanOptions& options, unsigned standardThreads, const WorkingFolder& folder,
               std::ostream& out, std::ostream& err)
 {
     if (!isExistingFile(file)) {
@@ -214,14 +252,25 @@ bool scanFile(const std::string& file, const ScanOptions& options, const Working
     analysis.CollectSentenceSpans = options.sentences;
     try {
         analysis.AnalyzeDocument(file);
+        // The standard figures are made while the word lists are built: both only read the text.
+        StandardPart standard;
+        std::future<StandardFigures> standardFigures;
+        if (options.standard) {
+            standard.text = workingText(analysis);
+            standardFigures = std::async(std::launch::async, [&] {
+                return vorlane::standardFigures(standard.text, options.lineBreaksAreSentences, standardThreads);
+            });
+        }
         if (options.json || options.words || options.byFrequency || options.occurrences)
             buildWordLists(file, analysis, err);
         if (options.occurrences)
             findOccurrences(*options.occurrences, analysis);
+        if (standardFigures.valid())
+            standard.figures = standardFigures.get();
         if (options.json)
-            printJson(file, analysis, options, out);
+            printJson(file, analysis, options, standard, out);
         else
-            printLabels(file, analysis, options, out);
+            printLabels(file, analysis, options, standard, out);
     } catch (const std::exception& error) {
         err << error.what() << '\n';
         return false;
@@ -230,8 +279,8 @@ bool scanFile(const std::string& file, const ScanOptions& options, const Working
 }
 
 // One input in the labels or JSON form, written to `out`.
-JobOutput scanInput(const FolderEntry& input, const ScanOptions& options, const WorkingFolder& folder,
-                    std::ostream& out)
+JobOutput scanInput(const FolderEntry& input, const ScanOptions& options, unsigned standardThreads,
+                    const WorkingFolder& folder, std::ostream& out)
 {
     JobOutput output;
     if (!input.error.empty()) {
@@ -240,7 +289,7 @@ JobOutput scanInput(const FolderEntry& input, const ScanOptions& options, const 
         return output;
     }
     std::ostringstream err;
-    output.read = scanFile(input.path, options, folder, out, err);
+    output.read = scanFile(input.path, options, standardThreads, folder, out, err);
     output.err = std::move(err).str();
     return output;
 }
@@ -275,18 +324,22 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     try {
         const std::vector<FolderEntry> inputs = expandScanArguments(options->files, options->recursive);
         if (options->csv)
-            out << figuresCsvHeader();
+            out << scanCsvHeader(options->standard);
+        // The cores that the files analysed at a time leave to each file's standard figures.
+        const unsigned jobs = options->jobs > 0 ? options->jobs : defaultJobs();
+        const unsigned standardThreads = std::max<unsigned>(
+            1, defaultJobs() / static_cast<unsigned>(std::clamp<std::size_t>(inputs.size(), 1, jobs)));
         // Each thread analyses in a working folder of its own.
         const auto makeTask = [&]() -> JobTask {
             auto folder = std::make_shared<const WorkingFolder>();
-            return [&options, &inputs, folder](std::size_t index, std::ostream& itemOut) {
-                return options->csv
-                           ? scanCsvLine(inputs[index], options->lineBreaksAreSentences, folder->path(), itemOut)
-                           : scanInput(inputs[index], *options, *folder, itemOut);
+            return [&options, &inputs, standardThreads, folder](std::size_t index, std::ostream& itemOut) {
+                return options->csv ? scanCsvLine(inputs[index], options->lineBreaksAreSentences, folder->path(),
+                                                  itemOut, options->standard)
+                                    : scanInput(inputs[index], *options, standardThreads, *folder, itemOut);
             };
         };
         bool allRead = true;
-        runOrderedJobs(inputs.size(), options->jobs > 0 ? options->jobs : defaultJobs(), makeTask, out,
+        runOrderedJobs(inputs.size(), jobs, makeTask, out,
                        [&](JobOutput&& output) {
                            err << output.err;
                            allRead = allRead && output.read;

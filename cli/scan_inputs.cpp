@@ -2,6 +2,7 @@
 
 #include "analysis/analysis.h"
 #include "analysis/document_figures.h"
+#include "analysis/standard/standard_document.h"
 
 namespace vorlane::cli {
 
@@ -19,21 +20,29 @@ std::vector<FolderEntry> expandScanArguments(const std::vector<std::string>& arg
     return inputs;
 }
 
+std::string scanCsvHeader(bool standard)
+{
+    return standard ? standardFiguresCsvHeader() : figuresCsvHeader();
+}
+
 JobOutput scanCsvLine(const FolderEntry& input, bool lineBreaksAreSentences, const std::string& workingFolder,
-                      std::ostream& out)
+                      std::ostream& out, bool standard)
 {
     DocumentFigures figures;
     if (input.error.empty()) {
         Analysis analysis(workingFolder);
         analysis.LineBreaksAreSentences = lineBreaksAreSentences;
-        analysis.WritesWorkingFile = false; // the line holds figures alone
+        // The standard figures are made from the working file; the others need none.
+        analysis.WritesWorkingFile = standard;
         figures = analyzeDocumentFigures(analysis, input.path);
+        if (standard)
+            addStandardFigures(figures, analysis);
     } else {
         figures.file = input.path;
         figures.error = input.error;
     }
     JobOutput output;
-    out << figuresCsvLine(figures);
+    out << (standard ? standardFiguresCsvLine(figures) : figuresCsvLine(figures));
     if (!figures.error.empty()) {
         output.err = figures.error + '\n';
         output.read = false;

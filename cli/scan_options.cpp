@@ -7,7 +7,8 @@ namespace vorlane::cli {
 
 const char* const UsageText =
     "Usage: vorlane-scan [--no-linebreak-sentences] [--json] [--text] [--words] [--by-frequency]\n"
-    "                    [--occurrences WORD] [--sentences] [--csv] [--recursive] [--jobs N] FILE...\n"
+    "                    [--occurrences WORD] [--sentences] [--standard] [--repetition] [--csv]\n"
+    "                    [--recursive] [--jobs N] FILE...\n"
     "Analyses each document (.txt, .htm, .html, .rtf, .docx, .odt, .epub, .md, .markdown;\n"
     "other names are read as plain text)\n"
     "and prints its statistics and readability as the Vorlane window shows them. A FILE that\n"
@@ -26,6 +27,12 @@ const char* const UsageText =
     "                            count in the A to Z list); with --json, key \"occurrences\"\n"
     "  --sentences               the sentences, hardest first: reading age, words, text;\n"
     "                            with --json, key \"sentence_spans\"\n"
+    "  --standard                the published readability measures on sentences and words\n"
+    "                            as a reader sees them: \"key: value\" lines; with --json, key\n"
+    "                            \"standard\" (and with --sentences, \"standard_sentences\");\n"
+    "                            with --csv, ten more columns\n"
+    "  --repetition              the repeated words, phrases and sentence openers (function\n"
+    "                            words left out); with --json, key \"repetition\" with echoes\n"
     "  --help                    show this text\n"
     "  --version                 show the version\n"
     "\n"
@@ -52,8 +59,8 @@ bool optionsAgree(const ScanOptions& options, std::string& error)
         error = "--csv and --json exclude each other";
         return false;
     }
-    if (options.csv && (options.text || options.words || options.byFrequency || options.occurrences)) {
-        error = "--csv has no room for --text, --words, --by-frequency or --occurrences";
+    if (options.csv && (options.text || options.words || options.byFrequency || options.occurrences || options.repetition)) {
+        error = "--csv has no room for --text, --words, --by-frequency, --occurrences or --repetition";
         return false;
     }
     return true;
@@ -109,6 +116,10 @@ std::optional<ScanOptions> parseScanOptions(const std::vector<std::string>& args
             options.occurrences = arg.substr(std::string_view("--occurrences=").size());
         } else if (arg == "--sentences") {
             options.sentences = true;
+        } else if (arg == "--standard") {
+            options.standard = true;
+        } else if (arg == "--repetition") {
+            options.repetition = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else if (arg == "--version") {

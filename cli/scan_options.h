@@ -18,6 +18,8 @@ struct ScanOptions {
     bool byFrequency = false; // labels: add the by-count word list
     std::optional<std::string> occurrences; // the word whose lines are listed
     bool sentences = false; // the sentence spans; without --json, hardest first
+    bool standard = false;  // the standard measures on ICU sentences and words
+    bool repetition = false; // repeated words, phrases, sentence openers (and echoes in JSON)
     bool help = false;
     bool version = false;
     std::vector<std::string> files;

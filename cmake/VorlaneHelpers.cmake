@@ -11,6 +11,26 @@ function(vorlane_target_defaults target)
   endif()
 endfunction()
 
+# Qt's headers are most of what a window's source file compiles; precompiling the common ones once
+# per target saves that on a fresh build. With a compiler cache (CMAKE_CXX_COMPILER_LAUNCHER=ccache)
+# the cache serves repeated builds better, and precompiled headers would defeat it, so they are off
+# there by default.
+if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache")
+  set(vorlane_pch_default OFF)
+else()
+  set(vorlane_pch_default ON)
+endif()
+option(VORLANE_PCH "Precompile the common Qt headers of the Qt targets" ${vorlane_pch_default})
+
+function(vorlane_qt_precompiled_headers target)
+  if(VORLANE_PCH)
+    target_precompile_headers(${target} PRIVATE
+      <QApplication> <QWidget> <QDialog> <QLabel> <QString> <QStringList> <QList>
+      <QObject> <QTimer> <QFile> <QFileInfo> <QDir> <QLocale> <QKeyEvent> <QFont> <QScreen>
+      <string> <vector> <memory>)
+  endif()
+endfunction()
+
 # The tests of a sanitizer build (and the programs they start) run with stricter checks than
 # the runtime's defaults and a stack trace with every report of undefined behaviour.
 set(VORLANE_SANITIZER_ENVIRONMENT "")
@@ -28,6 +48,7 @@ function(add_unit_test)
   if(T_QT)
     add_executable(${T_NAME} ${T_SOURCES} ${PROJECT_SOURCE_DIR}/tests/support/qt_test_main.cpp)
     target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} Qt6::Widgets GTest::gtest)
+    vorlane_qt_precompiled_headers(${T_NAME})
   else()
     add_executable(${T_NAME} ${T_SOURCES})
     target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
@@ -35,5 +56,8 @@ function(add_unit_test)
   vorlane_target_defaults(${T_NAME})
   target_compile_definitions(${T_NAME} PRIVATE VORLANE_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data")
   set(environment ${T_ENVIRONMENT} ${VORLANE_SANITIZER_ENVIRONMENT})
-  gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${environment}")
+  # Listing a program's tests waits for ctest: the build then runs no test program, which in a
+  # sanitizer build costs as much as a compile.
+  gtest_discover_tests(${T_NAME} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "${environment}")
 endfunction()

@@ -52,7 +52,8 @@ std::string WordTableRows(const std::vector<std::string>& entries)
 }
 
 std::vector<std::string> ComposeReportLines(std::string_view statisticsCaption, std::string_view readabilityCaption,
-                                            const WordCountList& words, std::string_view siteAddress)
+                                            const WordCountList& words, std::string_view siteAddress,
+                                            std::string_view standardCaption)
 {
     std::string report;
     appendHeading(report, "Statistics");
@@ -61,6 +62,11 @@ std::vector<std::string> ComposeReportLines(std::string_view statisticsCaption, 
     appendHeading(report, "Flesch-Kincaid Readability Rating");
     report.append(readabilityCaption);
     appendLineBreaks(report, 3);
+    if (!standardCaption.empty()) {
+        appendHeading(report, "Standard measures");
+        report.append(standardCaption);
+        appendLineBreaks(report, 3);
+    }
     appendHeading(report, "Word Frequency A to Z");
     report.append(WordTableRows(tableEntries(words, false)));
     appendLineBreaks(report, 3);

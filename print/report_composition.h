@@ -19,8 +19,11 @@ std::string WordTableRows(const std::vector<std::string>& entries);
 // Every line of the report, in printing order, line breaks removed. The captions are the
 // texts of the statistics and readability labels (lines separated by CR LF); the word lists
 // are `words` A to Z and by count, an entry "word - count" with the word decoded for display.
+// A `standardCaption` (the standard figures' "key: value" lines, separated by CR LF) adds a
+// "Standard measures" block after the readability block; without it the report is as before.
 std::vector<std::string> ComposeReportLines(std::string_view statisticsCaption, std::string_view readabilityCaption,
-                                            const WordCountList& words, std::string_view siteAddress);
+                                            const WordCountList& words, std::string_view siteAddress,
+                                            std::string_view standardCaption = {});
 
 // "Vorlane: " followed by the file name of `documentPath` (after the last '/', extension kept).
 std::string ReportTitle(std::string_view documentPath);

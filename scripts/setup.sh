@@ -10,6 +10,7 @@ packages=(
   poppler-utils fonts-dejavu-core fonts-liberation2 libcups2-dev
   time
   libzip-dev libexpat1-dev libmd4c-dev
+  libicu-dev festlex-cmu
   desktop-file-utils appstream
   clang libclang-rt-14-dev
   "$@"

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "analysis/analysis.h"
+#include "analysis/standard/standard_document.h"
 #include "analysis/working_folder.h"
 #include "app/file_list_box.h"
 #include "app/folder_overview_model.h"
@@ -141,14 +142,17 @@ TEST_F(FolderOverviewTest, ExportedCsvReadsBackAsVorlaneScanWritesItAndCopyGives
     overview.showFolder(docsFolder(), QLatin1String(AllDocuments), false, 2);
     waitFilled(overview);
 
-    // What vorlane-scan --csv --no-linebreak-sentences writes for the folder's documents.
-    std::string expected = figuresCsvHeader();
+    // What vorlane-scan --csv --standard --no-linebreak-sentences writes for the folder's documents.
+    std::string expected = standardFiguresCsvHeader();
     {
         WorkingFolder work;
         Analysis analysis(work.path());
         analysis.LineBreaksAreSentences = false;
-        for (const char* name : {"a, \"quoted\" name.txt", "page.html", "plain.txt"})
-            expected += figuresCsvLine(analyzeDocumentFigures(analysis, docs() + name));
+        for (const char* name : {"a, \"quoted\" name.txt", "page.html", "plain.txt"}) {
+            DocumentFigures figures = analyzeDocumentFigures(analysis, docs() + name);
+            addStandardFigures(figures, analysis);
+            expected += standardFiguresCsvLine(figures);
+        }
     }
     const std::string target = app.path() + "export.csv";
     const int dialogs = testing::runAnsweringModals([&] { overview.btnExportCsvClick(); }, [&](QWidget* modal) {
@@ -175,7 +179,7 @@ TEST_F(FolderOverviewTest, ExportedCsvReadsBackAsVorlaneScanWritesItAndCopyGives
     const QStringList lines = QApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_EQ(3, lines.size());
     EXPECT_EQ(QStringLiteral("File\tKind\tWords\tSentences\tSyllables\tWords per sentence\tSyllables per word\t"
-                             "Reading age\tGrade level\tReadability"),
+                             "Reading age\tGrade level\tReadability\tReading Ease\tFlesch-Kincaid grade"),
               lines[0]);
     EXPECT_TRUE(lines[1].startsWith(QStringLiteral("a, \"quoted\" name.txt\ttext\t32\t"))) << lines[1].toStdString();
     EXPECT_TRUE(lines[2].startsWith(QStringLiteral("plain.txt\ttext\t14\t"))) << lines[2].toStdString();
@@ -240,6 +244,42 @@ TEST_F(FolderOverviewTest, OpenedFromTheMainWindowItHandsADoubleClickedDocumentO
     ASSERT_NE(nullptr, overview);
     EXPECT_EQ(QSize(640, 330), overview->size());
     EXPECT_TRUE(MessageBox::recordedMessages().isEmpty());
+}
+
+} // namespace
+} // namespace vorlane::app
+
+namespace vorlane::app {
+namespace {
+
+TEST(FolderOverviewModelStandard, ReadingEaseAndGradeColumnsSortAsNumbers)
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const auto figuresOf = [](const char* file, const char* text) {
+        DocumentFigures figures;
+        figures.file = file;
+        figures.kind = "text";
+        figures.standard = standardText(text, true).figures;
+        return figures;
+    };
+    std::vector<DocumentFigures> rows;
+    rows.push_back(figuresOf("/d/cat.txt", "The cat sat on the mat. The dog ran to the park. We had fun in the sun."));
+    rows.push_back(figuresOf("/d/hard.txt", "Extraordinarily complicated administrative regulations invariably "
+                                            "necessitate considerable interpretation."));
+    rows.push_back(figuresOf("/d/none.txt", "..."));
+    FolderOverviewModel model;
+    model.append(std::move(rows));
+    EXPECT_EQ(QStringLiteral("Reading\nEase"), model.headerData(FolderOverviewModel::ReadingEaseColumn, Qt::Horizontal));
+    EXPECT_EQ(QStringLiteral("116.15"), model.index(0, FolderOverviewModel::ReadingEaseColumn).data().toString());
+    EXPECT_EQ(QStringLiteral("-1.45"), model.index(0, FolderOverviewModel::FleschKincaidColumn).data().toString());
+    EXPECT_EQ(QStringLiteral("43.58"), model.index(1, FolderOverviewModel::FleschKincaidColumn).data().toString());
+    EXPECT_EQ(QString(), model.index(2, FolderOverviewModel::ReadingEaseColumn).data().toString());
+    const auto key = [&](int row) {
+        return model.index(row, FolderOverviewModel::FleschKincaidColumn).data(FolderOverviewModel::SortRole).toDouble();
+    };
+    EXPECT_LT(key(0), key(1));
+    EXPECT_LT(key(2), key(0)); // no value sorts below every number
+    QLocale::setDefault(QLocale::c());
 }
 
 } // namespace

@@ -170,7 +170,7 @@ TEST_F(MainWindowKeyboard, TabWalksEveryControlOfTheWindowInOneLoopOnBothPages)
     control(*window, "lsDir")->setFocus();
     // Of the two radio buttons, Tab stops at the checked one (the arrow keys move between them).
     const QStringList frequencyPage =
-        QStringList({"lbFiles", "PageControl1", "rbAtoZ", "lbWords", "hbViewOccurrences"}) + bottom;
+        QStringList({"lbFiles", "PageControl1", "hbRepeatedWords", "rbAtoZ", "lbWords", "hbViewOccurrences"}) + bottom;
     EXPECT_EQ(frequencyPage, walk(frequencyPage.size(), true));
     backwards = frequencyPage;
     std::reverse(backwards.begin(), backwards.end());
@@ -178,7 +178,7 @@ TEST_F(MainWindowKeyboard, TabWalksEveryControlOfTheWindowInOneLoopOnBothPages)
 
     control<QRadioButton>(*window, "RadioButton1")->setChecked(true);
     control(*window, "PageControl1")->setFocus();
-    EXPECT_EQ(QStringList({"RadioButton1", "lbWords"}), walk(2, true));
+    EXPECT_EQ(QStringList({"hbRepeatedWords", "RadioButton1", "lbWords"}), walk(3, true));
 
     // Disabled links are passed over.
     clickFile(*window, QStringLiteral("empty.txt"));

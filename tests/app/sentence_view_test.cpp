@@ -9,7 +9,10 @@
 #include "app/sentence_view_table.h"
 #include "tests/support/scratch_folder.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QElapsedTimer>
+#include <QRadioButton>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTableView>
@@ -151,7 +154,9 @@ TEST(SentenceView, EscClosesAndTabReachesTableAndText)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(view.reText, QApplication::focusWidget());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(view.hbClose, QApplication::focusWidget()); // links take Tab too
+    EXPECT_EQ(view.hbExportCsv, QApplication::focusWidget()); // links take Tab too
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(view.hbClose, QApplication::focusWidget());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(view.tblSentences, QApplication::focusWidget()) << QApplication::focusWidget()->objectName().toStdString()
                                                                << QApplication::focusWidget()->metaObject()->className();
@@ -202,6 +207,114 @@ TEST(SentenceView, TheLinkIsEnabledForADocumentWithSentences)
     EXPECT_TRUE(link->isEnabled());
     click("b.txt");
     EXPECT_FALSE(link->isEnabled());
+}
+
+} // namespace
+} // namespace vorlane::app
+
+namespace vorlane::app {
+namespace {
+
+// Standard sentences: a short one, an easy one of six words, a hard one, a short heading.
+constexpr char StandardDocument[] = "The cat sat.\nThe cat sat on the mat.\nExtraordinarily complicated administrative "
+                                    "regulations invariably necessitate considerable interpretation.\nChapter Two\n";
+
+struct StandardShown {
+    Analysed doc{StandardDocument};
+    StandardText model = standardText(doc.text, true);
+    TSentenceView view;
+
+    StandardShown()
+    {
+        view.showSentences(QStringLiteral("doc.txt"), doc.text, doc.analysis.SentenceSpans, doc.analysis.HardWords,
+                           &model);
+    }
+    int position(const char* text) const { return static_cast<int>(view.reText->toPlainText().indexOf(QLatin1String(text))); }
+};
+
+TEST(SentenceViewStandard, BandsByGradeInStandardModeAndByReadingAgeInVorlanesOwn)
+{
+    StandardShown shown;
+    EXPECT_EQ(SentenceMode::Standard, shown.view.mode());
+    EXPECT_TRUE(shown.view.rbStandardSentences->isChecked());
+    const int hard = shown.position("complicated");
+    const int easy = shown.position("on the mat");
+    ASSERT_GE(hard, 0);
+    ASSERT_GE(easy, 0);
+    EXPECT_EQ(bandColor(ReadingBand::Strongest), formatAt(*shown.view.reText, hard).background().color());
+    EXPECT_TRUE(formatAt(*shown.view.reText, hard).fontUnderline());
+    EXPECT_EQ(Qt::NoBrush, formatAt(*shown.view.reText, easy).background().style());
+    EXPECT_EQ(QStringLiteral("4 sentences, 1 at grade 12 and over, 1 at grade 16 and over; the longest has 8 words."),
+              shown.view.lblSummary->text());
+    QAbstractItemModel* model = shown.view.tblSentences->model();
+    EXPECT_EQ(QStringLiteral("Grade"), model->headerData(0, Qt::Horizontal).toString());
+    // Hardest first; the sentences under five words after the others.
+    EXPECT_TRUE(model->index(0, SentenceTableModel::Beginning).data().toString().startsWith(QLatin1String("Extra")));
+    EXPECT_EQ(QStringLiteral("The cat sat on the mat."), model->index(1, SentenceTableModel::Beginning).data().toString());
+    EXPECT_EQ(QStringLiteral("6"), model->index(1, SentenceTableModel::Words).data().toString());
+    EXPECT_EQ(QStringLiteral("-1.45"), model->index(1, SentenceTableModel::ReadingAge).data().toString());
+    shown.view.tblSentences->sortByColumn(SentenceTableModel::ReadingAge, Qt::AscendingOrder);
+    EXPECT_EQ(QStringLiteral("The cat sat on the mat."), model->index(0, SentenceTableModel::Beginning).data().toString());
+    EXPECT_GE(model->index(2, SentenceTableModel::Words).data().toString().toInt(), 0);
+    EXPECT_LT(model->index(2, SentenceTableModel::Words).data().toString().toInt(), MinBandedWords);
+
+    // Vorlane's own spans: the reading-age bands and summary as before.
+    QTest::mouseClick(shown.view.rbVorlaneSentences, Qt::LeftButton);
+    EXPECT_EQ(SentenceMode::Vorlane, shown.view.mode());
+    EXPECT_EQ(QStringLiteral("Reading age"), shown.view.tblSentences->model()->headerData(0, Qt::Horizontal).toString());
+    EXPECT_TRUE(shown.view.lblSummary->text().contains(QLatin1String("at reading age 14 and over")));
+    EXPECT_EQ(bandColor(ReadingBand::Strongest),
+              formatAt(*shown.view.reText, shown.position("complicated")).background().color());
+    QTest::mouseClick(shown.view.rbStandardSentences, Qt::LeftButton);
+    EXPECT_EQ(SentenceMode::Standard, shown.view.mode());
+}
+
+TEST(SentenceViewStandard, GradeBands)
+{
+    const struct {
+        std::optional<double> grade;
+        int words;
+        ReadingBand band;
+    } cases[] = {
+        {std::nullopt, 10, ReadingBand::Easy}, {8.99, 10, ReadingBand::Easy},     {9, 10, ReadingBand::Light},
+        {11.99, 10, ReadingBand::Light},       {12, 10, ReadingBand::Stronger},   {15.99, 10, ReadingBand::Stronger},
+        {16, 10, ReadingBand::Strongest},      {30, 4, ReadingBand::Easy},        {30, 5, ReadingBand::Strongest},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.band, gradeBandOf(c.grade, c.words)) << c.grade.value_or(-1) << " " << c.words;
+}
+
+TEST(SentenceViewStandard, CopyAndExportGiveTheWholeSentences)
+{
+    StandardShown shown;
+    shown.view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown.view));
+    QTableView* table = shown.view.tblSentences;
+    table->selectionModel()->select(table->model()->index(1, 0),
+                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    table->selectionModel()->select(table->model()->index(0, 0),
+                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    table->setFocus();
+    QApplication::clipboard()->clear();
+    QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+    const QString copied = QApplication::clipboard()->text();
+    const QStringList lines = copied.split(QLatin1Char('\n'));
+    ASSERT_EQ(4, lines.size()) << copied.toStdString();
+    EXPECT_EQ(QStringLiteral("Grade\tWords\tSyllables per word\tSentence"), lines[0]);
+    // 38 syllables: 0.39 x 8 + 11.8 x 38 / 8 - 15.59 = 43.58.
+    EXPECT_EQ(QStringLiteral("43.58\t8\t4.75\tExtraordinarily complicated administrative regulations invariably "
+                             "necessitate considerable interpretation."),
+              lines[1]);
+    EXPECT_EQ(QStringLiteral("-1.45\t6\t1.00\tThe cat sat on the mat."), lines[2]);
+    EXPECT_EQ(QString(), lines[3]);
+
+    ScratchFolder out;
+    ASSERT_TRUE(shown.view.writeCsv(QString::fromStdString(out.path() + "sentences.csv")));
+    const std::string csv = out.read("sentences.csv");
+    EXPECT_EQ(0, csv.rfind("Grade,Words,Syllables per word,Sentence\r\n", 0)) << csv;
+    EXPECT_NE(std::string::npos, csv.find("\r\n-1.45,6,1.00,The cat sat on the mat.\r\n")) << csv;
+    EXPECT_EQ(std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+              std::filesystem::status(out.path() + "sentences.csv").permissions());
 }
 
 } // namespace

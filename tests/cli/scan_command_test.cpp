@@ -173,3 +173,57 @@ TEST(VorlaneScan, MissingFilesAndBadUsage)
 
 } // namespace
 } // namespace vorlane::cli
+
+namespace vorlane::cli {
+namespace {
+
+TEST(VorlaneScanRepetition, JsonKeyAfterTheSentenceSpansAndBeforeTheText)
+{
+    ScratchFolder docs;
+    const std::string file = docs.write("storm.txt", "The storm came. The storm went.\n");
+    const Result r = scan({"--json", "--sentences", "--repetition", "--text", file});
+    EXPECT_EQ(0, r.code);
+    EXPECT_NE(std::string::npos,
+              r.out.find("}],\"repetition\":{\"words\":[{\"word\":\"storm\",\"count\":2}],"
+                         "\"phrases\":[{\"phrase\":\"the storm\",\"count\":2}],"
+                         "\"openers\":[{\"word\":\"the\",\"count\":2}],"
+                         "\"echoes\":[{\"word\":\"storm\",\"first\":4,\"second\":20}]},\"text\":\"The storm"))
+        << r.out;
+    // After the standard measures and their sentences.
+    const Result standard = scan({"--json", "--sentences", "--standard", "--repetition", file});
+    const std::size_t sentences = standard.out.find("\"standard_sentences\":[");
+    const std::size_t repetition = standard.out.find("}],\"repetition\":{\"words\":");
+    EXPECT_NE(std::string::npos, sentences);
+    EXPECT_NE(std::string::npos, repetition);
+    EXPECT_LT(sentences, repetition);
+    // Without the other keys it follows the word lists.
+    const Result plain = scan({"--json", "--repetition", file});
+    EXPECT_NE(std::string::npos, plain.out.find("\"words_by_frequency\":[[\"storm\",2]],\"repetition\":{\"words\":"));
+    EXPECT_EQ('}', plain.out.at(plain.out.size() - 3)); // the lists' object, then the file's
+}
+
+TEST(VorlaneScanRepetition, HeadedListsAfterTheLabels)
+{
+    ScratchFolder docs;
+    const std::string file = docs.write("storm.txt", "The storm came. The storm went.\n");
+    const Result r = scan({"--repetition", file});
+    EXPECT_EQ(0, r.code);
+    const std::string lists = "Repeated words\nstorm - 2\n\nRepeated phrases\nthe storm - 2\n\nSentence openers\nthe - 2\n\n";
+    ASSERT_GE(r.out.size(), lists.size());
+    EXPECT_EQ(r.out.substr(r.out.size() - lists.size()), lists);
+    EXPECT_NE(std::string::npos, r.out.find("Readability: "));
+}
+
+TEST(VorlaneScanRepetition, EmptyListsAndCsvRefused)
+{
+    ScratchFolder docs;
+    const std::string file = docs.write("once.txt", "Each word once.\n");
+    EXPECT_NE(std::string::npos, scan({"--json", "--repetition", file})
+                                     .out.find("\"repetition\":{\"words\":[],\"phrases\":[],\"openers\":[],\"echoes\":[]}}"));
+    const Result csv = scan({"--csv", "--repetition", file});
+    EXPECT_EQ(2, csv.code);
+    EXPECT_NE(std::string::npos, csv.err.find("--repetition"));
+}
+
+} // namespace
+} // namespace vorlane::cli

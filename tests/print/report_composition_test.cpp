@@ -94,6 +94,25 @@ TEST(ComposeReportLines, HeadingsCaptionsTablesAndBlankLinesInOrder)
     EXPECT_EQ(expected, ComposeReportLines(statistics, readability, words, "example.net"));
 }
 
+TEST(ComposeReportLines, StandardMeasuresFollowTheReadabilityBlock)
+{
+    const WordCountList words{{{"echo", 2}}, {0}};
+    const std::vector<std::string> lines
+        = ComposeReportLines("s", "r", words, "site", "sentences: 3\r\nwords: 18\r\nlix: 6.00");
+    const std::vector<std::string> before = ComposeReportLines("s", "r", words, "site");
+    ASSERT_EQ(before.size() + 6, lines.size());
+    const std::vector<std::string> block = {"<b/><u/>|Standard measures", "sentences: 3", "words: 18", "lix: 6.00", "",
+                                            ""};
+    EXPECT_EQ(block, std::vector<std::string>(lines.begin() + 8, lines.begin() + 14));
+    EXPECT_EQ("<b/><u/>|Flesch-Kincaid Readability Rating", lines[4]);
+    EXPECT_EQ("<b/><u/>|Word Frequency A to Z", lines[14]);
+    // The rest of the report stays as it is.
+    EXPECT_EQ(std::vector<std::string>(before.begin(), before.begin() + 8),
+              std::vector<std::string>(lines.begin(), lines.begin() + 8));
+    EXPECT_EQ(std::vector<std::string>(before.begin() + 8, before.end()),
+              std::vector<std::string>(lines.begin() + 14, lines.end()));
+}
+
 TEST(ComposeReportLines, OneRepeatedWordGivesOneRowPerTable)
 {
     const std::vector<std::string> lines = ComposeReportLines("s", "r", WordCountList{{{"echo", 2}}, {0}}, "site");

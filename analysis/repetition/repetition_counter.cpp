@@ -1,0 +1,238 @@
+#include "repetition_counter.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "analysis/repetition/stop_words.h"
+
+namespace vorlane {
+
+using repetition_detail::Gram;
+using repetition_detail::gramKey;
+using repetition_detail::NoWord;
+
+namespace {
+
+// By count, highest first, then A to Z.
+void sortByCount(std::vector<RepeatedText>& list)
+{
+    std::sort(list.begin(), list.end(), [](const RepeatedText& a, const RepeatedText& b) {
+        return a.count != b.count ? a.count > b.count : a.text < b.text;
+    });
+}
+
+} // namespace
+
+RepetitionCounter::RepetitionCounter() = default;
+
+std::uint32_t RepetitionCounter::wordId(std::string_view text)
+{
+    if (const auto found = m_ids.find(text); found != m_ids.end())
+        return found->second;
+    const auto id = static_cast<std::uint32_t>(m_words.size());
+    m_words.push_back({std::string(text), 0, 0, 0, 0, isStopWord(text)});
+    m_ids.emplace(std::string(text), id);
+    return id;
+}
+
+void RepetitionCounter::addSentence(std::span<const StandardWord> words, std::uint64_t base)
+{
+    if (words.empty())
+        return;
+    m_sentence.clear();
+    for (const StandardWord& word : words) {
+        const std::uint32_t id = wordId(word.lower);
+        const std::uint64_t offset = base + word.start;
+        m_sentence.push_back(id);
+        WordEntry& entry = m_words[id];
+        ++entry.count;
+        ++m_wordIndex;
+        if (!entry.stop) {
+            if (entry.lastIndex != 0 && m_wordIndex - entry.lastIndex <= EchoDistance)
+                addEcho({id, entry.lastOffset, offset});
+            entry.lastIndex = m_wordIndex;
+            entry.lastOffset = offset;
+        }
+    }
+    ++m_words[m_sentence.front()].openerCount;
+    countGrams();
+}
+
+void RepetitionCounter::addEcho(const Echo& echo)
+{
+    // Echoes are found at their second positions and listed by their first, which lies at
+    // most EchoDistance words back: the new one moves back past the few found after it.
+    m_echoes.push_back(echo);
+    auto at = m_echoes.end() - 1;
+    while (at != m_echoes.begin() && (at - 1)->first > echo.first) {
+        *at = *(at - 1);
+        --at;
+    }
+    *at = echo;
+}
+
+std::uint32_t RepetitionCounter::countGram(int table, std::uint64_t key, std::size_t followerAt)
+{
+    const auto follower = [this](std::size_t at) { return at < m_sentence.size() ? m_sentence[at] : NoWord; };
+    const std::uint32_t index = m_grams[table].findOrAdd(key, follower(followerAt), follower(followerAt + 1));
+    ++m_grams[table].entries[index].count;
+    return index;
+}
+
+void RepetitionCounter::countGrams()
+{
+    auto& pairs = m_grams[0];
+    auto& triples = m_grams[1];
+    auto& quadruples = m_grams[2];
+    const std::size_t size = m_sentence.size();
+    for (std::size_t i = 0; i + 1 < size; ++i) {
+        const std::uint32_t pair = countGram(0, gramKey(m_sentence[i], m_sentence[i + 1]), i + 2);
+        const Gram pairEntry = pairs.entries[pair];
+        if (pairEntry.count < 2)
+            continue;
+        if (pairEntry.count == 2 && pairEntry.followers[0] != NoWord) {
+            // The pair's first occurrence, with its longer run.
+            const std::uint32_t first = triples.findOrAdd(gramKey(pair, pairEntry.followers[0]), pairEntry.followers[1], NoWord);
+            ++triples.entries[first].count;
+        }
+        if (i + 2 >= size)
+            continue;
+        const std::uint32_t triple = countGram(1, gramKey(pair, m_sentence[i + 2]), i + 3);
+        const Gram tripleEntry = triples.entries[triple];
+        if (tripleEntry.count < 2)
+            continue;
+        if (tripleEntry.count == 2 && tripleEntry.followers[0] != NoWord) {
+            const std::uint32_t first = quadruples.findOrAdd(gramKey(triple, tripleEntry.followers[0]), NoWord, NoWord);
+            ++quadruples.entries[first].count;
+        }
+        if (i + 3 < size)
+            countGram(2, gramKey(triple, m_sentence[i + 3]), size);
+    }
+}
+
+RepetitionCounter::GramWords RepetitionCounter::gramWords(int table, std::uint32_t index) const
+{
+    GramWords words;
+    words.size = static_cast<std::size_t>(table) + 2;
+    for (std::size_t at = words.size - 1; table >= 0; --table, --at) {
+        const std::uint64_t key = m_grams[table].entries[index].key;
+        words.ids[at] = static_cast<std::uint32_t>(key & 0xFFFFFFFFu);
+        index = static_cast<std::uint32_t>(key >> 32);
+    }
+    words.ids[0] = index;
+    return words;
+}
+
+std::vector<RepeatedText> RepetitionCounter::listedPhrases() const
+{
+    const auto allStop = [this](const GramWords& words) {
+        return std::all_of(words.begin(), words.end(), [this](std::uint32_t id) { return m_words[id].stop; });
+    };
+    // A run is covered when a run one word longer that holds it (at its start or its end) has
+    // the same count; a longer run holding it with the same count holds such a run too.
+    std::vector<std::vector<bool>> covered(3);
+    for (int table = 0; table < 3; ++table)
+        covered[table].assign(m_grams[table].entries.size(), false);
+    for (int table = 1; table < 3; ++table) {
+        const auto& entries = m_grams[table].entries;
+        for (std::uint32_t index = 0; index < entries.size(); ++index) {
+            const std::uint64_t count = entries[index].count;
+            if (count < 2)
+                continue;
+            const GramWords words = gramWords(table, index);
+            if (allStop(words))
+                continue;
+            const auto prefix = static_cast<std::uint32_t>(entries[index].key >> 32);
+            if (m_grams[table - 1].entries[prefix].count == count)
+                covered[table - 1][prefix] = true;
+            // The run without its first word.
+            std::uint32_t suffix = m_grams[0].find(gramKey(words.ids[1], words.ids[2]));
+            for (int shorter = 1; shorter < table && suffix != NoWord; ++shorter)
+                suffix = m_grams[shorter].find(gramKey(suffix, words.ids[static_cast<std::size_t>(shorter) + 2]));
+            if (suffix != NoWord && m_grams[table - 1].entries[suffix].count == count)
+                covered[table - 1][suffix] = true;
+        }
+    }
+    std::vector<RepeatedText> phrases;
+    std::vector<std::size_t> lengths;
+    for (int table = 0; table < 3; ++table) {
+        const auto& entries = m_grams[table].entries;
+        for (std::uint32_t index = 0; index < entries.size(); ++index) {
+            if (entries[index].count < 2 || covered[table][index])
+                continue;
+            const GramWords words = gramWords(table, index);
+            if (allStop(words))
+                continue;
+            std::string text;
+            for (const std::uint32_t id : words) {
+                if (!text.empty())
+                    text += ' ';
+                text += m_words[id].text;
+            }
+            phrases.push_back({std::move(text), entries[index].count});
+            lengths.push_back(words.size);
+        }
+    }
+    // By count, then longer first, then A to Z.
+    std::vector<std::size_t> order(phrases.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        if (phrases[a].count != phrases[b].count)
+            return phrases[a].count > phrases[b].count;
+        if (lengths[a] != lengths[b])
+            return lengths[a] > lengths[b];
+        return phrases[a].text < phrases[b].text;
+    });
+    std::vector<RepeatedText> sorted;
+    sorted.reserve(order.size());
+    for (const std::size_t i : order)
+        sorted.push_back(std::move(phrases[i]));
+    return sorted;
+}
+
+RepetitionLists RepetitionCounter::finish()
+{
+    RepetitionLists lists;
+    for (const WordEntry& word : m_words) {
+        if (word.count >= 2 && !word.stop)
+            lists.words.push_back({word.text, word.count});
+        if (word.openerCount >= 2)
+            lists.openers.push_back({word.text, word.openerCount});
+    }
+    sortByCount(lists.words);
+    sortByCount(lists.openers);
+    lists.phrases = listedPhrases();
+
+    lists.echoes = std::move(m_echoes);
+    // Echo words renumbered to the few that echo.
+    std::vector<std::uint32_t> renumbered(m_words.size(), NoWord);
+    for (Echo& echo : lists.echoes) {
+        std::uint32_t& number = renumbered[echo.word];
+        if (number == NoWord) {
+            number = static_cast<std::uint32_t>(lists.echoWords.size());
+            lists.echoWords.push_back(m_words[echo.word].text);
+        }
+        echo.word = number;
+    }
+    return lists;
+}
+
+void RepetitionCounter::addText(const StandardText& text, std::uint64_t base)
+{
+    const std::span<const StandardWord> words(text.words);
+    for (const StandardSentence& sentence : text.sentences) {
+        if (sentence.firstWord < words.size())
+            addSentence(words.subspan(sentence.firstWord, std::min<std::uint64_t>(sentence.words, words.size() - sentence.firstWord)),
+                        base);
+    }
+}
+
+RepetitionLists repetitionLists(const StandardText& text)
+{
+    RepetitionCounter counter;
+    counter.addText(text);
+    return counter.finish();
+}
+
+} // namespace vorlane

@@ -1,0 +1,168 @@
+#pragma once
+// The standard text model: paragraphs, sentences and words of a working text as a reader sees
+// them (Unicode segmentation by ICU), syllables from the CMU Pronouncing Dictionary, and the
+// published readability formulas on them. Pure functions of the text and the sentence option;
+// nothing is shared between calls, so any number may run side by side on threads.
+//
+// Reading the text: bytes that form valid UTF-8 are read as UTF-8, every other byte as
+// Windows-1252. Offsets and lengths are in bytes of the text as passed in.
+//
+// Paragraphs: with `lineBreaksAreSentences` every line is a paragraph; without it paragraphs
+// are separated by blank lines (lines of white space only) and the line breaks inside a
+// paragraph are read as spaces. A line break is a line feed; a carriage return is white space.
+//
+// Sentences: ICU sentence boundaries for the locale "en_US@ss=standard" (ICU's list of
+// abbreviations that do not end a sentence) within each paragraph. A sentence without a word
+// is dropped. A sentence's offset and length leave out its leading and trailing white space.
+//
+// Words: ICU word boundaries whose rule status is a number or a word of letters, kana or
+// ideographs (UBRK_WORD_NUMBER up to UBRK_WORD_IDEO_LIMIT): "don't" is one word, "well-known"
+// two, "3.14" one.
+//
+// Syllables: see syllablesOf() below.
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vorlane {
+
+struct StandardWord {
+    std::uint64_t start = 0;  // byte offset in the text
+    std::uint32_t length = 0; // bytes
+    std::string lower;        // the word lower-cased (full Unicode case mapping), as UTF-8
+    std::int32_t syllables = 0;
+    std::int32_t letters = 0;    // alphabetic characters
+    std::int32_t characters = 0; // letters and decimal digits
+    bool inDictionary = false;   // its syllables came from the dictionary
+
+    bool operator==(const StandardWord&) const = default;
+};
+
+struct StandardSentence {
+    std::uint64_t start = 0;  // byte offset in the text, at its first character that is not white space
+    std::uint64_t length = 0; // bytes, up to its last character that is not white space
+    std::uint64_t firstWord = 0; // index of its first word in StandardText::words
+    std::int32_t words = 0;      // at least 1
+    std::int32_t syllables = 0;
+    std::int32_t polysyllables = 0; // words of 3 or more syllables
+    double grade = 0;               // its own Flesch-Kincaid grade: 0.39 words + 11.8 syllables/words - 15.59
+
+    bool operator==(const StandardSentence&) const = default;
+};
+
+struct StandardParagraph {
+    std::uint64_t start = 0;  // byte offset of its first character that is not white space
+    std::uint64_t length = 0; // bytes, up to its last character that is not white space
+    std::uint64_t firstSentence = 0; // index in StandardText::sentences
+    std::uint64_t sentences = 0;     // may be 0 (a paragraph of punctuation only)
+
+    bool operator==(const StandardParagraph&) const = default;
+};
+
+struct StandardCounts {
+    std::int64_t sentences = 0;
+    std::int64_t words = 0;
+    std::int64_t syllables = 0;
+    std::int64_t polysyllables = 0; // words of 3 or more syllables
+    std::int64_t letters = 0;       // alphabetic characters of the words
+    std::int64_t characters = 0;    // letters and decimal digits of the words
+    std::int64_t longWords = 0;     // words of more than 6 letters
+    std::int64_t dictionaryWords = 0; // words whose syllables came from the dictionary
+
+    StandardCounts& operator+=(const StandardCounts& other);
+    bool operator==(const StandardCounts&) const = default;
+};
+
+// The seven published formulas with their published constants; each is none when the text
+// has no sentence or no word. W words, S sentences, Sy syllables, P polysyllables, L letters,
+// C characters.
+struct StandardScores {
+    std::optional<double> fleschReadingEase;  // 206.835 - 1.015 W/S - 84.6 Sy/W
+    std::optional<double> fleschKincaidGrade; // 0.39 W/S + 11.8 Sy/W - 15.59
+    std::optional<double> gunningFog;         // 0.4 (W/S + 100 P/W)
+    std::optional<double> smog;               // 1.0430 sqrt(30 P/S) + 3.1291
+    std::optional<double> colemanLiau;        // 0.0588 (100 L/W) - 0.296 (100 S/W) - 15.8
+    std::optional<double> ari;                // 4.71 C/W + 0.5 W/S - 21.43
+    std::optional<double> lix;                // W/S + 100 longWords/W
+
+    bool operator==(const StandardScores&) const = default;
+};
+
+StandardScores standardScores(const StandardCounts& counts);
+
+// False when fewer than half of the words are in the dictionary (the measures are made for
+// English); true for a text without words.
+bool mostlyEnglish(const StandardCounts& counts);
+
+struct StandardFigures {
+    StandardCounts counts;
+    StandardScores scores;
+    bool mostlyEnglish = true;
+
+    bool operator==(const StandardFigures&) const = default;
+};
+
+StandardFigures standardFiguresOf(const StandardCounts& counts);
+
+// The whole model of a text.
+struct StandardText {
+    std::vector<StandardParagraph> paragraphs; // those holding a character that is not white space
+    std::vector<StandardSentence> sentences;
+    std::vector<StandardWord> words;
+    StandardFigures figures;
+};
+
+StandardText standardText(std::string_view text, bool lineBreaksAreSentences);
+
+// The figures alone, keeping no word or sentence: memory stays a small multiple of the pieces
+// the text is cut into (at paragraph ends), whatever its size. `threads` (at least 1) work on
+// pieces side by side; the result does not depend on it.
+StandardFigures standardFigures(std::string_view text, bool lineBreaksAreSentences, unsigned threads = 1);
+
+// Hands every sentence to `visit` in text order, keeping none (StandardSentence::firstWord
+// still counts the words before it).
+void forEachStandardSentence(std::string_view text, bool lineBreaksAreSentences,
+                             const std::function<void(const StandardSentence&)>& visit);
+
+// The Flesch-Kincaid grade of one sentence of `words` (above 0) words and `syllables` syllables.
+double sentenceGrade(std::int32_t words, std::int32_t syllables);
+
+// Syllables of a word, given lower-cased as UTF-8:
+// - a word without letters counts 1;
+// - otherwise the CMU Pronouncing Dictionary (0.4, as festival syllabifies it), looked up with
+//   the apostrophes ' and U+2019 removed ("don't" as "dont"): the syllables of its first entry;
+// - a word it does not hold gets fallbackSyllables().
+struct SyllableCount {
+    std::int32_t syllables = 1;
+    bool inDictionary = false;
+};
+SyllableCount syllablesOf(std::string_view lowerWord);
+
+// The dictionary's syllables for a key of letters a-z; none when it does not hold the key.
+std::optional<std::int32_t> dictionarySyllables(std::string_view key);
+
+// Hands every key of the dictionary, with its syllables, to `visit` (in the dictionary's order).
+void forEachDictionaryWord(const std::function<void(std::string_view key, std::int32_t syllables)>& visit);
+
+// The rule for words outside the dictionary, on a lower-cased word (UTF-8). Letters a-z are
+// read as they are, the accented Latin vowels as vowels that are always said ("café"), any
+// other letter as a consonant; what is not a letter is skipped.
+// 1. Every run of vowels (a e i o u, and y after a letter unless a vowel follows) is one syllable.
+// 2. A final silent "e" takes one away ("make"), but not in "-le" after a consonant ("table");
+//    a final "-ed" after a consonant other than t and d takes one away ("jumped"), but not in
+//    "-led" after a consonant ("mangled"); a final "-es" after a consonant other than s x z c g,
+//    "ch", "sh" and "-les" after a consonant takes one away ("makes").
+// 3. Vowel pairs usually said as two add one: "ia" "io" "iu" "ii" (not after t, s or c, as in
+//    "-tion" "-cial"), "eo", "ua" "uo" (not after q or g), "yo".
+// 4. "-ism" adds one (a syllabic m), as does a leading "mc" in a word of 4 or more letters; a
+//    silent e before the suffixes "-ness" "-ly" "-ment(s)" "-ful" "-less" takes one away ("sameness").
+// 5. A word with a letter counts at least 1 (and one without letters counts 1).
+// The rule agrees with the dictionary on 92.4% of the dictionary's own words (bench/).
+std::int32_t fallbackSyllables(std::string_view lowerWord);
+
+} // namespace vorlane

@@ -1,0 +1,405 @@
+#include "repetition_view.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QSaveFile>
+#include <QScreen>
+#include <QShortcut>
+#include <QSplitter>
+#include <QTableView>
+#include <QTextCursor>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <future>
+
+#include "analysis/analysis.h"
+#include "analysis/file_io.h"
+#include "app/center_over.h"
+#include "app/hot_label.h"
+#include "app/message_box.h"
+#include "app/repetition_list_model.h"
+#include "app/repetition_view_marker.h"
+#include "app/text_box_lines.h"
+
+namespace vorlane::app {
+
+namespace {
+
+constexpr char WidthKey[] = "RepetitionViewWidth";
+constexpr char HeightKey[] = "RepetitionViewHeight";
+constexpr QSize DefaultSize(820, 600);
+constexpr QSize MinimumSize(480, 360);
+constexpr int MaximumSide = 16384;
+
+constexpr RepetitionList Lists[] = {RepetitionList::Words, RepetitionList::Phrases, RepetitionList::Openers};
+
+QString legendText()
+{
+    return QStringLiteral("<span style=\"background-color:%1\">&nbsp;marked&nbsp;</span>: the chosen entry "
+                          "(Enter or F3: the next one) &nbsp; <span style=\"text-decoration:underline; "
+                          "color:%2\">underlined</span>: a word used again within %3 words")
+        .arg(repetitionMarkColor().name(), echoUnderlineColor().name())
+        .arg(EchoDistance);
+}
+
+// The working text: the working file without the CR LF that ends its last line, read no
+// further than a text the view can show (the file may have been replaced since the analysis).
+std::string readWorkingText(const std::string& path, std::size_t limit)
+{
+    FileReader reader(path);
+    constexpr std::size_t Piece = std::size_t{1} << 20;
+    std::string text;
+    std::size_t got = 0;
+    while (got <= limit) {
+        text.resize(got + std::min(Piece, limit + 1 - got));
+        const std::size_t read = reader.read(text.data() + got, text.size() - got);
+        if (read == 0)
+            break;
+        got += read;
+    }
+    text.resize(std::min(got, limit));
+    if (text.size() >= 2 && text.compare(text.size() - 2, 2, "\r\n") == 0)
+        text.resize(text.size() - 2);
+    return text;
+}
+
+std::optional<int> storedSide(const SettingsLines& lines, const char* key)
+{
+    const std::optional<int> side = parseSettingsInteger(settingsValue(lines, key));
+    if (side && *side >= 1 && *side <= MaximumSide)
+        return side;
+    return std::nullopt;
+}
+
+QString summaryText(const RepetitionLists& lists)
+{
+    const QLocale locale;
+    return QStringLiteral("%1 repeated words, %2 repeated phrases, %3 repeated sentence openers, %4 echoes.")
+        .arg(locale.toString(static_cast<qulonglong>(lists.words.size())),
+             locale.toString(static_cast<qulonglong>(lists.phrases.size())),
+             locale.toString(static_cast<qulonglong>(lists.openers.size())),
+             locale.toString(static_cast<qulonglong>(lists.echoes.size())));
+}
+
+} // namespace
+
+TRepetitionView::TRepetitionView(QWidget* owner) : TKeyPreviewDialog(owner)
+{
+    setObjectName(QStringLiteral("TRepetitionView"));
+    setSizeGripEnabled(true);
+    setMinimumSize(MinimumSize);
+    resize(DefaultSize);
+
+    lblSummary = new QLabel(this);
+    lblSummary->setObjectName(QStringLiteral("lblSummary"));
+    lblSummary->setTextFormat(Qt::PlainText);
+
+    auto* splitter = new QSplitter(Qt::Vertical, this);
+    auto* lists = new QWidget(splitter);
+    auto* listsRow = new QHBoxLayout(lists);
+    listsRow->setContentsMargins(0, 0, 0, 0);
+    listsRow->addWidget(listColumn(RepetitionList::Words, QStringLiteral("Repeated words"), tblWords), 2);
+    listsRow->addWidget(listColumn(RepetitionList::Phrases, QStringLiteral("Repeated phrases"), tblPhrases), 3);
+    listsRow->addWidget(listColumn(RepetitionList::Openers, QStringLiteral("Sentence openers"), tblOpeners), 2);
+
+    reText = new QPlainTextEdit(splitter);
+    reText->setObjectName(QStringLiteral("reText"));
+    reText->setReadOnly(true);
+    reText->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    reText->setFocusPolicy(Qt::StrongFocus);
+    reText->setTabChangesFocus(true);
+    reText->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    QPalette colours = reText->palette();
+    colours.setColor(QPalette::Base, Qt::white);
+    colours.setColor(QPalette::Text, Qt::black);
+    // The shown occurrence stays in the calm mark colour, not the system's selection colour.
+    colours.setColor(QPalette::Highlight, QColor(0xF2, 0xB8, 0x4B));
+    colours.setColor(QPalette::HighlightedText, Qt::black);
+    reText->setPalette(colours);
+    splitter->setStretchFactor(0, 2);
+    splitter->setStretchFactor(1, 3);
+
+    lblLegend = new QLabel(legendText(), this);
+    lblLegend->setObjectName(QStringLiteral("lblLegend"));
+    lblLegend->setTextFormat(Qt::RichText);
+
+    hbClose = new THotLabel(QStringLiteral("Close"), this);
+    hbClose->setObjectName(QStringLiteral("hbClose"));
+    connect(hbClose, &THotLabel::clicked, this, &QDialog::accept);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lblSummary);
+    layout->addWidget(splitter, 1);
+    layout->addWidget(lblLegend);
+    layout->addWidget(hbClose, 0, Qt::AlignHCenter);
+
+    // F3 anywhere, Enter in a list: the next occurrence; Shift+F3 the one before.
+    auto* next = new QShortcut(QKeySequence(Qt::Key_F3), this);
+    connect(next, &QShortcut::activated, this, [this] { showNextOccurrence(true); });
+    auto* previous = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3), this);
+    connect(previous, &QShortcut::activated, this, [this] { showNextOccurrence(false); });
+    for (QTableView* view : {tblWords, tblPhrases, tblOpeners}) {
+        for (const int key : {Qt::Key_Return, Qt::Key_Enter}) {
+            auto* enter = new QShortcut(QKeySequence(key), view, nullptr, nullptr, Qt::WidgetShortcut);
+            connect(enter, &QShortcut::activated, this, [this] { showNextOccurrence(true); });
+        }
+        auto* copy = new QShortcut(QKeySequence::Copy, view, nullptr, nullptr, Qt::WidgetShortcut);
+        const RepetitionList list = view == tblWords ? RepetitionList::Words
+            : view == tblPhrases                     ? RepetitionList::Phrases
+                                                     : RepetitionList::Openers;
+        connect(copy, &QShortcut::activated, this, [this, list] { copyList(list); });
+    }
+    m_focusConnection = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        for (const RepetitionList list : Lists) {
+            const QTableView* view = table(list);
+            if (now == view && view->currentIndex().isValid()
+                && (list != m_chosenList || view->currentIndex().row() != m_chosenRow))
+                chooseEntry(list, view->currentIndex().row());
+        }
+    });
+    tblWords->setFocus();
+    enableKeyPreview();
+}
+
+TRepetitionView::~TRepetitionView()
+{
+    // Focus moves while the controls go: nothing is chosen any more.
+    disconnect(m_focusConnection);
+    // The marker reads the content while the text box goes: it goes first.
+    delete m_marker;
+}
+
+QWidget* TRepetitionView::listColumn(RepetitionList list, const QString& heading, QTableView*& view)
+{
+    static const char* const Names[3][4] = {
+        {"lblWords", "tblWords", "hbCopyWords", "hbExportWords"},
+        {"lblPhrases", "tblPhrases", "hbCopyPhrases", "hbExportPhrases"},
+        {"lblOpeners", "tblOpeners", "hbCopyOpeners", "hbExportOpeners"},
+    };
+    const auto* names = Names[static_cast<int>(list)];
+    auto* column = new QWidget;
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* label = new QLabel(heading, column);
+    label->setObjectName(QLatin1String(names[0]));
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+
+    view = new QTableView(column);
+    view->setObjectName(QLatin1String(names[1]));
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setTabKeyNavigation(false); // Tab moves on
+    view->setWordWrap(false);
+    view->verticalHeader()->hide();
+    view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 4);
+    view->horizontalHeader()->setStretchLastSection(false);
+    view->horizontalHeader()->setHighlightSections(false);
+    label->setBuddy(view);
+
+    auto* copy = new THotLabel(QStringLiteral("Copy"), column);
+    copy->setObjectName(QLatin1String(names[2]));
+    connect(copy, &THotLabel::clicked, this, [this, list] { copyList(list); });
+    auto* exportLink = new THotLabel(QStringLiteral("Export CSV..."), column);
+    exportLink->setObjectName(QLatin1String(names[3]));
+    connect(exportLink, &THotLabel::clicked, this, [this, list] { exportCsv(list); });
+    auto* links = new QHBoxLayout;
+    links->addWidget(copy);
+    links->addWidget(exportLink);
+    links->addStretch(1);
+
+    layout->addWidget(label);
+    layout->addWidget(view, 1);
+    layout->addLayout(links);
+    return column;
+}
+
+QTableView* TRepetitionView::table(RepetitionList list) const
+{
+    switch (list) {
+    case RepetitionList::Phrases: return tblPhrases;
+    case RepetitionList::Openers: return tblOpeners;
+    case RepetitionList::Words: break;
+    }
+    return tblWords;
+}
+
+RepetitionListModel* TRepetitionView::model(RepetitionList list) const
+{
+    return m_models[static_cast<int>(list)];
+}
+
+void TRepetitionView::showRepetition(const QString& fileName, std::string workingText, bool lineBreaksAreSentences)
+{
+    setWindowTitle(fileName);
+    delete m_marker;
+    m_marker = nullptr;
+    for (const RepetitionList list : Lists) {
+        table(list)->setModel(nullptr);
+        delete m_models[static_cast<int>(list)];
+        m_models[static_cast<int>(list)] = nullptr;
+    }
+    m_marks.clear();
+    m_shownMark = -1;
+    m_chosenRow = -1;
+    // The text goes into the text box while another thread works out the lists.
+    std::future<RepetitionViewContent> analysis = std::async(
+        std::launch::async, [text = std::string(workingText), lineBreaksAreSentences]() mutable {
+            return repetitionViewAnalysis(std::move(text), lineBreaksAreSentences);
+        });
+    QString shown = textBoxLines(workingText);
+    reText->setPlainText(shown);
+    m_content = std::make_unique<RepetitionViewContent>(analysis.get());
+    m_content->text = std::move(shown);
+
+    lblSummary->setText(summaryText(m_content->lists));
+    m_marker = new RepetitionViewMarker(reText, m_content->echoes);
+    m_marker->start();
+
+    const std::vector<RepeatedText>* entries[] = {&m_content->lists.words, &m_content->lists.phrases,
+                                                  &m_content->lists.openers};
+    for (const RepetitionList list : Lists) {
+        auto* listModel = new RepetitionListModel(list, *entries[static_cast<int>(list)], this);
+        m_models[static_cast<int>(list)] = listModel;
+        QTableView* view = table(list);
+        view->setModel(listModel);
+        // The entry takes the room the count leaves.
+        view->horizontalHeader()->setSectionResizeMode(RepetitionListModel::Entry, QHeaderView::Stretch);
+        view->horizontalHeader()->setSectionResizeMode(RepetitionListModel::Count, QHeaderView::ResizeToContents);
+        connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+                [this, list](const QModelIndex& current) {
+                    if (current.isValid())
+                        chooseEntry(list, current.row());
+                });
+        // Coming back to a list, by mouse or Tab, chooses its entry again.
+        connect(view, &QAbstractItemView::pressed, this, [this, list](const QModelIndex& index) {
+            if (index.isValid() && (list != m_chosenList || index.row() != m_chosenRow))
+                chooseEntry(list, index.row());
+        });
+    }
+}
+
+void TRepetitionView::chooseEntry(RepetitionList list, int row)
+{
+    const RepetitionListModel* listModel = model(list);
+    if (m_content == nullptr || listModel == nullptr || row < 0 || row >= listModel->rowCount())
+        return;
+    for (const RepetitionList other : Lists) {
+        if (other != list && table(other)->selectionModel() != nullptr)
+            table(other)->selectionModel()->clearSelection();
+    }
+    m_chosenList = list;
+    m_chosenRow = row;
+    m_marks = shownOccurrences(*m_content, list, listModel->entries()[static_cast<std::size_t>(row)].text);
+    m_marker->setMarks(m_marks);
+    m_shownMark = -1;
+    showNextOccurrence(true);
+}
+
+void TRepetitionView::showNextOccurrence(bool forward)
+{
+    if (m_marks.empty())
+        return;
+    const int count = static_cast<int>(m_marks.size());
+    m_shownMark = m_shownMark < 0 ? (forward ? 0 : count - 1) : (m_shownMark + (forward ? 1 : count - 1)) % count;
+    const ShownRange& mark = m_marks[static_cast<std::size_t>(m_shownMark)];
+    QTextCursor cursor(reText->document());
+    cursor.setPosition(static_cast<int>(mark.start));
+    cursor.setPosition(static_cast<int>(mark.start + mark.length), QTextCursor::KeepAnchor);
+    reText->setTextCursor(cursor);
+    reText->centerCursor();
+}
+
+void TRepetitionView::copyList(RepetitionList list)
+{
+    if (const RepetitionListModel* listModel = model(list))
+        QApplication::clipboard()->setText(repetitionClipboardText(list, listModel->entries()));
+}
+
+bool TRepetitionView::writeCsv(RepetitionList list, const QString& path)
+{
+    const RepetitionListModel* listModel = model(list);
+    const std::string text = repetitionCsvText(list, listModel != nullptr ? listModel->entries() : std::vector<RepeatedText>());
+    // The lists hold the document's own words: the file is its user's alone.
+    QSaveFile file(path);
+    const bool written = file.open(QIODevice::WriteOnly)
+        && file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+        && file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()) && file.commit();
+    if (!written) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        MessageBox::critical(this, QStringLiteral("Cannot write file %1: %2").arg(QDir::toNativeSeparators(path), reason));
+    }
+    return written;
+}
+
+void TRepetitionView::exportCsv(RepetitionList list)
+{
+    static const char* const Suffixes[] = {"words", "phrases", "openers"};
+    const QString suggested = QFileInfo(windowTitle()).completeBaseName() + QLatin1Char('-')
+        + QLatin1String(Suffixes[static_cast<int>(list)]) + QStringLiteral(".csv");
+    QFileDialog dialog(this, QStringLiteral("Export CSV"), suggested, QStringLiteral("CSV files (*.csv);;All files (*)"));
+    dialog.setObjectName(QStringLiteral("SaveDialog1"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    writeCsv(list, dialog.selectedFiles().first());
+}
+
+bool repetitionViewAvailable(const Analysis& analysis)
+{
+    return !analysis.FileTooLarge && analysis.WorkingFileWritten;
+}
+
+void hbRepeatedWordsClick(QWidget* owner, const Analysis& analysis, QSize& size)
+{
+    if (!repetitionViewAvailable(analysis)) {
+        MessageBox::information(owner, QStringLiteral("Please select a document to scan."));
+        return;
+    }
+    std::string text = readWorkingText(analysis.WorkingFilePath(), Analysis::MaxWordListChars + 2);
+    TRepetitionView view(owner);
+    // Kept on the screen: a size stored on a larger screen shrinks to this one.
+    QSize wanted = size.isValid() ? size.expandedTo(MinimumSize) : view.size();
+    if (const QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen())
+        wanted = wanted.boundedTo(screen->availableGeometry().size());
+    view.setMinimumSize(MinimumSize.boundedTo(wanted));
+    view.resize(wanted);
+    if (owner != nullptr)
+        CenterOver(owner, &view);
+    view.showRepetition(QFileInfo(QFile::decodeName(QByteArray::fromStdString(analysis.CurrentFile))).fileName(),
+                        std::move(text), analysis.LineBreaksAreSentences);
+    view.exec();
+    size = view.size();
+}
+
+QSize loadRepetitionViewSize(const std::string& settingsPath)
+{
+    const SettingsLines lines = readSettingsFile(settingsPath);
+    const std::optional<int> width = storedSide(lines, WidthKey);
+    const std::optional<int> height = storedSide(lines, HeightKey);
+    return width && height ? QSize(*width, *height) : QSize();
+}
+
+void replaceRepetitionViewSize(SettingsLines& lines, const QSize& size)
+{
+    setSettingsValue(lines, WidthKey, std::to_string(size.width()));
+    setSettingsValue(lines, HeightKey, std::to_string(size.height()));
+}
+
+} // namespace vorlane::app

@@ -1,0 +1,49 @@
+// The standard text model: what the main window's "Standard" page adds to a document's
+// analysis (the standard figures of 2,000,000 characters on both cores, set beside the
+// statistics scan of the same text), and the whole model and the sentence visit.
+
+#include <benchmark/benchmark.h>
+
+#include "analysis/analysis.h"
+#include "analysis/standard/standard_text.h"
+#include "prose.h"
+
+namespace {
+
+constexpr std::int64_t WindowDocument = 2'000'000;
+
+void BM_StandardFigures(benchmark::State& state)
+{
+    const std::string prose = vorlane::bench::makeProse(static_cast<std::size_t>(state.range(0)));
+    const auto threads = static_cast<unsigned>(state.range(1));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(vorlane::standardFigures(prose, true, threads).counts.words);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(prose.size()));
+}
+BENCHMARK(BM_StandardFigures)->Args({WindowDocument, 1})->Args({WindowDocument, 2})->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The scan the window runs anyway, for scale.
+void BM_ScanStatisticsOfWindowDocument(benchmark::State& state)
+{
+    const std::string prose = vorlane::bench::makeProse(static_cast<std::size_t>(WindowDocument)) + "          ";
+    vorlane::Analysis analysis("/tmp");
+    for (auto _ : state) {
+        state.PauseTiming();
+        analysis.DocText = prose;
+        state.ResumeTiming();
+        analysis.ScanStatistics();
+        benchmark::DoNotOptimize(analysis.Readibility.Words);
+    }
+}
+BENCHMARK(BM_ScanStatisticsOfWindowDocument)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The whole model (paragraphs, sentences, words), as the sentence view makes it.
+void BM_StandardText(benchmark::State& state)
+{
+    const std::string prose = vorlane::bench::makeProse(static_cast<std::size_t>(WindowDocument));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(vorlane::standardText(prose, true).words.size());
+}
+BENCHMARK(BM_StandardText)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace

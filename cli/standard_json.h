@@ -1,0 +1,22 @@
+#pragma once
+// vorlane-scan's forms of the standard figures: the JSON keys "standard" and
+// "standard_sentences" and the "key: value" lines.
+
+#include <ostream>
+#include <string_view>
+
+#include "analysis/standard/standard_text.h"
+
+namespace vorlane::cli {
+
+// `,"standard":{...}`: the counts, "mostly_english" and the seven formulas (null when undefined).
+void writeStandardJson(std::ostream& out, const StandardFigures& figures);
+
+// `,"standard_sentences":[{"start", "length", "words", "syllables", "polysyllables", "grade"}...]`
+// for the sentences of `workingText`, written as they are found.
+void writeStandardSentencesJson(std::ostream& out, std::string_view workingText, bool lineBreaksAreSentences);
+
+// One "key: value" line per figure.
+void writeStandardLines(std::ostream& out, const StandardFigures& figures);
+
+} // namespace vorlane::cli

@@ -1,0 +1,102 @@
+// libFuzzer harness for the standard text model: any bytes in, read as UTF-8 with Windows-1252
+// for the rest, with the sentence option on and off (the first byte picks it).
+//
+// Checked: paragraphs, sentences and words lie inside the text, in order, without overlap,
+// without white space at the ends of a sentence; every word lies in the sentence that counts
+// it, and the counts add up; the figures alone (on pieces and threads) and the sentence visit
+// give what the whole model gives; formulas are finite when defined and none otherwise.
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+#include <vector>
+
+#include "analysis/standard/standard_text.h"
+
+namespace {
+
+void check(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+void checkScore(const std::optional<double>& score, bool defined)
+{
+    check(score.has_value() == defined);
+    if (score)
+        check(std::isfinite(*score));
+}
+
+bool isAsciiBlank(char c)
+{
+    return c == ' ' || c == '\r' || c == '\n' || c == '\t';
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0)
+        return 0;
+    const bool lineBreaksAreSentences = (data[0] & 1) != 0;
+    const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
+    const vorlane::StandardText model = vorlane::standardText(text, lineBreaksAreSentences);
+
+    std::uint64_t end = 0;
+    for (const vorlane::StandardParagraph& paragraph : model.paragraphs) {
+        check(paragraph.start >= end && paragraph.length > 0 && paragraph.start + paragraph.length <= text.size());
+        check(paragraph.firstSentence + paragraph.sentences <= model.sentences.size());
+        end = paragraph.start + paragraph.length;
+    }
+
+    vorlane::StandardCounts counts;
+    std::uint64_t sentenceEnd = 0;
+    std::uint64_t nextWord = 0;
+    for (const vorlane::StandardSentence& sentence : model.sentences) {
+        check(sentence.start >= sentenceEnd && sentence.length > 0 && sentence.start + sentence.length <= text.size());
+        check(!isAsciiBlank(text[sentence.start]) && !isAsciiBlank(text[sentence.start + sentence.length - 1]));
+        check(sentence.words >= 1 && sentence.firstWord == nextWord);
+        check(sentence.firstWord + static_cast<std::uint64_t>(sentence.words) <= model.words.size());
+        std::int32_t syllables = 0;
+        std::int32_t polysyllables = 0;
+        for (std::int32_t i = 0; i < sentence.words; ++i) {
+            const vorlane::StandardWord& word = model.words[sentence.firstWord + static_cast<std::uint64_t>(i)];
+            check(word.start >= sentence.start && word.length > 0);
+            check(word.start < sentence.start + sentence.length);
+            check(word.syllables >= 1 && word.letters >= 0 && word.characters >= word.letters);
+            check(!word.lower.empty());
+            syllables += word.syllables;
+            polysyllables += word.syllables >= 3 ? 1 : 0;
+            counts.letters += word.letters;
+            counts.characters += word.characters;
+            counts.longWords += word.letters > 6 ? 1 : 0;
+            counts.dictionaryWords += word.inDictionary ? 1 : 0;
+        }
+        check(sentence.syllables == syllables && sentence.polysyllables == polysyllables);
+        check(std::isfinite(sentence.grade));
+        ++counts.sentences;
+        counts.words += sentence.words;
+        counts.syllables += syllables;
+        counts.polysyllables += polysyllables;
+        sentenceEnd = sentence.start + sentence.length;
+        nextWord += static_cast<std::uint64_t>(sentence.words);
+    }
+    check(nextWord == model.words.size());
+    check(counts == model.figures.counts);
+
+    const vorlane::StandardScores& scores = model.figures.scores;
+    const bool defined = counts.sentences > 0 && counts.words > 0;
+    for (const auto* score : {&scores.fleschReadingEase, &scores.fleschKincaidGrade, &scores.gunningFog, &scores.smog,
+                              &scores.colemanLiau, &scores.ari, &scores.lix})
+        checkScore(*score, defined);
+
+    check(vorlane::standardFigures(text, lineBreaksAreSentences, 2) == model.figures);
+    std::vector<vorlane::StandardSentence> visited;
+    vorlane::forEachStandardSentence(text, lineBreaksAreSentences,
+                                     [&](const vorlane::StandardSentence& sentence) { visited.push_back(sentence); });
+    check(visited == model.sentences);
+    return 0;
+}

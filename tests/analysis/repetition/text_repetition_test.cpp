@@ -1,0 +1,117 @@
+// The repetition lists of a working text: words and sentences as a reader sees them.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "analysis/repetition/repetition_counter.h"
+#include "analysis/repetition/repetition_occurrences.h"
+#include "analysis/repetition/text_repetition.h"
+
+namespace vorlane {
+namespace {
+
+using List = std::vector<RepeatedText>;
+
+struct TextCase {
+    const char* name;
+    const char* text;
+    bool lineBreaksAreSentences;
+    List words;
+    List openers;
+};
+
+class TextRepetition : public testing::TestWithParam<TextCase> {};
+
+TEST_P(TextRepetition, CountsWordsAndOpenersAsAReaderSeesThem)
+{
+    const RepetitionLists lists = textRepetition(GetParam().text, GetParam().lineBreaksAreSentences);
+    EXPECT_EQ(lists.words, GetParam().words);
+    EXPECT_EQ(lists.openers, GetParam().openers);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TextRepetition,
+    testing::Values(
+        // The first word of a paragraph counts, and a quote mark is no part of a word.
+        TextCase{"ParagraphFirstWordAndQuotes", "\"Storm,\" she said. The 'storm' passed.\r\nStorm clouds came.\r\n", true,
+                 {{"storm", 3}}, {{"storm", 2}}},
+        TextCase{"CurlyQuotesAndCase", "\xE2\x80\x9CGull\xE2\x80\x9D cried. GULL, gull!\r\n", true, {{"gull", 3}},
+                 {{"gull", 2}}},
+        // With the option on every line is a sentence; off, the lines of a paragraph run on.
+        TextCase{"OpenersWithLineBreakSentences", "The sea\r\nthe wall fell\r\n", true, {}, {{"the", 2}}},
+        TextCase{"OpenersWithoutLineBreakSentences", "The sea\r\nthe wall fell\r\n", false, {}, {}},
+        TextCase{"OpenersAcrossParagraphs", "Gulls cried.\r\n\r\nGulls flew.\r\n", false, {{"gulls", 2}}, {{"gulls", 2}}},
+        // Windows-1252 bytes read as their characters: "Café" twice.
+        TextCase{"Windows1252Bytes", "CAF\xC9 noir. Caf\xE9 au lait.\r\n", true, {{"caf\xC3\xA9", 2}}, {{"caf\xC3\xA9", 2}}},
+        TextCase{"Empty", "", true, {}, {}}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST(TextRepetition, PositionsAreByteOffsetsInTheWorkingText)
+{
+    // "Caf\xE9" is four bytes of Windows-1252; "\xC3\xA9t\xC3\xA9" five of UTF-8.
+    const std::string text = "Caf\xE9 \xC3\xA9t\xC3\xA9 bell.\r\nbell caf\xC3\xA9";
+    const RepetitionLists lists = textRepetition(text, true);
+    ASSERT_EQ(lists.echoes.size(), 2u);
+    EXPECT_EQ(lists.wordOf(lists.echoes[0]), "caf\xC3\xA9");
+    EXPECT_EQ(lists.echoes[0].first, 0u);
+    EXPECT_EQ(lists.echoes[0].second, 23u);
+    EXPECT_EQ(lists.wordOf(lists.echoes[1]), "bell");
+    EXPECT_EQ(lists.echoes[1].first, 11u);
+    EXPECT_EQ(lists.echoes[1].second, 18u);
+}
+
+struct MarkCase {
+    const char* name;
+    RepetitionList list;
+    const char* entry;
+    std::vector<TextRange> marks;
+};
+
+class RepetitionMarks : public testing::TestWithParam<MarkCase> {};
+
+TEST_P(RepetitionMarks, CoverEachOccurrenceOfTheChosenEntry)
+{
+    //                       0         10        20        30        40        50
+    const std::string text = "The old bell rang. The Old  Bell tower fell.\r\nOld bell, old\r\nbell.\r\n";
+    const StandardText model = standardText(text, false);
+    EXPECT_EQ(repetitionOccurrences(model, GetParam().list, GetParam().entry), GetParam().marks);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RepetitionMarks,
+    testing::Values(
+        // A phrase runs from its first word's start to its last word's end, across blanks and a
+        // line break inside a paragraph, but not across sentences.
+        MarkCase{"Phrase", RepetitionList::Phrases, "old bell", {{4, 8}, {23, 9}, {46, 8}, {56, 9}}},
+        MarkCase{"Word", RepetitionList::Words, "bell", {{8, 4}, {28, 4}, {50, 4}, {61, 4}}},
+        MarkCase{"Opener", RepetitionList::Openers, "the", {{0, 3}, {19, 3}}},
+        MarkCase{"NotListedWord", RepetitionList::Words, "gull", {}}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+// Long texts are modelled a piece at a time: the lists are those of the whole text's model.
+TEST(TextRepetition, PiecesGiveTheListsOfTheWholeText)
+{
+    std::string text;
+    const char* const lines[] = {"The old bell rang over the harbour,", "and the gulls cried. The old bell",
+                                 "", "fell silent.  Gulls! The harbour slept", "   ", "while the old bell rang."};
+    for (std::size_t i = 0; text.size() < (std::size_t(5) << 19); ++i)
+        text += std::string(lines[i % 6]) + (i % 7 == 0 ? " bell" + std::to_string(i % 50) : "") + "\r\n";
+    for (const bool lineBreaksAreSentences : {true, false}) {
+        const RepetitionLists pieces = textRepetition(text, lineBreaksAreSentences);
+        const RepetitionLists whole = repetitionLists(standardText(text, lineBreaksAreSentences));
+        EXPECT_EQ(pieces.words, whole.words);
+        EXPECT_EQ(pieces.phrases, whole.phrases);
+        EXPECT_EQ(pieces.openers, whole.openers);
+        ASSERT_EQ(pieces.echoes.size(), whole.echoes.size());
+        for (std::size_t i = 0; i < whole.echoes.size(); ++i) {
+            ASSERT_EQ(pieces.echoes[i].first, whole.echoes[i].first);
+            ASSERT_EQ(pieces.echoes[i].second, whole.echoes[i].second);
+            ASSERT_EQ(pieces.wordOf(pieces.echoes[i]), whole.wordOf(whole.echoes[i]));
+        }
+        EXPECT_FALSE(whole.phrases.empty());
+    }
+}
+
+} // namespace
+} // namespace vorlane

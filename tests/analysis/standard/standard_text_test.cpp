@@ -1,0 +1,284 @@
+#include "analysis/standard/standard_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace vorlane {
+namespace {
+
+std::string sentenceText(std::string_view text, const StandardSentence& sentence)
+{
+    return std::string(text.substr(sentence.start, sentence.length));
+}
+
+std::vector<std::string> sentenceTexts(std::string_view text, bool lineBreaksAreSentences)
+{
+    std::vector<std::string> texts;
+    for (const StandardSentence& sentence : standardText(text, lineBreaksAreSentences).sentences)
+        texts.push_back(sentenceText(text, sentence));
+    return texts;
+}
+
+struct CountCase {
+    const char* name;
+    std::string text;
+    bool lineBreaksAreSentences;
+    std::int64_t sentences;
+    std::int64_t words;
+    std::int64_t syllables;
+};
+
+void PrintTo(const CountCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class StandardTextCounts : public testing::TestWithParam<CountCase> {};
+
+TEST_P(StandardTextCounts, MatchesHandCount)
+{
+    const CountCase& c = GetParam();
+    const StandardText model = standardText(c.text, c.lineBreaksAreSentences);
+    EXPECT_EQ(model.figures.counts.sentences, c.sentences);
+    EXPECT_EQ(model.figures.counts.words, c.words);
+    EXPECT_EQ(model.figures.counts.syllables, c.syllables);
+    // The figures alone, on pieces and threads, come out the same.
+    EXPECT_EQ(standardFigures(c.text, c.lineBreaksAreSentences, 2), model.figures);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, StandardTextCounts,
+    testing::Values(
+        // Every word of one syllable, "the" and "we" included.
+        CountCase{"CatDogSun", "The cat sat on the mat. The dog ran to the park. We had fun in the sun.", true, 3, 18, 18},
+        // "Mr." keeps its name; ICU cuts after "Dr." before a capital. "mr" is two syllables (mister).
+        CountCase{"Abbreviations", "Mr. Brown met Dr. Smith. He left.", true, 3, 7, 8},
+        // A closing quote stays with its sentence; the quote marks are no words.
+        CountCase{"Quotes", "\"Stop!\" she said. \"Now.\" \"", true, 3, 4, 4},
+        // A number is one word of one syllable, its decimal point included.
+        CountCase{"Numbers", "It cost 3.50 dollars in 2024.", true, 1, 6, 7},
+        // A hyphen parts two words; an apostrophe does not.
+        CountCase{"Hyphens", "A well-known man.", true, 1, 4, 4},
+        CountCase{"Apostrophes", "Don't stop. It's ours.", true, 2, 4, 5},
+        CountCase{"CurlyApostrophe", "Don\u2019t stop.", true, 1, 2, 2},
+        // A heading line is a sentence of its own when every line is a paragraph...
+        CountCase{"HeadingLine", "Chapter One\nIt was late. We left.", true, 3, 7, 8},
+        // ... and joins the next line when only blank lines part paragraphs.
+        CountCase{"HeadingJoined", "Chapter One\nIt was late. We left.", false, 2, 7, 8},
+        CountCase{"HeadingBlankLine", "Chapter One\r\n \r\nIt was late. We left.", false, 3, 7, 8},
+        CountCase{"LineInsideSentenceOn", "It was a dark\r\nnight. We left.\r\n", true, 3, 7, 7},
+        CountCase{"LineInsideSentenceOff", "It was a dark\r\nnight. We left.\r\n", false, 2, 7, 7},
+        CountCase{"PunctuationOnly", "... -- !!\n\n* * *", false, 0, 0, 0},
+        CountCase{"Empty", "", true, 0, 0, 0}),
+    [](const testing::TestParamInfo<CountCase>& param) { return std::string(param.param.name); });
+
+TEST(StandardTextModel, SentencesAndWordsCarryTheirPlaceInTheText)
+{
+    const std::string text = "  Hello, world.  \r\nBye now!\r\n";
+    const StandardText model = standardText(text, true);
+    ASSERT_EQ(model.sentences.size(), 2u);
+    EXPECT_EQ(sentenceText(text, model.sentences[0]), "Hello, world.");
+    EXPECT_EQ(sentenceText(text, model.sentences[1]), "Bye now!");
+    EXPECT_EQ(model.sentences[1].firstWord, 2u);
+    ASSERT_EQ(model.words.size(), 4u);
+    EXPECT_EQ(model.words[1].start, 9u);
+    EXPECT_EQ(model.words[1].length, 5u);
+    EXPECT_EQ(model.words[1].lower, "world");
+    ASSERT_EQ(model.paragraphs.size(), 2u);
+    EXPECT_EQ(model.paragraphs[1], (StandardParagraph{19, 8, 1, 1}));
+}
+
+TEST(StandardTextModel, ParagraphsOfBlankLinesJoinTheirLines)
+{
+    const std::string text = "One two\nthree.\n\t\nFour.\n";
+    EXPECT_EQ(sentenceTexts(text, false), (std::vector<std::string>{"One two\nthree.", "Four."}));
+    const StandardText model = standardText(text, false);
+    ASSERT_EQ(model.paragraphs.size(), 2u);
+    EXPECT_EQ(model.paragraphs[0], (StandardParagraph{0, 14, 0, 1}));
+    EXPECT_EQ(model.paragraphs[1], (StandardParagraph{17, 5, 1, 1}));
+}
+
+TEST(StandardTextModel, InvalidUtf8IsReadAsWindows1252)
+{
+    // "caf\xE9" is Windows-1252 for "café"; the valid UTF-8 "é" beside it stays UTF-8.
+    const std::string text = "Caf\xE9 ol\xC3\xA9 \x93quoted\x94.";
+    const StandardText model = standardText(text, true);
+    ASSERT_EQ(model.words.size(), 3u);
+    EXPECT_EQ(model.words[0].lower, "caf\xC3\xA9");
+    EXPECT_EQ(model.words[0].length, 4u);
+    EXPECT_EQ(model.words[0].letters, 4);
+    EXPECT_EQ(model.words[0].syllables, 2);
+    EXPECT_EQ(model.words[1].start, 5u);
+    EXPECT_EQ(model.words[1].length, 4u);
+    EXPECT_EQ(model.words[2].lower, "quoted");
+    EXPECT_EQ(model.words[2].start, 11u);
+    ASSERT_EQ(model.sentences.size(), 1u);
+    EXPECT_EQ(model.sentences[0].length, text.size());
+}
+
+TEST(StandardTextModel, WordFiguresCountLettersDigitsAndLongWords)
+{
+    const StandardText model = standardText("Extraordinary people met 42 times.", true);
+    const StandardCounts& c = model.figures.counts;
+    EXPECT_EQ(c.words, 5);
+    EXPECT_EQ(c.letters, 13 + 6 + 3 + 5);
+    EXPECT_EQ(c.characters, 13 + 6 + 3 + 2 + 5);
+    EXPECT_EQ(c.longWords, 1);
+    EXPECT_EQ(c.polysyllables, 1); // extraordinary: 5
+    EXPECT_EQ(c.syllables, 5 + 2 + 1 + 1 + 1);
+    ASSERT_EQ(model.sentences.size(), 1u);
+    EXPECT_EQ(model.sentences[0].polysyllables, 1);
+    EXPECT_DOUBLE_EQ(model.sentences[0].grade, 0.39 * 5 + 11.8 * 10 / 5 - 15.59);
+}
+
+TEST(StandardTextModel, EmptyTextHasNoScoresAndCountsAsEnglish)
+{
+    const StandardText model = standardText("", false);
+    EXPECT_TRUE(model.sentences.empty());
+    EXPECT_EQ(model.figures.scores, StandardScores{});
+    EXPECT_TRUE(model.figures.mostlyEnglish);
+}
+
+TEST(StandardTextModel, NonEnglishTextIsNotMostlyEnglish)
+{
+    const StandardText finnish = standardText("Hyvää huomenta, mitä kuuluu tänään? Kiitos hyvää.", true);
+    EXPECT_FALSE(finnish.figures.mostlyEnglish);
+    EXPECT_TRUE(finnish.figures.scores.fleschReadingEase.has_value());
+    EXPECT_TRUE(standardText("The cat sat on the mat.", true).figures.mostlyEnglish);
+}
+
+TEST(StandardTextModel, VisitsTheSameSentencesAsTheModel)
+{
+    std::string text;
+    for (int i = 0; i < 3000; ++i)
+        text += "It was late, and the wind rose.\r\n\r\nShe said: \"Wait!\"\r\n";
+    for (const bool lineBreaksAreSentences : {true, false}) {
+        std::vector<StandardSentence> visited;
+        forEachStandardSentence(text, lineBreaksAreSentences,
+                                [&](const StandardSentence& sentence) { visited.push_back(sentence); });
+        const StandardText model = standardText(text, lineBreaksAreSentences);
+        EXPECT_EQ(visited, model.sentences);
+        EXPECT_EQ(standardFigures(text, lineBreaksAreSentences, 3), model.figures);
+    }
+}
+
+TEST(StandardTextModel, WhereTheTextIsCutIntoPiecesChangesNothing)
+{
+    // Long enough for several pieces; blank lines in front move every cut to another place.
+    std::string text;
+    for (int i = 0; i < 2500; ++i)
+        text += "Mr. Brown met Dr. Smith at 3.50 p.m.\r\nIt was\r\nlate.\r\n\r\n\u201cWait!\u201d she said.\r\n";
+    for (const bool lineBreaksAreSentences : {true, false}) {
+        const StandardText model = standardText(text, lineBreaksAreSentences);
+        for (const std::size_t shift : {1u, 7u, 333u}) {
+            std::string prefix;
+            while (prefix.size() < shift)
+                prefix += prefix.size() + 1 < shift ? "\r\n" : "\n";
+            const StandardText shifted = standardText(prefix + text, lineBreaksAreSentences);
+            ASSERT_EQ(model.sentences.size(), shifted.sentences.size()) << shift;
+            for (std::size_t i = 0; i < model.sentences.size(); ++i) {
+                StandardSentence moved = shifted.sentences[i];
+                moved.start -= prefix.size();
+                ASSERT_EQ(model.sentences[i], moved) << shift << " " << i;
+            }
+            EXPECT_EQ(model.figures, shifted.figures);
+        }
+    }
+}
+
+// One worked example per formula: W 100, S 5, Sy 150, P 10, L 450, C 460, long words 20.
+TEST(StandardScores, PublishedFormulasWorkedByHand)
+{
+    StandardCounts counts;
+    counts.words = 100;
+    counts.sentences = 5;
+    counts.syllables = 150;
+    counts.polysyllables = 10;
+    counts.letters = 450;
+    counts.characters = 460;
+    counts.longWords = 20;
+    const StandardScores scores = standardScores(counts);
+    EXPECT_NEAR(*scores.fleschReadingEase, 59.635, 1e-9); // 206.835 - 20.3 - 126.9
+    EXPECT_NEAR(*scores.fleschKincaidGrade, 9.91, 1e-9);  // 7.8 + 17.7 - 15.59
+    EXPECT_NEAR(*scores.gunningFog, 12.0, 1e-9);          // 0.4 x (20 + 10)
+    EXPECT_NEAR(*scores.smog, 11.208143, 1e-6);           // 1.043 x 7.7459667 + 3.1291
+    EXPECT_NEAR(*scores.colemanLiau, 9.18, 1e-9);         // 26.46 - 1.48 - 15.8
+    EXPECT_NEAR(*scores.ari, 10.236, 1e-9);               // 21.666 + 10 - 21.43
+    EXPECT_NEAR(*scores.lix, 40.0, 1e-9);                 // 20 + 20
+}
+
+TEST(StandardScores, NoneWithoutSentencesOrWords)
+{
+    StandardCounts counts;
+    counts.words = 3;
+    EXPECT_EQ(standardScores(counts), StandardScores{});
+    counts.words = 0;
+    counts.sentences = 2;
+    EXPECT_EQ(standardScores(counts), StandardScores{});
+}
+
+TEST(StandardScores, MostlyEnglishAtHalfTheWordsInTheDictionary)
+{
+    StandardCounts counts;
+    counts.words = 10;
+    counts.dictionaryWords = 5;
+    EXPECT_TRUE(mostlyEnglish(counts));
+    counts.dictionaryWords = 4;
+    EXPECT_FALSE(mostlyEnglish(counts));
+}
+
+struct SyllableCase {
+    const char* word;
+    std::int32_t syllables;
+    bool inDictionary;
+};
+
+TEST(Syllables, DictionaryThenRule)
+{
+    const SyllableCase cases[] = {
+        {"the", 1, true},
+        {"we", 1, true},
+        {"abandoned", 3, true},
+        {"university", 5, true},
+        {"don't", 1, true},          // looked up as "dont"
+        {"don\u2019t", 1, true},
+        {"aaberg", 2, true},         // a headword spelt with a capital in the dictionary
+        {"blorptastic", 3, false},   // not in the dictionary: the rule
+        {"caf\u00e9", 2, false},
+        {"2024", 1, false},          // no letters
+        {"3.50", 1, false},
+        {"\u6771\u4eac", 1, false},  // letters, no vowels
+    };
+    for (const SyllableCase& c : cases) {
+        const SyllableCount count = syllablesOf(c.word);
+        EXPECT_EQ(count.syllables, c.syllables) << c.word;
+        EXPECT_EQ(count.inDictionary, c.inDictionary) << c.word;
+    }
+}
+
+TEST(Syllables, DictionaryHoldsOnlyItsHeadwords)
+{
+    EXPECT_EQ(dictionarySyllables("syllable"), 3);
+    EXPECT_EQ(dictionarySyllables("aaa"), 3);
+    EXPECT_FALSE(dictionarySyllables("blorptastic").has_value());
+    EXPECT_FALSE(dictionarySyllables("").has_value());
+    EXPECT_FALSE(dictionarySyllables("Syllable").has_value()); // keys are lower case
+}
+
+TEST(Syllables, FallbackRule)
+{
+    const SyllableCase cases[] = {
+        {"make", 1, false},     {"table", 2, false},   {"jumped", 1, false},   {"wanted", 2, false},
+        {"mangled", 2, false},  {"makes", 1, false},   {"boxes", 2, false},    {"radio", 3, false},
+        {"nation", 2, false},   {"yes", 1, false},     {"happy", 2, false},    {"racism", 3, false},
+        {"mcgregor", 3, false}, {"sameness", 2, false}, {"caf\u00e9", 2, false}, {"rhythm", 1, false},
+        {"brr", 1, false},
+    };
+    for (const SyllableCase& c : cases)
+        EXPECT_EQ(fallbackSyllables(c.word), c.syllables) << c.word;
+}
+
+} // namespace
+} // namespace vorlane
