@@ -5,6 +5,8 @@
 #   html, text    `vorlane-scan --json` against `wc -w` on SIZE_MB of prose     aim: at most 0.5
 #   sentences     `--json --sentences` against `--json` on SIZE_MB of prose     aim: at most 3,
 #                 peak memory under 64 MB plus the working text
+#   standard      `--json --standard` against `wc -w`, and with `--sentences` against without
+#                 (the standard measures hold the working text whole: peak under 64 MB plus it)
 #   jobs          `--csv --jobs 1` against `--jobs 2` on 1,000 documents of     aim: at least 1.7
 #                 about 100 KB (a speed-up: the higher the better)                on two free cores
 #   docx/odt/epub `--json` on a document with 20 MB of text against the same text as .txt
@@ -60,6 +62,9 @@ row html "--json / wc -w; aim <= 0.5" "$scan --json $work/prose.html" "wc -w $wo
 row text "--json / wc -w; aim <= 0.5" "$scan --json $work/prose.txt" "wc -w $work/prose.txt"
 row sentences "--json --sentences / --json; aim <= 3, peak < 64 MB + text" \
   "$scan --json --sentences $work/prose.txt" "$scan --json $work/prose.txt"
+row standard "--json --standard / wc -w" "$scan --json --standard $work/prose.txt" "wc -w $work/prose.txt"
+row "std sent." "--json --standard --sentences / --json --standard; peak < 64 MB + text" \
+  "$scan --json --standard --sentences $work/prose.txt" "$scan --json --standard $work/prose.txt"
 row jobs "--csv --jobs 1 / --jobs 2; aim >= 1.7" \
   "$scan --csv --jobs 1 $work/docs" "$scan --csv --jobs 2 $work/docs"
 for kind in docx odt epub; do
