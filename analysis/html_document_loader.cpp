@@ -17,7 +17,6 @@
 #include "html/html_to_text.h"
 #include "line_splitting.h"
 #include "scan_tail.h"
-#include "text_search.h"
 
 namespace vorlane {
 
@@ -61,7 +60,8 @@ public:
         return !m_joiner.ended();
     }
 
-    // The body ends inside a line, before its "</body": no line break is added.
+    // The body ends inside a line, before its "</body", or at the end of the text: no line
+    // break is added (the conversion drops a trailing one anyway).
     void finish() { m_output.add(m_converter.finish(std::string_view(m_joined.get(), m_joinedSize))); }
 
 private:
@@ -97,7 +97,8 @@ void convertBody(const std::string& path, const HtmlBodyRange& body, std::size_t
 }
 
 // Finds the body and converts it in the same pass over the file, for the usual document, whose
-// "<body" tag and that tag's '>' come before the first "</body". `piece` holds the file's
+// "<body" tag and that tag's '>' come before the first "</body" (a "<body" settles where the
+// body begins, whatever follows). `piece` holds the file's
 // first `got` bytes, and `reader` goes on after them. Returns false for any other document:
 // what went to `output` then is not its body, which the caller finds and converts in passes
 // of their own.
@@ -113,8 +114,13 @@ bool convertBodyInOnePass(FileReader& reader, std::string& piece, std::size_t go
         const std::optional<std::uint64_t> end = locator.bodyEndTag();
         if (!converted) {
             converted = locator.bodyStartTagEnd();
-            if (!converted || *converted < pieceStart)
-                return false;
+            if (!converted) {
+                if (end || !more)
+                    return false; // the end tag first, or the text ended: the other passes decide
+                continue;          // nothing of the body yet
+            }
+            if (*converted < pieceStart)
+                return false; // the '>' lies in the piece where it was found: not reached
             if (end && *end <= *converted)
                 return true; // an empty body
         }
@@ -143,19 +149,19 @@ bool convertBodyInOnePass(FileReader& reader, std::string& piece, std::size_t go
         else
             held.append(bytes);
     }
-    return false; // no "</body"
+    return false; // no "</body": the body runs to the end of the text, which the other passes find
 }
 
 // The body as converting the whole text in memory gives it.
 std::string convertedBodyWhole(const std::string& path)
 {
     std::string text = joinLinesCrLfReusing(readWholeFile(path));
-    const std::ptrdiff_t bodyStart = FindFrom("<body", text, 1, 0);
-    const std::ptrdiff_t tagEnd = FindFrom(">", text, bodyStart, 0);
-    const std::ptrdiff_t bodyEnd = FindFrom("</body", text, 1, 0);
-    if (bodyEnd == 0 || bodyEnd <= tagEnd + 1)
+    HtmlBodyLocator locator;
+    locator.add(text);
+    const HtmlBodyRange body = locator.body();
+    if (body.end <= body.begin)
         return {};
-    HtmlBodyToText(text, static_cast<std::size_t>(tagEnd), static_cast<std::size_t>(bodyEnd - 1));
+    HtmlBodyToText(text, static_cast<std::size_t>(body.begin), static_cast<std::size_t>(body.end));
     return text;
 }
 
