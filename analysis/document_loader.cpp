@@ -10,6 +10,7 @@
 #include "file_io.h"
 #include "html_document_loader.h"
 #include "line_splitting.h"
+#include "rtf/rtf_reader.h"
 #include "scan_tail.h"
 #include "statistics_counter.h"
 
@@ -87,6 +88,23 @@ void analyzePlainText(Analysis& analysis, const std::string& path)
     analysis.keepSentences(sentences.get());
 }
 
+// Whether the file begins with the mark of rich text. A file named .rtf without it is plain
+// text that someone named so, and is read as the plain text it is.
+bool startsAsRichText(const std::string& path)
+{
+    constexpr std::size_t MarkLength = 5; // "{\rtf"
+    FileReader reader(path);
+    char mark[MarkLength] = {};
+    std::size_t got = 0;
+    while (got < MarkLength) {
+        const std::size_t more = reader.read(mark + got, MarkLength - got);
+        if (more == 0)
+            break;
+        got += more;
+    }
+    return isRichText(std::string_view(mark, got));
+}
+
 } // namespace
 
 void Analysis::AnalyzeDocument(const std::string& path)
@@ -101,7 +119,7 @@ void Analysis::AnalyzeDocument(const std::string& path)
         analyzeHtmlDocument(*this, path);
         return;
     }
-    if (kind == DocumentKind::PlainText) {
+    if (kind == DocumentKind::PlainText || (kind == DocumentKind::RichText && !startsAsRichText(path))) {
         analyzePlainText(*this, path);
         return;
     }

@@ -21,9 +21,14 @@ FileError cannotWriteFile(const std::string& path, const std::string& reason)
 
 FileError cannotWriteFile(const std::string& path, int errorNumber)
 {
+    return cannotWriteFile(path, systemErrorText(errorNumber));
+}
+
+std::string systemErrorText(int errorNumber)
+{
     char buffer[256];
     // The GNU strerror_r: returns the text, in `buffer` or in a static string.
-    return cannotWriteFile(path, ::strerror_r(errorNumber, buffer, sizeof buffer));
+    return ::strerror_r(errorNumber, buffer, sizeof buffer);
 }
 
 } // namespace vorlane

@@ -17,8 +17,11 @@ FileError cannotOpenFile(const std::string& path);
 FileError cannotCreateFile(const std::string& path);
 // "Cannot write file <path>: <reason>" (a full disk, an I/O error while writing)
 FileError cannotWriteFile(const std::string& path, const std::string& reason);
-// "Cannot write file <path>: <the system's text for errorNumber>"; safe on any thread, unlike
-// std::strerror, whose buffer other threads may overwrite.
+// "Cannot write file <path>: <the system's text for errorNumber>".
 FileError cannotWriteFile(const std::string& path, int errorNumber);
+
+// The system's text for an errno value; safe on any thread, unlike std::strerror, whose buffer
+// other threads may overwrite.
+std::string systemErrorText(int errorNumber);
 
 } // namespace vorlane

@@ -1,6 +1,7 @@
 #include "folder_documents.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <set>
 #include <utility>
 
@@ -11,6 +12,7 @@
 
 #include "collation.h"
 #include "document_kinds.h"
+#include "file_error.h"
 
 namespace vorlane {
 
@@ -47,8 +49,8 @@ public:
     {
         std::vector<std::string> files;
         std::vector<std::string> folders;
-        if (!read(folder, top, files, folders)) {
-            entries.push_back({folder, "Cannot open folder " + folder});
+        if (std::string error = read(folder, top, files, folders); !error.empty()) {
+            entries.push_back({folder, std::move(error)});
             return;
         }
         std::sort(files.begin(), files.end(), collateLess);
@@ -62,9 +64,10 @@ public:
     }
 
 private:
-    // The listed files and (when recursive) the subfolders of `folder`; false when it cannot
-    // be read. A folder seen before gives nothing.
-    bool read(const std::string& folder, bool top, std::vector<std::string>& files, std::vector<std::string>& folders)
+    // The listed files and (when recursive) the subfolders of `folder`; the error when it cannot
+    // be opened or its listing breaks off, "" otherwise. A folder seen before gives nothing.
+    std::string read(const std::string& folder, bool top, std::vector<std::string>& files,
+                     std::vector<std::string>& folders)
     {
         // The top folder may be a link: it is what the user named. Below it, links to folders
         // were skipped when listed, and O_NOFOLLOW keeps one swapped in since from being opened.
@@ -72,11 +75,20 @@ private:
         FolderStream stream(::open(folder.c_str(), flags));
         struct stat self {};
         if (stream.get() == nullptr || ::fstat(::dirfd(stream.get()), &self) != 0)
-            return false;
+            return "Cannot open folder " + folder;
         if (!m_visited.insert({self.st_dev, self.st_ino}).second)
-            return true;
+            return {};
         const int fd = ::dirfd(stream.get());
-        while (const dirent* entry = ::readdir(stream.get())) {
+        for (;;) {
+            // readdir() ends the listing and fails alike with a null pointer; only errno tells
+            // them apart. A listing cut short is no listing: its files are not all there.
+            errno = 0;
+            const dirent* entry = ::readdir(stream.get());
+            if (entry == nullptr) {
+                if (errno != 0)
+                    return "Cannot read folder " + folder + ": " + systemErrorText(errno);
+                break;
+            }
             const std::string_view name = entry->d_name;
             if (name.empty() || name[0] == '.')
                 continue; // hidden, and "." and ".."
@@ -94,7 +106,7 @@ private:
             if (S_ISREG(target.st_mode) && listed(name))
                 files.emplace_back(name);
         }
-        return true;
+        return {};
     }
 
     bool listed(std::string_view name) const { return m_isListed ? m_isListed(name) : isDocumentFileName(name); }

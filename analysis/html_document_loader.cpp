@@ -13,7 +13,6 @@
 #include "html/html_to_text.h"
 #include "line_splitting.h"
 #include "scan_tail.h"
-#include "text_search.h"
 
 namespace vorlane {
 
@@ -61,7 +60,8 @@ void convertBody(const std::string& path, const HtmlBodyRange& body, std::size_t
         }
         pieceStart += got;
     }
-    // The body ends inside a line, before its "</body": no line break is added.
+    // The body ends inside a line, before its "</body", or at the end of the text: no line
+    // break is added (the conversion drops a trailing one anyway).
     output.add(converter.finish(joined));
 }
 
@@ -69,12 +69,12 @@ void convertBody(const std::string& path, const HtmlBodyRange& body, std::size_t
 std::string convertedBodyWhole(const std::string& path)
 {
     std::string text = joinLinesCrLfReusing(readWholeFile(path));
-    const std::ptrdiff_t bodyStart = FindFrom("<body", text, 1, 0);
-    const std::ptrdiff_t tagEnd = FindFrom(">", text, bodyStart, 0);
-    const std::ptrdiff_t bodyEnd = FindFrom("</body", text, 1, 0);
-    if (bodyEnd == 0 || bodyEnd <= tagEnd + 1)
+    HtmlBodyLocator locator;
+    locator.add(text);
+    const HtmlBodyRange body = locator.body();
+    if (body.end <= body.begin)
         return {};
-    HtmlBodyToText(text, static_cast<std::size_t>(tagEnd), static_cast<std::size_t>(bodyEnd - 1));
+    HtmlBodyToText(text, static_cast<std::size_t>(body.begin), static_cast<std::size_t>(body.end));
     return text;
 }
 

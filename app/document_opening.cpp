@@ -59,6 +59,15 @@ int filterEntryFor(const QStringList& masks, int current, const QString& fileNam
     return -1;
 }
 
+QString fileDialogNameFilter(const QString& shownText, const QString& mask)
+{
+    QString name = shownText;
+    if (const qsizetype bracket = name.indexOf(QStringLiteral(" (")); bracket >= 0)
+        name.truncate(bracket);
+    return name + QStringLiteral(" (") + mask.split(QLatin1Char(';'), Qt::SkipEmptyParts).join(QLatin1Char(' '))
+        + QLatin1Char(')');
+}
+
 QString firstDroppedFile(const QList<QUrl>& urls)
 {
     for (const QUrl& url : urls) {

@@ -21,6 +21,11 @@ QString documentOpeningError(const QString& path);
 // a ';'-separated list like "*.htm;*.html", matched without regard to letter case.
 int filterEntryFor(const QStringList& masks, int current, const QString& fileName);
 
+// An entry of the file-type drop-down as a file dialog's name filter: its shown text without
+// the list in brackets, then its mask's patterns in brackets, separated by blanks, as the dialog
+// reads them ("Rich Text Format (*.rtf)"; "HTML Documents (*.htm *.html)").
+QString fileDialogNameFilter(const QString& shownText, const QString& mask);
+
 // The first local file among dropped `urls`, or "" when there is none.
 QString firstDroppedFile(const QList<QUrl>& urls);
 

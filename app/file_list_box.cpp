@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMouseEvent>
+#include <QScrollBar>
 
 #include "analysis/file_error.h"
 
@@ -58,6 +59,22 @@ void TFileListBox::Update()
     clear();
     addItems(names);
     m_listing = false;
+}
+
+void TFileListBox::UpdateKeepingSelection()
+{
+    const QList<QListWidgetItem*> selected = selectedItems();
+    const QString name = selected.isEmpty() ? QString() : selected.first()->text();
+    const int scrolled = verticalScrollBar()->value();
+    Update();
+    if (!name.isEmpty()) {
+        if (const QList<QListWidgetItem*> found = findItems(name, Qt::MatchExactly); !found.isEmpty()) {
+            m_listing = true;
+            setCurrentItem(found.first());
+            m_listing = false;
+        }
+    }
+    verticalScrollBar()->setValue(scrolled);
 }
 
 void TFileListBox::onSelectionChanged()

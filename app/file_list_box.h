@@ -28,6 +28,9 @@ public:
 
     // Lists the current folder again.
     void Update();
+    // Lists the current folder again, keeping the selected name selected (quietly: no
+    // selectionClicked) while the folder still holds it, and the list scrolled where it was.
+    void UpdateKeepingSelection();
 
 signals:
     // The user selected an entry, or clicked the selected one again (mouse or keyboard).

@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -41,7 +43,8 @@ FileLocations chooseFileLocations(const LocationFacts& facts)
     locations.workingFolder = QDir::isAbsolutePath(facts.runtimeDir)
         ? withSlash(facts.runtimeDir) + QLatin1String("vorlane/")
         : xdgFolder(facts.cacheHome, facts.home, ".cache/") + QLatin1String("vorlane/");
-    locations.defaultOpenDir = withSlash(facts.home);
+    // An installed copy starts where the user keeps documents; its own folder holds none.
+    locations.defaultOpenDir = withSlash(QDir::isAbsolutePath(facts.documents) ? facts.documents : facts.home);
     return locations;
 }
 
@@ -69,6 +72,11 @@ LocationFacts locationFactsFor(const QString& programFolder)
     facts.runtimeDir = qEnvironmentVariable("XDG_RUNTIME_DIR");
     facts.cacheHome = qEnvironmentVariable("XDG_CACHE_HOME");
     facts.home = QDir::homePath();
+    // From user-dirs.dirs (XDG_DOCUMENTS_DIR); Qt answers ~/Documents when it names none, so
+    // only a folder that exists counts.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        facts.documents = documents;
     return facts;
 }
 

@@ -13,7 +13,7 @@ namespace vorlane::app {
 struct FileLocations {
     QString settingsFolder; // holds "Vorlane.ini"
     QString workingFolder;  // holds the working file; private to the user when per-user
-    QString defaultOpenDir; // the folder listed while the settings name none
+    QString defaultOpenDir; // the folder listed while the settings name none (first start)
     bool perUser = false;   // the per-user folders, not the program's folder
 };
 
@@ -28,6 +28,7 @@ struct LocationFacts {
     QString runtimeDir; // XDG_RUNTIME_DIR
     QString cacheHome;  // XDG_CACHE_HOME
     QString home;       // the user's home folder
+    QString documents;  // the user's XDG documents folder, "" when it is unset or not a folder
 };
 
 // The choice itself, from the facts alone. XDG variables that are not absolute paths are

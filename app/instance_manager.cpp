@@ -18,6 +18,7 @@
 
 #include "instance_message.h"
 #include "private_folder.h"
+#include "vorlane_version.h"
 
 namespace vorlane::app {
 
@@ -25,9 +26,9 @@ Q_LOGGING_CATEGORY(lcInstance, "vorlane.instance", QtWarningMsg)
 
 namespace {
 
-// The name the copies of the program meet under. It is fixed, so anything else that takes the
-// same lock file and socket in the user's runtime folder counts as a running copy.
-constexpr char GuardName[] = "Unique application name";
+// The name the copies of the program meet under: the application's own id, so that no other
+// program takes the same lock file and socket in the user's runtime folder by chance.
+constexpr const char* GuardName = ApplicationId;
 // The one-byte answer of a running copy that took a start over.
 constexpr char Accepted = '1';
 // Connections served at once; more wait their turn, so a flood of peers costs little.

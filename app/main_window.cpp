@@ -130,6 +130,7 @@ TForm1::TForm1(const FileLocations& locations, InstanceManager* guard, QWidget* 
     createShortcuts();
     createCopyActions();
     createToolTips();
+    createFollowing();
     runGuarded([this] { FormCreate(); });
 }
 

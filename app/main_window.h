@@ -29,6 +29,7 @@ class QTimer;
 
 namespace vorlane::app {
 
+class DocumentWatcher;
 class InstanceManager;
 class TDirTreeCombo;
 class TFileListBox;
@@ -70,6 +71,13 @@ public:
     void openDocumentFromOverview(const QString& path);
     // Restores the program and brings its active window forward (on a later start).
     void RestoreAndBringToFront();
+    // Ctrl+O: a file dialog over the document kinds, in the folder the list shows; the document
+    // chosen is opened as openDocument() opens it.
+    void openDocumentDialog();
+    // Analyses the shown document again where it stands on disk, keeping the page, the list
+    // order and the chosen word, and brings the open sentence view, occurrences and repetition
+    // windows up to date. A document gone from disk is reported where its figures were.
+    void analyseShownDocumentAgain();
 
     // Opens a document from outside as a click on it would: its folder listed, the file-type
     // drop-down on an entry that lists it, the document selected and analysed. A path that
@@ -117,6 +125,7 @@ private:
     void createShortcuts();
     void createCopyActions();
     void createToolTips();
+    void createFollowing();
 
     std::string settingsPath() const;
     void onSecondStart(const QByteArray& commandLine);
@@ -130,6 +139,12 @@ private:
     QFontDialog* fontDialog();
     void reportSettingsProblem(const std::string& message);
     void keepFolderOverviewSize();
+    void analyseDocument(const QString& path, bool again);
+    void followShownFolder();
+    void followShownDocument(const QString& path);
+    void followFolder();
+    void showDocumentGone(const QString& path);
+    void updateFollowingWindows();
 
     Analysis m_analysis;
     // Folder of "Vorlane.ini", and the folder listed while the settings name none; each ends in '/'.
@@ -182,6 +197,8 @@ private:
     QFontDialog* FontDialog1 = nullptr;
     THotLabel* hbFolderOverview = nullptr;
     QPointer<TFolderOverview> m_folderOverview;
+    // Follows the listed folder and the shown document on disk.
+    DocumentWatcher* m_watcher = nullptr;
     std::optional<QSize> m_folderOverviewSize; // read from the settings when first needed
 };
 

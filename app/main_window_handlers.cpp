@@ -24,6 +24,7 @@
 #include "analysis/line_splitting.h"
 #include "analysis/statistics_text.h"
 #include "dir_tree_combo.h"
+#include "document_watcher.h"
 #include "exit_work.h"
 #include "figure_tooltips.h"
 #include "file_list_box.h"
@@ -127,6 +128,7 @@ void TForm1::FormCreate()
     lbFiles->setFileName(openDir);
     lbFiles->Update();
     removeAdjacentDuplicates(*lbFiles);
+    followShownFolder();
 }
 
 void TForm1::FormShow()
@@ -164,21 +166,45 @@ void TForm1::FormDestroy()
 
 void TForm1::lbFilesClick()
 {
+    const QString path = lbFiles->FileName();
+    // Gone since the list was made: said so, and the list brought up to date.
+    if (!path.isEmpty() && !QFileInfo(path).isFile()) {
+        showDocumentGone(path);
+        followFolder();
+        MessageBox::information(this, documentGoneText(path));
+        return;
+    }
+    analyseDocument(path, false);
+}
+
+void TForm1::analyseDocument(const QString& path, bool again)
+{
     const QScopedValueRollback busy(m_busy, true);
     const AnalysisCursor cursor(this, lbFiles, m_handCursor);
     m_analysis.FileTooLarge = false;
     hbPrintVorlane->setVisible(true);
     hbPrinterFont->setVisible(true);
-    PageControl1->setCurrentWidget(tsStats);
-    rbAtoZ->setChecked(true);
+    // Analysed again after a change on disk, the document keeps the page, list and word shown.
+    const QListWidgetItem* chosen = lbWords->currentItem();
+    const std::optional<WordCount> chosenWord = again && chosen != nullptr ? wordCountOf(*chosen) : std::nullopt;
+    if (!again) {
+        PageControl1->setCurrentWidget(tsStats);
+        rbAtoZ->setChecked(true);
+    }
     clearDocumentView();
     lblStats->repaint();
     lblReadability->repaint();
     // The emptied state shows before the analysis starts. Input waits until it is done, so
     // no other handler can start in the middle of this one.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // A session end (SIGTERM) handled just now ran the exit work, which removed the working
+    // file: an analysis now would leave a new one behind.
+    if (m_destroyed)
+        return;
 
-    m_analysis.AnalyzeDocument(pathToBytes(lbFiles->FileName()));
+    // Followed also when it cannot be read now: it may be mended.
+    followShownDocument(path);
+    m_analysis.AnalyzeDocument(pathToBytes(path));
     hbShowSentences->setEnabled(sentenceViewAvailable(m_analysis));
     hbRepeatedWords->setEnabled(repetitionViewAvailable(m_analysis));
     setCaptions(fromBytes(statisticsLabelText(m_analysis.Readibility, userNumberFormat())),
@@ -195,6 +221,8 @@ void TForm1::lbFilesClick()
             setLinksEnabled(true);
         showWordList();
     }
+    if (chosenWord)
+        selectWordLine(*lbWords, chosenWord->word);
 }
 
 void TForm1::lsDirChange()
@@ -204,9 +232,13 @@ void TForm1::lsDirChange()
     // The document shown is no longer in the list: its figures, lists and links go with it.
     m_analysis.ResetDocument();
     clearDocumentView();
+    m_watcher->setDocument(QString());
+    m_watcher->setFolder(QString());
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         return;
     lbFiles->setFileName(folder);
+    // Also a folder without documents yet: they may come.
+    followShownFolder();
     if (lbFiles->count() == 0)
         return;
     removeAdjacentDuplicates(*lbFiles);
@@ -301,6 +333,7 @@ void TForm1::RestoreAndBringToFront()
 
 void TForm1::setCaptions(const QString& statistics, const QString& readability)
 {
+    lblStats->setWordWrap(false); // the figures' lines are cut, not wrapped, as they always were
     m_statisticsCaption = statistics;
     m_readabilityCaption = readability;
     lblStats->setText(QString(statistics).replace(QLatin1String("\r\n"), QLatin1String("\n")));

@@ -1,5 +1,6 @@
-// The main window's keys beyond Tab: Ctrl+P prints, F1 opens the about box, and Enter or a
-// double-click on a word opens its occurrences. (Ctrl+C belongs to the copy actions.)
+// The main window's keys beyond Tab: Ctrl+P prints, Ctrl+O opens a document, F1 opens the
+// about box, and Enter or a double-click on a word opens its occurrences. (Ctrl+C belongs to
+// the copy actions.)
 
 #include "main_window.h"
 
@@ -20,6 +21,9 @@ void TForm1::createShortcuts()
     auto* print = new QShortcut(QKeySequence::Print, this);
     print->setObjectName(QStringLiteral("printShortcut"));
     connect(print, &QShortcut::activated, this, guarded(&TForm1::hbPrintVorlaneClick));
+    auto* open = new QShortcut(QKeySequence::Open, this);
+    open->setObjectName(QStringLiteral("openShortcut"));
+    connect(open, &QShortcut::activated, this, guarded(&TForm1::openDocumentDialog));
     auto* about = new QShortcut(QKeySequence(Qt::Key_F1), this);
     about->setObjectName(QStringLiteral("aboutShortcut"));
     connect(about, &QShortcut::activated, this, guarded(&TForm1::HotLabel1Click));

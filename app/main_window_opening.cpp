@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QMimeData>
 #include <QTimer>
@@ -103,6 +104,27 @@ void TForm1::openDocument(const QString& path)
     }
     lbFiles->scrollToItem(items.first());
     lbFilesClick();
+}
+
+void TForm1::openDocumentDialog()
+{
+    QString folder = lbFiles->Directory();
+    if (folder.isEmpty())
+        folder = QFile::decodeName(QByteArray::fromStdString(m_settings.OpenDir));
+    QFileDialog dialog(this, QStringLiteral("Open a document"), folder);
+    dialog.setObjectName(QStringLiteral("OpenDialog1"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    // The kinds of the file-type drop-down, on the entry it shows.
+    QStringList filters;
+    for (int i = 0; i < FilterComboBox1->count(); ++i)
+        filters.append(fileDialogNameFilter(FilterComboBox1->itemText(i), FilterComboBox1->itemData(i).toString()));
+    dialog.setNameFilters(filters);
+    if (FilterComboBox1->currentIndex() >= 0)
+        dialog.selectNameFilter(filters.value(FilterComboBox1->currentIndex()));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    openDocument(dialog.selectedFiles().first());
 }
 
 void TForm1::dragEnterEvent(QDragEnterEvent* event)

@@ -16,6 +16,8 @@
 #include <QPlainTextEdit>
 #include <QTextCursor>
 
+#include <algorithm>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <string>
@@ -86,6 +88,7 @@ TForm2::TForm2(QWidget* owner) : TKeyPreviewDialog(owner)
 
 void TForm2::showOccurrenceText(std::string_view word, int limit, std::string_view occurrenceText)
 {
+    m_word = word;
     const QString shownWord = displayString(word);
     Label1->setText(QStringLiteral("Due to wordwrap in the source document, a \"line\" may be an entire "
                                    "paragraph and multiple instances of \"")
@@ -97,6 +100,32 @@ void TForm2::showOccurrenceText(std::string_view word, int limit, std::string_vi
     m_highlighter->setWord(shownWord);
     RichEdit1->setPlainText(textBoxLines(occurrenceText));
     RichEdit1->setTextCursor(QTextCursor(RichEdit1->document()));
+}
+
+void TForm2::followAnalysis(Analysis& analysis)
+{
+    if (m_word.empty())
+        return;
+    int limit = 0;
+    for (const WordCount& entry : analysis.WordCounts.atoZ) {
+        if (entry.word == m_word) {
+            limit = static_cast<int>(std::min<std::uint64_t>(entry.count, std::numeric_limits<int>::max()));
+            break;
+        }
+    }
+    // A word that occurs once is in no list; without a working file there is no line at all.
+    if (limit == 0 && analysis.WorkingFileWritten)
+        limit = 1;
+    analysis.SearchWord = m_word;
+    analysis.OccurrenceLimit = limit;
+    analysis.OccurrenceCount = 0;
+    analysis.OccurrenceText.clear();
+    if (limit > 0)
+        analysis.FindOccurrences(analysis.SearchWord, limit, analysis.OccurrenceCount, analysis.OccurrenceText);
+    if (analysis.OccurrenceCount == 0)
+        limit = 0;
+    analysis.OccurrenceLimit = limit;
+    showOccurrenceText(analysis.SearchWord, limit, analysis.OccurrenceText);
 }
 
 void TForm2::resizeEvent(QResizeEvent* event)

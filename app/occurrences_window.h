@@ -3,6 +3,7 @@
 
 #include "app/key_preview_dialog.h"
 
+#include <string>
 #include <string_view>
 
 class QLabel;
@@ -32,6 +33,10 @@ public:
     // `occurrenceText` (the finder's bytes) goes into the text box as plain lines, every
     // whole-word occurrence of `word` in it highlighted, the caret at the start.
     void showOccurrenceText(std::string_view word, int limit, std::string_view occurrenceText);
+    // Shows the lines of the same word in the document as `analysis` has it now (analysed again
+    // after a change on disk): as many as the word's count in its list, or, for a word no longer
+    // listed, the one line that may still hold it.
+    void followAnalysis(Analysis& analysis);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -46,6 +51,7 @@ private:
     QPlainTextEdit* RichEdit1;
     THotLabel* hbClose;
     WordHighlighter* m_highlighter;
+    std::string m_word; // the word shown, its bytes
 };
 
 // Takes the word and its count from the selected line of `lbWords` and shows its occurrences

@@ -366,13 +366,21 @@ bool repetitionViewAvailable(const Analysis& analysis)
     return !analysis.FileTooLarge && analysis.WorkingFileWritten;
 }
 
+void TRepetitionView::followAnalysis(const Analysis& analysis)
+{
+    const QString fileName = QFileInfo(QFile::decodeName(QByteArray::fromStdString(analysis.CurrentFile))).fileName();
+    std::string text;
+    if (repetitionViewAvailable(analysis))
+        text = readWorkingText(analysis.WorkingFilePath(), Analysis::MaxWordListChars + 2);
+    showRepetition(fileName, std::move(text), analysis.LineBreaksAreSentences);
+}
+
 void hbRepeatedWordsClick(QWidget* owner, const Analysis& analysis, QSize& size)
 {
     if (!repetitionViewAvailable(analysis)) {
         MessageBox::information(owner, QStringLiteral("Please select a document to scan."));
         return;
     }
-    std::string text = readWorkingText(analysis.WorkingFilePath(), Analysis::MaxWordListChars + 2);
     TRepetitionView view(owner);
     // Kept on the screen: a size stored on a larger screen shrinks to this one.
     QSize wanted = size.isValid() ? size.expandedTo(MinimumSize) : view.size();
@@ -382,8 +390,7 @@ void hbRepeatedWordsClick(QWidget* owner, const Analysis& analysis, QSize& size)
     view.resize(wanted);
     if (owner != nullptr)
         CenterOver(owner, &view);
-    view.showRepetition(QFileInfo(QFile::decodeName(QByteArray::fromStdString(analysis.CurrentFile))).fileName(),
-                        std::move(text), analysis.LineBreaksAreSentences);
+    view.followAnalysis(analysis);
     view.exec();
     size = view.size();
 }

@@ -38,6 +38,10 @@ public:
     // Shows `workingText` (the bytes of the working file) with its lists; `fileName` becomes the
     // title.
     void showRepetition(const QString& fileName, std::string workingText, bool lineBreaksAreSentences);
+    // Shows the analysed document of `analysis` (analysed again after a change on disk); one
+    // without a working file leaves the view empty. Throws FileError when the working file cannot
+    // be read.
+    void followAnalysis(const Analysis& analysis);
 
     // Chooses row `row` of a list: its occurrences are marked and the first is shown.
     void chooseEntry(RepetitionList list, int row);

@@ -254,6 +254,23 @@ void TSentenceView::showMode(SentenceMode mode)
     connect(tblSentences->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TSentenceView::selectRow);
 }
 
+void TSentenceView::followAnalysis(const Analysis& analysis)
+{
+    const QString fileName = QFileInfo(QFile::decodeName(QByteArray::fromStdString(analysis.CurrentFile))).fileName();
+    if (!sentenceViewAvailable(analysis)) {
+        showSentences(fileName, {}, SentenceSpanList(), {});
+        return;
+    }
+    // Analysed again, the document keeps the sentences the user chose to see.
+    const bool shown = m_content != nullptr;
+    const SentenceMode previous = mode();
+    const std::string text = readWorkingText(analysis.WorkingFilePath(), Analysis::MaxWordListChars + 2);
+    const StandardText standard = standardText(text, analysis.LineBreaksAreSentences);
+    showSentences(fileName, text, analysis.SentenceSpans, analysis.HardWords, &standard);
+    if (shown)
+        showMode(previous);
+}
+
 QString TSentenceView::selectedRowsText() const
 {
     if (m_model == nullptr)
@@ -330,15 +347,12 @@ void hbShowSentencesClick(QWidget* owner, const Analysis& analysis, QSize& size)
         MessageBox::information(owner, QStringLiteral("Please select a document with at least one sentence."));
         return;
     }
-    const std::string text = readWorkingText(analysis.WorkingFilePath(), Analysis::MaxWordListChars + 2);
-    const StandardText standard = standardText(text, analysis.LineBreaksAreSentences);
     TSentenceView view(owner);
     if (size.isValid())
         view.resize(size.expandedTo(MinimumSize));
     if (owner != nullptr)
         CenterOver(owner, &view);
-    view.showSentences(QFileInfo(QFile::decodeName(QByteArray::fromStdString(analysis.CurrentFile))).fileName(), text,
-                       analysis.SentenceSpans, analysis.HardWords, &standard);
+    view.followAnalysis(analysis);
     view.exec();
     size = view.size();
 }

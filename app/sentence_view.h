@@ -45,6 +45,10 @@ public:
     // standard sentences show first and the switch between the two is offered.
     void showSentences(const QString& fileName, std::string_view workingText, const SentenceSpanList& spans,
                        const std::vector<CountedWord>& hardWords, const StandardText* standard = nullptr);
+    // Shows the analysed document of `analysis` (analysed again after a change on disk); a
+    // document without sentences leaves the view empty. Throws FileError when the working file
+    // cannot be read.
+    void followAnalysis(const Analysis& analysis);
 
     // Shows the standard sentences or Vorlane's own (when there are standard ones).
     void showMode(SentenceMode mode);

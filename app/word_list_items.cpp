@@ -26,4 +26,18 @@ std::optional<WordCount> wordCountOf(const QListWidgetItem& item)
     return WordCount{word.toByteArray().toStdString(), item.data(CountRole).toULongLong()};
 }
 
+bool selectWordLine(QListWidget& listBox, std::string_view word)
+{
+    const QByteArray wanted(word.data(), static_cast<qsizetype>(word.size()));
+    for (int row = 0; row < listBox.count(); ++row) {
+        QListWidgetItem* item = listBox.item(row);
+        if (item->data(WordRole).toByteArray() == wanted) {
+            listBox.setCurrentItem(item);
+            listBox.scrollToItem(item);
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace vorlane::app

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <Qt>
 
@@ -24,5 +25,8 @@ void addWordListItems(QListWidget& listBox, const WordCountList& list, bool byCo
 
 // The word and count a line holds; nothing for a line that is no word's (a note).
 std::optional<WordCount> wordCountOf(const QListWidgetItem& item);
+
+// Makes the line of `word` (its bytes) the current and selected one; false when no line holds it.
+bool selectWordLine(QListWidget& listBox, std::string_view word);
 
 } // namespace vorlane::app

@@ -16,7 +16,9 @@ const char* const UsageText =
     "\n"
     "  --no-linebreak-sentences  a line break does not end a sentence\n"
     "  --json                    one JSON object per file, on one line, with both word lists\n"
-    "  --csv                     a header line, then one CSV line of figures per file\n"
+    "  --csv                     a header line, then one CSV line of figures per file (not\n"
+    "                            with --json, --text, --words, --by-frequency, --occurrences,\n"
+    "                            --sentences or --repetition)\n"
     "  --recursive               a folder's subfolders too (links to folders are not followed)\n"
     "  --jobs N                  analyse N files at a time (default: one per core); the\n"
     "                            output is the same, in the order of the arguments\n"
@@ -52,16 +54,32 @@ std::optional<unsigned> parseJobs(std::string_view text)
     return jobs;
 }
 
+// The options that add to each file's output, which a CSV line has no room for.
+struct OptionOutsideCsv {
+    const char* name;
+    bool (*given)(const ScanOptions&);
+};
+
+constexpr OptionOutsideCsv OptionsOutsideCsv[] = {
+    {"--json", [](const ScanOptions& o) { return o.json; }},
+    {"--text", [](const ScanOptions& o) { return o.text; }},
+    {"--words", [](const ScanOptions& o) { return o.words; }},
+    {"--by-frequency", [](const ScanOptions& o) { return o.byFrequency; }},
+    {"--occurrences", [](const ScanOptions& o) { return o.occurrences.has_value(); }},
+    {"--sentences", [](const ScanOptions& o) { return o.sentences; }},
+    {"--repetition", [](const ScanOptions& o) { return o.repetition; }},
+};
+
 // Checks the options that exclude each other.
 bool optionsAgree(const ScanOptions& options, std::string& error)
 {
-    if (options.csv && options.json) {
-        error = "--csv and --json exclude each other";
-        return false;
-    }
-    if (options.csv && (options.text || options.words || options.byFrequency || options.occurrences || options.repetition)) {
-        error = "--csv has no room for --text, --words, --by-frequency, --occurrences or --repetition";
-        return false;
+    if (!options.csv)
+        return true;
+    for (const OptionOutsideCsv& option : OptionsOutsideCsv) {
+        if (option.given(options)) {
+            error = std::string("--csv cannot be combined with ") + option.name;
+            return false;
+        }
     }
     return true;
 }

@@ -16,12 +16,16 @@ struct HtmlBodyRange {
     std::uint64_t end = 0;
 };
 
-// Finds what the loader looks for with FindFrom in a document's text: the first "<body", the
-// first '>' at or after it (the first '>' of all when there is no "<body"), and the first
-// "</body", letter case ignored; the body lies strictly between that '>' and the "</body", or
-// runs from the start when there is no such '>'. The text ends at the first NUL. Positions are
-// the file's: joining lines with CR LF adds no '<' or '>' and cuts no pattern, so between two
-// of them the text holds exactly the joined form of what the file holds.
+// Finds the body of a document's text, letter case ignored in the tags:
+// - it begins after the first '>' at or after the first "<body"; without a "<body", after the
+//   first '>' at or after the first "</head" (followed by '>', '/' or a blank, so that
+//   "</header" does not count); without either, at the start of the text. A tag
+//   without a '>' after it also leaves the body beginning at the start;
+// - it ends before the first "</body", or at the end of the text when there is none (browsers
+//   take the end tag, which HTML makes optional, as given).
+// The text ends at the first NUL. Positions are the file's: joining lines with CR LF adds no
+// '<' or '>' and cuts no tag, so between two of them the text holds exactly the joined form of
+// what the file holds, and the locator finds the same body in the file as in its joined text.
 class HtmlBodyLocator {
 public:
     // Takes the file's next piece. Returns false once no later piece can change the result.
@@ -30,15 +34,20 @@ public:
     HtmlBodyRange body() const;
 
 private:
+    // A start or end tag and the first '>' at or after it.
+    struct Tag {
+        std::optional<std::uint64_t> at;
+        std::optional<std::uint64_t> closedAt;
+    };
+
     void searchTags(std::string_view region, std::uint64_t regionStart, std::size_t startsBefore);
-    void searchGreaterThan(std::string_view piece, std::uint64_t pieceStart);
+    static void searchGreaterThan(Tag& tag, std::size_t tagLength, std::string_view piece, std::uint64_t pieceStart);
     void keepTail(std::string_view piece);
 
     std::uint64_t m_length = 0; // characters of the text so far
     bool m_ended = false;       // a NUL has ended the text
-    std::optional<std::uint64_t> m_bodyStartTag;
-    std::optional<std::uint64_t> m_firstGreaterThan;
-    std::optional<std::uint64_t> m_greaterThanAfterBodyStartTag;
+    Tag m_bodyStart;
+    Tag m_headEnd;
     std::optional<std::uint64_t> m_bodyEndTag;
     // The last few characters so far, where a tag cut by the end of a piece may begin.
     std::string m_tail;

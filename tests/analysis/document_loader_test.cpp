@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "tests/support/ordinary_user_file_access.h"
@@ -95,7 +97,8 @@ TEST_F(AnalyzeDocumentTest, EveryAnalysisStartsFromTheResetState)
         analyseFirst();
         analysis.AnalyzeDocument(docs.write(name, ""));
         expectReset(name);
-        EXPECT_EQ(std::string(name) == "empty.rtf", analysis.WorkingFileWritten) << name;
+        EXPECT_FALSE(analysis.WorkingFileWritten) << name; // an empty .rtf is no rich text
+
         EXPECT_EQ(docs.path() + name, analysis.CurrentFile);
     }
     EXPECT_EQ(".rtf", analysis.CurrentExt);
@@ -119,14 +122,77 @@ TEST_F(AnalyzeDocumentTest, EveryAnalysisStartsFromTheResetState)
     EXPECT_EQ("(unknown)", analysis.Readibility.ReadabilityLabel);
 }
 
-TEST_F(AnalyzeDocumentTest, HtmlWithoutBodyEndGivesAnEmptyWorkingFileAndTheResetRecord)
+// A page may leave out the body's start tag, its end tag or both: the body then begins after
+// the head, or at the start, and runs to the end. The title is never counted.
+TEST_F(AnalyzeDocumentTest, HtmlBodyWithAndWithoutItsTags)
 {
-    analysis.AnalyzeDocument(docs.write("first.txt", " The cat sat. The dog ran. "));
-    analysis.AnalyzeDocument(docs.write("page.HTM", "<html><BODY BGCOLOR=white>text"));
-    EXPECT_EQ("", workingFile());
-    EXPECT_EQ(0, analysis.Readibility.Words);
-    EXPECT_EQ("(unknown)", analysis.Readibility.ReadabilityLabel);
-    EXPECT_EQ("", analysis.DocText);
+    struct Case {
+        const char* what;
+        std::string page;
+        std::string workingFile;
+    };
+    const std::string head = "<html><head><title>Title words</title></head>";
+    for (const Case& c : std::vector<Case>{
+             {"both tags", head + "<body>The cat sat. The dog ran.</body></html>", "The cat sat. The dog ran.\r\n"},
+             {"no end tag", head + "<BODY BGCOLOR=white>\nThe cat sat. The dog ran.\n</html>\n",
+              " The cat sat. The dog ran.\r\n"}, // the CR LF that opens the body gives a space
+             {"no start tag", head + "\nThe cat sat. The dog ran.</BODY></html>", " The cat sat. The dog ran.\r\n"},
+             {"neither", head + "\nThe cat sat. The dog ran.\n</html>\n", " The cat sat. The dog ran.\r\n"},
+             {"neither, no head", "The cat sat. The dog ran.\n", "The cat sat. The dog ran.\r\n"},
+             {"a header element is no head", "<header>The cat sat.</header> The dog ran.",
+              "The cat sat. The dog ran.\r\n"},
+         }) {
+        analysis.AnalyzeDocument(docs.write("first.txt", "One two three four five six seven. "));
+        analysis.AnalyzeDocument(docs.write("page.htm", c.page));
+        EXPECT_EQ(c.workingFile, workingFile()) << c.what;
+        // The scan stops short of the last 11 characters of an HTML text, which has no space tail.
+        EXPECT_EQ(c.workingFile[0] == ' ' ? 4 : 3, analysis.Readibility.Words) << c.what;
+    }
+}
+
+// A file named .rtf that does not begin with the rich-text mark is the plain text it holds: it
+// gives what the same bytes named .txt give, so the sentence spans cover the working file.
+TEST_F(AnalyzeDocumentTest, RtfThatIsNotRichTextIsReadAsPlainText)
+{
+    struct Outcome {
+        bool written = false;
+        std::string workingFile;
+        TReadibility record;
+        std::vector<SentenceSpan> spans;
+    };
+    analysis.CollectSentenceSpans = true;
+    const auto outcome = [&](const std::string& name, const std::string& bytes) {
+        analysis.AnalyzeDocument(docs.write(name, bytes));
+        return Outcome{analysis.WorkingFileWritten, appDir.exists("rawdoc.txt") ? workingFile() : "(none)",
+                       analysis.Readibility, analysis.SentenceSpans.toVector()};
+    };
+    for (const std::string& bytes : {
+             "The cat sat on the mat.\nThe dog ran far away.\nBirds sing songs.\n"s,
+             "Old Mac\rline breaks.\rHere"s,
+             " {\\rtf1 not at the start} and more words here."s,
+             "{\\rt almost the mark. But not quite."s,
+             "caf\xe9 na\xefve. \x93Quoted\x94 words."s,
+             "Before a NUL. Words\0after it are not text."s,
+             "\0"s,
+             ""s,
+         }) {
+        const Outcome text = outcome("same.txt", bytes);
+        const Outcome rtf = outcome("same.rtf", bytes);
+        EXPECT_EQ(text.written, rtf.written) << bytes;
+        EXPECT_EQ(text.workingFile, rtf.workingFile) << bytes;
+        EXPECT_EQ(text.record.Words, rtf.record.Words) << bytes;
+        EXPECT_EQ(text.record.Sentences, rtf.record.Sentences) << bytes;
+        EXPECT_EQ(text.record.Chars, rtf.record.Chars) << bytes;
+        EXPECT_EQ(text.record.Syllables, rtf.record.Syllables) << bytes;
+        EXPECT_EQ(text.record.ReadabilityLabel, rtf.record.ReadabilityLabel) << bytes;
+        EXPECT_EQ(text.spans, rtf.spans) << bytes;
+        EXPECT_EQ(".rtf", analysis.CurrentExt);
+    }
+    const std::string issue = "The cat sat on the mat.\nThe dog ran far away.\nBirds sing songs.\n";
+    EXPECT_EQ(17, outcome("issue.rtf", issue).record.Words);
+    // Rich text is still read as rich text.
+    outcome("rich.rtf", "{\\rtf1\\ansi The cat sat.\\par The dog ran.}");
+    EXPECT_EQ("The cat sat.\r\nThe dog ran.          \r\n", workingFile());
 }
 
 TEST_F(AnalyzeDocumentTest, TwoMillionCharactersIsTheWordListMark)

@@ -2,7 +2,9 @@
 
 #include <filesystem>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -82,6 +84,43 @@ TEST_F(FolderDocuments, AFolderThatCannotBeReadIsAnEntryInItsPlace)
     EXPECT_TRUE(isFolder(root.path() + "linked"));
     EXPECT_FALSE(isFolder(root.path() + "b.txt"));
     EXPECT_FALSE(isFolder(""));
+}
+
+// The descriptor this process holds open on `folder`, or -1.
+int descriptorOpenOn(const fs::path& folder)
+{
+    for (const fs::directory_entry& entry : fs::directory_iterator("/proc/self/fd")) {
+        std::error_code error;
+        if (fs::read_symlink(entry.path(), error) == folder)
+            return std::stoi(entry.path().filename().string());
+    }
+    return -1;
+}
+
+// A listing that fails part-way is an error, not the end of the folder. While the first file is
+// looked at, the folder's descriptor is made to name something that is no folder, so that the
+// next read of the listing fails (with ENOTDIR).
+TEST(FolderDocumentsListing, AListingThatBreaksOffIsAnErrorNotTheEnd)
+{
+    ScratchFolder scratch;
+    for (const char* name : {"a.txt", "b.txt", "c.txt"})
+        scratch.write(name, "Some text here. ");
+    const fs::path folder = fs::canonical(scratch.path());
+
+    bool broken = false;
+    const std::vector<FolderEntry> entries = listFolderDocuments(folder.string(), false, [&](std::string_view) {
+        if (!broken) {
+            const int listing = descriptorOpenOn(folder);
+            const int notAFolder = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+            broken = listing >= 0 && notAFolder >= 0 && ::dup2(notAFolder, listing) == listing;
+            ::close(notAFolder);
+        }
+        return true;
+    });
+    ASSERT_TRUE(broken);
+    ASSERT_EQ(1u, entries.size());
+    EXPECT_EQ(folder.string(), entries[0].path);
+    EXPECT_EQ("Cannot read folder " + folder.string() + ": Not a directory", entries[0].error);
 }
 
 } // namespace

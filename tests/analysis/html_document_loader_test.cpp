@@ -11,6 +11,7 @@
 #include "analysis/html/html_to_text.h"
 #include "analysis/line_splitting.h"
 #include "analysis/text_search.h"
+#include "tests/support/html_body_reference.h"
 #include "tests/support/scratch_folder.h"
 
 namespace vorlane {
@@ -51,19 +52,12 @@ void expectSameOutcome(const Outcome& expected, const Outcome& actual, const std
     ASSERT_EQ(e.ReadabilityLabel, a.ReadabilityLabel) << what;
 }
 
-// The HTML path done with the whole text in memory: join the lines and add the space tail, cut
-// the body with FindFrom, convert it with HtmlToText, write it, scan it when it is 4 characters
-// or longer. Only for documents that have lines.
+// The HTML path done with the whole text in memory: join the lines, cut the body, convert it
+// with HtmlToText, write it, scan it when it is 4 characters or longer. Only for documents that
+// have lines.
 Outcome wholeTextOutcome(const std::string& file, bool lineBreaksAreSentences)
 {
-    std::string text = joinLinesCrLf(file) + "          ";
-    const std::ptrdiff_t bodyStart = FindFrom("<body", text, 1, 0);
-    const std::ptrdiff_t tagEnd = FindFrom(">", text, bodyStart, 0);
-    const std::ptrdiff_t bodyEnd = FindFrom("</body", text, 1, 0);
-    if (bodyEnd == 0 || bodyEnd <= tagEnd + 1)
-        text.clear();
-    else
-        text = text.substr(static_cast<std::size_t>(tagEnd), static_cast<std::size_t>(bodyEnd - 1 - tagEnd));
+    std::string text = testing::referenceBody(joinLinesCrLf(file));
     HtmlToText(text);
 
     Outcome outcome{joinLinesCrLf(text), text, text.size() > Analysis::MaxWordListChars, previousRecord()};
@@ -130,6 +124,8 @@ TEST_F(HtmlDocumentLoaderTest, AwkwardDocumentsGiveWhatTheWholeTextGives)
              "<body>no end tag"s,
              "</body><body>end tag first"s,
              "head>x<p>y. z</body>"s,                      // no body start tag
+             "<head><title>T</title></head>\nThe cat sat. The dog ran."s, // neither body tag
+             "<head><title>T</title></head><body>The cat sat. The dog ran.\n"s, // no body end tag
              "text only</body"s,                           // no '>' at all
              "<body>a\0b</body>"s,                         // a NUL ends the text before the end tag
              "<body>\0"s,
@@ -146,7 +142,7 @@ TEST_F(HtmlDocumentLoaderTest, RandomDocumentsGiveWhatTheWholeTextGives)
     static const std::vector<std::string> tokens = {
         "Word", "the cat. ", "sat! ", " ", "\r\n", "\n", "\r", "<", ">", "&", ";", "-", "<p>", "<br>", "</tr>",
         "<b>", "&nbsp;", "&amp;", "&#151;", "&#151;-", "&x", "<!-- c > d -->", "<body>", "<BODY", "</body>",
-        "</BODY", "\0"s, "\t\xe9",
+        "</BODY", "\0"s, "\t\xe9", "</head>", "</header>",
     };
     std::mt19937 random(99);
     for (int round = 0; round < 150; ++round) {

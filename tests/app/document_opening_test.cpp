@@ -48,6 +48,16 @@ TEST(DocumentOpening, TheFileTypeEntryThatListsTheDocument)
     EXPECT_EQ(-1, filterEntryFor({}, 0, "a.txt"));
 }
 
+// A file dialog takes the patterns in brackets separated by blanks; commas would end up in them.
+TEST(DocumentOpening, FileTypeEntriesAsFileDialogFilters)
+{
+    EXPECT_EQ(QStringLiteral("HTML Documents (*.htm *.html)"),
+              fileDialogNameFilter(QStringLiteral("HTML Documents (*.htm, *.html)"), QStringLiteral("*.htm;*.html")));
+    EXPECT_EQ(QStringLiteral("Rich Text Format (*.rtf)"),
+              fileDialogNameFilter(QStringLiteral("Rich Text Format (*.rtf)"), QStringLiteral("*.rtf")));
+    EXPECT_EQ(QStringLiteral("Plain (*.txt)"), fileDialogNameFilter(QStringLiteral("Plain"), QStringLiteral("*.txt;")));
+}
+
 TEST(DocumentOpening, TheFirstLocalFileOfADrop)
 {
     EXPECT_EQ(QStringLiteral("/d/a b.txt"),

@@ -75,6 +75,55 @@ TEST(FileLocations, AnInstalledCopyUsesTheUsersFolders)
     EXPECT_TRUE(chooseFileLocations(root).perUser);
 }
 
+// An installed copy first lists the user's documents folder, else the home folder; a copy beside
+// its own files keeps listing its own folder.
+TEST(FileLocations, TheFirstStartListsTheDocumentsFolder)
+{
+    struct Case {
+        const char* documents;
+        bool installedCopy;
+        const char* listed;
+    };
+    for (const Case& c : {
+             Case{"/home/ann/Papers", true, "/home/ann/Papers/"},
+             Case{"/home/ann/Papers/", true, "/home/ann/Papers/"},
+             Case{"", true, "/home/ann/"},
+             Case{"Papers", true, "/home/ann/"}, // not an absolute path
+             Case{"/home/ann/Papers", false, "/home/ann/vorlane/"},
+         }) {
+        LocationFacts facts = installed();
+        facts.documents = c.documents;
+        if (!c.installedCopy) {
+            facts.programFolder = "/home/ann/vorlane";
+            facts.programFolderWritable = true;
+        }
+        EXPECT_EQ(QString::fromLatin1(c.listed), chooseFileLocations(facts).defaultOpenDir) << c.documents;
+    }
+}
+
+// The documents folder is the one user-dirs.dirs names, when it exists.
+TEST(FileLocations, TheDocumentsFolderComesFromTheUsersFolderSettings)
+{
+    ScratchFolder home;
+    const QByteArray previousHome = qgetenv("HOME");
+    const QByteArray previousConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", QByteArray::fromStdString(home.path()));
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(home.path() + ".config"));
+    fs::create_directory(home.path() + ".config");
+    home.write(".config/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/Papers\"\n");
+    const QString program = QString::fromStdString(home.path());
+
+    EXPECT_EQ(QString(), locationFactsFor(program).documents); // named, but not there
+    fs::create_directory(home.path() + "Papers");
+    EXPECT_EQ(QString::fromStdString(home.path() + "Papers"), locationFactsFor(program).documents);
+
+    qputenv("HOME", previousHome);
+    if (previousConfig.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", previousConfig);
+}
+
 TEST(FileLocations, AProgramFolderIsWritableOnlyWhenAFileCanBeMadeThere)
 {
     ScratchFolder folder;

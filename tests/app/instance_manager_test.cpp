@@ -57,6 +57,28 @@ TEST(InstanceManager, TheFirstCopyAnswersALaterStartWithOne)
     EXPECT_EQ(commandLine, starts.first().first().toByteArray());
 }
 
+// The copies meet under the application's reverse-DNS id (that of its desktop entry), which no
+// other program uses by chance,
+// and a name that is merely taken by something else in the folder is not mistaken for a copy.
+TEST(InstanceManager, TheLockAndSocketAreNamedAfterTheApplicationId)
+{
+    RuntimeFolder runtime;
+    ASSERT_TRUE(QDir().mkpath(runtime.path));
+    QFile::setPermissions(runtime.path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // Another program's lock under the old generic name does not stand for a running copy.
+    QFile other(runtime.path + QStringLiteral("/Unique application name.lock"));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.write("1\nother\n\n");
+    other.close();
+
+    InstanceManager guard(runtime.path);
+    ASSERT_EQ(InstanceManager::StartResult::FirstCopy, guard.start("vorlane"));
+    EXPECT_EQ(runtime.path + QStringLiteral("/org.example.Vorlane"), guard.serverPath());
+    QStringList entries = QDir(runtime.path).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    entries.sort();
+    EXPECT_EQ(QStringList({"Unique application name.lock", "org.example.Vorlane", "org.example.Vorlane.lock"}), entries);
+}
+
 TEST(InstanceManager, APeerThatSaysTooMuchIsCutOffWithoutAnAnswer)
 {
     RuntimeFolder runtime;

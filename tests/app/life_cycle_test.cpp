@@ -190,6 +190,33 @@ TEST_F(LifeCycle, ASessionEndWithADialogOpenEndsTheProgram)
     EXPECT_EQ(0u, app.read("Vorlane.ini").find("FormHeight="));
 }
 
+TEST_F(LifeCycle, ASessionEndAsAnAnalysisStartsLeavesNoWorkingFile)
+{
+    closeWindowsOnTerminationSignals();
+    TForm1 window(QString::fromStdString(app.path()));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    // The signal is pending when the click comes; it is handled while the emptied view shows,
+    // before the analysis.
+    QTimer::singleShot(0, &window, [&window] {
+        std::raise(SIGTERM);
+        auto* files = window.findChild<TFileListBox*>(QStringLiteral("lbFiles"));
+        const QList<QListWidgetItem*> items = files->findItems(QStringLiteral("long.txt"), Qt::MatchExactly);
+        ASSERT_EQ(1, items.size());
+        QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(items.first()).center());
+    });
+    bool hung = false;
+    QTimer::singleShot(30000, [&] {
+        hung = true;
+        QCoreApplication::exit(1);
+    });
+    EXPECT_EQ(0, QApplication::exec());
+    EXPECT_FALSE(hung);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(app.exists("rawdoc.txt"));
+    EXPECT_EQ(0u, app.read("Vorlane.ini").find("FormHeight="));
+}
+
 TEST_F(LifeCycle, AnUnreadableSettingsFileIsReportedOnceAndKept)
 {
     // Options of the user's that this run cannot see, in a folder it could replace them in.

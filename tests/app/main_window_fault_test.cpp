@@ -125,7 +125,7 @@ TEST_F(MainWindowFaults, ADocumentGoneOrUnreadableAfterListingIsHandledAndTheWin
     const struct {
         const char* fate;
         std::function<void(const std::string&)> befall;
-        bool reported; // "Cannot open file"; otherwise the analysis returns quietly
+        bool reported; // "Cannot open file"; otherwise the file is said to be gone
     } cases[] = {
         {"removed", [](const std::string& path) { fs::remove(path); }, false},
         {"replaced by a folder", [](const std::string& path) { fs::remove(path); fs::create_directory(path); }, false},
@@ -161,9 +161,10 @@ TEST_F(MainWindowFaults, ADocumentGoneOrUnreadableAfterListingIsHandledAndTheWin
             EXPECT_EQ(0, wordCount(*window));
             EXPECT_FALSE(linksEnabled(*window));
         } else {
-            // As after an empty document: the reset figures, nothing of the document before.
-            EXPECT_EQ(QStringList(), MessageBox::recordedMessages());
-            EXPECT_TRUE(statistics(*window).startsWith(QStringLiteral("Chars: 0\nWords: 0\n")));
+            // Said in a message box and where the figures were; nothing of the document before.
+            const QString gone = message(docs() + "other.txt") + QStringLiteral(" no longer exists");
+            EXPECT_EQ(QStringList({gone}), MessageBox::recordedMessages());
+            EXPECT_EQ(gone, statistics(*window).remove(QChar(0x200b)));
             EXPECT_EQ(0, wordCount(*window));
             EXPECT_FALSE(linksEnabled(*window));
         }

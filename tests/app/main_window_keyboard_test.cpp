@@ -114,9 +114,9 @@ protected:
 TEST_F(MainWindowKeyboard, ADocumentWithoutTextAndAFolderChangeLeaveNothingOfTheDocumentBefore)
 {
     app.write("docs/empty.txt", "");
-    app.write("docs/no-body-end.htm", "<html><body>Some text that never ends");
+    app.write("docs/empty-body.htm", "<html><head><title>Only a title</title></head><body><p>&nbsp;</p></body>");
     const auto window = open();
-    for (const char* nothing : {"empty.txt", "no-body-end.htm"}) {
+    for (const char* nothing : {"empty.txt", "empty-body.htm"}) {
         SCOPED_TRACE(nothing);
         clickFile(*window, QStringLiteral("story.txt"));
         ASSERT_TRUE(linksEnabled(*window));

@@ -212,8 +212,10 @@ TEST_F(OpeningFromOutside, AReadOnlyProgramFolderUsesTheUsersFolders)
         facts = locationFactsFor(QString::fromStdString(program));
     }
     facts.home = path("home");
+    facts.documents = path("home/Documents");
     facts.configHome.clear();
     facts.runtimeDir = path("run");
+    fs::create_directories(app.path() + "home/Documents");
     const FileLocations locations = chooseFileLocations(facts);
     ASSERT_TRUE(locations.perUser);
     prepareFileLocations(locations);
@@ -223,7 +225,9 @@ TEST_F(OpeningFromOutside, AReadOnlyProgramFolderUsesTheUsersFolders)
         TForm1 window(locations);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        EXPECT_EQ(path("home"), control<TDirTreeCombo>(window, "lsDir")->SelectedPath());
+        // The first start shows the user's documents folder.
+        EXPECT_EQ(path("home/Documents"), control<TDirTreeCombo>(window, "lsDir")->SelectedPath());
+        EXPECT_EQ(path("home/Documents/"), control<TFileListBox>(window, "lbFiles")->Directory());
         window.openDocument(path("elsewhere/Story.TXT"));
         expectOpened(window, path("elsewhere/Story.TXT"));
         struct stat info {};

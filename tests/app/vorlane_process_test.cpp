@@ -50,7 +50,7 @@ protected:
     }
 
     // The running copy listens once its guard is set up.
-    bool listening() const { return QFile::exists(runtime + QStringLiteral("/Unique application name")); }
+    bool listening() const { return QFile::exists(runtime + QStringLiteral("/org.example.Vorlane")); }
     // The names in the runtime folder.
     QStringList runtimeEntries() const
     {
@@ -113,7 +113,7 @@ TEST_F(Program, ACopyThatDiedLeavesNoGuardBehind)
     QProcess next;
     start(next, {});
     const auto lockHolder = [&] {
-        QFile lock(runtime + QStringLiteral("/Unique application name.lock"));
+        QFile lock(runtime + QStringLiteral("/org.example.Vorlane.lock"));
         return lock.open(QIODevice::ReadOnly) ? lock.readLine().trimmed().toLongLong() : 0;
     };
     EXPECT_TRUE(QTest::qWaitFor([&] { return lockHolder() == next.processId() && windowMade(); }, 10000));
@@ -173,7 +173,7 @@ TEST_F(Program, AFloodOfLaterStartsIsAnsweredInFullAndLeavesNothingBehind)
     EXPECT_EQ(0, after.exitCode());
     EXPECT_TRUE(QTest::qWaitFor([&] { return handedOver() == Copies + 1; }, 10000)) << handedOver();
     EXPECT_EQ(QProcess::Running, first.state());
-    EXPECT_EQ(QStringList({"Unique application name", "Unique application name.lock"}), runtimeEntries());
+    EXPECT_EQ(QStringList({"org.example.Vorlane", "org.example.Vorlane.lock"}), runtimeEntries());
 
     first.terminate();
     ASSERT_TRUE(first.waitForFinished(15000));

@@ -42,7 +42,6 @@ TEST(VorlaneScanCsv, OptionsThatDoNotGoTogether)
     ScratchFolder docs;
     const std::string file = docs.write("a.txt", "Some text here. ");
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-             {"--csv", "--json", file}, {"--csv", "--words", file}, {"--csv", "--occurrences", "a", file},
              {"--jobs", "0", file}, {"--jobs", "many", file}, {"--jobs=99999", file}, {file, "--jobs"}}) {
         const Result r = scan(args);
         EXPECT_EQ(2, r.code) << args[0] << ' ' << args[1];
@@ -50,6 +49,38 @@ TEST(VorlaneScanCsv, OptionsThatDoNotGoTogether)
     }
     EXPECT_EQ(0, scan({"--jobs=3", "--csv", file}).code);
     EXPECT_EQ(0, scan({"-j", "1", file}).code);
+}
+
+// A CSV line has a column for each figure and no room for what these options add: the mix is
+// bad usage, named in the message, whichever comes first on the line.
+TEST(VorlaneScanCsv, OptionsThatAddOutputAreRefusedWithCsv)
+{
+    ScratchFolder docs;
+    const std::string file = docs.write("a.txt", "Some text here. ");
+    struct Case {
+        std::vector<std::string> options;
+        std::string named;
+    };
+    for (const Case& c : std::vector<Case>{
+             {{"--json"}, "--json"},
+             {{"--text"}, "--text"},
+             {{"--words"}, "--words"},
+             {{"--by-frequency"}, "--by-frequency"},
+             {{"--occurrences", "some"}, "--occurrences"},
+             {{"--occurrences=some"}, "--occurrences"},
+             {{"--sentences"}, "--sentences"},
+             {{"--repetition"}, "--repetition"},
+         }) {
+        for (const bool csvFirst : {true, false}) {
+            std::vector<std::string> args = c.options;
+            args.insert(csvFirst ? args.begin() : args.end(), "--csv");
+            args.push_back(file);
+            const Result r = scan(args);
+            EXPECT_EQ(2, r.code) << c.named;
+            EXPECT_EQ("", r.out) << c.named;
+            EXPECT_EQ(0u, r.err.find("vorlane-scan: --csv cannot be combined with " + c.named + "\n")) << r.err;
+        }
+    }
 }
 
 TEST(VorlaneScanFolders, AFolderStandsForItsDocumentsJoinedToItsPath)

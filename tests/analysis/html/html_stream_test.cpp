@@ -11,6 +11,7 @@
 #include "analysis/html/html_to_text.h"
 #include "analysis/line_splitting.h"
 #include "analysis/text_search.h"
+#include "tests/support/html_body_reference.h"
 #include "tests/support/html_reference_conversion.h"
 
 namespace vorlane {
@@ -119,16 +120,10 @@ TEST(HtmlStreamConverter, HostileBodiesStayLinearAndAgree)
     EXPECT_EQ(wholeConversion(paragraphs), convertedInPieces(paragraphs, {1, 2, 4000, 5}));
 }
 
-// What the loader cuts out with FindFrom from the whole joined text.
+// What the loader cuts out of the whole joined text.
 std::string bodyByFindFrom(const std::string& file)
 {
-    const std::string text = joinLinesCrLf(file) + "          ";
-    const std::ptrdiff_t bodyStart = FindFrom("<body", text, 1, 0);
-    const std::ptrdiff_t tagEnd = FindFrom(">", text, bodyStart, 0);
-    const std::ptrdiff_t bodyEnd = FindFrom("</body", text, 1, 0);
-    if (bodyEnd == 0 || bodyEnd <= tagEnd + 1)
-        return {};
-    return text.substr(static_cast<std::size_t>(tagEnd), static_cast<std::size_t>(bodyEnd - 1 - tagEnd));
+    return testing::referenceBody(joinLinesCrLf(file));
 }
 
 struct LocatedBody {
@@ -145,9 +140,15 @@ LocatedBody bodyByLocator(const std::string& file, std::size_t pieceSize)
     }
     const HtmlBodyRange range = locator.body();
     std::string body;
+    const std::size_t textLength = cutAtNul(file).size();
     if (range.end > range.begin) {
         LineJoiner joiner;
         joiner.add(std::string_view(file).substr(range.begin, range.end - range.begin), body);
+        // A body that runs to the end of the text ends with the last line's CR LF.
+        if (range.end == textLength)
+            joiner.finish(body);
+    } else if (range.begin == textLength && range.end == textLength && textLength > 0) {
+        body = "\r\n"; // the last line ends just before its CR LF: only that is left
     }
     return {range.hasText, body};
 }
@@ -156,7 +157,7 @@ TEST(HtmlBodyLocator, FindsTheBodyThatFindFromCutsFromTheJoinedText)
 {
     static const std::vector<std::string> tokens = {
         "<body", "<BODY bgcolor=white", "</body", "</BoDy>", ">", "<", "x", "ab", "\r\n", "\n", "\r", "<bod",
-        "y", "</", "<html>", "\0"s, " ",
+        "y", "</", "<html>", "\0"s, " ", "</head>", "</HEAD ", "</head", "</header>", "<head>",
     };
     std::mt19937 random(1234);
     for (int round = 0; round < 4000; ++round) {
@@ -179,15 +180,37 @@ TEST(HtmlBodyLocator, OddPlacesOfTheTags)
 {
     const auto body = [](const std::string& file) { return bodyByLocator(file, 3).body; };
     EXPECT_EQ("x", body("<html><BODY BGCOLOR=white>x</BODY>"));
-    EXPECT_EQ("", body("<body>no end"));
-    EXPECT_EQ("x<p>x", body("head>x<p>x</body>"));                       // no "<body": after the first '>'
-    EXPECT_EQ("text", body("text</body"));                               // no '>' at all: from the start
-    EXPECT_EQ("", body("text</body>"));                                  // the first '>' follows the end tag
-    EXPECT_EQ("x", body("x</body><body"));                               // a "<body" with no '>' after it
     EXPECT_EQ("", body("</body><body>x"));                               // the end tag comes first
     EXPECT_EQ("", body("<body></body>"));                                // nothing between
     EXPECT_EQ("a", body("<body>a</body>b</body>"));                      // the first end tag counts
-    EXPECT_EQ("", body("<body>a\0</body>"s));                            // a NUL ends the text first
+    EXPECT_EQ("x", body("x</body><body"));                               // a "<body" with no '>' after it
+}
+
+// Pages may leave out the body's start tag, its end tag or both, as HTML allows.
+TEST(HtmlBodyLocator, LeftOutBodyTags)
+{
+    struct Case {
+        std::string file;
+        std::string body;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"<html><head><title>T</title></head><body>Words here.</body></html>", "Words here."}, // both tags
+             {"<html><head><title>T</title></head><body>Words here.\n</html>\n", "Words here.\r\n</html>\r\n"},
+             {"<html><head><title>T</title></head>\n<p>Words here.</body></html>", "\r\n<p>Words here."},
+             {"<html><head><title>T</title></HEAD >\n<p>Words here.\n", "\r\n<p>Words here.\r\n"}, // neither
+             {"<title>T</title>\n<p>Words here.", "<title>T</title>\r\n<p>Words here.\r\n"},      // no head
+             {"<header>Top</header>\n<p>Words.", "<header>Top</header>\r\n<p>Words.\r\n"}, // "</header" is no head
+             {"<head>x</head", "<head>x</head\r\n"},                                 // "</head" unclosed
+             {"<body>a\0b"s, "a\r\n"},                                                // the text ends at the NUL
+             {"text</body>", "text"},
+             {"head>x<p>x</body>", "head>x<p>x"},
+         }) {
+        for (const std::size_t pieceSize : {1, 2, 3, 7, 64}) {
+            const LocatedBody located = bodyByLocator(c.file, pieceSize);
+            EXPECT_EQ(c.body, located.body) << "'" << c.file << "' in pieces of " << pieceSize;
+        }
+        EXPECT_EQ(c.body, bodyByFindFrom(c.file)) << c.file;
+    }
 }
 
 } // namespace

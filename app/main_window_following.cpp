@@ -1,0 +1,104 @@
+// TForm1 following the disk: the listed folder and the shown document, as the user's other
+// programs change them.
+
+#include "main_window.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+
+#include "document_watcher.h"
+#include "error_handler.h"
+#include "file_list_box.h"
+#include "occurrences_window.h"
+#include "repetition_view.h"
+#include "sentence_view.h"
+
+namespace vorlane::app {
+
+namespace {
+
+QString pathFromBytes(const std::string& bytes)
+{
+    return QFile::decodeName(QByteArray::fromStdString(bytes));
+}
+
+// The path with a chance to break the line after every '/', so that a long one wraps in a label.
+QString wrappablePath(const QString& text)
+{
+    QString wrappable = text;
+    return wrappable.replace(QLatin1Char('/'), QStringLiteral("/\u200b"));
+}
+
+} // namespace
+
+void TForm1::createFollowing()
+{
+    m_watcher = new DocumentWatcher(this);
+    m_watcher->setObjectName(QStringLiteral("documentWatcher"));
+    // While an analysis or a print lets events in, the reports wait for it to end.
+    m_watcher->setBusyTest([this] { return m_busy; });
+    connect(m_watcher, &DocumentWatcher::folderChanged, this, [this] { runGuarded([this] { followFolder(); }); });
+    connect(m_watcher, &DocumentWatcher::documentChanged, this,
+            [this] { runGuarded([this] { analyseShownDocumentAgain(); }); });
+    connect(m_watcher, &DocumentWatcher::documentRemoved, this,
+            [this](const QString& path) { runGuarded([&] { showDocumentGone(path); }); });
+}
+
+void TForm1::followShownFolder()
+{
+    m_watcher->setFolder(lbFiles->Directory());
+}
+
+void TForm1::followShownDocument(const QString& path)
+{
+    // Every analysis rewrites the working file: were it the document, following it would never end.
+    const QString workingFile = QFileInfo(pathFromBytes(m_analysis.WorkingFilePath())).canonicalFilePath();
+    const bool isWorkingFile = !workingFile.isEmpty() && QFileInfo(path).canonicalFilePath() == workingFile;
+    m_watcher->setDocument(isWorkingFile ? QString() : path);
+}
+
+void TForm1::followFolder()
+{
+    if (m_destroyed)
+        return;
+    lbFiles->UpdateKeepingSelection();
+    removeAdjacentDuplicates(*lbFiles);
+}
+
+void TForm1::analyseShownDocumentAgain()
+{
+    const QString path = m_watcher->document();
+    if (m_destroyed || path.isEmpty())
+        return;
+    if (!QFileInfo(path).isFile()) {
+        showDocumentGone(path);
+        return;
+    }
+    analyseDocument(path, true);
+    updateFollowingWindows();
+}
+
+void TForm1::showDocumentGone(const QString& path)
+{
+    if (m_destroyed)
+        return;
+    m_watcher->setDocument(QString());
+    m_analysis.ResetDocument();
+    clearDocumentView();
+    // In place of the figures; the captions that Ctrl+C and the report take stay empty.
+    lblStats->setWordWrap(true);
+    lblStats->setText(wrappablePath(documentGoneText(path)));
+}
+
+void TForm1::updateFollowingWindows()
+{
+    for (TForm2* occurrences : findChildren<TForm2*>())
+        occurrences->followAnalysis(m_analysis);
+    for (TSentenceView* view : findChildren<TSentenceView*>())
+        view->followAnalysis(m_analysis);
+    for (TRepetitionView* view : findChildren<TRepetitionView*>())
+        view->followAnalysis(m_analysis);
+}
+
+} // namespace vorlane::app
