@@ -59,6 +59,10 @@ public:
 
     // Folder of the working file, always ending in '/'.
     std::string AppDir;
+    // When cleared, AnalyzeDocument fills the record and the flags as ever but writes no
+    // working file (and so leaves WorkingFileWritten clear): for figures alone, where the
+    // word lists and the occurrences, which read the file back, are not wanted.
+    bool WritesWorkingFile = true;
     // The sentence option: a line feed ends a sentence. On by default.
     bool LineBreaksAreSentences = true;
 

@@ -27,7 +27,9 @@ struct DocumentFigures {
 
 // Analyses `path` with `analysis` as the first document of a run (no previous document's
 // figures or working file). Failures are caught into `error`; only running out of memory
-// and similar failures of the process itself pass on.
+// and similar failures of the process itself pass on. A caller that wants the figures alone
+// clears `analysis.WritesWorkingFile` first: writing the working file, renaming it into place
+// and removing it again cost more than the analysis of a short document.
 DocumentFigures analyzeDocumentFigures(Analysis& analysis, const std::string& path);
 
 // The header line, CR LF included.

@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -38,8 +39,10 @@ std::string extensionOf(const std::string& path)
 void analyzePlainText(Analysis& analysis, const std::string& path)
 {
     FileReader reader(path);
-    std::string piece(DocumentPieceSize, '\0');
-    std::size_t got = reader.read(piece.data(), DocumentPieceSize);
+    // Room that is written before it is read: not zeroed first, which for a short document
+    // would cost more than reading it.
+    const auto piece = std::make_unique_for_overwrite<char[]>(DocumentPieceSize);
+    std::size_t got = reader.read(piece.get(), DocumentPieceSize);
     if (got == 0 || piece[0] == '\0') {
         analysis.CurrentFile = path; // a file without lines: nothing else changes
         return;
@@ -47,7 +50,8 @@ void analyzePlainText(Analysis& analysis, const std::string& path)
 
     std::optional<ReplacingFileWriter> workingFile;
     try {
-        workingFile.emplace(analysis.WorkingFilePath());
+        if (analysis.WritesWorkingFile)
+            workingFile.emplace(analysis.WorkingFilePath());
     } catch (const FileError&) {
         analysis.CurrentFile = path;
         throw;
@@ -56,27 +60,30 @@ void analyzePlainText(Analysis& analysis, const std::string& path)
     const auto sentences = analysis.newSentenceCollector();
     counter.collectSentences(sentences.get());
     LineJoiner joiner;
-    std::string joined;
-    joined.reserve(2 * DocumentPieceSize + 2);
+    // Lone line breaks at most double a piece.
+    const auto joinedRoom = std::make_unique_for_overwrite<char[]>(2 * DocumentPieceSize);
     std::uint64_t extractedLength = 0;
-    const auto passOn = [&] {
-        workingFile->write(joined);
+    const auto passOn = [&](std::string_view joined) {
+        if (workingFile)
+            workingFile->write(joined);
         // Every extracted character but the last is a current character of the scan: the
         // space tail only ever stands after them.
         counter.feed(joined);
         extractedLength += joined.size();
-        joined.clear();
     };
-    for (bool more = true; more && got > 0; got = more ? reader.read(piece.data(), DocumentPieceSize) : 0) {
-        more = joiner.add(std::string_view(piece.data(), got), joined);
-        passOn();
+    for (; got > 0 && !joiner.ended(); got = joiner.ended() ? 0 : reader.read(piece.get(), DocumentPieceSize)) {
+        const char* end = joiner.add(std::string_view(piece.get(), got), joinedRoom.get());
+        passOn(std::string_view(joinedRoom.get(), static_cast<std::size_t>(end - joinedRoom.get())));
     }
-    joiner.finish(joined);
-    passOn();
-    workingFile->write(ScanSpaceTail);
-    workingFile->write("\r\n");
-    workingFile->commit();
-    analysis.WorkingFileWritten = true;
+    std::string lastBreak;
+    joiner.finish(lastBreak);
+    passOn(lastBreak);
+    if (workingFile) {
+        workingFile->write(ScanSpaceTail);
+        workingFile->write("\r\n");
+        workingFile->commit();
+        analysis.WorkingFileWritten = true;
+    }
 
     analysis.CurrentFile = path;
     analysis.DocText.clear();
@@ -132,8 +139,10 @@ void Analysis::AnalyzeDocument(const std::string& path)
     DocText = std::move(text);
     if (DocText.size() > MaxWordListChars)
         FileTooLarge = true;
-    writeLinesCrLf(WorkingFilePath(), DocText);
-    WorkingFileWritten = true;
+    if (WritesWorkingFile) {
+        writeLinesCrLf(WorkingFilePath(), DocText);
+        WorkingFileWritten = true;
+    }
     if (DocText.size() < ScannedLength) {
         keepSentences(nullptr);
         return;

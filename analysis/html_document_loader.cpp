@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <exception>
+#include <memory>
+#include <optional>
+#include <utility>
 
 #include "analysis.h"
 #include "file_error.h"
@@ -18,6 +22,9 @@ namespace vorlane {
 
 namespace {
 
+// A tag cut by the end of a piece begins within this many bytes of it.
+constexpr std::size_t EndTagCut = 5; // "</body" less one
+
 HtmlBodyRange locateBody(const std::string& path, std::size_t pieceSize)
 {
     FileReader reader(path);
@@ -30,19 +37,49 @@ HtmlBodyRange locateBody(const std::string& path, std::size_t pieceSize)
     return locator.body();
 }
 
-// Reads the body's bytes again, joins their lines and converts them into `output`.
+// Joins the lines of a body's bytes, handed over in pieces of at most `pieceSize` bytes, and
+// converts them into `output`.
+class BodyConversion {
+public:
+    BodyConversion(std::size_t pieceSize, HtmlTextOutput& output)
+        // What the converter has not taken yet (at most a look-ahead), then the joined lines
+        // of the next piece; lone line breaks at most double a piece.
+        : m_joined(std::make_unique_for_overwrite<char[]>(2 * pieceSize + 64)), m_output(output)
+    {
+    }
+
+    // Returns false once a NUL has ended the text.
+    bool add(std::string_view bytes)
+    {
+        const char* end = m_joiner.add(bytes, m_joined.get() + m_joinedSize);
+        m_joinedSize = static_cast<std::size_t>(end - m_joined.get());
+        const HtmlStreamConverter::Result result = m_converter.convert(std::string_view(m_joined.get(), m_joinedSize));
+        m_output.add(result.converted);
+        m_joinedSize -= result.taken;
+        std::memmove(m_joined.get(), m_joined.get() + result.taken, m_joinedSize);
+        return !m_joiner.ended();
+    }
+
+    // The body ends inside a line, before its "</body", or at the end of the text: no line
+    // break is added (the conversion drops a trailing one anyway).
+    void finish() { m_output.add(m_converter.finish(std::string_view(m_joined.get(), m_joinedSize))); }
+
+private:
+    LineJoiner m_joiner;
+    HtmlStreamConverter m_converter;
+    std::unique_ptr<char[]> m_joined;
+    std::size_t m_joinedSize = 0;
+    HtmlTextOutput& m_output;
+};
+
+// Reads the body's bytes again and converts them into `output`.
 void convertBody(const std::string& path, const HtmlBodyRange& body, std::size_t pieceSize, HtmlTextOutput& output)
 {
     if (body.end <= body.begin)
         return;
     FileReader reader(path);
     std::string piece(pieceSize, '\0');
-    LineJoiner joiner;
-    HtmlStreamConverter converter;
-    // What the converter has not taken yet, then the joined lines of the next piece; lone
-    // line breaks at most double a piece.
-    std::string joined;
-    joined.reserve(2 * pieceSize + 16);
+    BodyConversion conversion(pieceSize, output);
     std::uint64_t pieceStart = 0;
     bool more = true;
     while (more && pieceStart < body.end) {
@@ -51,18 +88,68 @@ void convertBody(const std::string& path, const HtmlBodyRange& body, std::size_t
             break;
         const std::uint64_t from = std::max(pieceStart, body.begin);
         const std::uint64_t to = std::min(pieceStart + got, body.end);
-        if (from < to) {
-            // Joining stops at a NUL, which only a file changed since it was searched has here.
-            more = joiner.add(std::string_view(piece.data() + (from - pieceStart), to - from), joined);
-            const HtmlStreamConverter::Result result = converter.convert(joined);
-            output.add(result.converted);
-            joined.erase(0, result.taken);
-        }
+        // Joining stops at a NUL, which only a file changed since it was searched has here.
+        if (from < to)
+            more = conversion.add(std::string_view(piece.data() + (from - pieceStart), to - from));
         pieceStart += got;
     }
-    // The body ends inside a line, before its "</body", or at the end of the text: no line
-    // break is added (the conversion drops a trailing one anyway).
-    output.add(converter.finish(joined));
+    conversion.finish();
+}
+
+// Finds the body and converts it in the same pass over the file, for the usual document, whose
+// "<body" tag and that tag's '>' come before the first "</body" (a "<body" settles where the
+// body begins, whatever follows). `piece` holds the file's
+// first `got` bytes, and `reader` goes on after them. Returns false for any other document:
+// what went to `output` then is not its body, which the caller finds and converts in passes
+// of their own.
+bool convertBodyInOnePass(FileReader& reader, std::string& piece, std::size_t got, HtmlTextOutput& output)
+{
+    HtmlBodyLocator locator;
+    BodyConversion conversion(piece.size(), output);
+    std::optional<std::uint64_t> converted; // the body's bytes before this are converted
+    std::string held;                       // the bytes from `converted` to the piece's start
+    for (std::uint64_t pieceStart = 0; got > 0; pieceStart += got, got = reader.read(piece.data(), piece.size())) {
+        const std::string_view bytes(piece.data(), got);
+        const bool more = locator.add(bytes);
+        const std::optional<std::uint64_t> end = locator.bodyEndTag();
+        if (!converted) {
+            converted = locator.bodyStartTagEnd();
+            if (!converted) {
+                if (end || !more)
+                    return false; // the end tag first, or the text ended: the other passes decide
+                continue;          // nothing of the body yet
+            }
+            if (*converted < pieceStart)
+                return false; // the '>' lies in the piece where it was found: not reached
+            if (end && *end <= *converted)
+                return true; // an empty body
+        }
+        // Up to the end tag, or else up to the last few bytes, where an end tag may begin.
+        const std::uint64_t pieceEnd = pieceStart + got;
+        const std::uint64_t until = end ? std::min(*end, pieceEnd) : pieceEnd - std::min<std::uint64_t>(EndTagCut, pieceEnd);
+        if (*converted < pieceStart && *converted < until) {
+            const std::size_t length = static_cast<std::size_t>(std::min(until, pieceStart) - *converted);
+            conversion.add(std::string_view(held).substr(0, length));
+            held.erase(0, length);
+            *converted += length;
+        }
+        if (*converted >= pieceStart && *converted < until) {
+            conversion.add(bytes.substr(static_cast<std::size_t>(*converted - pieceStart),
+                                        static_cast<std::size_t>(until - *converted)));
+            *converted = until;
+        }
+        if (end) {
+            conversion.finish();
+            return true;
+        }
+        if (!more)
+            return false; // a NUL ended the text before any "</body"
+        if (*converted >= pieceStart)
+            held.assign(bytes.substr(static_cast<std::size_t>(*converted - pieceStart)));
+        else
+            held.append(bytes);
+    }
+    return false; // no "</body": the body runs to the end of the text, which the other passes find
 }
 
 // The body as converting the whole text in memory gives it.
@@ -96,29 +183,44 @@ void keepConvertedBody(Analysis& analysis, const std::string& path)
 
 void analyzeHtmlDocument(Analysis& analysis, const std::string& path, std::size_t pieceSize)
 {
-    const HtmlBodyRange body = locateBody(path, pieceSize);
+    FileReader reader(path);
+    std::string piece(pieceSize, '\0');
+    const std::size_t got = reader.read(piece.data(), pieceSize);
     analysis.CurrentFile = path;
-    if (!body.hasText)
+    if (got == 0 || piece[0] == '\0')
         return; // a file without lines: nothing else changes
 
     std::uint64_t length = 0;
     std::string shortText;
     TReadibility record;
-    const auto sentences = analysis.newSentenceCollector();
+    auto sentences = analysis.newSentenceCollector();
     try {
-        ReplacingFileWriter workingFile(analysis.WorkingFilePath());
-        HtmlTextOutput output(workingFile, analysis.LineBreaksAreSentences);
-        output.collectSentences(sentences.get());
-        convertBody(path, body, pieceSize, output);
-        output.finish();
-        workingFile.commit();
-        analysis.WorkingFileWritten = true;
-        length = output.length();
+        std::optional<ReplacingFileWriter> workingFile;
+        if (analysis.WritesWorkingFile)
+            workingFile.emplace(analysis.WorkingFilePath());
+        ReplacingFileWriter* const file = workingFile ? &*workingFile : nullptr;
+        std::optional<HtmlTextOutput> output(std::in_place, file, analysis.LineBreaksAreSentences);
+        output->collectSentences(sentences.get());
+        if (!convertBodyInOnePass(reader, piece, got, *output)) {
+            // Not the usual document: find its body first, then convert it from the start.
+            if (file != nullptr)
+                file->truncate(0);
+            sentences = analysis.newSentenceCollector();
+            output.emplace(file, analysis.LineBreaksAreSentences);
+            output->collectSentences(sentences.get());
+            convertBody(path, locateBody(path, pieceSize), pieceSize, *output);
+        }
+        output->finish();
+        if (file != nullptr) {
+            file->commit();
+            analysis.WorkingFileWritten = true;
+        }
+        length = output->length();
         if (length < ScannedLength) {
-            shortText = output.shortText();
+            shortText = output->shortText();
         } else {
-            output.fillRecord(record);
-            output.finishSentences();
+            output->fillRecord(record);
+            output->finishSentences();
         }
     } catch (const FileError&) {
         keepConvertedBody(analysis, path);

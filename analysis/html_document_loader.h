@@ -15,7 +15,7 @@ class Analysis;
 #ifdef VORLANE_FUZZ_PIECE_SIZE
 inline constexpr std::size_t DocumentPieceSize = VORLANE_FUZZ_PIECE_SIZE;
 #else
-inline constexpr std::size_t DocumentPieceSize = std::size_t{1} << 20;
+inline constexpr std::size_t DocumentPieceSize = std::size_t{1} << 17;
 #endif
 
 // What AnalyzeDocument does with an HTML document, once its extension is known: sets

@@ -20,7 +20,7 @@ std::uint64_t withoutScanTail(std::uint64_t length)
 
 } // namespace
 
-HtmlTextOutput::HtmlTextOutput(ReplacingFileWriter& workingFile, bool lineBreaksAreSentences)
+HtmlTextOutput::HtmlTextOutput(ReplacingFileWriter* workingFile, bool lineBreaksAreSentences)
     : m_workingFile(workingFile), m_counter(lineBreaksAreSentences), m_counterAtTextEnd(lineBreaksAreSentences)
 {
 }
@@ -29,7 +29,8 @@ void HtmlTextOutput::add(std::string_view converted)
 {
     if (converted.empty())
         return;
-    m_workingFile.write(converted);
+    if (m_workingFile != nullptr)
+        m_workingFile->write(converted);
     const std::uint64_t start = m_added;
     m_added += converted.size();
 
@@ -78,10 +79,12 @@ void HtmlTextOutput::keepLastCharacters(std::string_view converted)
 
 void HtmlTextOutput::finish()
 {
+    if (m_workingFile == nullptr)
+        return;
     if (m_added > m_textLength)
-        m_workingFile.truncate(m_textLength);
+        m_workingFile->truncate(m_textLength);
     if (m_textLength > 0)
-        m_workingFile.write("\r\n");
+        m_workingFile->write("\r\n");
 }
 
 std::string HtmlTextOutput::shortText() const

@@ -5,6 +5,10 @@
 #include <cstring>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace vorlane {
 
 namespace {
@@ -14,9 +18,11 @@ bool endsLine(char c)
     return c == '\r' || c == '\n' || c == '\0';
 }
 
-// Index of the first CR, LF or NUL in data[pos, size), or size. Looks at eight bytes at a
-// time: a byte below 14, which all three are and prose seldom has, marks a word for a closer
-// look; a word of ordinary text costs a few arithmetic steps instead of eight comparisons.
+#if !defined(__SSE2__)
+// Index of the first CR, LF or NUL in data[pos, size), or size.
+// Looks at eight bytes at a time: a byte below 14, which all three are and prose seldom has,
+// marks a word for a closer look; a word of ordinary text costs a few arithmetic steps
+// instead of eight comparisons.
 std::size_t findLineEnd(const char* data, std::size_t pos, std::size_t size)
 {
     constexpr std::uint64_t Ones = 0x0101010101010101ULL;
@@ -39,6 +45,38 @@ std::size_t findLineEnd(const char* data, std::size_t pos, std::size_t size)
     while (pos < size && !endsLine(data[pos]))
         ++pos;
     return pos;
+}
+#endif
+
+// Copies data[pos, end) to `out`, `end` being the index of the first CR, LF or NUL at or
+// after `pos` (or `size`), and returns `end`.
+// With SSE2 the search and the copy are one pass: every block of sixteen bytes is stored
+// before it is looked at, so up to sixteen bytes past the run are written too (a caller that
+// has room for twice the input always has room for them: a block is only stored while
+// sixteen input bytes remain).
+std::size_t copyToLineEnd(const char* data, std::size_t pos, std::size_t size, char* out)
+{
+#if defined(__SSE2__)
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i nul = _mm_setzero_si128();
+    const std::size_t start = pos;
+    for (; pos + 16 <= size; pos += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + pos));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + (pos - start)), bytes);
+        const __m128i ends = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, cr), _mm_cmpeq_epi8(bytes, lf)),
+                                          _mm_cmpeq_epi8(bytes, nul));
+        if (const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(ends)); mask != 0)
+            return pos + static_cast<std::size_t>(std::countr_zero(mask));
+    }
+    for (; pos < size && !endsLine(data[pos]); ++pos)
+        out[pos - start] = data[pos];
+    return pos;
+#else
+    const std::size_t end = findLineEnd(data, pos, size);
+    std::memcpy(out, data + pos, end - pos);
+    return end;
+#endif
 }
 
 } // namespace
@@ -67,16 +105,25 @@ std::string joinLinesCrLf(std::string_view text)
 
 bool LineJoiner::add(std::string_view piece, std::string& out)
 {
+    const std::size_t start = out.size();
+    out.resize(start + 2 * piece.size());
+    char* const end = add(piece, out.data() + start);
+    out.resize(static_cast<std::size_t>(end - out.data()));
+    return !m_ended;
+}
+
+char* LineJoiner::add(std::string_view piece, char* out)
+{
     if (m_ended)
-        return false;
+        return out;
     const char* data = piece.data();
     const std::size_t size = piece.size();
     std::size_t pos = 0;
     while (pos < size) {
         // Copy the run up to the next CR, LF or NUL in one go.
-        const std::size_t end = findLineEnd(data, pos, size);
+        const std::size_t end = copyToLineEnd(data, pos, size, out);
         if (end > pos) {
-            out.append(data + pos, end - pos);
+            out += end - pos;
             m_afterCr = false;
             m_lineOpen = true;
         }
@@ -85,15 +132,18 @@ bool LineJoiner::add(std::string_view piece, std::string& out)
         const char c = data[end];
         if (c == '\0') {
             m_ended = true;
-            return false;
+            return out;
         }
-        if (c == '\r' || !m_afterCr)
-            out.append("\r\n", 2);
+        if (c == '\r' || !m_afterCr) {
+            out[0] = '\r';
+            out[1] = '\n';
+            out += 2;
+        }
         m_afterCr = c == '\r';
         m_lineOpen = false;
         pos = end + 1;
     }
-    return true;
+    return out;
 }
 
 void LineJoiner::finish(std::string& out)

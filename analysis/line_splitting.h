@@ -51,6 +51,11 @@ public:
     // Appends the joined form of `piece` to `out`. Returns false once a NUL has ended the
     // text; nothing after it is taken, from this piece or any later one.
     bool add(std::string_view piece, std::string& out);
+    // The same, written at `out`, which has room for twice the piece's size (every byte a
+    // lone line break); returns the end of what was written. No call per line, no room zeroed.
+    char* add(std::string_view piece, char* out);
+    // Whether a NUL has ended the text.
+    bool ended() const { return m_ended; }
     // Appends the CR LF that ends a last line without a line break.
     void finish(std::string& out);
 

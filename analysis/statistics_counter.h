@@ -43,6 +43,7 @@ private:
     void closeWord(std::uint64_t end, std::uint64_t packed);
 
     const std::uint64_t* m_table;
+    const std::uint64_t* m_pairTable; // two positions per look-up
     unsigned m_index = 0; // kinds of the last two characters fed, 4 bits each
     bool m_started = false;
     std::int64_t m_counts[4] = {0, 0, 0, 0}; // chars, words, sentences, syllables

@@ -153,6 +153,53 @@ constexpr PackedTable makePackedTable(bool lineBreaksAreSentences)
 constexpr PackedTable LineBreakSentenceCounts = makePackedTable(true);
 constexpr PackedTable LineBreakSpaceCounts = makePackedTable(false);
 
+// The kind of 'l' and 'L', the only character before the current one that the rules ask about.
+constexpr unsigned LKind = 10;
+
+// The increments of two positions in a row, by one look-up: of the current character (kind
+// `last`, after a character that is an 'l' or not, before `first`) and of the next (`first`,
+// after `last`, before `second`), indexed by afterL << 12 | last << 8 | first << 4 | second.
+using PairTable = std::array<std::uint64_t, 8192>;
+
+constexpr PairTable makePairTable(const PackedTable& single)
+{
+    for (std::size_t p = 0; p < KindSamples.size(); ++p) {
+        for (std::size_t c = 0; c < 16 * 16; ++c) {
+            if (p != LKind && single[(p << 8) | c] != single[c])
+                throw "a character before the current one other than 'l' changes a count";
+        }
+    }
+    PairTable pairs{};
+    for (std::size_t afterL = 0; afterL < 2; ++afterL) {
+        const std::size_t before = afterL != 0 ? LKind : 0;
+        for (std::size_t last = 0; last < KindSamples.size(); ++last) {
+            for (std::size_t first = 0; first < KindSamples.size(); ++first) {
+                for (std::size_t second = 0; second < KindSamples.size(); ++second)
+                    pairs[(afterL << 12) | (last << 8) | (first << 4) | second]
+                        = single[(before << 8) | (last << 4) | first] + single[(last << 8) | (first << 4) | second];
+            }
+        }
+    }
+    return pairs;
+}
+constexpr PairTable LineBreakSentencePairCounts = makePairTable(LineBreakSentenceCounts);
+constexpr PairTable LineBreakSpacePairCounts = makePairTable(LineBreakSpaceCounts);
+
+// A byte's part in a pair index, by where it stands: as the first of the pair before (whether
+// it is an 'l'), as the second of the pair before, as the first of the pair.
+constexpr std::array<std::uint16_t, 256> makeIndexPart(int role)
+{
+    std::array<std::uint16_t, 256> parts{};
+    for (std::size_t c = 0; c < 256; ++c) {
+        const unsigned kind = Kinds[c];
+        parts[c] = static_cast<std::uint16_t>(role == 0 ? (kind == LKind ? 1u << 12 : 0u) : role == 1 ? kind << 8 : kind << 4);
+    }
+    return parts;
+}
+constexpr auto AfterLPart = makeIndexPart(0);
+constexpr auto LastPart = makeIndexPart(1);
+constexpr auto FirstPart = makeIndexPart(2);
+
 // Positions per flush of the packed lanes, so that no lane can overflow.
 constexpr std::size_t FlushEvery = ((std::size_t{1} << LaneBits) - 1) / MaxIncrement;
 
@@ -173,7 +220,8 @@ std::int32_t saturate(std::int64_t count)
 } // namespace
 
 StatisticsCounter::StatisticsCounter(bool lineBreaksAreSentences)
-    : m_table(lineBreaksAreSentences ? LineBreakSentenceCounts.data() : LineBreakSpaceCounts.data())
+    : m_table(lineBreaksAreSentences ? LineBreakSentenceCounts.data() : LineBreakSpaceCounts.data()),
+      m_pairTable(lineBreaksAreSentences ? LineBreakSentencePairCounts.data() : LineBreakSpacePairCounts.data())
 {
 }
 
@@ -204,14 +252,27 @@ void StatisticsCounter::feed(std::string_view piece)
 void StatisticsCounter::feedCounting(const unsigned char* text, std::size_t size)
 {
     const std::uint64_t* table = m_table;
-    // The kinds of the two characters before the next one. Kept apart rather than shifted
-    // through one index, so that no step waits for the one before it: twice as fast.
+    const std::uint64_t* pairTable = m_pairTable;
+    // The kinds of the two characters before the next one.
     unsigned beforeLast = (m_index >> 4) & 0xF;
     unsigned last = m_index & 0xF;
     for (std::size_t blockStart = 0; blockStart < size; blockStart += FlushEvery) {
         const std::size_t blockEnd = blockStart + FlushEvery < size ? blockStart + FlushEvery : size;
         std::uint64_t packed = 0;
-        for (std::size_t i = blockStart; i < blockEnd; ++i) {
+        std::size_t i = blockStart;
+        if (i + 2 <= blockEnd) {
+            // Two positions per look-up. The part of the index that the two characters before
+            // give is taken from their bytes, so that no step waits for the one before it.
+            unsigned before = (beforeLast == LKind ? 1u << 12 : 0u) | last << 8;
+            #pragma GCC unroll 4
+            for (; i + 2 <= blockEnd; i += 2) {
+                packed += pairTable[before | FirstPart[text[i]] | Kinds[text[i + 1]]];
+                before = AfterLPart[text[i]] | LastPart[text[i + 1]];
+            }
+            beforeLast = Kinds[text[i - 2]];
+            last = Kinds[text[i - 1]];
+        }
+        if (i < blockEnd) {
             const unsigned kind = Kinds[text[i]];
             packed += table[(beforeLast << 8) | (last << 4) | kind];
             beforeLast = last;

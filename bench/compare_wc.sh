@@ -24,19 +24,7 @@ source bench/whole_process.sh
 make_prose_seed "$work/seed.txt"
 repeat "$work/seed.txt" "$work/prose.txt" "$bytes"
 
-# The HTML page: each paragraph (lines up to a blank line) escaped and put in a <p> element,
-# all of them in one <body>.
-awk 'BEGIN { RS = "" } {
-       gsub(/&/, "\\&amp;"); gsub(/</, "\\&lt;"); gsub(/>/, "\\&gt;")
-       print "<p>" $0 "</p>"
-     }' "$work/seed.txt" > "$work/paragraphs.html"
-head='<!DOCTYPE html>
-<html><head><meta charset="utf-8"><title>Prose</title></head>
-<body>'
-tail='</body></html>'
-repeat "$work/paragraphs.html" "$work/body.html" $((bytes - ${#head} - ${#tail} - 2))
-{ echo "$head"; cat "$work/body.html"; echo "$tail"; } > "$work/prose.html"
-
+make_prose_html "$work/seed.txt" "$work/prose.html" "$bytes"
 
 echo "locale: ${LC_ALL:-${LANG:-C}}; $(nproc) cores"
 printf '%-11s %9s %9s %12s %7s %12s %8s\n' file MB "wc -w s" "vorlane s" ratio "peak RSS MB" "RSS/size"

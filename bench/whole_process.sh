@@ -20,6 +20,24 @@ repeat() {
   truncate -s "$3" "$2"
 }
 
+# make_prose_html SEED TARGET BYTES: an HTML page of about BYTES bytes: each paragraph of SEED
+# (lines up to a blank line) escaped and put in a <p> element, all of them in one <body>.
+make_prose_html() {
+  local paragraphs head tail
+  paragraphs=$(mktemp "${TMPDIR:-/tmp}/vorlane-paragraphs-XXXXXX")
+  awk 'BEGIN { RS = "" } {
+         gsub(/&/, "\\&amp;"); gsub(/</, "\\&lt;"); gsub(/>/, "\\&gt;")
+         print "<p>" $0 "</p>"
+       }' "$1" > "$paragraphs"
+  head='<!DOCTYPE html>
+<html><head><meta charset="utf-8"><title>Prose</title></head>
+<body>'
+  tail='</body></html>'
+  repeat "$paragraphs" "$2.body" $(($3 - ${#head} - ${#tail} - 2))
+  { echo "$head"; cat "$2.body"; echo "$tail"; } > "$2"
+  rm -f "$paragraphs" "$2.body"
+}
+
 # best_of_three COMMAND...: prints "seconds peak_kb" of the fastest of three runs.
 best_of_three() {
   local best="" line

@@ -10,6 +10,9 @@
 #include <sstream>
 #include <system_error>
 #include <thread>
+#include <vector>
+
+#include <sched.h>
 
 #include "analysis/analysis.h"
 #include "analysis/char_classes.h"
@@ -20,6 +23,7 @@
 #include "analysis/statistics_text.h"
 #include "analysis/working_folder.h"
 #include "json_text.h"
+#include "json_writer.h"
 #include "repetition_text.h"
 #include "ordered_jobs.h"
 #include "scan_inputs.h"
@@ -34,6 +38,9 @@ namespace vorlane::cli {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The working file is read back in pieces of this size.
+constexpr std::size_t WorkingTextPiece = std::size_t{1} << 20;
 
 std::string replaceCrLf(const std::string& text)
 {
@@ -84,51 +91,123 @@ void printLabels(const std::string& file, const Analysis& analysis, const ScanOp
         writeRepetitionLists(out, textRepetition(workingText(analysis), analysis.LineBreaksAreSentences));
 }
 
+// The keys of the JSON object, in their order. A key whose value grows with the document
+// writes it as it goes, so that the object is never held whole.
+
+void writeFigureKeys(JsonWriter& json, const std::string& file, const Analysis& analysis)
+{
+    const TReadibility& r = analysis.Readibility;
+    json.key("file");
+    json.text(file);
+    json.key("chars");
+    json.integer(r.Chars);
+    json.key("words");
+    json.integer(r.Words);
+    json.key("sentences");
+    json.integer(r.Sentences);
+    json.key("syllables");
+    json.integer(r.Syllables);
+    json.key("words_per_sentence");
+    json.number(r.WordsPerSentence);
+    json.key("chars_per_word");
+    json.number(r.CharsPerWord);
+    json.key("syllables_per_word");
+    json.number(r.SyllablesPerWord);
+    json.key("reading_age");
+    json.number(r.ReadingAge);
+    json.key("grade_level");
+    json.number(r.GradeLevel);
+    json.key("readability");
+    json.text(r.ReadabilityLabel);
+    json.key("file_too_large");
+    json.boolean(analysis.FileTooLarge);
+}
+
+void writeWordListKeys(JsonWriter& json, const Analysis& analysis)
+{
+    json.key("words_a_to_z");
+    json.raw(jsonWordList(analysis.WordCounts, false));
+    json.key("words_by_frequency");
+    json.raw(jsonWordList(analysis.WordCounts, true));
+}
+
+void writeOccurrencesKey(JsonWriter& json, const Analysis& analysis)
+{
+    json.key("occurrences");
+    json.beginObject();
+    json.key("word");
+    json.bytes(analysis.SearchWord);
+    json.key("limit");
+    json.integer(analysis.OccurrenceLimit);
+    json.key("count");
+    json.integer(analysis.OccurrenceCount);
+    json.key("text");
+    json.bytes(analysis.OccurrenceText);
+    json.endObject();
+}
+
+void writeSentenceSpansKey(JsonWriter& json, const Analysis& analysis)
+{
+    json.key("sentence_spans");
+    writeSentenceSpansJson(json, analysis.SentenceSpans);
+}
+
+// The working file's bytes, read in pieces; an empty text when there is none.
+void writeTextKey(JsonWriter& json, const Analysis& analysis)
+{
+    json.key("text");
+    json.beginBytes();
+    const std::string workingFile = analysis.WorkingFilePath();
+    if (isExistingFile(workingFile)) {
+        FileReader reader(workingFile);
+        std::vector<char> piece(WorkingTextPiece);
+        while (const std::size_t size = reader.read(piece.data(), piece.size()))
+            json.bytesPiece({piece.data(), size});
+    }
+    json.endBytes();
+}
+
+// "standard", and with the sentences "standard_sentences", written as they are found.
+void writeStandardKeys(JsonWriter& json, const StandardPart& standard, const ScanOptions& options)
+{
+    // These writers put their own comma and key before their value.
+    writeStandardJson(json.stream(), *standard.figures);
+    if (options.sentences)
+        writeStandardSentencesJson(json.stream(), standard.text, options.lineBreaksAreSentences);
+}
+
+void writeRepetitionKey(JsonWriter& json, const Analysis& analysis)
+{
+    json.key("repetition");
+    writeRepetitionJson(json.stream(), textRepetition(workingText(analysis), analysis.LineBreaksAreSentences));
+}
+
 void printJson(const std::string& file, const Analysis& analysis, const ScanOptions& options,
                const StandardPart& standard, std::ostream& out)
 {
-    const TReadibility& r = analysis.Readibility;
-    std::string line = "{\"file\":" + jsonText(file);
-    line += ",\"chars\":" + std::to_string(r.Chars);
-    line += ",\"words\":" + std::to_string(r.Words);
-    line += ",\"sentences\":" + std::to_string(r.Sentences);
-    line += ",\"syllables\":" + std::to_string(r.Syllables);
-    line += ",\"words_per_sentence\":" + jsonNumber(r.WordsPerSentence);
-    line += ",\"chars_per_word\":" + jsonNumber(r.CharsPerWord);
-    line += ",\"syllables_per_word\":" + jsonNumber(r.SyllablesPerWord);
-    line += ",\"reading_age\":" + jsonNumber(r.ReadingAge);
-    line += ",\"grade_level\":" + jsonNumber(r.GradeLevel);
-    line += ",\"readability\":" + jsonText(r.ReadabilityLabel);
-    line += std::string(",\"file_too_large\":") + (analysis.FileTooLarge ? "true" : "false");
-    line += ",\"words_a_to_z\":" + jsonWordList(analysis.WordCounts, false);
-    line += ",\"words_by_frequency\":" + jsonWordList(analysis.WordCounts, true);
-    if (options.occurrences) {
-        line += ",\"occurrences\":{\"word\":" + jsonBytes(analysis.SearchWord);
-        line += ",\"limit\":" + std::to_string(analysis.OccurrenceLimit);
-        line += ",\"count\":" + std::to_string(analysis.OccurrenceCount);
-        line += ",\"text\":" + jsonBytes(analysis.OccurrenceText) + "}";
-    }
-    if (options.sentences) {
-        out << line << ",\"sentence_spans\":";
-        line.clear();
-        writeSentenceSpansJson(out, analysis.SentenceSpans);
-    }
-    if (standard.figures) {
-        out << line;
-        line.clear();
-        writeStandardJson(out, *standard.figures);
+    JsonWriter json(out);
+    try {
+        json.beginObject();
+        writeFigureKeys(json, file, analysis);
+        writeWordListKeys(json, analysis);
+        if (options.occurrences)
+            writeOccurrencesKey(json, analysis);
         if (options.sentences)
-            writeStandardSentencesJson(out, standard.text, options.lineBreaksAreSentences);
+            writeSentenceSpansKey(json, analysis);
+        if (standard.figures)
+            writeStandardKeys(json, standard, options);
+        if (options.repetition)
+            writeRepetitionKey(json, analysis);
+        if (options.text)
+            writeTextKey(json, analysis);
+        json.endObject();
+    } catch (...) {
+        // Part of the object may be written already (the working file could not be read back):
+        // the line still ends, so that the next file's object stands on a line of its own.
+        json.raw("\n");
+        throw;
     }
-    if (options.repetition) {
-        out << line << ",\"repetition\":";
-        line.clear();
-        writeRepetitionJson(out, textRepetition(workingText(analysis), analysis.LineBreaksAreSentences));
-    }
-    if (options.text)
-        line += ",\"text\":" + jsonBytes(workingText(analysis));
-    line += "}\n";
-    out << line;
+    json.raw("\n");
 }
 
 // The word lists as the main window builds them after a document: not for a file too large,
@@ -199,9 +278,9 @@ bool scanFile(const std::string& file, const ScanOptions& options, unsigned stan
     return true;
 }
 
-// The output of one input in the labels or JSON form.
+// One input in the labels or JSON form, written to `out`.
 JobOutput scanInput(const FolderEntry& input, const ScanOptions& options, unsigned standardThreads,
-                    const WorkingFolder& folder)
+                    const WorkingFolder& folder, std::ostream& out)
 {
     JobOutput output;
     if (!input.error.empty()) {
@@ -209,16 +288,18 @@ JobOutput scanInput(const FolderEntry& input, const ScanOptions& options, unsign
         output.read = false;
         return output;
     }
-    std::ostringstream out;
     std::ostringstream err;
     output.read = scanFile(input.path, options, standardThreads, folder, out, err);
-    output.out = std::move(out).str();
     output.err = std::move(err).str();
     return output;
 }
 
+// One job per processor this process may run on (taskset and cpusets narrow them).
 unsigned defaultJobs()
 {
+    cpu_set_t processors;
+    if (::sched_getaffinity(0, sizeof processors, &processors) == 0)
+        return static_cast<unsigned>(std::max(CPU_COUNT(&processors), 1));
     return std::max(std::thread::hardware_concurrency(), 1u);
 }
 
@@ -251,17 +332,16 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         // Each thread analyses in a working folder of its own.
         const auto makeTask = [&]() -> JobTask {
             auto folder = std::make_shared<const WorkingFolder>();
-            return [&options, &inputs, standardThreads, folder](std::size_t index) {
+            return [&options, &inputs, standardThreads, folder](std::size_t index, std::ostream& itemOut) {
                 return options->csv ? scanCsvLine(inputs[index], options->lineBreaksAreSentences, folder->path(),
-                                                  options->standard)
-                                    : scanInput(inputs[index], *options, standardThreads, *folder);
+                                                  itemOut, options->standard)
+                                    : scanInput(inputs[index], *options, standardThreads, *folder, itemOut);
             };
         };
         bool allRead = true;
-        runOrderedJobs(inputs.size(), jobs, makeTask,
+        runOrderedJobs(inputs.size(), jobs, makeTask, out,
                        [&](JobOutput&& output) {
                            err << output.err;
-                           out << output.out;
                            allRead = allRead && output.read;
                        });
         out.flush();

@@ -26,12 +26,14 @@ std::string scanCsvHeader(bool standard)
 }
 
 JobOutput scanCsvLine(const FolderEntry& input, bool lineBreaksAreSentences, const std::string& workingFolder,
-                      bool standard)
+                      std::ostream& out, bool standard)
 {
     DocumentFigures figures;
     if (input.error.empty()) {
         Analysis analysis(workingFolder);
         analysis.LineBreaksAreSentences = lineBreaksAreSentences;
+        // The standard figures are made from the working file; the others need none.
+        analysis.WritesWorkingFile = standard;
         figures = analyzeDocumentFigures(analysis, input.path);
         if (standard)
             addStandardFigures(figures, analysis);
@@ -40,7 +42,7 @@ JobOutput scanCsvLine(const FolderEntry& input, bool lineBreaksAreSentences, con
         figures.error = input.error;
     }
     JobOutput output;
-    output.out = standard ? standardFiguresCsvLine(figures) : figuresCsvLine(figures);
+    out << (standard ? standardFiguresCsvLine(figures) : figuresCsvLine(figures));
     if (!figures.error.empty()) {
         output.err = figures.error + '\n';
         output.read = false;

@@ -2,6 +2,7 @@
 // What vorlane-scan analyses: its FILE arguments with each folder replaced by the documents
 // in it, and the --csv line of one of them.
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,10 +16,11 @@ namespace vorlane::cli {
 // a document or reported missing.
 std::vector<FolderEntry> expandScanArguments(const std::vector<std::string>& arguments, bool recursive);
 
-// The --csv output of one input, analysed in `workingFolder`: its line, its error on standard
-// error, and whether it was read. `standard` adds the fields of standardCsvColumns().
+// The --csv output of one input, analysed in `workingFolder`: its line written to `out`, and
+// its error on standard error and whether it was read returned. `standard` adds the fields
+// of standardCsvColumns().
 JobOutput scanCsvLine(const FolderEntry& input, bool lineBreaksAreSentences, const std::string& workingFolder,
-                      bool standard = false);
+                      std::ostream& out, bool standard = false);
 
 // The --csv header line, CR LF included; `standard` adds standardCsvColumns().
 std::string scanCsvHeader(bool standard);

@@ -13,9 +13,6 @@ namespace vorlane::cli {
 
 namespace {
 
-// Output is handed to the stream in pieces of about this size.
-constexpr std::size_t FlushSize = 1 << 16;
-
 constexpr std::size_t ReadingAgeTextRoom = 31;
 
 // A span's JSON is at most this long: five numbers of up to 20 digits, a double of up to 24
@@ -105,25 +102,19 @@ bool isBlank(char c)
 
 } // namespace
 
-void writeSentenceSpansJson(std::ostream& out, const SentenceSpanList& spans)
+void writeSentenceSpansJson(JsonWriter& json, const SentenceSpanList& spans)
 {
-    std::vector<char> buffer(FlushSize + MaxSpanJson + 2);
     ReadingAgeTexts readingAges;
-    char* end = buffer.data();
-    *end++ = '[';
+    json.raw("[");
     bool first = true;
     for (const SentenceSpan& span : spans) {
+        char* out = json.room(MaxSpanJson + 1);
         if (!first)
-            *end++ = ',';
+            *out++ = ',';
         first = false;
-        end = putSpanJson(end, span, readingAges);
-        if (static_cast<std::size_t>(end - buffer.data()) >= FlushSize) {
-            out.write(buffer.data(), end - buffer.data());
-            end = buffer.data();
-        }
+        json.commit(putSpanJson(out, span, readingAges));
     }
-    *end++ = ']';
-    out.write(buffer.data(), end - buffer.data());
+    json.raw("]");
 }
 
 void writeHardestSentences(std::ostream& out, const SentenceSpanList& spans, std::string_view workingText)

@@ -5,12 +5,13 @@
 #include <string_view>
 
 #include "analysis/sentence_spans.h"
+#include "json_writer.h"
 
 namespace vorlane::cli {
 
 // The JSON array of span objects {"start", "length", "ends", "chars", "words", "syllables",
-// "reading_age"}, written to `out` in pieces so that no second copy of a long list is held.
-void writeSentenceSpansJson(std::ostream& out, const SentenceSpanList& spans);
+// "reading_age"}, written as it is read from the compact list.
+void writeSentenceSpansJson(JsonWriter& json, const SentenceSpanList& spans);
 
 // One line per span that has a reading age, hardest first (document order among equals):
 // the reading age with 2 decimals, the words, and the span's text from `workingText` with

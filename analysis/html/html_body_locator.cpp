@@ -99,6 +99,13 @@ void HtmlBodyLocator::keepTail(std::string_view piece)
         m_tail.erase(0, m_tail.size() - TailLength);
 }
 
+std::optional<std::uint64_t> HtmlBodyLocator::bodyStartTagEnd() const
+{
+    if (!m_bodyStart.closedAt)
+        return std::nullopt;
+    return *m_bodyStart.closedAt + 1;
+}
+
 HtmlBodyRange HtmlBodyLocator::body() const
 {
     HtmlBodyRange range;

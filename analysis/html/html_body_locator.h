@@ -33,6 +33,12 @@ public:
 
     HtmlBodyRange body() const;
 
+    // Where the body begins once the "<body" tag and the '>' after it are found: no later
+    // piece can change that.
+    std::optional<std::uint64_t> bodyStartTagEnd() const;
+    // Where the first "</body" begins, once found.
+    std::optional<std::uint64_t> bodyEndTag() const { return m_bodyEndTag; }
+
 private:
     // A start or end tag and the first '>' at or after it.
     struct Tag {

@@ -169,6 +169,18 @@ private:
 
     std::size_t window(std::size_t lookAhead) const { return std::min(lookAhead, m_end - m_read); }
 
+    // The first `c` among the `length` characters from the current one, or nullptr. The windows
+    // are a dozen characters at most: a loop costs less than a call.
+    const char* findInWindow(char c, std::size_t length) const
+    {
+        const char* at = m_in + m_read;
+        for (const char* end = at + length; at < end; ++at) {
+            if (*at == c)
+                return at;
+        }
+        return nullptr;
+    }
+
     // The characters outside tags up to the next '&' or '<'. Runs of bytes that pass as they
     // are go in blocks; a byte the folding rules act on goes alone, without a branch on the
     // rules: it is written and the output advances when it is emitted.
@@ -193,13 +205,23 @@ private:
                 if (plain > 0)
                     previous = in[read - 1];
             }
-            const OutsideByte byte = OutsideBytes[static_cast<unsigned char>(in[read])];
-            if (byte.kind == Markup)
+            // The byte that stopped the block, and the blanks and control bytes right after it
+            // (the line break and indentation that follow a line's end, as a rule): a block
+            // would stop at each of them again.
+            bool markup = false;
+            do {
+                const OutsideByte byte = OutsideBytes[static_cast<unsigned char>(in[read])];
+                if (byte.kind == Markup) {
+                    markup = true;
+                    break;
+                }
+                out[written] = byte.emitted;
+                written += Emits[OutsideBytes[static_cast<unsigned char>(previous)].kind * KindCount + byte.kind];
+                previous = in[read];
+                ++read;
+            } while (read < end && static_cast<unsigned char>(in[read]) <= ' ');
+            if (markup)
                 break;
-            out[written] = byte.emitted;
-            written += Emits[OutsideBytes[static_cast<unsigned char>(previous)].kind * KindCount + byte.kind];
-            previous = in[read];
-            ++read;
         }
         m_read = read;
         m_written = written;
@@ -234,14 +256,14 @@ private:
     {
         if (!canLookAhead(TagLookAhead))
             return false;
-        const void* close = std::memchr(m_in + m_read, '>', window(TagLookAhead));
+        const char* close = findInWindow('>', window(TagLookAhead));
         if (close == nullptr) {
             // No '>' close enough: the look-ahead is passed over whole, still inside the tag.
             m_inTag = true;
             consume(TagLookAhead);
             return true;
         }
-        const std::size_t length = static_cast<std::size_t>(static_cast<const char*>(close) - (m_in + m_read)) + 1;
+        const std::size_t length = static_cast<std::size_t>(close - (m_in + m_read)) + 1;
         char buffer[TagLookAhead];
         const std::string_view breaks = lineBreaksOf(lowerCopy(m_in + m_read, length, buffer));
         // Whether or not it breaks the line, a tag that closes within the look-ahead ends here.
@@ -255,13 +277,13 @@ private:
     {
         if (!canLookAhead(EntityLookAhead))
             return false;
-        const void* semicolon = std::memchr(m_in + m_read, ';', window(EntityLookAhead));
+        const char* semicolon = findInWindow(';', window(EntityLookAhead));
         if (semicolon == nullptr) {
             consume(1);
             emit("&");
             return true;
         }
-        std::size_t length = static_cast<std::size_t>(static_cast<const char*>(semicolon) - (m_in + m_read)) + 1;
+        std::size_t length = static_cast<std::size_t>(semicolon - (m_in + m_read)) + 1;
         char buffer[EntityLookAhead];
         const std::string_view candidate = lowerCopy(m_in + m_read, length, buffer);
         const Replacement* entity = entityOf(candidate);

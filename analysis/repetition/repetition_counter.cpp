@@ -27,12 +27,34 @@ RepetitionCounter::RepetitionCounter() = default;
 
 std::uint32_t RepetitionCounter::wordId(std::string_view text)
 {
-    if (const auto found = m_ids.find(text); found != m_ids.end())
-        return found->second;
+    if ((m_words.size() + 1) * 2 > m_wordSlots.size())
+        growWordTable();
+    const std::size_t hash = std::hash<std::string_view>{}(text);
+    const auto print = static_cast<std::uint32_t>(hash);
+    const std::size_t mask = m_wordSlots.size() - 1;
+    std::size_t slot = (hash >> 32 ^ hash) & mask;
+    for (; m_wordSlots[slot].id != 0; slot = (slot + 1) & mask) {
+        const std::uint32_t id = m_wordSlots[slot].id - 1;
+        if (m_wordSlots[slot].fingerprint == print && m_words[id].text == text)
+            return id;
+    }
     const auto id = static_cast<std::uint32_t>(m_words.size());
     m_words.push_back({std::string(text), 0, 0, 0, 0, isStopWord(text)});
-    m_ids.emplace(std::string(text), id);
+    m_wordSlots[slot] = {id + 1, print};
     return id;
+}
+
+void RepetitionCounter::growWordTable()
+{
+    const std::size_t size = m_wordSlots.empty() ? 1024 : m_wordSlots.size() * 2;
+    m_wordSlots.assign(size, WordSlot{});
+    for (std::uint32_t id = 0; id < m_words.size(); ++id) {
+        const std::size_t hash = std::hash<std::string_view>{}(m_words[id].text);
+        std::size_t slot = (hash >> 32 ^ hash) & (size - 1);
+        while (m_wordSlots[slot].id != 0)
+            slot = (slot + 1) & (size - 1);
+        m_wordSlots[slot] = {id + 1, static_cast<std::uint32_t>(hash)};
+    }
 }
 
 void RepetitionCounter::addSentence(std::span<const StandardWord> words, std::uint64_t base)

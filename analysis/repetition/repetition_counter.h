@@ -6,7 +6,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "analysis/repetition/gram_table.h"
@@ -38,9 +37,10 @@ private:
         bool stop = false;
     };
 
-    struct StringHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    // A slot of the word table: the word's id + 1 (0 is empty) and the low half of its hash.
+    struct WordSlot {
+        std::uint32_t id = 0;
+        std::uint32_t fingerprint = 0;
     };
 
     std::uint32_t wordId(std::string_view text);
@@ -57,7 +57,11 @@ private:
     };
     GramWords gramWords(int table, std::uint32_t index) const;
 
-    std::unordered_map<std::string, std::uint32_t, StringHash, std::equal_to<>> m_ids;
+    void growWordTable();
+
+    // Open addressing from a word's text to its id, at most half full: a look-up for each word
+    // of the text, most of them of words already met.
+    std::vector<WordSlot> m_wordSlots;
     std::vector<WordEntry> m_words;
     // Runs of 2, 3 and 4 words. A longer run is counted only once the run it extends has
     // occurred twice: its first occurrence is then added from the followers kept with the

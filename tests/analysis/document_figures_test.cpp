@@ -7,6 +7,7 @@
 
 #include "analysis/analysis.h"
 #include "analysis/document_kinds.h"
+#include "analysis/file_io.h"
 #include "analysis/working_folder.h"
 #include "tests/support/scratch_folder.h"
 
@@ -90,6 +91,56 @@ TEST(DocumentFiguresTest, EachDocumentIsAnalysedAsTheFirstOfARun)
     const DocumentFigures missing = analyzeDocumentFigures(analysis, docs.path() + "gone.txt");
     EXPECT_EQ("No such file: " + docs.path() + "gone.txt", missing.error);
     EXPECT_EQ("", missing.kind);
+}
+
+// Figures made without a working file are those of the full analysis, which writes one, for
+// every kind of document and both sentence options.
+TEST(DocumentFiguresTest, WithoutAWorkingFileTheFiguresAreThoseOfTheFullAnalysis)
+{
+    ScratchFolder docs;
+    std::string large;
+    while (large.size() <= Analysis::MaxWordListChars)
+        large += "The lamp was lit at dusk, and the ships passed in the night! ";
+    const std::string data = VORLANE_TEST_DATA_DIR;
+    const std::vector<std::string> files = {
+        data + "/../../samples/the-lighthouse-keeper.txt",
+        data + "/../../samples/a-letter-from-the-harbour.html",
+        data + "/../../samples/notes-on-tides.htm",
+        data + "/../../samples/the-keepers-notebook.rtf",
+        data + "/documents/libreoffice.docx",
+        data + "/documents/pandoc.odt",
+        data + "/documents/pandoc.epub",
+        data + "/documents/story.md",
+        docs.write("large.txt", large),
+        docs.write("large.html", "<body>" + large + "</body>"),
+        docs.write("no-body-tag.html", "head>The cat sat. The dog ran.<p>More. </body>"),
+        docs.write("blank-tail.html", "<body>Words here. More words.<p> \r\n<br>  </body>"),
+        docs.write("short.html", "<body>ab</body>"),
+        docs.write("lines.txt", "One line\r\nand another.\nA third\rand the end"),
+    };
+    for (const bool lineBreaksAreSentences : {true, false}) {
+        for (const std::string& file : files) {
+            WorkingFolder work;
+            Analysis full(work.path());
+            full.LineBreaksAreSentences = lineBreaksAreSentences;
+            full.AnalyzeDocument(file);
+            ASSERT_TRUE(full.WorkingFileWritten) << file;
+
+            Analysis figuresOnly(work.path());
+            figuresOnly.LineBreaksAreSentences = lineBreaksAreSentences;
+            figuresOnly.WritesWorkingFile = false;
+            const DocumentFigures figures = analyzeDocumentFigures(figuresOnly, file);
+            DocumentFigures expected;
+            expected.file = file;
+            expected.kind = documentKindName(file);
+            expected.record = full.Readibility;
+            expected.fileTooLarge = full.FileTooLarge;
+            // The line holds every figure, each as the shortest decimal that reads back the same.
+            EXPECT_EQ(figuresCsvLine(expected), figuresCsvLine(figures)) << "option " << lineBreaksAreSentences;
+            EXPECT_FALSE(isExistingFile(figuresOnly.WorkingFilePath())) << file;
+            EXPECT_FALSE(figuresOnly.WorkingFileWritten) << file;
+        }
+    }
 }
 
 // Analyses on two threads, each in its own working folder, give what one thread gives alone:
