@@ -138,12 +138,15 @@ public:
                 m_finished[index].reset();
             }
             out.write(finished.held.data(), static_cast<std::streamsize>(finished.held.size()));
+            // Delivered before the next item may write: `deliver` may touch `out` itself, if
+            // only by writing to a stream tied to it (std::cerr flushes std::cout), and the next
+            // item writes to `out` from its own thread once it is first in line.
+            deliver(std::move(finished.output));
             {
                 const std::lock_guard lock(m_mutex);
                 m_written = index + 1;
                 m_changed.notify_all();
             }
-            deliver(std::move(finished.output));
         }
     }
 

@@ -24,7 +24,8 @@ using JobTask = std::function<JobOutput(std::size_t index, std::ostream& out)>;
 // the run in index order: straight through once every item before it has been written, held
 // in memory until then (and the task kept waiting when it holds more than a few megabytes, so
 // that one long output never piles up). `deliver` is called on the calling thread with each
-// item's JobOutput in index order, after that item's output is written. Items run ahead of
+// item's JobOutput in index order, after that item's output is written and before the next
+// item writes any (so `deliver` may write to `out`, or flush it). Items run ahead of
 // delivery only a few per thread, so memory stays bounded however many items there are. An
 // exception from `makeTask` or a task stops the run and is rethrown here once the threads
 // have ended.

@@ -3,9 +3,11 @@
 
 #include "ordered_jobs.h"
 
+#include <chrono>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -66,6 +68,38 @@ TEST(OrderedJobs, OutputAndDeliveryInIndexOrder)
             for (std::size_t i = 0; i < delivered.size(); ++i)
                 EXPECT_EQ(std::to_string(i) + (i % 3 != 0 ? "" : "!"), delivered[i]) << c.name << ", jobs " << jobs;
         }
+    }
+}
+
+// vorlane-scan delivers each item's error text to std::cerr, which flushes std::cout, where the
+// next item may already be writing from its own thread.
+TEST(OrderedJobs, DeliveryWritesToTheOutputBeforeTheNextItemDoes)
+{
+    const std::size_t count = 40;
+    const std::size_t length = 70000; // past one output piece, so items write while they run
+    std::string expected;
+    for (std::size_t i = 0; i < count; ++i)
+        expected += itemText(i, length) + "[" + std::to_string(i) + "]";
+    for (const unsigned jobs : {2u, 5u}) {
+        std::ostringstream out;
+        runOrderedJobs(
+            count, jobs,
+            [&] {
+                return [&](std::size_t index, std::ostream& itemOut) {
+                    const std::string text = itemText(index, length);
+                    // Slowly, so that the next item is still writing while this one is delivered.
+                    for (std::size_t at = 0; at < text.size(); at += 1000) {
+                        itemOut.write(text.data() + at, static_cast<std::streamsize>(std::min<std::size_t>(1000, text.size() - at)));
+                        std::this_thread::sleep_for(std::chrono::microseconds(50));
+                    }
+                    return JobOutput{std::to_string(index), true};
+                };
+            },
+            out, [&](JobOutput&& output) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                out << '[' << output.err << ']';
+            });
+        EXPECT_TRUE(out.str() == expected) << "jobs " << jobs;
     }
 }
 
