@@ -157,12 +157,7 @@ std::string markdownText(std::string_view source)
 
 std::string readMarkdownText(const std::string& path)
 {
-    const std::string source = readWholeFile(path);
-    try {
-        return markdownText(source);
-    } catch (const extraction::DocumentFormatError& error) {
-        throw extraction::invalidDocument(path, "Markdown", error.what());
-    }
+    return markdownText(readWholeFile(path));
 }
 
 } // namespace vorlane::markdown
