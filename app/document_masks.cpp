@@ -16,11 +16,11 @@ struct FilterEntry {
     DocumentKind kind;
 };
 
-// The entries after "All Documents". ("Documetns" is how the program has always spelt it.)
+// The entries after "All Documents".
 constexpr FilterEntry KindEntries[] = {
     {"HTML Documents", DocumentKind::Html},
     {"Rich Text Format", DocumentKind::RichText},
-    {"Text Documetns", DocumentKind::PlainText},
+    {"Text Documents", DocumentKind::PlainText},
     {"Word Documents", DocumentKind::Docx},
     {"OpenDocument Text", DocumentKind::Odt},
     {"EPUB E-books", DocumentKind::Epub},

@@ -1,12 +1,16 @@
 #include "file_list_box.h"
 
+#include <QCollator>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QScrollBar>
 
+#include <algorithm>
+
 #include "analysis/file_error.h"
+#include "document_listing.h"
 
 namespace vorlane::app {
 
@@ -47,13 +51,14 @@ void TFileListBox::Update()
 {
     QStringList names;
     if (!m_directory.isEmpty()) {
-        QDir folder(m_directory);
-        folder.setNameFilters(m_mask.split(QLatin1Char(';'), Qt::SkipEmptyParts));
-        // Without QDir::Hidden and QDir::System, hidden files and special files stay out;
-        // without QDir::CaseSensitive, "*.txt" matches "REPORT.TXT".
-        folder.setFilter(QDir::Files);
-        folder.setSorting(QDir::Name | QDir::IgnoreCase | QDir::LocaleAware);
-        names = folder.entryList();
+        // The listing the folder overview shows too; sorted by name as the user reads names.
+        names = documentNames(m_directory, m_mask, m_ownFiles);
+        QCollator collator;
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+        std::sort(names.begin(), names.end(), [&](const QString& a, const QString& b) {
+            const int order = collator.compare(a, b);
+            return order != 0 ? order < 0 : a < b;
+        });
     }
     m_listing = true;
     clear();

@@ -1,6 +1,7 @@
 #pragma once
-// The file list: the files of one folder that match a mask, sorted by name. Folders, hidden
-// and system entries are left out; masks match without regard to letter case.
+// The file list: the files of one folder that match a mask, sorted by name (the listing of
+// document_listing.h). Folders, hidden and special entries and the program's own files are left
+// out; masks match without regard to letter case.
 
 #include <QListWidget>
 #include <QString>
@@ -32,6 +33,10 @@ public:
     // selectionClicked) while the folder still holds it, and the list scrolled where it was.
     void UpdateKeepingSelection();
 
+    // The program's own files (its working file, its settings file), never listed.
+    void setOwnFiles(const QStringList& paths) { m_ownFiles = paths; }
+    const QStringList& ownFiles() const { return m_ownFiles; }
+
 signals:
     // The user selected an entry, or clicked the selected one again (mouse or keyboard).
     void selectionClicked();
@@ -44,6 +49,7 @@ private:
 
     QString m_mask;
     QString m_directory;
+    QStringList m_ownFiles;
     bool m_listing = false;
 };
 

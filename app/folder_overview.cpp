@@ -9,7 +9,6 @@
 #include <QHeaderView>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSortFilterProxyModel>
 #include <QTableView>
@@ -18,10 +17,11 @@
 
 #include <algorithm>
 
-#include "analysis/folder_documents.h"
 #include "analysis/standard/standard_document.h"
+#include "document_listing.h"
 #include "folder_overview_model.h"
 #include "message_box.h"
+#include "table_copy.h"
 
 namespace vorlane::app {
 
@@ -34,20 +34,9 @@ constexpr QSize MinimumSize(360, 200);
 constexpr int MaximumLength = 16384;
 constexpr char WidthKey[] = "FolderOverviewWidth";
 constexpr char HeightKey[] = "FolderOverviewHeight";
-
-// A file-name test for the masks of the file-type drop-down, without regard to letter case.
-FileNameTest maskTest(const QString& masks)
-{
-    QList<QRegularExpression> patterns;
-    for (const QString& mask : masks.split(QLatin1Char(';'), Qt::SkipEmptyParts))
-        patterns.append(QRegularExpression(QRegularExpression::wildcardToRegularExpression(mask),
-                                           QRegularExpression::CaseInsensitiveOption));
-    return [patterns](std::string_view name) {
-        const QString shown = QFile::decodeName(QByteArray(name.data(), static_cast<qsizetype>(name.size())));
-        return std::any_of(patterns.begin(), patterns.end(),
-                           [&](const QRegularExpression& pattern) { return pattern.match(shown).hasMatch(); });
-    };
-}
+// Room beside a cell's text (margins, the sort mark), and the widest a column grows by itself.
+constexpr int CellPadding = 16;
+constexpr int MaximumColumnWidth = 480;
 
 QPushButton* button(QWidget* parent, const char* name, const QString& caption)
 {
@@ -55,16 +44,6 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption)
     control->setObjectName(QLatin1String(name));
     control->setAutoDefault(false);
     return control;
-}
-
-// A cell as one field of tab-separated text: tabs and line breaks become spaces.
-QString tabField(QString text)
-{
-    for (QChar& c : text) {
-        if (c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
-            c = QLatin1Char(' ');
-    }
-    return text;
 }
 
 } // namespace
@@ -81,11 +60,8 @@ TFolderOverview::TFolderOverview(QWidget* owner) : TKeyPreviewDialog(owner)
     resize(DefaultSize);
 
     m_model = new FolderOverviewModel(this);
-    m_sorted = new QSortFilterProxyModel(this);
+    m_sorted = new FolderOverviewSortModel(this);
     m_sorted->setSourceModel(m_model);
-    m_sorted->setSortRole(FolderOverviewModel::SortRole);
-    m_sorted->setSortCaseSensitivity(Qt::CaseInsensitive);
-    m_sorted->setSortLocaleAware(true);
 
     lvDocuments = new QTableView(this);
     lvDocuments->setObjectName(QStringLiteral("lvDocuments"));
@@ -95,6 +71,7 @@ TFolderOverview::TFolderOverview(QWidget* owner) : TKeyPreviewDialog(owner)
     lvDocuments->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lvDocuments->setWordWrap(false);
     lvDocuments->setSortingEnabled(true);
+    copySelectedRowsOnCopyKey(lvDocuments);
     lvDocuments->sortByColumn(FolderOverviewModel::FileColumn, Qt::AscendingOrder);
     lvDocuments->verticalHeader()->hide();
     // Rows of one height: the view need not measure each row that comes in.
@@ -146,13 +123,14 @@ void TFolderOverview::showFolder(const QString& folder, const QString& masks, bo
 {
     m_scan.cancel();
     m_model->clear();
+    m_cancelled = false;
     m_folder = folder;
     setWindowTitle(QStringLiteral("Folder overview - ") + QDir::toNativeSeparators(folder));
 
     std::vector<std::string> paths;
     std::vector<DocumentFigures> unreadable;
     if (!folder.isEmpty()) {
-        for (FolderEntry& entry : listFolderDocuments(QFile::encodeName(folder).toStdString(), false, maskTest(masks))) {
+        for (FolderEntry& entry : listDocuments(folder, masks, m_ownFiles)) {
             if (entry.error.empty()) {
                 paths.push_back(std::move(entry.path));
                 continue;
@@ -164,7 +142,7 @@ void TFolderOverview::showFolder(const QString& folder, const QString& masks, bo
         }
     }
     m_total = static_cast<int>(paths.size() + unreadable.size());
-    m_model->append(std::move(unreadable));
+    appendRows(std::move(unreadable));
     m_running = true;
     m_scan.start(std::move(paths), lineBreaksAreSentences, threads > 0 ? threads : QThread::idealThreadCount());
     m_insertTimer.start();
@@ -175,7 +153,7 @@ void TFolderOverview::insertFinished()
 {
     if (!m_running)
         return;
-    m_model->append(m_scan.takeFinished());
+    appendRows(m_scan.takeFinished());
     showProgress();
     if (m_model->rowCount() >= m_total) {
         endRun();
@@ -188,8 +166,37 @@ void TFolderOverview::showProgress()
     const int done = m_model->rowCount();
     pbProgress->setRange(0, std::max(m_total, 1));
     pbProgress->setValue(m_total == 0 ? 1 : done);
-    pbProgress->setFormat(QStringLiteral("%1 of %2 documents").arg(done).arg(m_total));
+    const QString progress = QStringLiteral("%1 of %2 documents").arg(done).arg(m_total);
+    pbProgress->setFormat(m_cancelled ? QStringLiteral("Cancelled: ") + progress : progress);
     btnCancel->setEnabled(m_running);
+    btnCancel->setToolTip(m_running ? QString()
+                                    : m_cancelled ? QStringLiteral("The overview was cancelled.")
+                                                  : QStringLiteral("Every document of the folder has its row."));
+}
+
+void TFolderOverview::appendRows(std::vector<DocumentFigures> rows)
+{
+    if (rows.empty())
+        return;
+    const int first = m_model->rowCount();
+    m_model->append(std::move(rows));
+    fitColumns(first);
+}
+
+void TFolderOverview::fitColumns(int firstRow)
+{
+    // Only the new rows are measured: a column grows to its widest text and never shrinks
+    // while the table fills.
+    const QFontMetrics metrics(lvDocuments->font());
+    QHeaderView* header = lvDocuments->horizontalHeader();
+    for (int column = 0; column < FolderOverviewModel::ColumnCount - 1; ++column) {
+        int widest = 0;
+        for (int row = firstRow; row < m_model->rowCount(); ++row)
+            widest = std::max(widest, metrics.horizontalAdvance(m_model->index(row, column).data().toString()));
+        const int wanted = std::min(widest + CellPadding, MaximumColumnWidth);
+        if (wanted > header->sectionSize(column))
+            header->resizeSection(column, wanted);
+    }
 }
 
 void TFolderOverview::endRun()
@@ -204,6 +211,9 @@ void TFolderOverview::btnCancelClick()
     if (!m_running)
         return;
     m_scan.cancel();
+    // The rows done so far stay.
+    appendRows(m_scan.takeFinished());
+    m_cancelled = true;
     endRun();
 }
 
@@ -217,22 +227,7 @@ std::string TFolderOverview::csvText() const
 
 QString TFolderOverview::selectionText() const
 {
-    QList<int> rows;
-    for (const QModelIndex& index : lvDocuments->selectionModel()->selectedRows())
-        rows.append(index.row());
-    std::sort(rows.begin(), rows.end());
-    QStringList lines;
-    QStringList cells;
-    for (int column = 0; column < m_sorted->columnCount(); ++column)
-        cells.append(tabField(m_sorted->headerData(column, Qt::Horizontal).toString()));
-    lines.append(cells.join(QLatin1Char('\t')));
-    for (const int row : rows) {
-        cells.clear();
-        for (int column = 0; column < m_sorted->columnCount(); ++column)
-            cells.append(tabField(m_sorted->index(row, column).data().toString()));
-        lines.append(cells.join(QLatin1Char('\t')));
-    }
-    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    return selectedRowsText(*lvDocuments);
 }
 
 bool TFolderOverview::writeCsv(const QString& path)

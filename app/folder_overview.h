@@ -7,6 +7,7 @@
 
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
 #include <optional>
@@ -47,6 +48,8 @@ public:
     bool writeCsv(const QString& path);
 
     QString folder() const { return m_folder; }
+    // The program's own files, never listed (as in the main window's list).
+    void setOwnFiles(const QStringList& paths) { m_ownFiles = paths; }
     bool isRunning() const { return m_running; }
     const FolderOverviewScan& scan() const { return m_scan; }
 
@@ -69,6 +72,8 @@ signals:
 
 private:
     void insertFinished();
+    void appendRows(std::vector<DocumentFigures> rows);
+    void fitColumns(int firstRow);
     void showProgress();
     void endRun();
     void lvDocumentsDoubleClick(const QModelIndex& index);
@@ -78,8 +83,10 @@ private:
     FolderOverviewScan m_scan;
     QTimer m_insertTimer;
     QString m_folder;
+    QStringList m_ownFiles;
     int m_total = 0;
     bool m_running = false;
+    bool m_cancelled = false;
 };
 
 // The stored size of the window; none when a key is missing or out of range.

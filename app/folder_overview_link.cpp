@@ -16,6 +16,7 @@ void TForm1::hbFolderOverviewClick()
     if (m_folderOverview == nullptr) {
         m_folderOverview = new TFolderOverview(this);
         m_folderOverview->setAttribute(Qt::WA_DeleteOnClose);
+        m_folderOverview->setOwnFiles(lbFiles->ownFiles());
         if (!m_folderOverviewSize)
             m_folderOverviewSize = readFolderOverviewSize(readSettingsFile(settingsPath()));
         if (m_folderOverviewSize)

@@ -9,11 +9,24 @@
 
 #include "analysis/display_text.h"
 #include "analysis/statistics_text.h"
+#include "table_copy.h"
 #include "user_number_format.h"
 
 namespace vorlane::app {
 
 namespace {
+
+// A count grouped as the user's locale groups it, or with no group separator for the plain form.
+QString countText(int count, const NumberFormat& format)
+{
+    return format.thousandsSeparator.empty() ? QString::number(count) : QLocale().toString(count);
+}
+
+// A score with 2 decimals in the user's locale, or with "." and no group separator for the plain form.
+QString scoreText(double score, const NumberFormat& format)
+{
+    return format.thousandsSeparator.empty() ? QString::number(score, 'f', 2) : QLocale().toString(score, 'f', 2);
+}
 
 QString fromBytes(const std::string& bytes)
 {
@@ -86,27 +99,31 @@ int FolderOverviewModel::columnCount(const QModelIndex& parent) const
 
 QString FolderOverviewModel::displayText(const Row& row, int column) const
 {
+    return cellText(row, column, userNumberFormat());
+}
+
+QString FolderOverviewModel::cellText(const Row& row, int column, const NumberFormat& format)
+{
     const DocumentFigures& figures = row.figures;
     if (column == FileColumn)
         return row.name;
     if (!figures.error.empty())
         return column == ReadabilityColumn ? fromBytes(figures.error) : QString();
     const TReadibility& r = figures.record;
-    const QLocale locale;
     switch (column) {
     case KindColumn: return QString::fromStdString(figures.kind);
-    case WordsColumn: return locale.toString(r.Words);
-    case SentencesColumn: return locale.toString(r.Sentences);
-    case SyllablesColumn: return locale.toString(r.Syllables);
-    case WordsPerSentenceColumn: return fromBytes(formatAmount(r.WordsPerSentence, userNumberFormat()));
-    case SyllablesPerWordColumn: return fromBytes(formatAmount(r.SyllablesPerWord, userNumberFormat()));
+    case WordsColumn: return countText(r.Words, format);
+    case SentencesColumn: return countText(r.Sentences, format);
+    case SyllablesColumn: return countText(r.Syllables, format);
+    case WordsPerSentenceColumn: return fromBytes(formatAmount(r.WordsPerSentence, format));
+    case SyllablesPerWordColumn: return fromBytes(formatAmount(r.SyllablesPerWord, format));
     case ReadingAgeColumn: return fromBytes(formatWhole(r.ReadingAge));
     case GradeLevelColumn: return fromBytes(formatWhole(r.GradeLevel));
     case ReadabilityColumn: return fromBytes(r.ReadabilityLabel);
     case ReadingEaseColumn:
     case FleschKincaidColumn: {
         const std::optional<double> score = standardScore(figures, column);
-        return score ? locale.toString(*score, 'f', 2) : QString();
+        return score ? scoreText(*score, format) : QString();
     }
     default: return {};
     }
@@ -114,14 +131,15 @@ QString FolderOverviewModel::displayText(const Row& row, int column) const
 
 QVariant FolderOverviewModel::sortKey(const Row& row, int column) const
 {
-    if (!isFigureColumn(column))
+    // The genre label goes with the reading age: it sorts by it.
+    if (!isFigureColumn(column) && column != ReadabilityColumn)
         return displayText(row, column);
     // A row without figures sorts below every number.
     if (!row.figures.error.empty())
         return -std::numeric_limits<double>::infinity();
     if (column == ReadingEaseColumn || column == FleschKincaidColumn)
         return standardScore(row.figures, column).value_or(-std::numeric_limits<double>::infinity());
-    return figureOf(row.figures.record, column);
+    return figureOf(row.figures.record, column == ReadabilityColumn ? ReadingAgeColumn : column);
 }
 
 QVariant FolderOverviewModel::data(const QModelIndex& index, int role) const
@@ -133,6 +151,7 @@ QVariant FolderOverviewModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole: return displayText(row, column);
     case SortRole: return sortKey(row, column);
+    case PlainTextRole: return cellText(row, column, NumberFormat{".", ""});
     case Qt::TextAlignmentRole:
         return isFigureColumn(column) ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
                                       : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
@@ -161,6 +180,25 @@ QVariant FolderOverviewModel::headerData(int section, Qt::Orientation orientatio
         return isFigureColumn(section) ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
                                        : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
     return {};
+}
+
+FolderOverviewSortModel::FolderOverviewSortModel(QObject* parent) : QSortFilterProxyModel(parent)
+{
+    setSortRole(FolderOverviewModel::SortRole);
+    m_collator.setNumericMode(true);
+    m_collator.setCaseSensitivity(Qt::CaseInsensitive);
+}
+
+bool FolderOverviewSortModel::lessThan(const QModelIndex& left, const QModelIndex& right) const
+{
+    const QVariant a = left.data(sortRole());
+    const QVariant b = right.data(sortRole());
+    if (a.typeId() == QMetaType::QString && b.typeId() == QMetaType::QString) {
+        const int order = m_collator.compare(a.toString(), b.toString());
+        // Names equal but for letter case keep one order too.
+        return order != 0 ? order < 0 : a.toString() < b.toString();
+    }
+    return QPartialOrdering::Less == QVariant::compare(a, b);
 }
 
 } // namespace vorlane::app

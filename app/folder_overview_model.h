@@ -1,14 +1,18 @@
 #pragma once
 // The folder overview's table: a row per document with its figures, shown in the user's
-// number format. Sorting goes by FolderOverviewModel::SortRole, which gives numbers for the
-// figure columns (so 9 sorts before 10) and the shown text for the others.
+// number format, and copied (PlainTextRole) with no group separators and a "." decimal point.
+// Sorting goes by FolderOverviewModel::SortRole, which gives numbers for the figure columns (so
+// 9 sorts before 10) and for the genre label (its reading age), and the shown text for the others.
 
 #include <QAbstractTableModel>
+#include <QCollator>
+#include <QSortFilterProxyModel>
 #include <QString>
 
 #include <vector>
 
 #include "analysis/document_figures.h"
+#include "analysis/statistics_text.h"
 
 namespace vorlane::app {
 
@@ -52,9 +56,25 @@ private:
     };
 
     QString displayText(const Row& row, int column) const;
+    static QString cellText(const Row& row, int column, const NumberFormat& format);
     QVariant sortKey(const Row& row, int column) const;
 
     std::vector<Row> m_rows;
+};
+
+// The table's order: numbers as numbers, texts case-insensitively with their runs of digits
+// compared as numbers ("guide-2" before "guide-10").
+class FolderOverviewSortModel : public QSortFilterProxyModel {
+    Q_OBJECT
+
+public:
+    explicit FolderOverviewSortModel(QObject* parent = nullptr);
+
+protected:
+    bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
+
+private:
+    QCollator m_collator;
 };
 
 } // namespace vorlane::app

@@ -1,8 +1,14 @@
 #include "folder_overview_scan.h"
 
+#include <QCoreApplication>
+#include <QPointer>
 #include <QRunnable>
 #include <QThreadPool>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <atomic>
 #include <exception>
 #include <mutex>
@@ -26,6 +32,8 @@ struct FolderOverviewScan::Job {
 
 namespace {
 
+constexpr int WorkerNiceness = 5;
+
 // The index of the next document to analyse; none when all are taken or the job is cancelled.
 std::optional<std::size_t> takeNext(FolderOverviewScan::Job& job)
 {
@@ -37,8 +45,25 @@ std::optional<std::size_t> takeNext(FolderOverviewScan::Job& job)
     return index;
 }
 
+// The pool of the scans' workers, which lives as long as the application and waits for them at
+// its end. Not Qt's global pool: Qt's painting hands image conversions to that one and waits for
+// them, so workers that held it for a whole folder froze the window until the folder was done.
+QThreadPool* scanPool()
+{
+    static QPointer<QThreadPool> pool;
+    if (pool == nullptr) {
+        pool = new QThreadPool(QCoreApplication::instance());
+        pool->setObjectName(QStringLiteral("FolderOverviewScanPool"));
+    }
+    return pool;
+}
+
 void work(FolderOverviewScan::Job& job)
 {
+    // Below the GUI thread in the scheduler's eyes, so the window keeps its frames on a busy
+    // machine. (A thread's niceness is its own on Linux.)
+    ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), WorkerNiceness);
+
     std::optional<WorkingFolder> folder;
     std::string folderError;
     try {
@@ -75,13 +100,14 @@ FolderOverviewScan::~FolderOverviewScan()
 void FolderOverviewScan::start(std::vector<std::string> paths, bool lineBreaksAreSentences, int threads)
 {
     cancel();
-    m_job = std::make_shared<Job>();
+    m_job = std::make_shared<Job>(); // what the cancelled job finished goes with it
     m_job->paths = std::move(paths);
     m_job->lineBreaksAreSentences = lineBreaksAreSentences;
     const std::size_t workers = std::min<std::size_t>(static_cast<std::size_t>(std::max(threads, 1)), m_job->paths.size());
-    // The global pool: closing the window never waits for a document still being read, and
-    // the program waits for it only at exit.
-    QThreadPool* pool = QThreadPool::globalInstance();
+    // Closing the window never waits for a document still being read; the program waits for it
+    // only at exit.
+    QThreadPool* pool = scanPool();
+    pool->setMaxThreadCount(std::max(pool->maxThreadCount(), static_cast<int>(workers)));
     for (std::size_t i = 0; i < workers; ++i)
         pool->start(QRunnable::create([job = m_job] { work(*job); }));
 }
@@ -92,7 +118,6 @@ void FolderOverviewScan::cancel()
         return;
     const std::lock_guard lock(m_job->mutex);
     m_job->cancelled = true;
-    m_job->finished.clear();
 }
 
 std::vector<DocumentFigures> FolderOverviewScan::takeFinished()

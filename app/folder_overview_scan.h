@@ -2,7 +2,8 @@
 // The folder overview's analyses, on a pool of worker threads. Each worker analyses one
 // document after another in a working folder of its own; the window collects the finished
 // figures on its own thread (takeFinished) and only inserts them. Cancelling stops every
-// worker before its next document; one still being read finishes unseen.
+// worker before its next document; one still being read finishes unseen, and what finished
+// before the cancel can still be taken.
 
 #include <memory>
 #include <string>
@@ -25,7 +26,7 @@ public:
     void start(std::vector<std::string> paths, bool lineBreaksAreSentences, int threads);
     void cancel();
 
-    // Figures finished since the last call, not after a cancel.
+    // Figures finished since the last call and before a cancel.
     std::vector<DocumentFigures> takeFinished();
 
     // Documents that workers have begun, finished ones included: after a cancel it stops

@@ -23,8 +23,6 @@ constexpr char ScaledForProperty[] = "vorlaneScaledForScreenWidth";
 constexpr int PlacementLimit = 1'000'000;
 // How long after the first show the frame allowance below is still corrected.
 constexpr int FrameAllowanceMs = 3000;
-// Room kept for a frame that the window manager has not drawn yet (a title bar at 2x).
-constexpr QSize UnknownFrame(16, 64);
 
 QSize frameExtra(const QWidget* window)
 {
@@ -229,7 +227,7 @@ void applyFormPlacement(QWidget* window, const SettingsLines& lines, const std::
 
     window->resize((storedFrame - extra).expandedTo(QSize(1, 1)));
     if (!screens.isEmpty())
-        screenWidth = fittingScreenWidth(screenWidth, window->size(), extra.isNull() ? UnknownFrame : extra,
+        screenWidth = fittingScreenWidth(screenWidth, window->size(), extra.isNull() ? UnknownFrameAllowance : extra,
                                          screens.first().size());
     scaleWindow(window, screenWidth);
 

@@ -22,6 +22,8 @@ namespace vorlane::app {
 
 // The screen width the controls are designed for.
 inline constexpr int DesignScreenWidth = 800;
+// Room kept for a frame that the window manager has not drawn yet (a title bar at 2x).
+inline constexpr QSize UnknownFrameAllowance(16, 64);
 // A restored window is never smaller than this (frame included).
 inline constexpr QSize MinimumPlacedSize(120, 60);
 

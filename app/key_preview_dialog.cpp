@@ -2,12 +2,25 @@
 
 #include <QKeyEvent>
 
+#include "screen_fit.h"
+
 namespace vorlane::app {
 
 TKeyPreviewDialog::TKeyPreviewDialog(QWidget* owner)
     // A fixed dialog frame with a caption but no title-bar buttons: no system menu, no close box.
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
+}
+
+void TKeyPreviewDialog::setVisible(bool visible)
+{
+    const bool opening = visible && !isVisible();
+    if (opening)
+        fitToScreen(this); // its size, before Qt places a dialog that was not placed
+    QDialog::setVisible(visible);
+    if (opening)
+        fitToScreen(this); // its place, now that the frame may be known
+
 }
 
 void TKeyPreviewDialog::enableKeyPreview()

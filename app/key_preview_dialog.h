@@ -13,6 +13,9 @@ class TKeyPreviewDialog : public QDialog {
 public:
     explicit TKeyPreviewDialog(QWidget* owner = nullptr);
 
+    // Fits the dialog to its screen's available area when it opens.
+    void setVisible(bool visible) override;
+
 protected:
     // Call once the controls exist: from then on the dialog sees their keys first.
     void enableKeyPreview();

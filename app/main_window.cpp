@@ -9,6 +9,7 @@
 #include <QTabWidget>
 
 #include "dir_tree_combo.h"
+#include "document_analysis_runner.h"
 #include "document_masks.h"
 #include "error_handler.h"
 #include "file_list_box.h"
@@ -16,6 +17,7 @@
 #include "hot_label.h"
 #include "print/window_font.h"
 #include "product_info.h"
+#include "screen_fit.h"
 #include "standard_page.h"
 #include "vorlane_version.h"
 #include "window_captions.h"
@@ -99,6 +101,8 @@ TForm1::TForm1(const FileLocations& locations, InstanceManager* guard, QWidget* 
       m_guard(guard), m_printerFont(print::windowFont())
 {
     setObjectName(QStringLiteral("Form1"));
+    m_analysisRunner = new DocumentAnalysisRunner(
+        m_analysis.AppDir, [this](DocumentAnalysisResult& result) { runGuarded([&] { showAnalysis(result); }); }, this);
     setWindowTitle(QString::fromLatin1(WindowCaption));
     setFont(print::windowFont());
     // The controls keep their places: the window has one size (scaled with the screen) and
@@ -132,6 +136,8 @@ void TForm1::createFolderControls()
     lsDir = place(new TDirTreeCombo(this), "lsDir", 8, 12, 257, 21);
     lsDir->setDropDownHeight(240);
     lbFiles = place(new TFileListBox(this), "lbFiles", 8, 36, 257, 178);
+    lbFiles->setOwnFiles({QFile::decodeName(QByteArray::fromStdString(m_analysis.WorkingFilePath())),
+                          QFile::decodeName(QByteArray::fromStdString(settingsPath()))});
     lbFiles->setMask(documentsMask());
     FilterComboBox1 = place(new TFilterComboBox(this), "FilterComboBox1", 8, 218, 257, 21);
     FilterComboBox1->setFilter(documentsFilter());
@@ -254,7 +260,10 @@ void TForm1::setVisible(bool visible)
         m_shown = true;
         runGuarded([this] { FormShow(); });
     }
+    const bool opening = visible && !isVisible();
     QWidget::setVisible(visible);
+    if (opening)
+        fitToScreen(this); // its place, now that the frame may be known
 }
 
 } // namespace vorlane::app

@@ -29,6 +29,8 @@ class QTimer;
 
 namespace vorlane::app {
 
+class DocumentAnalysisRunner;
+struct DocumentAnalysisResult;
 class DocumentWatcher;
 class InstanceManager;
 class TDirTreeCombo;
@@ -54,6 +56,8 @@ public:
     // The exit work, run once when the window closes: cancels a print in progress, closes the
     // other windows, removes the working file and writes the options and the placement.
     void FormDestroy();
+    // Starts the analysis of the selected document on a worker thread; its figures show when it
+    // is done (showAnalysis), unless a newer click has superseded it.
     void lbFilesClick();
     void lsDirChange();
     void rbAtoZClick();
@@ -93,6 +97,11 @@ public:
     // Puts the selected lines of the word list, or all of them, on the clipboard.
     void copyWordLines(bool wholeList);
 
+    // A document's analysis is under way: the window shows it with a busy cursor.
+    bool isAnalysing() const;
+    // The analyses still running, superseded ones included (they show nothing when done).
+    const DocumentAnalysisRunner& analysisRunner() const { return *m_analysisRunner; }
+
     Analysis& analysis() { return m_analysis; }
     const Settings& settings() const { return m_settings; }
     // The font the report is printed in.
@@ -125,11 +134,15 @@ private:
     void createShortcuts();
     void createCopyActions();
     void createToolTips();
+    // Gives each disabled document link a tooltip that says why it is disabled.
+    void explainDisabledLinks();
     void createFollowing();
 
     std::string settingsPath() const;
     void onSecondStart(const QByteArray& commandLine);
     void openPendingDocument();
+    void showAnalysis(DocumentAnalysisResult& result);
+    void showAnalysing(bool analysing);
     void setCaptions(const QString& statistics, const QString& readability);
     void setLinksEnabled(bool enabled);
     void clearDocumentView();
@@ -147,6 +160,11 @@ private:
     void updateFollowingWindows();
 
     Analysis m_analysis;
+    DocumentAnalysisRunner* m_analysisRunner = nullptr;
+    // The word shown before a document is analysed again after a change on disk.
+    std::optional<WordCount> m_chosenWord;
+    // The document analysed is the one shown, again after a change on disk.
+    bool m_analysedAgain = false;
     // Folder of "Vorlane.ini", and the folder listed while the settings name none; each ends in '/'.
     std::string m_settingsFolder;
     std::string m_defaultOpenDir;
@@ -160,7 +178,7 @@ private:
     bool m_shown = false;
     bool m_destroyed = false;
     bool m_settingsFailureReported = false;
-    // A handler runs that lets events in (the analysis, printing): documents from outside wait.
+    // A handler runs that lets events in (printing): documents from outside wait.
     bool m_busy = false;
     QString m_pendingOpen;
     QTimer* m_openTimer = nullptr;

@@ -75,8 +75,8 @@ void TForm1::analyseShownDocumentAgain()
         showDocumentGone(path);
         return;
     }
+    // The windows that follow the document are brought up to date when its figures show.
     analyseDocument(path, true);
-    updateFollowingWindows();
 }
 
 void TForm1::showDocumentGone(const QString& path)

@@ -3,6 +3,7 @@
 #include "main_window.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -14,6 +15,7 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QUrl>
@@ -24,6 +26,7 @@
 #include "analysis/line_splitting.h"
 #include "analysis/statistics_text.h"
 #include "dir_tree_combo.h"
+#include "document_analysis_runner.h"
 #include "document_watcher.h"
 #include "exit_work.h"
 #include "figure_tooltips.h"
@@ -35,6 +38,7 @@
 #include "message_box.h"
 #include "occurrences_window.h"
 #include "print_vorlane.h"
+#include "screen_fit.h"
 #include "product_info.h"
 #include "repetition_view.h"
 #include "sentence_view.h"
@@ -68,29 +72,6 @@ std::string pathToBytes(const QString& path)
 {
     return QFile::encodeName(path).toStdString();
 }
-
-// The hourglass on the file list and the window while a document is analysed, the hand
-// cursor afterwards, also when the analysis fails.
-class AnalysisCursor {
-public:
-    AnalysisCursor(QWidget* window, QWidget* list, const QCursor& after) : m_window(window), m_list(list), m_after(after)
-    {
-        m_list->setCursor(Qt::WaitCursor);
-        m_window->setCursor(Qt::WaitCursor);
-    }
-    ~AnalysisCursor()
-    {
-        m_list->setCursor(m_after);
-        m_window->setCursor(m_after);
-    }
-    AnalysisCursor(const AnalysisCursor&) = delete;
-    AnalysisCursor& operator=(const AnalysisCursor&) = delete;
-
-private:
-    QWidget* m_window;
-    QWidget* m_list;
-    QCursor m_after;
-};
 
 } // namespace
 
@@ -134,6 +115,8 @@ void TForm1::FormCreate()
 void TForm1::FormShow()
 {
     LoadFormPlacement(this, settingsPath(), PlacementPrefix);
+    // Also without a stored placement, and on a screen smaller than the window's design.
+    fitToScreen(this);
 }
 
 void TForm1::FormDestroy()
@@ -141,6 +124,9 @@ void TForm1::FormDestroy()
     if (m_destroyed)
         return;
     m_destroyed = true;
+    // An analysis still running shows nothing and leaves no working file behind.
+    m_analysisRunner->supersede();
+    showAnalysing(false);
     closeOtherWindows(this);
     removeWorkingFile(m_analysis.WorkingFilePath());
     if (!m_saveSettingsAtExit)
@@ -179,50 +165,68 @@ void TForm1::lbFilesClick()
 
 void TForm1::analyseDocument(const QString& path, bool again)
 {
-    const QScopedValueRollback busy(m_busy, true);
-    const AnalysisCursor cursor(this, lbFiles, m_handCursor);
-    m_analysis.FileTooLarge = false;
+    // After the exit work (a session end handled meanwhile) an analysis would leave a new
+    // working file behind.
+    if (m_destroyed)
+        return;
     hbPrintVorlane->setVisible(true);
     hbPrinterFont->setVisible(true);
     // Analysed again after a change on disk, the document keeps the page, list and word shown.
     const QListWidgetItem* chosen = lbWords->currentItem();
-    const std::optional<WordCount> chosenWord = again && chosen != nullptr ? wordCountOf(*chosen) : std::nullopt;
+    m_chosenWord = again && chosen != nullptr ? wordCountOf(*chosen) : std::nullopt;
+    m_analysedAgain = again;
     if (!again) {
         PageControl1->setCurrentWidget(tsStats);
         rbAtoZ->setChecked(true);
     }
+    // Nothing of the document before shows (or prints) while this one is analysed.
+    m_analysis.ResetDocument();
     clearDocumentView();
-    lblStats->repaint();
-    lblReadability->repaint();
-    // The emptied state shows before the analysis starts. Input waits until it is done, so
-    // no other handler can start in the middle of this one.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    // A session end (SIGTERM) handled just now ran the exit work, which removed the working
-    // file: an analysis now would leave a new one behind.
-    if (m_destroyed)
-        return;
-
     // Followed also when it cannot be read now: it may be mended.
     followShownDocument(path);
-    m_analysis.AnalyzeDocument(pathToBytes(path));
+    m_analysisRunner->start(m_analysis, pathToBytes(path));
+    showAnalysing(true);
+}
+
+bool TForm1::isAnalysing() const
+{
+    return m_analysisRunner->isBusy();
+}
+
+void TForm1::showAnalysing(bool analysing)
+{
+    // The window stays usable meanwhile: the busy arrow, not the hourglass.
+    const QCursor cursor = analysing ? QCursor(Qt::BusyCursor) : m_handCursor;
+    lbFiles->setCursor(cursor);
+    setCursor(cursor);
+    explainDisabledLinks();
+}
+
+void TForm1::showAnalysis(DocumentAnalysisResult& result)
+{
+    // Whatever comes of it, the links say why they are off once it is shown.
+    const auto explained = qScopeGuard([this] { showAnalysing(false); });
+    const std::optional<WordCount> chosenWord = std::exchange(m_chosenWord, std::nullopt);
+    const bool again = std::exchange(m_analysedAgain, false);
+    adoptDocumentAnalysis(m_analysis, result); // may throw: the view then stays empty
     hbShowSentences->setEnabled(sentenceViewAvailable(m_analysis));
     hbRepeatedWords->setEnabled(repetitionViewAvailable(m_analysis));
     setCaptions(fromBytes(statisticsLabelText(m_analysis.Readibility, userNumberFormat())),
                 fromBytes(readabilityLabelText(m_analysis.Readibility)));
-    m_standardFigures = standardFiguresOfDocument(m_analysis);
+    m_standardFigures = std::move(result.standardFigures);
     tsStandard->setFigures(m_standardFigures);
-    if (m_analysis.FileTooLarge)
+    if (m_analysis.FileTooLarge) {
         showTooLarge();
-    // A document without lines writes no working file, and one left from before is not its
-    // text: its lists stay empty.
-    if (lbWords->count() == 0 && !m_analysis.FileTooLarge && m_analysis.WorkingFileWritten) {
-        m_analysis.BuildWordFrequency();
+    } else {
+        // A document without lines writes no working file, and builds no lists.
         if (!m_analysis.WordCounts.empty())
             setLinksEnabled(true);
         showWordList();
+        if (chosenWord)
+            selectWordLine(*lbWords, chosenWord->word);
     }
-    if (chosenWord)
-        selectWordLine(*lbWords, chosenWord->word);
+    if (again)
+        updateFollowingWindows();
 }
 
 void TForm1::lsDirChange()
@@ -230,6 +234,8 @@ void TForm1::lsDirChange()
     const QString folder = lsDir->SelectedPath();
     lbFiles->clear();
     // The document shown is no longer in the list: its figures, lists and links go with it.
+    m_analysisRunner->supersede();
+    showAnalysing(false);
     m_analysis.ResetDocument();
     clearDocumentView();
     m_watcher->setDocument(QString());
@@ -356,6 +362,7 @@ void TForm1::clearDocumentView()
     setLinksEnabled(false);
     hbShowSentences->setEnabled(false);
     hbRepeatedWords->setEnabled(false);
+    explainDisabledLinks();
 }
 
 void TForm1::showTooLarge()

@@ -7,7 +7,10 @@
 #include <QLabel>
 #include <QListWidget>
 
+#include "disabled_reasons.h"
 #include "figure_tooltips.h"
+#include "hot_label.h"
+#include "sentence_view.h"
 
 namespace vorlane::app {
 
@@ -19,6 +22,27 @@ void TForm1::createToolTips()
     figures->setObjectName(QStringLiteral("figureToolTips"));
     figures->watch(lblStats);
     figures->watch(lblReadability);
+    explainDisabledLinks();
+}
+
+void TForm1::explainDisabledLinks()
+{
+    DocumentFacts facts;
+    facts.analysing = isAnalysing();
+    facts.document = !m_analysis.CurrentFile.empty();
+    facts.tooLarge = m_analysis.FileTooLarge;
+    facts.repeatedWords = !m_analysis.WordCounts.empty();
+    facts.sentences = sentenceViewAvailable(m_analysis);
+    facts.text = m_analysis.WorkingFileWritten;
+    const DisabledReasons reasons = disabledReasons(facts);
+    const auto explain = [](THotLabel* link, const QString& reason) {
+        link->setToolTip(link->isEnabled() ? QString() : wrappedToolTip(reason));
+    };
+    explain(hbPrintVorlane, reasons.print);
+    explain(hbPrinterFont, reasons.print);
+    explain(hbViewOccurrences, reasons.occurrences);
+    explain(hbShowSentences, reasons.sentences);
+    explain(hbRepeatedWords, reasons.repetitions);
 }
 
 } // namespace vorlane::app

@@ -1,6 +1,6 @@
 #include "message_box.h"
 
-#include <QCoreApplication>
+#include "application_title.h"
 
 namespace vorlane::app {
 
@@ -35,8 +35,8 @@ QMessageBox::StandardButton MessageBox::show(QMessageBox::Icon icon, QWidget* pa
         s_nextAnswer = QMessageBox::NoButton;
         return answer;
     }
-    // The application's name is the title, as the platform's own error boxes show it.
-    QMessageBox box(icon, QCoreApplication::applicationName(), text, QMessageBox::Ok, parent);
+    // The application's title, as the platform's own error boxes show it.
+    QMessageBox box(icon, QString::fromLatin1(ApplicationTitle), text, QMessageBox::Ok, parent);
     // Messages quote file names and document words: never read them as markup.
     box.setTextFormat(Qt::PlainText);
     return static_cast<QMessageBox::StandardButton>(box.exec());

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "analysis/document_figures.h"
+#include "table_copy.h"
 
 namespace vorlane::app {
 
@@ -30,16 +31,6 @@ std::optional<double> scoreOf(const ShownSentence& sentence, SentenceMode mode)
 QString wholeSentence(const QString& text, const ShownSentence& sentence)
 {
     return sentenceBeginning(text, sentence, std::max<qsizetype>(sentence.length, 1));
-}
-
-// A cell of tab-separated text: tabs and line breaks inside it become spaces.
-QString tabField(QString text)
-{
-    for (QChar& c : text) {
-        if (c == u'\t' || c == u'\n' || c == u'\r' || c == QChar::LineSeparator)
-            c = u' ';
-    }
-    return text;
 }
 
 } // namespace
@@ -74,8 +65,9 @@ QVariant SentenceTableModel::data(const QModelIndex& index, int role) const
         return {};
     const ShownSentence& sentence = sentenceAt(index.row());
     const bool standard = m_content.mode == SentenceMode::Standard;
-    if (role == Qt::DisplayRole) {
-        const QLocale locale;
+    if (role == Qt::DisplayRole || role == PlainTextRole) {
+        // Shown in the user's format; copied with a "." decimal point and no group separators.
+        const QLocale locale = role == PlainTextRole ? QLocale::c() : QLocale();
         const std::optional<double> score = scoreOf(sentence, m_content.mode);
         switch (index.column()) {
         case ReadingAge: return score ? locale.toString(*score, 'f', 2) : QString();
@@ -173,7 +165,7 @@ QString SentenceTableModel::rowsText(QList<int> rows) const
             continue;
         cells.clear();
         for (int column = 0; column < Beginning; ++column)
-            cells.append(data(index(row, column), Qt::DisplayRole).toString());
+            cells.append(data(index(row, column), PlainTextRole).toString());
         cells.append(tabField(wholeSentence(m_content.text, sentenceAt(row))));
         lines.append(cells.join(QLatin1Char('\t')));
     }

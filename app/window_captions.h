@@ -3,9 +3,11 @@
 // vorlane::WindowCaption of vorlane_version.h. The occurrences window's caption names the word it
 // shows; the print progress dialog keeps its "Print" beside it in print/.)
 
+#include "vorlane_version.h"
+
 namespace vorlane::app {
 
 // The about box shows "About " and this.
-inline constexpr char AboutBoxProductName[] = "Vorlane 1.0";
+inline constexpr char AboutBoxProductName[] = "Vorlane " VORLANE_VERSION_MAJOR_MINOR;
 
 } // namespace vorlane::app

@@ -24,6 +24,7 @@
 #include "app/hot_label.h"
 #include "app/main_window.h"
 #include "app/message_box.h"
+#include "tests/app/main_window_controls.h"
 #include "tests/app/modal_dialogs.h"
 #include "tests/support/scratch_folder.h"
 
@@ -125,12 +126,80 @@ TEST_F(FolderOverviewTest, CancelStopsTheRemainingWorkAtOnce)
 
     const int shown = overview.lvDocuments->model()->rowCount();
     const std::size_t started = overview.scan().startedCount();
+    EXPECT_GE(static_cast<std::size_t>(shown) + 1, started); // the rows done stay
     QTest::qWait(300);
     EXPECT_FALSE(overview.isRunning());
     EXPECT_EQ(shown, overview.lvDocuments->model()->rowCount()); // nothing arrives after Cancel
     EXPECT_LE(overview.scan().startedCount(), started + 1);     // at most the document in hand
     EXPECT_LT(started, static_cast<std::size_t>(Documents));
-    EXPECT_EQ(QStringLiteral("%1 of %2 documents").arg(shown).arg(Documents), overview.pbProgress->format());
+    EXPECT_EQ(QStringLiteral("Cancelled: %1 of %2 documents").arg(shown).arg(Documents), overview.pbProgress->format());
+    EXPECT_FALSE(overview.btnCancel->isEnabled());
+    EXPECT_EQ(QStringLiteral("The overview was cancelled."), overview.btnCancel->toolTip());
+}
+
+TEST_F(FolderOverviewTest, NamesSortNaturallyAndTheGenreLabelByReadingAge)
+{
+    // Reading ages rise with the sentence length, while the labels' letters do not.
+    const struct {
+        const char* name;
+        int wordsPerSentence;
+    } documents[] = {{"guide-10.txt", 6}, {"Guide-2.txt", 30}, {"guide-1.txt", 20}, {"guide-100.txt", 60}};
+    for (const auto& d : documents) {
+        std::string text = " ";
+        for (int sentence = 0; sentence < 4; ++sentence) {
+            for (int word = 1; word <= d.wordsPerSentence; ++word)
+                text += word == d.wordsPerSentence ? "cat. " : "cat ";
+        }
+        app.write(std::string("docs/") + d.name, text);
+    }
+    TFolderOverview overview;
+    overview.showFolder(docsFolder(), QLatin1String(AllDocuments), true, 2);
+    waitFilled(overview);
+    QHeaderView* header = overview.lvDocuments->horizontalHeader();
+    header->setSortIndicator(FolderOverviewModel::FileColumn, Qt::AscendingOrder);
+    EXPECT_EQ(QStringList({"guide-1.txt", "Guide-2.txt", "guide-10.txt", "guide-100.txt"}),
+              column(overview, FolderOverviewModel::FileColumn));
+
+    header->setSortIndicator(FolderOverviewModel::ReadabilityColumn, Qt::AscendingOrder);
+    const QStringList byLabel = column(overview, FolderOverviewModel::FileColumn);
+    header->setSortIndicator(FolderOverviewModel::ReadingAgeColumn, Qt::AscendingOrder);
+    EXPECT_EQ(column(overview, FolderOverviewModel::FileColumn), byLabel);
+    EXPECT_EQ(QStringList({"guide-10.txt", "guide-1.txt", "Guide-2.txt", "guide-100.txt"}), byLabel);
+    // Not the labels' alphabetical order.
+    EXPECT_EQ(QStringList({"Children's story", "Adult fiction", "High school essay", "College thesis"}),
+              column(overview, FolderOverviewModel::ReadabilityColumn));
+}
+
+TEST_F(FolderOverviewTest, CopiedFiguresHaveNoGroupSeparatorsAndCtrlCCopiesEverySelectedRow)
+{
+    app.write("docs/long.txt", wordsText(12000));
+    app.write("docs/short.txt", wordsText(7));
+    app.write("docs/notes.md", wordsText(20));
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    TFolderOverview overview;
+    overview.showFolder(docsFolder(), QLatin1String("*.txt;*.md"), true, 2);
+    waitFilled(overview);
+    // Shown in the user's format.
+    EXPECT_TRUE(column(overview, FolderOverviewModel::WordsColumn).contains(QStringLiteral("12.002")));
+
+    overview.lvDocuments->setFocus();
+    overview.lvDocuments->selectAll();
+    QApplication::clipboard()->clear();
+    QTest::keyClick(overview.lvDocuments, Qt::Key_C, Qt::ControlModifier);
+    const QString copied = QApplication::clipboard()->text();
+    EXPECT_EQ(overview.selectionText(), copied);
+    const QStringList lines = copied.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(4, lines.size()) << copied.toStdString();
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("long.txt\ttext\t12002\t2400\t"))) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].contains(QStringLiteral("\t5.00\t"))) << lines[1].toStdString(); // words per sentence
+    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("notes.md\tmarkdown\t"))) << lines[2].toStdString();
+
+    // Every column is as wide as its widest text.
+    const QFontMetrics metrics(overview.lvDocuments->font());
+    for (int c = 0; c < FolderOverviewModel::ReadabilityColumn; ++c) {
+        for (const QString& text : column(overview, c))
+            EXPECT_GE(overview.lvDocuments->columnWidth(c), metrics.horizontalAdvance(text)) << text.toStdString();
+    }
 }
 
 TEST_F(FolderOverviewTest, ExportedCsvReadsBackAsVorlaneScanWritesItAndCopyGivesTheSelection)
@@ -185,6 +254,40 @@ TEST_F(FolderOverviewTest, ExportedCsvReadsBackAsVorlaneScanWritesItAndCopyGives
     EXPECT_TRUE(lines[2].startsWith(QStringLiteral("plain.txt\ttext\t14\t"))) << lines[2].toStdString();
 }
 
+TEST_F(FolderOverviewTest, BothListsShowTheSameDocumentsAndNeverTheProgramsOwnFiles)
+{
+    // The program keeps its working file and settings in the folder it shows.
+    app.write("docs/story.txt", wordsText(10));
+    app.write("docs/Notes.TXT", wordsText(10));
+    app.write("docs/.hidden.txt", wordsText(10));
+    app.write("docs/page.htm", "<body>" + wordsText(10) + "</body>");
+    std::filesystem::create_directory(docs() + "folder.txt");
+    std::filesystem::create_symlink(docs() + "story.txt", docs() + "linked.txt");
+    std::filesystem::create_symlink(docs() + "gone.txt", docs() + "dangling.txt");
+    app.write("docs/Vorlane.ini", "OpenDir=" + docs() + "\r\n");
+    TForm1 window(docsFolder());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    vorlane::testing::clickListedFile(window, QStringLiteral("story.txt"));
+    ASSERT_TRUE(std::filesystem::exists(docs() + "rawdoc.txt"));
+    auto* files = window.findChild<TFileListBox*>(QStringLiteral("lbFiles"));
+    files->setMask(QStringLiteral("*.txt;*.htm;*.ini")); // lists again, with a mask that matches the settings too
+
+    QStringList listed;
+    for (int i = 0; i < files->count(); ++i)
+        listed.append(files->item(i)->text());
+    EXPECT_EQ(QStringList({"linked.txt", "Notes.TXT", "page.htm", "story.txt"}), listed);
+
+    TFolderOverview overview;
+    overview.setOwnFiles(files->ownFiles());
+    overview.showFolder(docsFolder(), files->Mask(), true, 2);
+    waitFilled(overview);
+    QStringList shown = column(overview, FolderOverviewModel::FileColumn);
+    shown.sort(Qt::CaseInsensitive);
+    EXPECT_EQ(listed, shown);
+    window.close();
+}
+
 TEST_F(FolderOverviewTest, OpenedFromTheMainWindowItHandsADoubleClickedDocumentOverAndKeepsItsSize)
 {
     app.write("docs/first.txt", wordsText(10));
@@ -213,6 +316,7 @@ TEST_F(FolderOverviewTest, OpenedFromTheMainWindowItHandsADoubleClickedDocumentO
         const auto doubleClick = [&] {
             QTest::mouseClick(overview->lvDocuments->viewport(), Qt::LeftButton, {}, storyPoint);
             QTest::mouseDClick(overview->lvDocuments->viewport(), Qt::LeftButton, {}, storyPoint);
+            vorlane::testing::waitForAnalysis(window);
         };
         doubleClick();
         EXPECT_EQ(docs() + "story.txt", window.analysis().CurrentFile);

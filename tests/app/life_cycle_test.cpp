@@ -24,6 +24,7 @@
 #include "app/termination_signals.h"
 #include "print/qt_print_canvas.h"
 #include "print/report_printer.h"
+#include "tests/app/main_window_controls.h"
 #include "tests/support/ordinary_user_file_access.h"
 #include "tests/support/scratch_folder.h"
 
@@ -98,6 +99,7 @@ protected:
             const QList<QListWidgetItem*> items = files->findItems(QStringLiteral("long.txt"), Qt::MatchExactly);
             ASSERT_EQ(1, items.size());
             QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(items.first()).center());
+            vorlane::testing::waitForAnalysis(window);
             QTest::mouseClick(window.findChild<THotLabel*>(QStringLiteral("hbPrintVorlane")), Qt::LeftButton);
         });
         bool hung = false;

@@ -28,6 +28,7 @@
 #include "app/file_list_box.h"
 #include "app/main_window.h"
 #include "app/message_box.h"
+#include "tests/app/main_window_controls.h"
 #include "tests/app/modal_dialogs.h"
 #include "tests/support/scratch_folder.h"
 
@@ -151,6 +152,7 @@ protected:
         ASSERT_EQ(1, items.size()) << name;
         files->scrollToItem(items.first());
         QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(items.first()).center());
+        vorlane::testing::waitForAnalysis(window);
     }
 
     // What the window shows of the document it analysed last.

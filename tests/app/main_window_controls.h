@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "app/file_list_box.h"
+#include "app/main_window.h"
 
 namespace vorlane::testing {
 
@@ -20,13 +21,22 @@ Control* windowControl(const QWidget& window, const char* name)
     return found;
 }
 
-// Clicks the document `name` in the window's file list, as the user does.
+// Lets the window's events run until the document's analysis has shown its figures.
+inline void waitForAnalysis(const app::TForm1& window)
+{
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isAnalysing(); }, 60000)) << "the analysis did not end";
+}
+
+// Clicks the document `name` in the window's file list, as the user does, and waits for its
+// figures.
 inline void clickListedFile(const QWidget& window, const QString& name)
 {
     auto* files = windowControl<app::TFileListBox>(window, "lbFiles");
     const QList<QListWidgetItem*> items = files->findItems(name, Qt::MatchExactly);
     ASSERT_EQ(1, items.size()) << name.toStdString();
     QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(items.first()).center());
+    if (const auto* form = qobject_cast<const app::TForm1*>(&window))
+        waitForAnalysis(*form);
 }
 
 } // namespace vorlane::testing

@@ -21,6 +21,7 @@
 #include "app/hot_label.h"
 #include "app/main_window.h"
 #include "app/message_box.h"
+#include "tests/app/main_window_controls.h"
 #include "tests/support/ordinary_user_file_access.h"
 #include "tests/support/scratch_folder.h"
 
@@ -72,6 +73,7 @@ protected:
         const QList<QListWidgetItem*> items = files->findItems(QLatin1String(name), Qt::MatchExactly);
         ASSERT_EQ(1, items.size()) << name;
         QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(items.first()).center());
+        vorlane::testing::waitForAnalysis(window);
     }
 
     static QString statistics(const TForm1& window) { return control<QLabel>(window, "lblStats")->text(); }
@@ -143,10 +145,10 @@ TEST_F(MainWindowFaults, ADocumentGoneOrUnreadableAfterListingIsHandledAndTheWin
         ASSERT_GT(storyWords, 0);
 
         c.befall(docs() + "other.txt");
-        // The working file is private to its user, who is the ordinary user below.
+        // The working folder belongs to its user, who is the ordinary user below: the analysis
+        // makes its private folder there.
         if (::geteuid() == 0) {
-            ASSERT_EQ(0, ::chown((app.path() + "rawdoc.txt").c_str(), OrdinaryUserFileAccess::Nobody,
-                                 OrdinaryUserFileAccess::Nobody));
+            ASSERT_EQ(0, ::chown(app.path().c_str(), OrdinaryUserFileAccess::Nobody, OrdinaryUserFileAccess::Nobody));
         }
         {
             const OrdinaryUserFileAccess ordinaryUser;

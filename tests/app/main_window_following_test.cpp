@@ -86,7 +86,7 @@ protected:
 
 TEST_F(FollowingTheDisk, CtrlOOpensTheChosenDocumentThroughAFileDialog)
 {
-    windowControl<TFilterComboBox>(*window, "FilterComboBox1")->setCurrentIndex(3); // "Text Documetns"
+    windowControl<TFilterComboBox>(*window, "FilterComboBox1")->setCurrentIndex(3); // "Text Documents"
     QString startedIn;
     QStringList filters;
     QString filterShown;
@@ -110,8 +110,9 @@ TEST_F(FollowingTheDisk, CtrlOOpensTheChosenDocumentThroughAFileDialog)
     ASSERT_EQ(8, filters.size());
     EXPECT_EQ(QStringLiteral("All Documents (*.htm *.html *.rtf *.txt *.docx *.odt *.epub *.md *.markdown)"),
               filters.first());
-    EXPECT_EQ(QStringLiteral("Text Documetns (*.txt)"), filterShown);
+    EXPECT_EQ(QStringLiteral("Text Documents (*.txt)"), filterShown);
     // Opened as `vorlane FILE` opens it: its folder listed, the document selected and analysed.
+    vorlane::testing::waitForAnalysis(*window);
     EXPECT_EQ(path("other/far.txt"), files()->FileName());
     EXPECT_TRUE(statistics().startsWith(QStringLiteral("Chars: "))) << statistics().toStdString();
     EXPECT_EQ(QStringList(), MessageBox::recordedMessages());

@@ -286,6 +286,7 @@ TEST_F(MainWindowKeyboard, TheSentenceOptionAnalysesTheSelectedDocumentAgain)
     auto* option = control<QCheckBox>(*window, "cbIsLBSentence");
     const QString before = text(*window, "lblStats");
     QTest::mouseClick(option, Qt::LeftButton);
+    vorlane::testing::waitForAnalysis(*window);
     EXPECT_EQ(option->isChecked(), window->analysis().LineBreaksAreSentences);
     const QString after = text(*window, "lblStats");
     EXPECT_NE(before, after);
@@ -293,6 +294,7 @@ TEST_F(MainWindowKeyboard, TheSentenceOptionAnalysesTheSelectedDocumentAgain)
     EXPECT_TRUE((option->isChecked() ? after : before).contains(QStringLiteral("\nSentences: 2\n"))) << after.toStdString();
     EXPECT_TRUE((option->isChecked() ? before : after).contains(QStringLiteral("\nSentences: 0\n"))) << before.toStdString();
     QTest::mouseClick(option, Qt::LeftButton);
+    vorlane::testing::waitForAnalysis(*window);
     EXPECT_EQ(before, text(*window, "lblStats"));
 }
 

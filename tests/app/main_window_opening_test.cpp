@@ -26,6 +26,7 @@
 #include "app/instance_message.h"
 #include "app/main_window.h"
 #include "app/message_box.h"
+#include "tests/app/main_window_controls.h"
 #include "tests/support/ordinary_user_file_access.h"
 #include "tests/support/scratch_folder.h"
 
@@ -89,6 +90,7 @@ TEST_F(OpeningFromOutside, AFileIsShownInItsFolderSelectedAndAnalysed)
     auto* filter = control<TFilterComboBox>(*window, "FilterComboBox1");
     filter->setCurrentIndex(1); // HTML only: the .TXT would not be listed
     window->openDocument(path("elsewhere/Story.TXT"));
+    vorlane::testing::waitForAnalysis(*window);
     expectOpened(*window, path("elsewhere/Story.TXT"));
     EXPECT_EQ(0, filter->currentIndex());
     EXPECT_EQ(2, control<TFileListBox>(*window, "lbFiles")->count());
@@ -96,6 +98,7 @@ TEST_F(OpeningFromOutside, AFileIsShownInItsFolderSelectedAndAnalysed)
     // The same document again is analysed again (after the sentence option changed, say).
     control<QLabel>(*window, "lblStats")->clear();
     window->openDocument(path("elsewhere/Story.TXT"));
+    vorlane::testing::waitForAnalysis(*window);
     EXPECT_FALSE(statistics(*window).isEmpty());
 
     // A relative path, and an entry that lists the document stays.
@@ -103,6 +106,7 @@ TEST_F(OpeningFromOutside, AFileIsShownInItsFolderSelectedAndAnalysed)
     const QString previous = QDir::currentPath();
     QDir::setCurrent(path("elsewhere"));
     window->openDocument(QStringLiteral("other.htm"));
+    vorlane::testing::waitForAnalysis(*window);
     QDir::setCurrent(previous);
     expectOpened(*window, path("elsewhere/other.htm"));
     EXPECT_EQ(1, filter->currentIndex());
@@ -119,10 +123,12 @@ TEST_F(OpeningFromOutside, AFileThatCannotBeOpenedIsNamedAndChangesNothing)
     const char* const refused[] = {"gone.txt", "elsewhere", "photo.jpg", "docs/.hidden.txt"};
     const auto window = open();
     window->openDocument(path("docs/first.txt"));
+    vorlane::testing::waitForAnalysis(*window);
     const QString before = statistics(*window);
     for (const char* name : refused) {
         MessageBox::clearRecordedMessages();
         window->openDocument(path(name));
+        vorlane::testing::waitForAnalysis(*window);
         ASSERT_EQ(1, MessageBox::recorded().size()) << name;
         EXPECT_EQ(QMessageBox::Warning, MessageBox::recorded().first().icon);
         EXPECT_TRUE(MessageBox::recordedMessages().first().startsWith("Cannot open " + path(name) + ": "))
@@ -229,6 +235,7 @@ TEST_F(OpeningFromOutside, AReadOnlyProgramFolderUsesTheUsersFolders)
         EXPECT_EQ(path("home/Documents"), control<TDirTreeCombo>(window, "lsDir")->SelectedPath());
         EXPECT_EQ(path("home/Documents/"), control<TFileListBox>(window, "lbFiles")->Directory());
         window.openDocument(path("elsewhere/Story.TXT"));
+        vorlane::testing::waitForAnalysis(window);
         expectOpened(window, path("elsewhere/Story.TXT"));
         struct stat info {};
         ASSERT_EQ(0, ::stat((app.path() + "run/vorlane/rawdoc.txt").c_str(), &info));

@@ -146,7 +146,7 @@ TEST_F(MainWindow, ControlsSitAtTheirPlacesAndTheFirstStartWritesTheDefaults)
     EXPECT_EQ(QStringList({"All Documents (*.htm, *.html, *.rtf, *.txt, *.docx, *.odt, *.epub, *.md, *.markdown)"
                            "|*.htm;*.html;*.rtf;*.txt;*.docx;*.odt;*.epub;*.md;*.markdown",
                            "HTML Documents (*.htm, *.html)|*.htm;*.html", "Rich Text Format (*.rtf)|*.rtf",
-                           "Text Documetns (*.txt)|*.txt", "Word Documents (*.docx)|*.docx",
+                           "Text Documents (*.txt)|*.txt", "Word Documents (*.docx)|*.docx",
                            "OpenDocument Text (*.odt)|*.odt", "EPUB E-books (*.epub)|*.epub",
                            "Markdown Documents (*.md, *.markdown)|*.md;*.markdown"}),
               entries);

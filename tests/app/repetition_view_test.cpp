@@ -6,6 +6,7 @@
 #include "app/main_window.h"
 #include "app/message_box.h"
 #include "app/repetition_view_marker.h"
+#include "tests/app/main_window_controls.h"
 #include "tests/app/modal_dialogs.h"
 #include "tests/support/scratch_folder.h"
 
@@ -200,6 +201,7 @@ TEST(RepetitionView, TheWordFrequencyLinkOpensItAndItsSizeIsRemembered)
         const auto items = files->findItems(QStringLiteral("a.txt"), Qt::MatchExactly);
         ASSERT_EQ(1, items.size());
         QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(items.first()).center());
+        vorlane::testing::waitForAnalysis(window);
         EXPECT_TRUE(link->isEnabled());
         window.findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentIndex(1);
 

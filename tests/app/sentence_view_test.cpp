@@ -7,6 +7,7 @@
 #include "app/message_box.h"
 #include "app/sentence_view_content.h"
 #include "app/sentence_view_table.h"
+#include "tests/app/main_window_controls.h"
 #include "tests/support/scratch_folder.h"
 
 #include <QApplication>
@@ -202,6 +203,7 @@ TEST(SentenceView, TheLinkIsEnabledForADocumentWithSentences)
         const auto items = files->findItems(QLatin1String(name), Qt::MatchExactly);
         ASSERT_EQ(1, items.size());
         QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(items.first()).center());
+        vorlane::testing::waitForAnalysis(window);
     };
     click("a.txt");
     EXPECT_TRUE(link->isEnabled());

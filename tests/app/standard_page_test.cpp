@@ -85,8 +85,10 @@ TEST_F(StandardPage, TheSentenceOptionAndANonEnglishText)
     const auto window = openWith("heading.txt", "Chapter One\nIt was late. We left.\n");
     auto* option = windowControl<QCheckBox>(*window, "cbIsLBSentence");
     option->setChecked(true); // each change analyses the document again
+    vorlane::testing::waitForAnalysis(*window);
     EXPECT_EQ(QStringLiteral("3"), windowControl<QLabel>(*window, "lblStdSentences")->text());
     option->setChecked(false);
+    vorlane::testing::waitForAnalysis(*window);
     EXPECT_EQ(QStringLiteral("2"), windowControl<QLabel>(*window, "lblStdSentences")->text());
     EXPECT_TRUE(windowControl<QLabel>(*window, "lblStdNotEnglish")->isHidden());
 
