@@ -10,6 +10,7 @@
 
 #include "analysis/file_error.h"
 #include "analysis/working_folder.h"
+#include "background_priority.h"
 #include "standard_page.h"
 
 namespace vorlane::app {
@@ -151,6 +152,7 @@ void DocumentAnalysisRunner::launch(Request request)
     const std::uint64_t generation = request.generation;
     m_pool.start([this, analysis, generation, path = std::move(request.path), access = request.access,
                   parent = m_workingFolder] {
+        runBelowTheWindow();
         const FileAccessAs rights(access);
         auto result = std::make_shared<DocumentAnalysisResult>(analyse(*analysis, parent, path));
         // The result owns the analysis from here on.

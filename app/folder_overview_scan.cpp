@@ -5,9 +5,6 @@
 #include <QRunnable>
 #include <QThreadPool>
 
-#include <sys/resource.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <atomic>
 #include <exception>
@@ -17,6 +14,7 @@
 #include "analysis/analysis.h"
 #include "analysis/standard/standard_document.h"
 #include "analysis/working_folder.h"
+#include "background_priority.h"
 
 namespace vorlane::app {
 
@@ -32,7 +30,6 @@ struct FolderOverviewScan::Job {
 
 namespace {
 
-constexpr int WorkerNiceness = 5;
 
 // The index of the next document to analyse; none when all are taken or the job is cancelled.
 std::optional<std::size_t> takeNext(FolderOverviewScan::Job& job)
@@ -60,9 +57,7 @@ QThreadPool* scanPool()
 
 void work(FolderOverviewScan::Job& job)
 {
-    // Below the GUI thread in the scheduler's eyes, so the window keeps its frames on a busy
-    // machine. (A thread's niceness is its own on Linux.)
-    ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), WorkerNiceness);
+    runBelowTheWindow();
 
     std::optional<WorkingFolder> folder;
     std::string folderError;
