@@ -60,6 +60,16 @@ std::span<const std::string_view> documentExtensions()
     return Extensions;
 }
 
+std::vector<std::string_view> documentExtensionsOf(DocumentKind kind)
+{
+    std::vector<std::string_view> extensions;
+    for (const KindExtension& entry : KindExtensions) {
+        if (entry.kind == kind)
+            extensions.push_back(entry.extension);
+    }
+    return extensions;
+}
+
 bool isDocumentFileName(std::string_view fileName)
 {
     return kindExtensionOf(fileName) != nullptr;

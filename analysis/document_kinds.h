@@ -3,6 +3,7 @@
 
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace vorlane {
 
@@ -22,6 +23,9 @@ DocumentKind documentKindOf(std::string_view fileName);
 
 // The extensions of every kind, lower-case with their dot, in the order the program names them.
 std::span<const std::string_view> documentExtensions();
+
+// The extensions of `kind` alone, in the same order; none for PlainText but ".txt".
+std::vector<std::string_view> documentExtensionsOf(DocumentKind kind);
 
 // True when `fileName` ends in the extension of a kind the program reads, in any letter case:
 // .htm .html .rtf .txt .docx .odt .epub .md .markdown.

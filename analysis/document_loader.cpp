@@ -6,7 +6,7 @@
 #include "analysis.h"
 #include "char_classes.h"
 #include "document_kinds.h"
-#include "extraction/whole_document_text.h"
+#include "extraction/document_readers.h"
 #include "file_error.h"
 #include "file_io.h"
 #include "html_document_loader.h"
@@ -133,7 +133,7 @@ void Analysis::AnalyzeDocument(const std::string& path)
 
     // Rich text, office documents, e-books and Markdown are converted whole by their readers,
     // then written and scanned.
-    std::string text = extraction::wholeDocumentText(kind, path);
+    std::string text = extraction::readDocumentText(kind, path);
     CurrentFile = path;
     text.append(ScanSpaceTail);
     DocText = std::move(text);

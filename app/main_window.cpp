@@ -10,6 +10,7 @@
 
 #include "dir_tree_combo.h"
 #include "document_analysis_runner.h"
+#include "document_masks.h"
 #include "error_handler.h"
 #include "file_list_box.h"
 #include "filter_combo_box.h"
@@ -24,19 +25,6 @@
 namespace vorlane::app {
 
 namespace {
-
-constexpr char DocumentsMask[] = "*.htm;*.html;*.rtf;*.txt;*.docx;*.odt;*.epub;*.md;*.markdown";
-// Shown text and mask of each entry of the file-type drop-down. The first four keep their
-// places, so that an index stored for one of them keeps its meaning; the kinds read since follow.
-constexpr char DocumentFilter[] = "All Documents (*.htm, *.html, *.rtf, *.txt, *.docx, *.odt, *.epub, *.md, *.markdown)"
-                                  "|*.htm;*.html;*.rtf;*.txt;*.docx;*.odt;*.epub;*.md;*.markdown"
-                                  "|HTML Documents (*.htm, *.html)|*.htm;*.html"
-                                  "|Rich Text Format (*.rtf)|*.rtf"
-                                  "|Text Documents (*.txt)|*.txt"
-                                  "|Word Documents (*.docx)|*.docx"
-                                  "|OpenDocument Text (*.odt)|*.odt"
-                                  "|EPUB E-books (*.epub)|*.epub"
-                                  "|Markdown Documents (*.md, *.markdown)|*.md;*.markdown";
 
 // A folder path as the analysis and the settings take it: bytes, ending in '/'.
 std::string folderBytes(const QString& folder)
@@ -150,9 +138,9 @@ void TForm1::createFolderControls()
     lbFiles = place(new TFileListBox(this), "lbFiles", 8, 36, 257, 178);
     lbFiles->setOwnFiles({QFile::decodeName(QByteArray::fromStdString(m_analysis.WorkingFilePath())),
                           QFile::decodeName(QByteArray::fromStdString(settingsPath()))});
-    lbFiles->setMask(QLatin1String(DocumentsMask));
+    lbFiles->setMask(documentsMask());
     FilterComboBox1 = place(new TFilterComboBox(this), "FilterComboBox1", 8, 218, 257, 21);
-    FilterComboBox1->setFilter(QLatin1String(DocumentFilter));
+    FilterComboBox1->setFilter(documentsFilter());
     FilterComboBox1->setFileList(lbFiles);
 }
 

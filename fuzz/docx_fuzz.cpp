@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "analysis/docx/docx_body.h"
-#include "analysis/docx/docx_reader.h"
+#include "analysis/extraction/document_readers.h"
 #include "extracted_text_checks.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -15,6 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     vorlane::fuzz::checkReader([&] { return vorlane::docx::documentPartText(input); }, true);
     const std::string path = vorlane::fuzz::writeInput("input.docx", input);
-    vorlane::fuzz::checkReader([&] { return vorlane::docx::readDocxText(path); }, true);
+    vorlane::fuzz::checkReader(
+        [&] { return vorlane::extraction::readDocumentText(vorlane::DocumentKind::Docx, path); }, true);
     return 0;
 }

@@ -10,7 +10,7 @@
 
 #include "analysis/epub/epub_chapter.h"
 #include "analysis/epub/epub_package.h"
-#include "analysis/epub/epub_reader.h"
+#include "analysis/extraction/document_readers.h"
 #include "extracted_text_checks.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -30,6 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const vorlane::extraction::DocumentFormatError&) {
     }
     const std::string path = vorlane::fuzz::writeInput("input.epub", input);
-    vorlane::fuzz::checkReader([&] { return vorlane::epub::readEpubText(path); }, true);
+    vorlane::fuzz::checkReader(
+        [&] { return vorlane::extraction::readDocumentText(vorlane::DocumentKind::Epub, path); }, true);
     return 0;
 }

@@ -5,7 +5,7 @@
 
 #include "analysis/char_classes.h"
 #include "analysis/extraction/document_format_error.h"
-#include "analysis/rtf/rtf_symbol_font.h"
+#include "analysis/extraction/symbol_font.h"
 
 namespace vorlane::docx {
 
@@ -166,7 +166,7 @@ void BodyHandler::symbol(const char** attributes)
     // Word writes a symbol font's byte either as it is or moved into U+F000..U+F0FF.
     const bool fontByte = value <= 0xFF || (value >= 0xF000 && value <= 0xF0FF);
     if (font != nullptr && equalIgnoringAsciiCase(font, "symbol") && fontByte) {
-        const char32_t character = rtf::symbolFontCharacter(static_cast<unsigned char>(value & 0xFF));
+        const char32_t character = extraction::symbolFontCharacter(static_cast<unsigned char>(value & 0xFF));
         if (character >= 0x20)
             m_text.appendCharacter(character);
     } else if (value <= 0xFF) {

@@ -49,17 +49,13 @@ std::string mainPartName(zip::ZipArchive& archive)
 
 std::string readDocxText(const std::string& path)
 {
-    try {
-        zip::ZipArchive archive(path);
-        const std::string mainPart = mainPartName(archive);
-        // The text is shorter than its markup: room for the markup is never moved again.
-        extraction::TextBuilder text(static_cast<std::size_t>(archive.statedSize(mainPart)));
-        BodyHandler body(text);
-        xml::parsePart(body, archive, mainPart);
-        return text.finish();
-    } catch (const DocumentFormatError& error) {
-        throw extraction::invalidDocument(path, ".docx", error.what());
-    }
+    zip::ZipArchive archive(path);
+    const std::string mainPart = mainPartName(archive);
+    // The text is shorter than its markup: room for the markup is never moved again.
+    extraction::TextBuilder text(static_cast<std::size_t>(archive.statedSize(mainPart)));
+    BodyHandler body(text);
+    xml::parsePart(body, archive, mainPart);
+    return text.finish();
 }
 
 } // namespace vorlane::docx

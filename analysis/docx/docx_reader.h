@@ -8,9 +8,8 @@ namespace vorlane::docx {
 // The text of the package's main document part, found through the package relationships
 // (_rels/.rels), as docx_body.h describes it: UTF-8, paragraphs separated by CR LF.
 // Throws FileError "Cannot open file <path>" when the file cannot be read, and
-// "Cannot read file <path>: not a valid .docx document: <reason>" when it is not a readable
-// package (not a ZIP archive, an old binary or encrypted Word file, no main part, a zip bomb,
-// malformed XML...).
+// DocumentFormatError when it is not a readable package (not a ZIP archive, an old binary or
+// encrypted Word file, no main part, a zip bomb, malformed XML...).
 std::string readDocxText(const std::string& path);
 
 } // namespace vorlane::docx

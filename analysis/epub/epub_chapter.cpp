@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "analysis/xml/html_entities.h"
+#include "analysis/entities/html_entities.h"
 
 namespace vorlane::epub {
 
@@ -88,7 +88,7 @@ void ChapterHandler::undeclaredEntity(std::string_view name)
 {
     if (m_skipDepth > 0)
         return;
-    if (const char32_t character = xml::htmlEntityCharacter(name))
+    if (const char32_t character = entities::htmlEntityCharacter(name))
         m_text.appendCharacter(character);
 }
 

@@ -12,24 +12,20 @@ namespace vorlane::epub {
 
 std::string readEpubText(const std::string& path)
 {
-    try {
-        zip::ZipArchive archive(path);
-        const std::string opfName = packageDocumentName(archive.readWhole("META-INF/container.xml"));
-        const std::vector<std::string> chapters = spineChapterNames(archive.readWhole(opfName), opfName);
-        // The text is shorter than its markup: room for the markup is never moved again.
-        std::uint64_t markup = 0;
-        for (const std::string& name : chapters)
-            markup += archive.statedSize(name);
-        extraction::TextBuilder text(static_cast<std::size_t>(std::min<std::uint64_t>(markup, SIZE_MAX)));
-        ChapterHandler chapter(text);
-        for (const std::string& name : chapters) {
-            xml::parsePart(chapter, archive, name);
-            text.endLine();
-        }
-        return text.finish();
-    } catch (const extraction::DocumentFormatError& error) {
-        throw extraction::invalidDocument(path, ".epub", error.what());
+    zip::ZipArchive archive(path);
+    const std::string opfName = packageDocumentName(archive.readWhole("META-INF/container.xml"));
+    const std::vector<std::string> chapters = spineChapterNames(archive.readWhole(opfName), opfName);
+    // The text is shorter than its markup: room for the markup is never moved again.
+    std::uint64_t markup = 0;
+    for (const std::string& name : chapters)
+        markup += archive.statedSize(name);
+    extraction::TextBuilder text(static_cast<std::size_t>(std::min<std::uint64_t>(markup, SIZE_MAX)));
+    ChapterHandler chapter(text);
+    for (const std::string& name : chapters) {
+        xml::parsePart(chapter, archive, name);
+        text.endLine();
     }
+    return text.finish();
 }
 
 } // namespace vorlane::epub

@@ -8,8 +8,7 @@ namespace vorlane::epub {
 // The text of the chapters in the order of the spine (epub_package.h), each read as
 // epub_chapter.h describes: UTF-8, lines separated by CR LF. Manifest items not in the spine
 // are not read. Throws FileError "Cannot open file <path>" when the file cannot be read, and
-// "Cannot read file <path>: not a valid .epub document: <reason>" when it is not a readable
-// e-book.
+// DocumentFormatError when it is not a readable e-book.
 std::string readEpubText(const std::string& path);
 
 } // namespace vorlane::epub

@@ -1,10 +1,40 @@
 #include "document_format_error.h"
 
+#include <utility>
+
 namespace vorlane::extraction {
 
-FileError invalidDocument(const std::string& path, std::string_view extension, const std::string& reason)
+std::string_view documentKindLabel(DocumentKind kind)
 {
-    return FileError("Cannot read file " + path + ": not a valid " + std::string(extension) + " document: " + reason);
+    switch (kind) {
+    case DocumentKind::Html:
+        return ".html";
+    case DocumentKind::RichText:
+        return ".rtf";
+    case DocumentKind::Docx:
+        return ".docx";
+    case DocumentKind::Odt:
+        return ".odt";
+    case DocumentKind::Epub:
+        return ".epub";
+    case DocumentKind::Markdown:
+        return "Markdown";
+    case DocumentKind::PlainText:
+        break;
+    }
+    return ".txt";
+}
+
+std::string DocumentReadError::message(DocumentKind kind, std::string_view path, std::string_view reason)
+{
+    std::string text = "Cannot read file ";
+    text.append(path).append(": not a valid ").append(documentKindLabel(kind)).append(" document: ").append(reason);
+    return text;
+}
+
+DocumentReadError::DocumentReadError(DocumentKind kind, std::string path, std::string reason)
+    : FileError(message(kind, path, reason)), m_kind(kind), m_path(std::move(path)), m_reason(std::move(reason))
+{
 }
 
 } // namespace vorlane::extraction

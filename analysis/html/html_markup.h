@@ -1,6 +1,7 @@
 #pragma once
-// The markup the HTML conversion knows: its look-ahead limits, the four tags that become line
-// breaks and the table of character entities, as the converter (HtmlStreamConverter) uses them.
+// The markup the HTML conversion knows: its look-ahead limits and the four tags that become line
+// breaks, as the converter (HtmlStreamConverter) uses them; its character entities are
+// entities::HtmlReaderEntities.
 
 #include <array>
 #include <cstddef>
@@ -15,33 +16,6 @@ namespace vorlane::html {
 inline constexpr std::size_t TagLookAhead = 8;
 // An entity is recognised only when its ';' lies within this many characters from its '&'.
 inline constexpr std::size_t EntityLookAhead = 12;
-
-struct Replacement {
-    std::string_view from; // lower-case, '&' to ';'
-    std::string_view to;
-};
-
-// The entities the converter knows. Its replacements are deliberate: every single quotation
-// mark but &#145; and &#146; becomes a double quote, and &#8364; a comma and a space.
-inline constexpr std::array<Replacement, 43> Entities{{
-    {"&#145;", "'"}, {"&#146;", "'"},
-    {"&quot;", "\""}, {"&#34;", "\""}, {"&ldquo;", "\""}, {"&rdquo;", "\""}, {"&bdquo;", "\""},
-    {"&lsquo;", "\""}, {"&rsquo;", "\""}, {"&sbquo;", "\""}, {"&#8216;", "\""}, {"&#8217;", "\""},
-    {"&#8218;", "\""}, {"&#8220;", "\""}, {"&#8221;", "\""}, {"&#8222;", "\""}, {"&#147;", "\""},
-    {"&#148;", "\""},
-    {"&amp;", "&"},
-    {"&lt;", "<"}, {"&lang;", "<"}, {"&#9001;", "<"},
-    {"&gt;", ">"}, {"&rang;", ">"}, {"&#9002;", ">"},
-    {"&nbsp;", " "},
-    {"&#151;", " - "}, {"&#150;", " - "}, {"&minus;", " - "}, {"&#8722;", " - "},
-    {"&lowast;", "*"}, {"&#8727;", "*"},
-    {"&trade;", "TM"}, {"&#8482;", "TM"},
-    {"&copy;", "(c)"}, {"&#169;", "(c)"},
-    {"&reg;", "(R)"}, {"&#174;", "(R)"},
-    {"&tilde;", "~"}, {"&#732;", "~"},
-    {"&#8230;", "..."}, {"&#133;", "..."},
-    {"&#8364;", ", "},
-}};
 
 // The em dash reference swallows one hyphen written directly after it ("&#151;-").
 inline constexpr std::string_view DashSwallowingHyphen = "&#151;";
@@ -78,16 +52,6 @@ inline std::string_view lineBreaksOf(std::string_view lowerTag)
             return entry.breaks;
     }
     return {};
-}
-
-// The table entry of a lower-case entity candidate ('&' to ';'), or nullptr.
-inline const Replacement* entityOf(std::string_view lowerCandidate)
-{
-    for (const Replacement& entry : Entities) {
-        if (entry.from == lowerCandidate)
-            return &entry;
-    }
-    return nullptr;
 }
 
 } // namespace vorlane::html

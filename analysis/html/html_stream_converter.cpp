@@ -11,6 +11,7 @@
 #endif
 
 #include "analysis/char_classes.h"
+#include "analysis/entities/html_entities.h"
 #include "html_markup.h"
 
 namespace vorlane {
@@ -286,7 +287,7 @@ private:
         std::size_t length = static_cast<std::size_t>(semicolon - (m_in + m_read)) + 1;
         char buffer[EntityLookAhead];
         const std::string_view candidate = lowerCopy(m_in + m_read, length, buffer);
-        const Replacement* entity = entityOf(candidate);
+        const entities::HtmlReaderEntity* entity = entities::htmlReaderEntityOf(candidate);
         if (entity == nullptr) {
             // Copied as written, whatever lies between the '&' and the ';'.
             emit(std::string_view(m_in + m_read, length));

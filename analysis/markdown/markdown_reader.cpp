@@ -7,7 +7,7 @@
 #include "analysis/extraction/document_format_error.h"
 #include "analysis/extraction/text_builder.h"
 #include "analysis/file_io.h"
-#include "analysis/xml/html_entities.h"
+#include "analysis/entities/html_entities.h"
 #include "markdown_limits.h"
 
 namespace vorlane::markdown {
@@ -107,7 +107,7 @@ int text(MD_TEXTTYPE type, const MD_CHAR* data, MD_SIZE size, void* userdata)
             renderer.text.softSpace();
             break;
         case MD_TEXT_ENTITY:
-            if (const char32_t character = xml::entityReferenceCharacter(chunk))
+            if (const char32_t character = entities::entityReferenceCharacter(chunk))
                 renderer.text.appendCharacter(character);
             else
                 renderer.text.append(chunk);
@@ -157,12 +157,7 @@ std::string markdownText(std::string_view source)
 
 std::string readMarkdownText(const std::string& path)
 {
-    const std::string source = readWholeFile(path);
-    try {
-        return markdownText(source);
-    } catch (const extraction::DocumentFormatError& error) {
-        throw extraction::invalidDocument(path, "Markdown", error.what());
-    }
+    return markdownText(readWholeFile(path));
 }
 
 } // namespace vorlane::markdown

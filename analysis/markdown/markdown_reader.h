@@ -18,7 +18,7 @@ namespace vorlane::markdown {
 std::string markdownText(std::string_view source);
 
 // The text of the Markdown file at `path`. Throws FileError "Cannot open file <path>" when it
-// cannot be read, and "Cannot read file <path>: not a valid Markdown document: <reason>".
+// cannot be read, and DocumentFormatError as markdownText does.
 std::string readMarkdownText(const std::string& path);
 
 } // namespace vorlane::markdown

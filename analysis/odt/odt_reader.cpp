@@ -8,16 +8,12 @@ namespace vorlane::odt {
 
 std::string readOdtText(const std::string& path)
 {
-    try {
-        zip::ZipArchive archive(path);
-        // The text is shorter than its markup: room for the markup is never moved again.
-        extraction::TextBuilder text(static_cast<std::size_t>(archive.statedSize("content.xml")));
-        ContentHandler content(text);
-        xml::parsePart(content, archive, "content.xml");
-        return text.finish();
-    } catch (const extraction::DocumentFormatError& error) {
-        throw extraction::invalidDocument(path, ".odt", error.what());
-    }
+    zip::ZipArchive archive(path);
+    // The text is shorter than its markup: room for the markup is never moved again.
+    extraction::TextBuilder text(static_cast<std::size_t>(archive.statedSize("content.xml")));
+    ContentHandler content(text);
+    xml::parsePart(content, archive, "content.xml");
+    return text.finish();
 }
 
 } // namespace vorlane::odt

@@ -7,8 +7,7 @@ namespace vorlane::odt {
 
 // The text of the package's content.xml as odt_content.h describes it: UTF-8, paragraphs
 // separated by CR LF. Throws FileError "Cannot open file <path>" when the file cannot be read,
-// and "Cannot read file <path>: not a valid .odt document: <reason>" when it is not a readable
-// package.
+// and DocumentFormatError when it is not a readable package.
 std::string readOdtText(const std::string& path);
 
 } // namespace vorlane::odt

@@ -2,7 +2,7 @@
 
 #include <cerrno>
 
-#include "rtf_symbol_font.h"
+#include "analysis/extraction/symbol_font.h"
 
 namespace vorlane::rtf {
 
@@ -85,7 +85,7 @@ std::unique_ptr<CodePage> CodePage::symbolFont()
 {
     std::unique_ptr<CodePage> page(new CodePage(Kind::Symbol));
     for (int byte = 0; byte < 256; ++byte)
-        page->setCharacter(static_cast<unsigned char>(byte), symbolFontCharacter(static_cast<unsigned char>(byte)));
+        page->setCharacter(static_cast<unsigned char>(byte), extraction::symbolFontCharacter(static_cast<unsigned char>(byte)));
     return page;
 }
 

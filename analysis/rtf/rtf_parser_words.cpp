@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "rtf_symbol_font.h"
+#include "analysis/extraction/symbol_font.h"
 
 namespace vorlane::rtf {
 
@@ -144,7 +144,7 @@ void Parser::unicodeCharacter(std::int32_t parameter)
                 m_output.appendAscii("\t");
         } else if (unit >= 0xF020 && unit <= 0xF0FF && codePageInForce().kind() == CodePage::Kind::Symbol) {
             // Symbol-font characters written in the private-use area where Windows puts them.
-            m_output.appendCharacter(symbolFontCharacter(static_cast<unsigned char>(unit - 0xF000)));
+            m_output.appendCharacter(extraction::symbolFontCharacter(static_cast<unsigned char>(unit - 0xF000)));
         } else {
             m_output.appendUtf16(static_cast<char16_t>(unit));
         }

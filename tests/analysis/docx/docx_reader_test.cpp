@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "analysis/docx/docx_body.h"
+#include "analysis/extraction/document_readers.h"
 #include "analysis/file_error.h"
 #include "tests/support/document_packages.h"
 #include "tests/support/scratch_folder.h"
@@ -152,7 +153,7 @@ TEST(DocxReader, RefusesPackagesWithoutAMainDocument)
     for (const BadPackage& package : packages) {
         const std::string path = testing::writeZip(folder.path() + package.name, package.entries);
         try {
-            readDocxText(path);
+            extraction::readDocumentText(DocumentKind::Docx, path);
             ADD_FAILURE() << package.name;
         } catch (const FileError& error) {
             EXPECT_EQ("Cannot read file " + path + ": not a valid .docx document: " + package.reason,

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "analysis/epub/epub_chapter.h"
+#include "analysis/extraction/document_readers.h"
 #include "analysis/file_error.h"
 #include "tests/support/document_packages.h"
 #include "tests/support/scratch_folder.h"
@@ -109,7 +110,7 @@ TEST(EpubReader, RefusesPackagesPointingOutsideOrAtThemselves)
     for (const BadBook& bad : books) {
         const std::string path = testing::writeZip(folder.path() + bad.name, bad.entries);
         try {
-            readEpubText(path);
+            extraction::readDocumentText(DocumentKind::Epub, path);
             ADD_FAILURE() << bad.name;
         } catch (const FileError& error) {
             EXPECT_EQ("Cannot read file " + path + ": not a valid .epub document: " + bad.reason,

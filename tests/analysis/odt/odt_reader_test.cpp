@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "analysis/extraction/document_readers.h"
 #include "analysis/file_error.h"
 #include "analysis/odt/odt_content.h"
 #include "tests/support/document_packages.h"
@@ -80,7 +81,7 @@ TEST(OdtReader, RefusesPackagesWithoutContent)
     for (const auto& [path, reason] : {std::pair{noContent, "missing content.xml"},
                                        std::pair{notContent, "content.xml is not an OpenDocument content part"}}) {
         try {
-            readOdtText(path);
+            extraction::readDocumentText(DocumentKind::Odt, path);
             ADD_FAILURE() << path;
         } catch (const FileError& error) {
             EXPECT_EQ("Cannot read file " + path + ": not a valid .odt document: " + reason, std::string(error.what()));

@@ -6,7 +6,6 @@
 
 #include "analysis/docx/docx_body.h"
 #include "analysis/extraction/document_format_error.h"
-#include "analysis/xml/html_entities.h"
 
 namespace vorlane::xml {
 namespace {
@@ -53,25 +52,6 @@ TEST(XmlStream, RefusesMalformedAndHostileMarkup)
                                 + "<w:p><w:r><w:t>&x;</w:t></w:r></w:p></w:document>"));
     EXPECT_EQ("", docx::documentPartText("<!DOCTYPE w:document [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>"
                                          + std::string(Document) + "<w:p><w:r><w:t>&x;</w:t></w:r></w:p></w:document>"));
-}
-
-TEST(HtmlEntities, ResolvesNamedAndNumberedReferences)
-{
-    EXPECT_EQ(0xA0u, htmlEntityCharacter("nbsp"));
-    EXPECT_EQ(0x2014u, htmlEntityCharacter("mdash"));
-    EXPECT_EQ(0xC6u, htmlEntityCharacter("AElig"));
-    EXPECT_EQ(0u, htmlEntityCharacter("NBSP"));
-    EXPECT_EQ(0u, htmlEntityCharacter(""));
-    EXPECT_EQ(U'&', entityReferenceCharacter("&amp;"));
-    EXPECT_EQ(0xE9u, entityReferenceCharacter("&#233;"));
-    EXPECT_EQ(0xE9u, entityReferenceCharacter("&#xe9;"));
-    EXPECT_EQ(0xE9u, entityReferenceCharacter("&#XE9;"));
-    EXPECT_EQ(0xFFFDu, entityReferenceCharacter("&#0;"));
-    EXPECT_EQ(0xFFFDu, entityReferenceCharacter("&#xD800;"));
-    EXPECT_EQ(0xFFFDu, entityReferenceCharacter("&#99999999999;"));
-    EXPECT_EQ(0u, entityReferenceCharacter("&#;"));
-    EXPECT_EQ(0u, entityReferenceCharacter("&#12a;"));
-    EXPECT_EQ(0u, entityReferenceCharacter("&unknown;"));
 }
 
 } // namespace

@@ -6,11 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "analysis/docx/docx_reader.h"
-#include "analysis/epub/epub_reader.h"
 #include "analysis/extraction/document_format_error.h"
+#include "analysis/extraction/document_readers.h"
 #include "analysis/file_error.h"
-#include "analysis/odt/odt_reader.h"
 #include "tests/support/document_packages.h"
 #include "tests/support/scratch_folder.h"
 
@@ -119,9 +117,10 @@ TEST(ZipArchive, EveryPackagedKindReportsBadFilesNamingTheFileAndTheKind)
         {"oldword", std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + std::string(1000, '\0'),
          "an old binary or password-protected Office file, not a ZIP archive"},
     };
-    const std::vector<std::pair<const char*, std::function<std::string(const std::string&)>>> kinds = {
-        {".docx", docx::readDocxText}, {".odt", odt::readOdtText}, {".epub", epub::readEpubText}};
-    for (const auto& [extension, read] : kinds) {
+    const std::vector<std::pair<const char*, DocumentKind>> kinds = {
+        {".docx", DocumentKind::Docx}, {".odt", DocumentKind::Odt}, {".epub", DocumentKind::Epub}};
+    for (const auto& [extension, kind] : kinds) {
+        const auto read = [kind = kind](const std::string& path) { extraction::readDocumentText(kind, path); };
         for (const BadFile& file : files) {
             const std::string path = folder.write(file.name + std::string(extension), file.bytes);
             EXPECT_EQ("Cannot read file " + path + ": not a valid " + extension + " document: " + file.reason,
@@ -138,7 +137,7 @@ TEST(ZipArchive, EveryPackagedKindReportsBadFilesNamingTheFileAndTheKind)
     EXPECT_EQ("Cannot read file " + bomb
                   + ": not a valid .docx document: entry word/document.xml inflates to more than 200 times its "
                     "stored size (a zip bomb?)",
-              errorOf([&] { docx::readDocxText(bomb); }));
+              errorOf([&] { extraction::readDocumentText(DocumentKind::Docx, bomb); }));
 }
 
 TEST(ZipArchive, RefusesEncryptedEntries)
@@ -153,7 +152,7 @@ TEST(ZipArchive, RefusesEncryptedEntries)
     ASSERT_EQ(0, zip_file_set_encryption(archive, static_cast<zip_uint64_t>(index), ZIP_EM_AES_256, "password"));
     ASSERT_EQ(0, zip_close(archive));
     EXPECT_EQ("Cannot read file " + path + ": not a valid .odt document: encrypted entry content.xml",
-              errorOf([&] { odt::readOdtText(path); }));
+              errorOf([&] { extraction::readDocumentText(DocumentKind::Odt, path); }));
 }
 
 } // namespace

@@ -1,8 +1,8 @@
-#include "rtf_symbol_font.h"
+#include "symbol_font.h"
 
 #include <array>
 
-namespace vorlane::rtf {
+namespace vorlane::extraction {
 
 namespace {
 
@@ -61,4 +61,4 @@ char32_t symbolFontCharacter(unsigned char byte)
     return character != 0 ? character : 0xFFFD;
 }
 
-} // namespace vorlane::rtf
+} // namespace vorlane::extraction

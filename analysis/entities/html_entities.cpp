@@ -5,7 +5,7 @@
 #include <charconv>
 #include <cstdint>
 
-namespace vorlane::xml {
+namespace vorlane::entities {
 
 namespace {
 
@@ -74,4 +74,4 @@ char32_t entityReferenceCharacter(std::string_view reference)
     return value;
 }
 
-} // namespace vorlane::xml
+} // namespace vorlane::entities
