@@ -24,13 +24,13 @@
 #include <future>
 
 #include "analysis/analysis.h"
-#include "analysis/file_io.h"
 #include "app/center_over.h"
 #include "app/hot_label.h"
 #include "app/message_box.h"
 #include "app/repetition_list_model.h"
 #include "app/repetition_view_marker.h"
 #include "app/text_box_lines.h"
+#include "app/view_files.h"
 
 namespace vorlane::app {
 
@@ -40,7 +40,6 @@ constexpr char WidthKey[] = "RepetitionViewWidth";
 constexpr char HeightKey[] = "RepetitionViewHeight";
 constexpr QSize DefaultSize(820, 600);
 constexpr QSize MinimumSize(480, 360);
-constexpr int MaximumSide = 16384;
 
 constexpr RepetitionList Lists[] = {RepetitionList::Words, RepetitionList::Phrases, RepetitionList::Openers};
 
@@ -51,35 +50,6 @@ QString legendText()
                           "color:%2\">underlined</span>: a word used again within %3 words")
         .arg(repetitionMarkColor().name(), echoUnderlineColor().name())
         .arg(EchoDistance);
-}
-
-// The working text: the working file without the CR LF that ends its last line, read no
-// further than a text the view can show (the file may have been replaced since the analysis).
-std::string readWorkingText(const std::string& path, std::size_t limit)
-{
-    FileReader reader(path);
-    constexpr std::size_t Piece = std::size_t{1} << 20;
-    std::string text;
-    std::size_t got = 0;
-    while (got <= limit) {
-        text.resize(got + std::min(Piece, limit + 1 - got));
-        const std::size_t read = reader.read(text.data() + got, text.size() - got);
-        if (read == 0)
-            break;
-        got += read;
-    }
-    text.resize(std::min(got, limit));
-    if (text.size() >= 2 && text.compare(text.size() - 2, 2, "\r\n") == 0)
-        text.resize(text.size() - 2);
-    return text;
-}
-
-std::optional<int> storedSide(const SettingsLines& lines, const char* key)
-{
-    const std::optional<int> side = parseSettingsInteger(settingsValue(lines, key));
-    if (side && *side >= 1 && *side <= MaximumSide)
-        return side;
-    return std::nullopt;
 }
 
 QString summaryText(const RepetitionLists& lists)
@@ -397,16 +367,12 @@ void hbRepeatedWordsClick(QWidget* owner, const Analysis& analysis, QSize& size)
 
 QSize loadRepetitionViewSize(const std::string& settingsPath)
 {
-    const SettingsLines lines = readSettingsFile(settingsPath);
-    const std::optional<int> width = storedSide(lines, WidthKey);
-    const std::optional<int> height = storedSide(lines, HeightKey);
-    return width && height ? QSize(*width, *height) : QSize();
+    return loadStoredSize(settingsPath, WidthKey, HeightKey);
 }
 
 void replaceRepetitionViewSize(SettingsLines& lines, const QSize& size)
 {
-    setSettingsValue(lines, WidthKey, std::to_string(size.width()));
-    setSettingsValue(lines, HeightKey, std::to_string(size.height()));
+    replaceStoredSize(lines, WidthKey, HeightKey, size);
 }
 
 } // namespace vorlane::app

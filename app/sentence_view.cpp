@@ -21,13 +21,13 @@
 #include <algorithm>
 
 #include "analysis/analysis.h"
-#include "analysis/file_io.h"
 #include "app/center_over.h"
 #include "app/hot_label.h"
 #include "app/message_box.h"
 #include "app/sentence_view_highlighter.h"
 #include "app/sentence_view_table.h"
 #include "app/settings_file.h"
+#include "app/view_files.h"
 
 namespace vorlane::app {
 
@@ -37,7 +37,6 @@ constexpr char WidthKey[] = "SentenceViewWidth";
 constexpr char HeightKey[] = "SentenceViewHeight";
 constexpr QSize DefaultSize(760, 540);
 constexpr QSize MinimumSize(420, 320);
-constexpr int MaximumSide = 16384;
 
 QString legendText(SentenceMode mode)
 {
@@ -57,35 +56,6 @@ QString legendText(SentenceMode mode)
         + QStringLiteral(" ") + swatch(ReadingBand::Stronger, "14 to 18") + QStringLiteral(" ")
         + swatch(ReadingBand::Strongest, "18 and over")
         + QStringLiteral(" &nbsp; <u>underlined</u>: words of three or more syllables");
-}
-
-// The working text: the working file without the CR LF that ends its last line, read no
-// further than a text the view can show (the file may have been replaced since the analysis).
-std::string readWorkingText(const std::string& path, std::size_t limit)
-{
-    FileReader reader(path);
-    constexpr std::size_t Piece = std::size_t{1} << 20;
-    std::string text;
-    std::size_t got = 0;
-    while (got <= limit) {
-        text.resize(got + std::min(Piece, limit + 1 - got));
-        const std::size_t read = reader.read(text.data() + got, text.size() - got);
-        if (read == 0)
-            break;
-        got += read;
-    }
-    text.resize(std::min(got, limit));
-    if (text.size() >= 2 && text.compare(text.size() - 2, 2, "\r\n") == 0)
-        text.resize(text.size() - 2);
-    return text;
-}
-
-std::optional<int> storedSide(const SettingsLines& lines, const char* key)
-{
-    const std::optional<int> side = parseSettingsInteger(settingsValue(lines, key));
-    if (side && *side >= 1 && *side <= MaximumSide)
-        return side;
-    return std::nullopt;
 }
 
 } // namespace
@@ -359,16 +329,12 @@ void hbShowSentencesClick(QWidget* owner, const Analysis& analysis, QSize& size)
 
 QSize loadSentenceViewSize(const std::string& settingsPath)
 {
-    const SettingsLines lines = readSettingsFile(settingsPath);
-    const std::optional<int> width = storedSide(lines, WidthKey);
-    const std::optional<int> height = storedSide(lines, HeightKey);
-    return width && height ? QSize(*width, *height) : QSize();
+    return loadStoredSize(settingsPath, WidthKey, HeightKey);
 }
 
 void replaceSentenceViewSize(SettingsLines& lines, const QSize& size)
 {
-    setSettingsValue(lines, WidthKey, std::to_string(size.width()));
-    setSettingsValue(lines, HeightKey, std::to_string(size.height()));
+    replaceStoredSize(lines, WidthKey, HeightKey, size);
 }
 
 } // namespace vorlane::app

@@ -1,0 +1,25 @@
+#pragma once
+// What the document views (the sentence view, the repetition view) read from files: the
+// working text they show, and the size they were left at, kept in the settings file.
+
+#include <QSize>
+
+#include <cstddef>
+#include <string>
+
+#include "app/settings_file.h"
+
+namespace vorlane::app {
+
+// The working text: the working file without the CR LF that ends its last line, read no
+// further than `limit` bytes (the file may have been replaced since the analysis).
+std::string readWorkingText(const std::string& path, std::size_t limit);
+
+// The size stored under the two keys, or an invalid size when either side is missing or out
+// of range (1 to 16384 pixels).
+QSize loadStoredSize(const std::string& settingsPath, const char* widthKey, const char* heightKey);
+
+// Sets the two keys to `size` in `lines`.
+void replaceStoredSize(SettingsLines& lines, const char* widthKey, const char* heightKey, const QSize& size);
+
+} // namespace vorlane::app
