@@ -11,18 +11,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-size_mb=${1:-100}
-scan=${2:-build/cli/vorlane-scan}
-[[ -x $scan ]] || { echo "no vorlane-scan at $scan: build first" >&2; exit 2; }
-[[ -x /usr/bin/time ]] || bash scripts/setup.sh
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/vorlane-standard-XXXXXX")
-trap 'rm -rf "$work"' EXIT
-bytes=$((size_mb * 1024 * 1024))
-
 source bench/whole_process.sh
-make_prose_seed "$work/seed.txt"
-repeat "$work/seed.txt" "$work/prose.txt" "$bytes"
+prose_benchmark_setup standard "$@"
 file=$work/prose.txt
 
 echo "locale: ${LC_ALL:-${LANG:-C}}; $(nproc) cores; $(awk -v b="$bytes" 'BEGIN { printf "%.1f", b / 1048576 }') MB"

@@ -12,16 +12,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-size_mb=${1:-100}
-scan=${2:-build/cli/vorlane-scan}
-[[ -x $scan ]] || { echo "no vorlane-scan at $scan: build first" >&2; exit 2; }
-[[ -x /usr/bin/time ]] || bash scripts/setup.sh
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/vorlane-repetition-XXXXXX")
-trap 'rm -rf "$work"' EXIT
 source bench/whole_process.sh
-make_prose_seed "$work/seed.txt"
-repeat "$work/seed.txt" "$work/prose.txt" $((size_mb * 1024 * 1024))
+prose_benchmark_setup repetition "$@"
 
 # best_cpu_of_three COMMAND...: "seconds cpu_seconds peak_kb" of the fastest of three runs.
 best_cpu_of_three() {

@@ -20,6 +20,22 @@ repeat() {
   truncate -s "$3" "$2"
 }
 
+# prose_benchmark_setup NAME [SIZE_MB] [VORLANE_SCAN]: the start of a whole-process benchmark.
+# Checks vorlane-scan (default build/cli/vorlane-scan), makes a work folder removed at exit and
+# in it prose.txt, SIZE_MB (default 100) megabytes of real prose from seed.txt. Sets size_mb,
+# bytes, scan and work.
+prose_benchmark_setup() {
+  size_mb=${2:-100}
+  scan=${3:-build/cli/vorlane-scan}
+  [[ -x $scan ]] || { echo "no vorlane-scan at $scan: build first" >&2; exit 2; }
+  [[ -x /usr/bin/time ]] || bash scripts/setup.sh
+  work=$(mktemp -d "${TMPDIR:-/tmp}/vorlane-$1-XXXXXX")
+  trap 'rm -rf "$work"' EXIT
+  bytes=$((size_mb * 1024 * 1024))
+  make_prose_seed "$work/seed.txt"
+  repeat "$work/seed.txt" "$work/prose.txt" "$bytes"
+}
+
 # make_prose_html SEED TARGET BYTES: an HTML page of about BYTES bytes: each paragraph of SEED
 # (lines up to a blank line) escaped and put in a <p> element, all of them in one <body>.
 make_prose_html() {
