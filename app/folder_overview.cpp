@@ -4,12 +4,10 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QThread>
@@ -18,9 +16,9 @@
 #include <algorithm>
 
 #include "analysis/standard/standard_document.h"
+#include "csv_export.h"
 #include "document_listing.h"
 #include "folder_overview_model.h"
-#include "message_box.h"
 #include "table_copy.h"
 
 namespace vorlane::app {
@@ -233,29 +231,15 @@ QString TFolderOverview::selectionText() const
 bool TFolderOverview::writeCsv(const QString& path)
 {
     const std::string text = csvText();
-    QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly)
-        && file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size())
-        && file.commit();
-    if (!written) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        MessageBox::critical(this, QStringLiteral("Cannot write file %1: %2").arg(QDir::toNativeSeparators(path), reason));
-    }
-    return written;
+    return saveExportFile(this, path, text, ExportReaders::Anyone);
 }
 
 void TFolderOverview::btnExportCsvClick()
 {
     const QString suggested = QDir(m_folder).filePath(QDir(m_folder).dirName() + QStringLiteral(".csv"));
-    QFileDialog dialog(this, QStringLiteral("Export CSV"), suggested,
-                       QStringLiteral("CSV files (*.csv);;All files (*)"));
-    dialog.setObjectName(QStringLiteral("SaveDialog1"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("csv"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-    writeCsv(dialog.selectedFiles().first());
+    const QString path = askCsvExportPath(this, suggested);
+    if (!path.isEmpty())
+        writeCsv(path);
 }
 
 void TFolderOverview::btnCopyClick()

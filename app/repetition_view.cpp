@@ -4,7 +4,6 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -12,7 +11,6 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPlainTextEdit>
-#include <QSaveFile>
 #include <QScreen>
 #include <QShortcut>
 #include <QSplitter>
@@ -26,6 +24,7 @@
 #include "analysis/analysis.h"
 #include "app/center_over.h"
 #include "app/hot_label.h"
+#include "app/csv_export.h"
 #include "app/message_box.h"
 #include "app/repetition_list_model.h"
 #include "app/repetition_view_marker.h"
@@ -305,16 +304,7 @@ bool TRepetitionView::writeCsv(RepetitionList list, const QString& path)
     const RepetitionListModel* listModel = model(list);
     const std::string text = repetitionCsvText(list, listModel != nullptr ? listModel->entries() : std::vector<RepeatedText>());
     // The lists hold the document's own words: the file is its user's alone.
-    QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly)
-        && file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
-        && file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()) && file.commit();
-    if (!written) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        MessageBox::critical(this, QStringLiteral("Cannot write file %1: %2").arg(QDir::toNativeSeparators(path), reason));
-    }
-    return written;
+    return saveExportFile(this, path, text, ExportReaders::OwnerOnly);
 }
 
 void TRepetitionView::exportCsv(RepetitionList list)
@@ -322,13 +312,9 @@ void TRepetitionView::exportCsv(RepetitionList list)
     static const char* const Suffixes[] = {"words", "phrases", "openers"};
     const QString suggested = QFileInfo(windowTitle()).completeBaseName() + QLatin1Char('-')
         + QLatin1String(Suffixes[static_cast<int>(list)]) + QStringLiteral(".csv");
-    QFileDialog dialog(this, QStringLiteral("Export CSV"), suggested, QStringLiteral("CSV files (*.csv);;All files (*)"));
-    dialog.setObjectName(QStringLiteral("SaveDialog1"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("csv"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-    writeCsv(list, dialog.selectedFiles().first());
+    const QString path = askCsvExportPath(this, suggested);
+    if (!path.isEmpty())
+        writeCsv(list, path);
 }
 
 bool repetitionViewAvailable(const Analysis& analysis)

@@ -5,11 +5,9 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -23,6 +21,7 @@
 #include "analysis/analysis.h"
 #include "app/center_over.h"
 #include "app/hot_label.h"
+#include "app/csv_export.h"
 #include "app/message_box.h"
 #include "app/sentence_view_highlighter.h"
 #include "app/sentence_view_table.h"
@@ -260,31 +259,16 @@ void TSentenceView::copyRows()
 bool TSentenceView::writeCsv(const QString& path)
 {
     const std::string text = m_model != nullptr ? m_model->csvText() : std::string();
-    QSaveFile file(path);
     // The sentences are the user's text: the file is the user's alone.
-    const bool written = file.open(QIODevice::WriteOnly)
-        && file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
-        && file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size())
-        && file.commit();
-    if (!written) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        MessageBox::critical(this, QStringLiteral("Cannot write file %1: %2").arg(QDir::toNativeSeparators(path), reason));
-    }
-    return written;
+    return saveExportFile(this, path, text, ExportReaders::OwnerOnly);
 }
 
 void TSentenceView::hbExportCsvClick()
 {
     const QString suggested = QFileInfo(windowTitle()).completeBaseName() + QStringLiteral(" sentences.csv");
-    QFileDialog dialog(this, QStringLiteral("Export CSV"), QDir::home().filePath(suggested),
-                       QStringLiteral("CSV files (*.csv);;All files (*)"));
-    dialog.setObjectName(QStringLiteral("SaveDialog1"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("csv"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-    writeCsv(dialog.selectedFiles().first());
+    const QString path = askCsvExportPath(this, QDir::home().filePath(suggested));
+    if (!path.isEmpty())
+        writeCsv(path);
 }
 
 void TSentenceView::selectRow(const QModelIndex& current)
