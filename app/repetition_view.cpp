@@ -5,13 +5,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <QShortcut>
 #include <QSplitter>
 #include <QTableView>
@@ -338,12 +336,9 @@ void hbRepeatedWordsClick(QWidget* owner, const Analysis& analysis, QSize& size)
         return;
     }
     TRepetitionView view(owner);
-    // Kept on the screen: a size stored on a larger screen shrinks to this one.
-    QSize wanted = size.isValid() ? size.expandedTo(MinimumSize) : view.size();
-    if (const QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen())
-        wanted = wanted.boundedTo(screen->availableGeometry().size());
-    view.setMinimumSize(MinimumSize.boundedTo(wanted));
-    view.resize(wanted);
+    // A size stored on a larger screen shrinks to this one when the view is shown.
+    if (size.isValid())
+        view.resize(size.expandedTo(MinimumSize));
     if (owner != nullptr)
         CenterOver(owner, &view);
     view.followAnalysis(analysis);
