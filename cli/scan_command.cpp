@@ -60,7 +60,8 @@ std::string workingText(const Analysis& analysis)
     return isExistingFile(workingFile) ? readWholeFile(workingFile) : std::string();
 }
 
-// The standard figures of a document, when asked for, and the working text they were made on.
+// The working text, read once for the parts that need it (the standard figures, the repetition
+// lists, the hardest sentences as lines), and the standard figures when asked for.
 struct StandardPart {
     std::optional<StandardFigures> figures;
     std::string text;
@@ -84,11 +85,11 @@ void printLabels(const std::string& file, const Analysis& analysis, const ScanOp
     if (options.occurrences)
         out << replaceCrLf(analysis.OccurrenceText);
     if (options.sentences) {
-        writeHardestSentences(out, analysis.SentenceSpans, workingText(analysis));
+        writeHardestSentences(out, analysis.SentenceSpans, standard.text);
         out << '\n';
     }
     if (options.repetition)
-        writeRepetitionLists(out, textRepetition(workingText(analysis), analysis.LineBreaksAreSentences));
+        writeRepetitionLists(out, textRepetition(standard.text, analysis.LineBreaksAreSentences));
 }
 
 // The keys of the JSON object, in their order. A key whose value grows with the document
@@ -176,10 +177,10 @@ void writeStandardKeys(JsonWriter& json, const StandardPart& standard, const Sca
         writeStandardSentencesJson(json.stream(), standard.text, options.lineBreaksAreSentences);
 }
 
-void writeRepetitionKey(JsonWriter& json, const Analysis& analysis)
+void writeRepetitionKey(JsonWriter& json, const std::string& workingText, bool lineBreaksAreSentences)
 {
     json.key("repetition");
-    writeRepetitionJson(json.stream(), textRepetition(workingText(analysis), analysis.LineBreaksAreSentences));
+    writeRepetitionJson(json.stream(), textRepetition(workingText, lineBreaksAreSentences));
 }
 
 void printJson(const std::string& file, const Analysis& analysis, const ScanOptions& options,
@@ -197,7 +198,7 @@ void printJson(const std::string& file, const Analysis& analysis, const ScanOpti
         if (standard.figures)
             writeStandardKeys(json, standard, options);
         if (options.repetition)
-            writeRepetitionKey(json, analysis);
+            writeRepetitionKey(json, standard.text, analysis.LineBreaksAreSentences);
         if (options.text)
             writeTextKey(json, analysis);
         json.endObject();
@@ -254,9 +255,10 @@ bool scanFile(const std::string& file, const ScanOptions& options, unsigned stan
         analysis.AnalyzeDocument(file);
         // The standard figures are made while the word lists are built: both only read the text.
         StandardPart standard;
+        if (options.standard || options.repetition || (options.sentences && !options.json))
+            standard.text = workingText(analysis);
         std::future<StandardFigures> standardFigures;
         if (options.standard) {
-            standard.text = workingText(analysis);
             standardFigures = std::async(std::launch::async, [&] {
                 return vorlane::standardFigures(standard.text, options.lineBreaksAreSentences, standardThreads);
             });
