@@ -167,12 +167,7 @@ void TSentenceView::showSentences(const QString& fileName, std::string_view work
 {
     setWindowTitle(fileName);
     // What shows the old contents goes before they do.
-    delete m_highlighter;
-    m_highlighter = nullptr;
-    tblSentences->setModel(nullptr);
-    delete m_model;
-    m_model = nullptr;
-    m_content = nullptr;
+    dropShownContent();
     m_ownContent = std::make_unique<SentenceViewContent>(sentenceViewContent(workingText, spans, hardWords));
     m_standardContent.reset();
     if (standard != nullptr)
@@ -180,6 +175,16 @@ void TSentenceView::showSentences(const QString& fileName, std::string_view work
     rbStandardSentences->setVisible(standard != nullptr);
     rbVorlaneSentences->setVisible(standard != nullptr);
     showMode(standard != nullptr ? SentenceMode::Standard : SentenceMode::Vorlane);
+}
+
+void TSentenceView::dropShownContent()
+{
+    delete m_highlighter;
+    m_highlighter = nullptr;
+    tblSentences->setModel(nullptr);
+    delete m_model;
+    m_model = nullptr;
+    m_content = nullptr;
 }
 
 SentenceMode TSentenceView::mode() const
@@ -195,11 +200,7 @@ void TSentenceView::showMode(SentenceMode mode)
     rbVorlaneSentences->setChecked(content->mode == SentenceMode::Vorlane);
     if (content == m_content)
         return;
-    delete m_highlighter;
-    m_highlighter = nullptr;
-    tblSentences->setModel(nullptr);
-    delete m_model;
-    m_model = nullptr;
+    dropShownContent();
     m_content = content;
 
     lblSummary->setText(contentSummary(*m_content));

@@ -72,6 +72,9 @@ public:
 private:
     void selectRow(const QModelIndex& current);
     void copyRows();
+    // Takes down what shows the current content (its highlighter and table model), before the
+    // content itself goes or another is shown.
+    void dropShownContent();
 
     std::unique_ptr<SentenceViewContent> m_ownContent;
     std::unique_ptr<SentenceViewContent> m_standardContent;
