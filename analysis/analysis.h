@@ -63,6 +63,10 @@ public:
     // working file (and so leaves WorkingFileWritten clear): for figures alone, where the
     // word lists and the occurrences, which read the file back, are not wanted.
     bool WritesWorkingFile = true;
+    // When set, AnalyzeDocument also keeps the working text (the bytes the working file gets)
+    // in WorkingText, its first WorkingTextLimit bytes at most.
+    bool KeepsWorkingText = false;
+    std::size_t WorkingTextLimit = SIZE_MAX;
     // The sentence option: a line feed ends a sentence. On by default.
     bool LineBreaksAreSentences = true;
 
@@ -75,6 +79,11 @@ public:
     // Set when the document most recently passed in wrote the working file, so that what the
     // file holds is its text (a document without lines writes none); cleared by ResetDocument().
     bool WorkingFileWritten = false;
+    // Set when the document most recently passed in gave a working text, written or not (a
+    // document without lines gives none); cleared by ResetDocument().
+    bool HasWorkingText = false;
+    // The working text when KeepsWorkingText is set; cleared by ResetDocument().
+    std::string WorkingText;
     // Set when the extracted text is longer than MaxWordListChars; cleared by ResetDocument().
     bool FileTooLarge = false;
     // The statistics record of the document most recently scanned.
@@ -110,7 +119,7 @@ public:
     std::string OccurrenceText;
 
     // Above this many characters of extracted text the word lists are not built.
-    static constexpr std::size_t MaxWordListChars = 2'000'000;
+    static constexpr std::size_t MaxWordListChars = vorlane::MaxWordListChars;
 };
 
 } // namespace vorlane
