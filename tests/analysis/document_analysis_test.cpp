@@ -57,10 +57,12 @@ TEST(DocumentAnalysisValue, ThePartsOfTheValueForEachKindOfDocument)
         EXPECT_EQ(path, analysed.path) << c.name;
         EXPECT_EQ(c.extension, analysed.extension) << c.name;
         EXPECT_EQ(c.hasText, analysed.hasText) << c.name;
-        if (c.text != "*")
+        if (c.text != "*") {
             EXPECT_EQ(c.text, analysed.text) << c.name;
-        if (c.hasText)
+        }
+        if (c.hasText) {
             EXPECT_TRUE(analysed.text.ends_with("\r\n")) << c.name;
+        }
         EXPECT_EQ(c.fileTooLarge, analysed.fileTooLarge) << c.name;
         EXPECT_EQ(c.wordsAtoZ, analysed.wordsAtoZ) << c.name;
         EXPECT_EQ(c.wordsAtoZ.empty(), analysed.wordCounts.empty()) << c.name;
