@@ -26,10 +26,15 @@ void Analysis::ResetDocument()
     CurrentExt.clear();
     FileTooLarge = false;
     WorkingFileWritten = false;
+    HasWorkingText = false;
+    WorkingText.clear();
+    WorkingText.shrink_to_fit();
     // The working file is read back for the word lists and the occurrences: a document that
     // writes none must not find the previous one's there. Nothing to remove is no failure;
-    // unlink() leaves alone a folder that stands in its place.
-    ::unlink(WorkingFilePath().c_str());
+    // unlink() leaves alone a folder that stands in its place. An analysis that writes no
+    // working file leaves the folder alone.
+    if (WritesWorkingFile)
+        ::unlink(WorkingFilePath().c_str());
 }
 
 std::string Analysis::WorkingFilePath() const

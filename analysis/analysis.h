@@ -1,8 +1,10 @@
 #pragma once
 // The analysis of one document at a time, with its state kept between calls.
-// One object holds what the rest of the program reads: the extracted text, the
-// statistics record, the word lists and the occurrence listing. The desktop program
-// keeps one for the whole run; tests and vorlane-scan make as many as they need.
+//
+// To analyse a document, call analyzeDocument() (document_analysis.h): it returns the whole
+// result as a value and writes no file. This class is the reading underneath that call, and
+// the main window's record of the document it shows (its record, lists, spans, the beginning
+// of its text and the occurrence listing), filled from such a value.
 //
 // Analyses side by side: any number of Analysis objects may run at once, each on its own
 // thread, provided each has a working folder of its own (a WorkingFolder, never the main
@@ -63,6 +65,10 @@ public:
     // working file (and so leaves WorkingFileWritten clear): for figures alone, where the
     // word lists and the occurrences, which read the file back, are not wanted.
     bool WritesWorkingFile = true;
+    // When set, AnalyzeDocument also keeps the working text (the bytes the working file gets)
+    // in WorkingText, its first WorkingTextLimit bytes at most.
+    bool KeepsWorkingText = false;
+    std::size_t WorkingTextLimit = SIZE_MAX;
     // The sentence option: a line feed ends a sentence. On by default.
     bool LineBreaksAreSentences = true;
 
@@ -75,6 +81,13 @@ public:
     // Set when the document most recently passed in wrote the working file, so that what the
     // file holds is its text (a document without lines writes none); cleared by ResetDocument().
     bool WorkingFileWritten = false;
+    // Set when the document most recently passed in gave a working text, written or not (a
+    // document without lines gives none); cleared by ResetDocument().
+    bool HasWorkingText = false;
+    // The working text (its first WorkingTextLimit bytes) when KeepsWorkingText is set; in the
+    // main window's record, the beginning of it that the views and the occurrences use.
+    // Cleared by ResetDocument().
+    std::string WorkingText;
     // Set when the extracted text is longer than MaxWordListChars; cleared by ResetDocument().
     bool FileTooLarge = false;
     // The statistics record of the document most recently scanned.
@@ -110,7 +123,7 @@ public:
     std::string OccurrenceText;
 
     // Above this many characters of extracted text the word lists are not built.
-    static constexpr std::size_t MaxWordListChars = 2'000'000;
+    static constexpr std::size_t MaxWordListChars = vorlane::MaxWordListChars;
 };
 
 } // namespace vorlane

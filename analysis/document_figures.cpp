@@ -2,41 +2,10 @@
 
 #include <charconv>
 #include <cmath>
-#include <exception>
 
-#include <unistd.h>
-
-#include "analysis.h"
 #include "display_text.h"
-#include "document_kinds.h"
-#include "file_io.h"
 
 namespace vorlane {
-
-DocumentFigures analyzeDocumentFigures(Analysis& analysis, const std::string& path)
-{
-    DocumentFigures figures;
-    figures.file = path;
-    if (!isExistingFile(path)) {
-        figures.error = "No such file: " + path;
-        return figures;
-    }
-    // The first document of a run: nothing left from an earlier one shows through an exit
-    // that keeps the previous figures (an empty file, an HTML page without a body).
-    analysis.Readibility = TReadibility{};
-    analysis.FileTooLarge = false;
-    ::unlink(analysis.WorkingFilePath().c_str());
-    try {
-        analysis.AnalyzeDocument(path);
-    } catch (const std::exception& error) {
-        figures.error = error.what();
-        return figures;
-    }
-    figures.kind = documentKindName(path);
-    figures.record = analysis.Readibility;
-    figures.fileTooLarge = analysis.FileTooLarge;
-    return figures;
-}
 
 std::string shortestDecimal(double value)
 {

@@ -13,24 +13,15 @@
 
 namespace vorlane {
 
-class Analysis;
-
 struct DocumentFigures {
     std::string file;          // the path as the caller names the document
     std::string kind;          // "text", "html" or "rtf" (documentKindName)
     TReadibility record;       // the statistics; all zero when `error` is set
-    bool fileTooLarge = false; // more than Analysis::MaxWordListChars characters of text
+    bool fileTooLarge = false; // more than MaxWordListChars characters of text
     std::string error;         // "" when analysed, otherwise why not ("Cannot open file ...")
-    // The standard figures, when asked for (addStandardFigures in analysis/standard).
+    // The standard figures, when asked for.
     std::optional<StandardFigures> standard;
 };
-
-// Analyses `path` with `analysis` as the first document of a run (no previous document's
-// figures or working file). Failures are caught into `error`; only running out of memory
-// and similar failures of the process itself pass on. A caller that wants the figures alone
-// clears `analysis.WritesWorkingFile` first: writing the working file, renaming it into place
-// and removing it again cost more than the analysis of a short document.
-DocumentFigures analyzeDocumentFigures(Analysis& analysis, const std::string& path);
 
 // The header line, CR LF included.
 std::string figuresCsvHeader();

@@ -1,4 +1,7 @@
+#include <algorithm>
 #include <cstdint>
+#include <filesystem>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -14,6 +17,7 @@
 #include "rtf/rtf_reader.h"
 #include "scan_tail.h"
 #include "statistics_counter.h"
+#include "working_text_sink.h"
 
 namespace vorlane {
 
@@ -30,6 +34,20 @@ std::string extensionOf(const std::string& path)
     for (char& c : extension)
         c = asciiLower(c);
     return extension;
+}
+
+// Room for the working text of the document at `path`, so that a large one is not copied as it
+// grows. Joined with CR LF, a text grows at most to twice its size; room that is never written
+// costs no memory.
+void reserveWorkingText(std::string& text, const std::string& path, std::size_t limit)
+{
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error)
+        return;
+    constexpr std::uintmax_t Room = std::numeric_limits<std::size_t>::max() / 4;
+    reserveLarge(text, static_cast<std::size_t>(std::min<std::uintmax_t>(
+                           {limit, 2 * std::min(size, Room) + ScanSpaceTail.size() + 2})));
 }
 
 // The plain-text path, piece by piece: the lines joined with CR LF go to the working file and
@@ -56,6 +74,11 @@ void analyzePlainText(Analysis& analysis, const std::string& path)
         analysis.CurrentFile = path;
         throw;
     }
+    analysis.WorkingText.clear();
+    if (analysis.KeepsWorkingText)
+        reserveWorkingText(analysis.WorkingText, path, analysis.WorkingTextLimit);
+    WorkingTextSink workingText(workingFile ? &*workingFile : nullptr,
+                                analysis.KeepsWorkingText ? &analysis.WorkingText : nullptr, analysis.WorkingTextLimit);
     StatisticsCounter counter(analysis.LineBreaksAreSentences);
     const auto sentences = analysis.newSentenceCollector();
     counter.collectSentences(sentences.get());
@@ -64,8 +87,7 @@ void analyzePlainText(Analysis& analysis, const std::string& path)
     const auto joinedRoom = std::make_unique_for_overwrite<char[]>(2 * DocumentPieceSize);
     std::uint64_t extractedLength = 0;
     const auto passOn = [&](std::string_view joined) {
-        if (workingFile)
-            workingFile->write(joined);
+        workingText.write(joined);
         // Every extracted character but the last is a current character of the scan: the
         // space tail only ever stands after them.
         counter.feed(joined);
@@ -78,12 +100,13 @@ void analyzePlainText(Analysis& analysis, const std::string& path)
     std::string lastBreak;
     joiner.finish(lastBreak);
     passOn(lastBreak);
+    workingText.write(ScanSpaceTail);
+    workingText.write("\r\n");
     if (workingFile) {
-        workingFile->write(ScanSpaceTail);
-        workingFile->write("\r\n");
         workingFile->commit();
         analysis.WorkingFileWritten = true;
     }
+    analysis.HasWorkingText = true;
 
     analysis.CurrentFile = path;
     analysis.DocText.clear();
@@ -143,6 +166,12 @@ void Analysis::AnalyzeDocument(const std::string& path)
         writeLinesCrLf(WorkingFilePath(), DocText);
         WorkingFileWritten = true;
     }
+    if (KeepsWorkingText) {
+        WorkingText = joinLinesCrLf(std::string_view(DocText).substr(0, std::min(DocText.size(), WorkingTextLimit)));
+        if (WorkingText.size() > WorkingTextLimit)
+            WorkingText.resize(WorkingTextLimit);
+    }
+    HasWorkingText = true;
     if (DocText.size() < ScannedLength) {
         keepSentences(nullptr);
         return;

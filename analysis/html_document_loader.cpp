@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "analysis.h"
+#include "working_text_sink.h"
 #include "file_error.h"
 #include "file_io.h"
 #include "html/html_body_locator.h"
@@ -198,23 +199,26 @@ void analyzeHtmlDocument(Analysis& analysis, const std::string& path, std::size_
         std::optional<ReplacingFileWriter> workingFile;
         if (analysis.WritesWorkingFile)
             workingFile.emplace(analysis.WorkingFilePath());
-        ReplacingFileWriter* const file = workingFile ? &*workingFile : nullptr;
+        analysis.WorkingText.clear();
+        WorkingTextSink sink(workingFile ? &*workingFile : nullptr,
+                             analysis.KeepsWorkingText ? &analysis.WorkingText : nullptr, analysis.WorkingTextLimit);
+        WorkingTextSink* const file = &sink;
         std::optional<HtmlTextOutput> output(std::in_place, file, analysis.LineBreaksAreSentences);
         output->collectSentences(sentences.get());
         if (!convertBodyInOnePass(reader, piece, got, *output)) {
             // Not the usual document: find its body first, then convert it from the start.
-            if (file != nullptr)
-                file->truncate(0);
+            file->truncate(0);
             sentences = analysis.newSentenceCollector();
             output.emplace(file, analysis.LineBreaksAreSentences);
             output->collectSentences(sentences.get());
             convertBody(path, locateBody(path, pieceSize), pieceSize, *output);
         }
         output->finish();
-        if (file != nullptr) {
-            file->commit();
+        if (workingFile) {
+            workingFile->commit();
             analysis.WorkingFileWritten = true;
         }
+        analysis.HasWorkingText = true;
         length = output->length();
         if (length < ScannedLength) {
             shortText = output->shortText();

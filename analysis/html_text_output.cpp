@@ -20,7 +20,7 @@ std::uint64_t withoutScanTail(std::uint64_t length)
 
 } // namespace
 
-HtmlTextOutput::HtmlTextOutput(ReplacingFileWriter* workingFile, bool lineBreaksAreSentences)
+HtmlTextOutput::HtmlTextOutput(WorkingTextSink* workingFile, bool lineBreaksAreSentences)
     : m_workingFile(workingFile), m_counter(lineBreaksAreSentences), m_counterAtTextEnd(lineBreaksAreSentences)
 {
 }

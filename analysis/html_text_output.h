@@ -9,6 +9,7 @@
 #include "file_io.h"
 #include "readibility.h"
 #include "statistics_counter.h"
+#include "working_text_sink.h"
 
 namespace vorlane {
 
@@ -18,8 +19,8 @@ namespace vorlane {
 // counter keeps a copy of itself as it stood before the latest run of blanks began.
 class HtmlTextOutput {
 public:
-    // Without a working file (nullptr) only the counts are made.
-    HtmlTextOutput(ReplacingFileWriter* workingFile, bool lineBreaksAreSentences);
+    // Without a sink for the working text (nullptr) only the counts are made.
+    HtmlTextOutput(WorkingTextSink* workingText, bool lineBreaksAreSentences);
 
     // Takes the next converted characters.
     void add(std::string_view converted);
@@ -47,7 +48,7 @@ private:
     void feedCounterTo(std::uint64_t end, std::uint64_t convertedStart, std::string_view converted);
     void keepLastCharacters(std::string_view converted);
 
-    ReplacingFileWriter* m_workingFile;
+    WorkingTextSink* m_workingFile;
     // Fed with everything added but the last ScanTailLength characters: the scan never takes the
     // last 10 characters of an HTML text as current characters.
     StatisticsCounter m_counter;

@@ -1,6 +1,10 @@
+#include "occurrence_finder.h"
+
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 #include "analysis.h"
 #include "char_classes.h"
@@ -49,6 +53,37 @@ void appendBlock(std::string& text, std::uint64_t lineNumber, std::string_view f
 
 } // namespace
 
+Occurrences findOccurrences(std::string_view text, std::string_view word, int limit)
+{
+    Occurrences found;
+    std::string line; // the current line behind one space, reused so lines cost no allocation
+    std::uint64_t lineNumber = 0;
+    forEachLine(text, [&](std::string_view rawLine) {
+        ++lineNumber;
+        line.assign(1, ' ');
+        line.append(rawLine);
+        const std::ptrdiff_t position = matchPosition(line, word);
+        if (position == 0)
+            return;
+        if (found.count < std::numeric_limits<int>::max())
+            ++found.count;
+        if (found.count <= limit)
+            appendBlock(found.text, lineNumber, std::string_view(line).substr(static_cast<std::size_t>(position - 1)));
+    });
+    return found;
+}
+
+OccurrenceSearch occurrenceSearchFor(std::string_view chosenWord, const WordCountList& counts)
+{
+    OccurrenceSearch search;
+    search.word.assign(chosenWord);
+    for (char& c : search.word)
+        c = asciiLower(c);
+    const std::uint64_t count = counts.countOf(search.word);
+    search.limit = static_cast<int>(std::min<std::uint64_t>(count, std::numeric_limits<int>::max()));
+    return search;
+}
+
 void Analysis::FindOccurrences(std::string_view word, int limit, int& count, std::string& text) const
 {
     count = 0;
@@ -56,22 +91,9 @@ void Analysis::FindOccurrences(std::string_view word, int limit, int& count, std
     const std::string path = WorkingFilePath();
     if (!isExistingFile(path))
         return;
-    const std::string bytes = readWholeFile(path);
-
-    std::string line; // the current line behind one space, reused so lines cost no allocation
-    std::uint64_t lineNumber = 0;
-    forEachLine(bytes, [&](std::string_view rawLine) {
-        ++lineNumber;
-        line.assign(1, ' ');
-        line.append(rawLine);
-        const std::ptrdiff_t position = matchPosition(line, word);
-        if (position == 0)
-            return;
-        if (count < std::numeric_limits<int>::max())
-            ++count;
-        if (count <= limit)
-            appendBlock(text, lineNumber, std::string_view(line).substr(static_cast<std::size_t>(position - 1)));
-    });
+    Occurrences found = findOccurrences(readWholeFile(path), word, limit);
+    count = found.count;
+    text = std::move(found.text);
 }
 
 } // namespace vorlane

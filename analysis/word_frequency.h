@@ -12,6 +12,9 @@
 
 namespace vorlane {
 
+// Above this many characters of extracted text the word lists are not built.
+inline constexpr std::size_t MaxWordListChars = 2'000'000;
+
 // The characters that may directly follow a counted word. The end of the text is not one.
 inline constexpr ByteTable WordTerminators = makeByteTable("\n\r !\",.:;?");
 

@@ -11,7 +11,6 @@
 #include "analysis/file_error.h"
 #include "analysis/working_folder.h"
 #include "background_priority.h"
-#include "standard_page.h"
 
 namespace vorlane::app {
 
@@ -57,8 +56,14 @@ private:
     bool m_changed;
 };
 
-// The analysis as the window runs it, in a private folder of `parent`.
-DocumentAnalysisResult analyse(Analysis& analysis, const std::string& parent, const std::string& path)
+// The text that the window keeps of a document: as much as the views and the occurrences use.
+// A document small enough for the word lists never has a longer working text (every byte a
+// lone line break, joined with CR LF).
+constexpr std::size_t KeptTextLimit = 2 * Analysis::MaxWordListChars + 16;
+
+// The analysis as the window runs it, its working file written in a private folder of `parent`.
+DocumentAnalysisResult analyse(const DocumentAnalysisOptions& options, const std::string& parent,
+                               const std::string& path)
 {
     DocumentAnalysisResult result;
     try {
@@ -66,13 +71,19 @@ DocumentAnalysisResult analyse(Analysis& analysis, const std::string& parent, co
             result.folder = std::make_unique<WorkingFolder>(parent);
         } catch (const std::exception&) {
             // Said as the working file itself would say it: the folder cannot take it.
-            throw cannotCreateFile(analysis.WorkingFilePath());
+            throw cannotCreateFile(Analysis(parent).WorkingFilePath());
         }
-        analysis.AppDir = result.folder->path() + '/';
-        analysis.AnalyzeDocument(path);
-        if (!analysis.FileTooLarge && analysis.WorkingFileWritten)
-            analysis.BuildWordFrequency();
-        result.standardFigures = standardFiguresOfDocument(analysis);
+        DocumentAnalysis analysed = analyzeDocument(path, options);
+        if (analysed.hasText) {
+            writeWorkingFile(Analysis(result.folder->path()).WorkingFilePath(), analysed.text);
+            result.standardFigures = std::move(analysed.standard);
+        }
+        analysed.standard.reset();
+        if (analysed.text.size() > KeptTextLimit) {
+            analysed.text.resize(KeptTextLimit);
+            analysed.text.shrink_to_fit();
+        }
+        result.analysed = std::move(analysed);
     } catch (...) {
         result.error = std::current_exception();
     }
@@ -86,18 +97,26 @@ void adoptDocumentAnalysis(Analysis& target, DocumentAnalysisResult& result)
     target.ResetDocument();
     if (result.error)
         std::rethrow_exception(result.error);
-    if (!result.analysis)
+    if (!result.analysed)
         return;
-    Analysis& analysed = *result.analysis;
+    DocumentAnalysis& analysed = *result.analysed;
     // As the analysis itself says it when the working file's place cannot take a file.
-    if (analysed.WorkingFileWritten
-        && std::rename(analysed.WorkingFilePath().c_str(), target.WorkingFilePath().c_str()) != 0)
+    if (analysed.hasText
+        && std::rename(Analysis(result.folder->path()).WorkingFilePath().c_str(), target.WorkingFilePath().c_str()) != 0)
         throw cannotCreateFile(target.WorkingFilePath());
-    const std::string appDir = std::move(target.AppDir);
-    const bool lineBreaksAreSentences = target.LineBreaksAreSentences;
-    target = std::move(analysed);
-    target.AppDir = appDir;
-    target.LineBreaksAreSentences = lineBreaksAreSentences;
+    if (analysed.fileFound)
+        target.CurrentFile = analysed.path;
+    target.CurrentExt = std::move(analysed.extension);
+    target.Readibility = std::move(analysed.record);
+    target.FileTooLarge = analysed.fileTooLarge;
+    target.WorkingFileWritten = analysed.hasText;
+    target.HasWorkingText = analysed.hasText;
+    target.WorkingText = std::move(analysed.text);
+    target.WordCounts = std::move(analysed.wordCounts);
+    target.WordsAtoZ = std::move(analysed.wordsAtoZ);
+    target.WordsByFrequency = std::move(analysed.wordsByFrequency);
+    target.SentenceSpans = std::move(analysed.sentenceSpans);
+    target.HardWords = std::move(analysed.hardWords);
 }
 
 DocumentAnalysisRunner::DocumentAnalysisRunner(std::string workingFolder, ResultHandler handler, QObject* parent)
@@ -123,11 +142,15 @@ std::uint64_t DocumentAnalysisRunner::start(const Analysis& options, std::string
 {
     Request request;
     request.generation = ++m_generation;
-    request.analysis = std::make_unique<Analysis>(m_workingFolder);
-    request.analysis->LineBreaksAreSentences = options.LineBreaksAreSentences;
-    request.analysis->CollectSentenceSpans = options.CollectSentenceSpans;
-    request.analysis->SentenceSpanTextLimit = options.SentenceSpanTextLimit;
-    request.analysis->HardWordSyllables = options.HardWordSyllables;
+    request.options.lineBreaksAreSentences = options.LineBreaksAreSentences;
+    request.options.sentenceSpans = options.CollectSentenceSpans;
+    request.options.sentenceSpanTextLimit = options.SentenceSpanTextLimit;
+    request.options.hardWordSyllables = options.HardWordSyllables;
+    request.options.wordLists = true;
+    request.options.standardFigures = true;
+    request.options.standardThreads = 2;
+    // Whole, for the working file; cut to what the window keeps once that is written.
+    request.options.keptTextLimit = SIZE_MAX;
     request.path = std::move(path);
     request.access = currentFileAccess();
     m_awaited = request.generation;
@@ -148,15 +171,12 @@ void DocumentAnalysisRunner::supersede()
 void DocumentAnalysisRunner::launch(Request request)
 {
     ++m_running;
-    auto analysis = std::shared_ptr<Analysis>(std::move(request.analysis));
     const std::uint64_t generation = request.generation;
-    m_pool.start([this, analysis, generation, path = std::move(request.path), access = request.access,
-                  parent = m_workingFolder] {
+    m_pool.start([this, options = std::move(request.options), generation, path = std::move(request.path),
+                  access = request.access, parent = m_workingFolder] {
         runBelowTheWindow();
         const FileAccessAs rights(access);
-        auto result = std::make_shared<DocumentAnalysisResult>(analyse(*analysis, parent, path));
-        // The result owns the analysis from here on.
-        result->analysis = std::make_unique<Analysis>(std::move(*analysis));
+        auto result = std::make_shared<DocumentAnalysisResult>(analyse(options, parent, path));
         QMetaObject::invokeMethod(
             this, [this, generation, result]() mutable { deliver(generation, std::move(result)); }, Qt::QueuedConnection);
         QMetaObject::invokeMethod(this, [this] { ended(); }, Qt::QueuedConnection);

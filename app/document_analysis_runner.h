@@ -4,7 +4,8 @@
 // newest request is handed to the GUI thread, and results of older (superseded) requests are
 // dropped unseen. Each analysis writes its working file in a private folder beside the
 // window's working file, and only the result that is taken moves it into place: a superseded
-// analysis never writes the working file.
+// analysis never writes the working file. The working file is written from the analysed text
+// for the user; nothing reads it back.
 //
 // The analyses run on a pool of their own whose two threads stay (their allocator arenas are
 // reused, so a long session's memory stays flat), each with the file access rights the GUI
@@ -25,6 +26,7 @@
 #include <sys/types.h>
 
 #include "analysis/analysis.h"
+#include "analysis/document_analysis.h"
 #include "analysis/standard/standard_text.h"
 
 namespace vorlane {
@@ -47,14 +49,15 @@ struct DocumentAnalysisResult {
     DocumentAnalysisResult(DocumentAnalysisResult&&) noexcept;
     DocumentAnalysisResult& operator=(DocumentAnalysisResult&&) noexcept;
 
-    std::unique_ptr<Analysis> analysis; // its AppDir is `folder`
-    std::optional<StandardFigures> standardFigures; // the standard page's, made on its working file
+    std::optional<DocumentAnalysis> analysed; // its working file, when it has text, is in `folder`
+    std::optional<StandardFigures> standardFigures; // the standard page's; none without text
     std::unique_ptr<WorkingFolder> folder;
     std::exception_ptr error;
 };
 
 // Makes `target` hold the analysed document: its working file moved to target's working file
-// path, its record, lists and spans; target keeps its AppDir and its sentence option. Rethrows
+// path, its record, lists, spans and the beginning of its text that the views and the
+// occurrences use; target keeps its AppDir and its sentence option. Rethrows
 // the analysis's error (target then holds the reset state). Throws FileError when the working
 // file cannot be moved into place.
 void adoptDocumentAnalysis(Analysis& target, DocumentAnalysisResult& result);
@@ -91,7 +94,7 @@ private:
     struct Request {
         std::uint64_t generation = 0;
         FileAccess access;
-        std::unique_ptr<Analysis> analysis;
+        DocumentAnalysisOptions options;
         std::string path;
     };
 

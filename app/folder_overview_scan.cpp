@@ -11,9 +11,7 @@
 #include <mutex>
 #include <optional>
 
-#include "analysis/analysis.h"
-#include "analysis/standard/standard_document.h"
-#include "analysis/working_folder.h"
+#include "analysis/document_analysis.h"
 #include "background_priority.h"
 
 namespace vorlane::app {
@@ -59,26 +57,8 @@ void work(FolderOverviewScan::Job& job)
 {
     runBelowTheWindow();
 
-    std::optional<WorkingFolder> folder;
-    std::string folderError;
-    try {
-        folder.emplace();
-    } catch (const std::exception& error) {
-        folderError = error.what();
-    }
-    std::optional<Analysis> analysis;
-    if (folder)
-        analysis.emplace(folder->path());
     for (std::optional<std::size_t> index = takeNext(job); index; index = takeNext(job)) {
-        DocumentFigures figures;
-        if (analysis) {
-            analysis->LineBreaksAreSentences = job.lineBreaksAreSentences;
-            figures = analyzeDocumentFigures(*analysis, job.paths[*index]);
-            addStandardFigures(figures, *analysis);
-        } else {
-            figures.file = job.paths[*index];
-            figures.error = folderError;
-        }
+        DocumentFigures figures = analyzeDocumentFigures(job.paths[*index], job.lineBreaksAreSentences, true);
         const std::lock_guard lock(job.mutex);
         if (!job.cancelled)
             job.finished.push_back(std::move(figures));

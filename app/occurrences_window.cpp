@@ -2,6 +2,7 @@
 
 #include "analysis/analysis.h"
 #include "analysis/display_text.h"
+#include "analysis/occurrence_finder.h"
 #include "analysis/text_search.h"
 #include "app/center_over.h"
 #include "app/hot_label.h"
@@ -21,6 +22,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace vorlane::app {
 
@@ -47,6 +49,14 @@ const QListWidgetItem* selectedLine(const QListWidget* list)
         return list->currentItem();
     const QList<QListWidgetItem*> selected = list->selectedItems();
     return selected.isEmpty() ? nullptr : selected.first();
+}
+
+// The finder on the document's text, with the word and limit `analysis` holds.
+void findOccurrencesOfSearchWord(Analysis& analysis)
+{
+    Occurrences found = findOccurrences(analysis.WorkingText, analysis.SearchWord, analysis.OccurrenceLimit);
+    analysis.OccurrenceCount = found.count;
+    analysis.OccurrenceText = std::move(found.text);
 }
 
 } // namespace
@@ -106,22 +116,17 @@ void TForm2::followAnalysis(Analysis& analysis)
 {
     if (m_word.empty())
         return;
-    int limit = 0;
-    for (const WordCount& entry : analysis.WordCounts.atoZ) {
-        if (entry.word == m_word) {
-            limit = static_cast<int>(std::min<std::uint64_t>(entry.count, std::numeric_limits<int>::max()));
-            break;
-        }
-    }
-    // A word that occurs once is in no list; without a working file there is no line at all.
-    if (limit == 0 && analysis.WorkingFileWritten)
+    const OccurrenceSearch search = occurrenceSearchFor(m_word, analysis.WordCounts);
+    int limit = search.limit;
+    // A word that occurs once is in no list; without a working text there is no line at all.
+    if (limit == 0 && analysis.HasWorkingText)
         limit = 1;
-    analysis.SearchWord = m_word;
+    analysis.SearchWord = search.word;
     analysis.OccurrenceLimit = limit;
     analysis.OccurrenceCount = 0;
     analysis.OccurrenceText.clear();
     if (limit > 0)
-        analysis.FindOccurrences(analysis.SearchWord, limit, analysis.OccurrenceCount, analysis.OccurrenceText);
+        findOccurrencesOfSearchWord(analysis);
     if (analysis.OccurrenceCount == 0)
         limit = 0;
     analysis.OccurrenceLimit = limit;
@@ -161,6 +166,7 @@ void hbViewOccurrencesClick(QWidget* mainWindow, const QListWidget* lbWords, Ana
     const std::optional<WordCount> entry = wordCountOf(*line);
     if (!entry || entry->word.empty() || entry->count == 0 || entry->count > std::numeric_limits<int>::max())
         return;
+    // The line holds the word as the A to Z list has it and its count there.
     analysis.SearchWord = entry->word;
     analysis.OccurrenceLimit = static_cast<int>(entry->count);
     ShowOccurrences(mainWindow, analysis);
@@ -168,8 +174,7 @@ void hbViewOccurrencesClick(QWidget* mainWindow, const QListWidget* lbWords, Ana
 
 void ShowOccurrences(QWidget* owner, Analysis& analysis)
 {
-    analysis.FindOccurrences(analysis.SearchWord, analysis.OccurrenceLimit, analysis.OccurrenceCount,
-                             analysis.OccurrenceText);
+    findOccurrencesOfSearchWord(analysis);
     TForm2 form(owner);
     if (owner != nullptr)
         CenterOver(owner, &form);

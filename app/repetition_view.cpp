@@ -325,7 +325,7 @@ void TRepetitionView::followAnalysis(const Analysis& analysis)
     const QString fileName = QFileInfo(QFile::decodeName(QByteArray::fromStdString(analysis.CurrentFile))).fileName();
     std::string text;
     if (repetitionViewAvailable(analysis))
-        text = readWorkingText(analysis.WorkingFilePath(), Analysis::MaxWordListChars + 2);
+        text = viewText(analysis.WorkingText, Analysis::MaxWordListChars + 2);
     showRepetition(fileName, std::move(text), analysis.LineBreaksAreSentences);
 }
 

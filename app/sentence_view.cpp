@@ -234,7 +234,7 @@ void TSentenceView::followAnalysis(const Analysis& analysis)
     // Analysed again, the document keeps the sentences the user chose to see.
     const bool shown = m_content != nullptr;
     const SentenceMode previous = mode();
-    const std::string text = readWorkingText(analysis.WorkingFilePath(), Analysis::MaxWordListChars + 2);
+    const std::string text = viewText(analysis.WorkingText, Analysis::MaxWordListChars + 2);
     const StandardText standard = standardText(text, analysis.LineBreaksAreSentences);
     showSentences(fileName, text, analysis.SentenceSpans, analysis.HardWords, &standard);
     if (shown)

@@ -8,7 +8,6 @@
 
 #include <cmath>
 
-#include "analysis/standard/standard_document.h"
 #include "figure_tooltips.h"
 
 namespace vorlane::app {
@@ -69,11 +68,6 @@ QStringList standardRowValues(const StandardFigures& figures)
         values << (score ? locale.toString(std::abs(*score) < 0.005 ? 0.0 : *score, 'f', 2) : QStringLiteral("none"));
     }
     return values;
-}
-
-std::optional<StandardFigures> standardFiguresOfDocument(const Analysis& analysis)
-{
-    return standardFiguresOfWorkingFile(analysis, 2);
 }
 
 QString notEnglishNote()

@@ -27,10 +27,6 @@ extern const StandardRow StandardRows[14];
 // group separator, scores with 2 decimals and the user's decimal point, "none" without a value.
 QStringList standardRowValues(const StandardFigures& figures);
 
-// The standard figures of the document `analysis` holds, made on its working file with both
-// cores; none when it wrote no working file.
-std::optional<StandardFigures> standardFiguresOfDocument(const Analysis& analysis);
-
 // The note shown when the measures do not suit the text.
 QString notEnglishNote();
 

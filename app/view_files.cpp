@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "analysis/file_io.h"
 
 namespace vorlane::app {
 
@@ -21,21 +20,10 @@ std::optional<int> storedSide(const SettingsLines& lines, const char* key)
 
 } // namespace
 
-std::string readWorkingText(const std::string& path, std::size_t limit)
+std::string viewText(std::string_view workingText, std::size_t limit)
 {
-    FileReader reader(path);
-    constexpr std::size_t Piece = std::size_t{1} << 20;
-    std::string text;
-    std::size_t got = 0;
-    while (got <= limit) {
-        text.resize(got + std::min(Piece, limit + 1 - got));
-        const std::size_t read = reader.read(text.data() + got, text.size() - got);
-        if (read == 0)
-            break;
-        got += read;
-    }
-    text.resize(std::min(got, limit));
-    if (text.size() >= 2 && text.compare(text.size() - 2, 2, "\r\n") == 0)
+    std::string text(workingText.substr(0, limit));
+    if (text.ends_with("\r\n"))
         text.resize(text.size() - 2);
     return text;
 }

@@ -1,19 +1,20 @@
 #pragma once
-// What the document views (the sentence view, the repetition view) read from files: the
+// What the document views (the sentence view, the repetition view) take of the document: the
 // working text they show, and the size they were left at, kept in the settings file.
 
 #include <QSize>
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "app/settings_file.h"
 
 namespace vorlane::app {
 
-// The working text: the working file without the CR LF that ends its last line, read no
-// further than `limit` bytes (the file may have been replaced since the analysis).
-std::string readWorkingText(const std::string& path, std::size_t limit);
+// The text a view shows: the working text without the CR LF that ends its last line, its
+// first `limit` bytes at most.
+std::string viewText(std::string_view workingText, std::size_t limit);
 
 // The size stored under the two keys, or an invalid size when either side is missing or out
 // of range (1 to 16384 pixels).

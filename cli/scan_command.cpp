@@ -2,26 +2,19 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <exception>
-#include <future>
-#include <filesystem>
-#include <memory>
 #include <sstream>
-#include <system_error>
 #include <thread>
 #include <vector>
 
 #include <sched.h>
 
-#include "analysis/analysis.h"
-#include "analysis/char_classes.h"
-#include "analysis/document_figures.h"
+#include "analysis/document_analysis.h"
 #include "analysis/file_io.h"
+#include "analysis/occurrence_finder.h"
 #include "analysis/repetition/text_repetition.h"
 #include "analysis/standard/standard_text.h"
 #include "analysis/statistics_text.h"
-#include "analysis/working_folder.h"
 #include "json_text.h"
 #include "json_writer.h"
 #include "repetition_text.h"
@@ -37,11 +30,6 @@ namespace vorlane::cli {
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// The working file is read back in pieces of this size.
-constexpr std::size_t WorkingTextPiece = std::size_t{1} << 20;
-
 std::string replaceCrLf(const std::string& text)
 {
     std::string lines;
@@ -53,53 +41,39 @@ std::string replaceCrLf(const std::string& text)
     return lines;
 }
 
-// The working file's bytes, which the sentence spans index; empty when there is none.
-std::string workingText(const Analysis& analysis)
+void printLabels(const DocumentAnalysis& analysed, const ScanOptions& options, const Occurrences& occurrences,
+                 std::ostream& out)
 {
-    const std::string workingFile = analysis.WorkingFilePath();
-    return isExistingFile(workingFile) ? readWholeFile(workingFile) : std::string();
-}
-
-// The working text, read once for the parts that need it (the standard figures, the repetition
-// lists, the hardest sentences as lines), and the standard figures when asked for.
-struct StandardPart {
-    std::optional<StandardFigures> figures;
-    std::string text;
-};
-
-void printLabels(const std::string& file, const Analysis& analysis, const ScanOptions& options,
-                 const StandardPart& standard, std::ostream& out)
-{
-    const TReadibility& record = analysis.Readibility;
-    out << file << '\n'
+    const TReadibility& record = analysed.record;
+    out << analysed.path << '\n'
         << replaceCrLf(statisticsLabelText(record, NumberFormat{})) << '\n'
         << replaceCrLf(readabilityLabelText(record)) << '\n';
-    if (standard.figures)
-        writeStandardLines(out, *standard.figures);
+    if (analysed.standard)
+        writeStandardLines(out, *analysed.standard);
     out << '\n';
     // Each list ends with an empty line; the occurrence blocks carry their own.
     if (options.words)
-        out << replaceCrLf(analysis.WordsAtoZ) << '\n';
+        out << replaceCrLf(analysed.wordsAtoZ) << '\n';
     if (options.byFrequency)
-        out << replaceCrLf(analysis.WordsByFrequency) << '\n';
+        out << replaceCrLf(analysed.wordsByFrequency) << '\n';
     if (options.occurrences)
-        out << replaceCrLf(analysis.OccurrenceText);
+        out << replaceCrLf(occurrences.text);
     if (options.sentences) {
-        writeHardestSentences(out, analysis.SentenceSpans, standard.text);
+        writeHardestSentences(out, analysed.sentenceSpans, analysed.text);
         out << '\n';
     }
     if (options.repetition)
-        writeRepetitionLists(out, textRepetition(standard.text, analysis.LineBreaksAreSentences));
+        writeRepetitionLists(out, textRepetition(analysed.text, options.lineBreaksAreSentences));
 }
 
 // The keys of the JSON object, in their order. A key whose value grows with the document
 // writes it as it goes, so that the object is never held whole.
 
-void writeFigureKeys(JsonWriter& json, const std::string& file, const Analysis& analysis)
+void writeFigureKeys(JsonWriter& json, const DocumentAnalysis& analysed)
 {
-    const TReadibility& r = analysis.Readibility;
+    const TReadibility& r = analysed.record;
     json.key("file");
-    json.text(file);
+    json.text(analysed.path);
     json.key("chars");
     json.integer(r.Chars);
     json.key("words");
@@ -121,60 +95,45 @@ void writeFigureKeys(JsonWriter& json, const std::string& file, const Analysis& 
     json.key("readability");
     json.text(r.ReadabilityLabel);
     json.key("file_too_large");
-    json.boolean(analysis.FileTooLarge);
+    json.boolean(analysed.fileTooLarge);
 }
 
-void writeWordListKeys(JsonWriter& json, const Analysis& analysis)
+void writeWordListKeys(JsonWriter& json, const DocumentAnalysis& analysed)
 {
     json.key("words_a_to_z");
-    json.raw(jsonWordList(analysis.WordCounts, false));
+    json.raw(jsonWordList(analysed.wordCounts, false));
     json.key("words_by_frequency");
-    json.raw(jsonWordList(analysis.WordCounts, true));
+    json.raw(jsonWordList(analysed.wordCounts, true));
 }
 
-void writeOccurrencesKey(JsonWriter& json, const Analysis& analysis)
+void writeOccurrencesKey(JsonWriter& json, const OccurrenceSearch& search, const Occurrences& occurrences)
 {
     json.key("occurrences");
     json.beginObject();
     json.key("word");
-    json.bytes(analysis.SearchWord);
+    json.bytes(search.word);
     json.key("limit");
-    json.integer(analysis.OccurrenceLimit);
+    json.integer(search.limit);
     json.key("count");
-    json.integer(analysis.OccurrenceCount);
+    json.integer(occurrences.count);
     json.key("text");
-    json.bytes(analysis.OccurrenceText);
+    json.bytes(occurrences.text);
     json.endObject();
 }
 
-void writeSentenceSpansKey(JsonWriter& json, const Analysis& analysis)
+void writeSentenceSpansKey(JsonWriter& json, const DocumentAnalysis& analysed)
 {
     json.key("sentence_spans");
-    writeSentenceSpansJson(json, analysis.SentenceSpans);
-}
-
-// The working file's bytes, read in pieces; an empty text when there is none.
-void writeTextKey(JsonWriter& json, const Analysis& analysis)
-{
-    json.key("text");
-    json.beginBytes();
-    const std::string workingFile = analysis.WorkingFilePath();
-    if (isExistingFile(workingFile)) {
-        FileReader reader(workingFile);
-        std::vector<char> piece(WorkingTextPiece);
-        while (const std::size_t size = reader.read(piece.data(), piece.size()))
-            json.bytesPiece({piece.data(), size});
-    }
-    json.endBytes();
+    writeSentenceSpansJson(json, analysed.sentenceSpans);
 }
 
 // "standard", and with the sentences "standard_sentences", written as they are found.
-void writeStandardKeys(JsonWriter& json, const StandardPart& standard, const ScanOptions& options)
+void writeStandardKeys(JsonWriter& json, const DocumentAnalysis& analysed, const ScanOptions& options)
 {
     // These writers put their own comma and key before their value.
-    writeStandardJson(json.stream(), *standard.figures);
+    writeStandardJson(json.stream(), *analysed.standard);
     if (options.sentences)
-        writeStandardSentencesJson(json.stream(), standard.text, options.lineBreaksAreSentences);
+        writeStandardSentencesJson(json.stream(), analysed.text, options.lineBreaksAreSentences);
 }
 
 void writeRepetitionKey(JsonWriter& json, const std::string& workingText, bool lineBreaksAreSentences)
@@ -183,96 +142,80 @@ void writeRepetitionKey(JsonWriter& json, const std::string& workingText, bool l
     writeRepetitionJson(json.stream(), textRepetition(workingText, lineBreaksAreSentences));
 }
 
-void printJson(const std::string& file, const Analysis& analysis, const ScanOptions& options,
-               const StandardPart& standard, std::ostream& out)
+void printJson(const DocumentAnalysis& analysed, const ScanOptions& options, const OccurrenceSearch& search,
+               const Occurrences& occurrences, std::ostream& out)
 {
     JsonWriter json(out);
     try {
         json.beginObject();
-        writeFigureKeys(json, file, analysis);
-        writeWordListKeys(json, analysis);
+        writeFigureKeys(json, analysed);
+        writeWordListKeys(json, analysed);
         if (options.occurrences)
-            writeOccurrencesKey(json, analysis);
+            writeOccurrencesKey(json, search, occurrences);
         if (options.sentences)
-            writeSentenceSpansKey(json, analysis);
-        if (standard.figures)
-            writeStandardKeys(json, standard, options);
+            writeSentenceSpansKey(json, analysed);
+        if (analysed.standard)
+            writeStandardKeys(json, analysed, options);
         if (options.repetition)
-            writeRepetitionKey(json, standard.text, analysis.LineBreaksAreSentences);
-        if (options.text)
-            writeTextKey(json, analysis);
+            writeRepetitionKey(json, analysed.text, options.lineBreaksAreSentences);
+        if (options.text) {
+            json.key("text");
+            json.bytes(analysed.text);
+        }
         json.endObject();
     } catch (...) {
-        // Part of the object may be written already (the working file could not be read back):
-        // the line still ends, so that the next file's object stands on a line of its own.
+        // Part of the object may be written already: the line still ends, so that the next
+        // file's object stands on a line of its own.
         json.raw("\n");
         throw;
     }
     json.raw("\n");
 }
 
-// The word lists as the main window builds them after a document: not for a file too large,
-// and empty (with a note on `err`) when the document left no working file to read back.
-void buildWordLists(const std::string& file, Analysis& analysis, std::ostream& err)
+// What scanFile asks of the analysis for `options`.
+DocumentAnalysisOptions analysisOptions(const ScanOptions& options, unsigned standardThreads)
 {
-    if (analysis.FileTooLarge)
-        return;
-    if (!isExistingFile(analysis.WorkingFilePath())) {
-        err << file << ": no text was extracted, so the word lists are empty\n";
-        return;
-    }
-    analysis.BuildWordFrequency();
+    DocumentAnalysisOptions asked;
+    asked.lineBreaksAreSentences = options.lineBreaksAreSentences;
+    // The word lists as the main window builds them after a document (not for a file too large).
+    asked.wordLists = options.json || options.words || options.byFrequency || options.occurrences;
+    asked.sentenceSpans = options.sentences;
+    asked.standardFigures = options.standard;
+    asked.standardThreads = standardThreads;
+    // The text itself is printed, or its lines are (the hardest sentences, the repetition
+    // lists), or the occurrences are found in it.
+    if ((options.json && options.text) || options.repetition || (options.sentences && !options.json)
+        || options.standard || options.occurrences)
+        asked.keptTextLimit = SIZE_MAX;
+    return asked;
 }
 
-// The occurrence finder as the occurrences window runs it for a chosen list line: the word
-// in small letters, as many lines as its count in the A to Z list.
-void findOccurrences(const std::string& word, Analysis& analysis)
-{
-    analysis.SearchWord = word;
-    for (char& c : analysis.SearchWord)
-        c = asciiLower(c);
-    const std::uint64_t count = analysis.WordCounts.countOf(analysis.SearchWord);
-    analysis.OccurrenceLimit = static_cast<int>(std::min<std::uint64_t>(count, std::numeric_limits<int>::max()));
-    analysis.FindOccurrences(analysis.SearchWord, analysis.OccurrenceLimit, analysis.OccurrenceCount,
-                             analysis.OccurrenceText);
-}
-
-// Analyses one file as the first document of a run. Returns false when it could not be read.
+// Analyses one file. Returns false when it could not be read.
 // `standardThreads`: the threads that the standard figures of one document may use.
-bool scanFile(const std::string& file, const ScanOptions& options, unsigned standardThreads, const WorkingFolder& folder,
-              std::ostream& out, std::ostream& err)
+bool scanFile(const std::string& file, const ScanOptions& options, unsigned standardThreads, std::ostream& out,
+              std::ostream& err)
 {
     if (!isExistingFile(file)) {
         err << "No such file: " << file << '\n';
         return false;
     }
-    Analysis analysis(folder.path());
-    std::error_code ignored;
-    fs::remove(analysis.WorkingFilePath(), ignored); // no previous document
-    analysis.LineBreaksAreSentences = options.lineBreaksAreSentences;
-    analysis.CollectSentenceSpans = options.sentences;
     try {
-        analysis.AnalyzeDocument(file);
-        // The standard figures are made while the word lists are built: both only read the text.
-        StandardPart standard;
-        if (options.standard || options.repetition || (options.sentences && !options.json))
-            standard.text = workingText(analysis);
-        std::future<StandardFigures> standardFigures;
-        if (options.standard) {
-            standardFigures = std::async(std::launch::async, [&] {
-                return vorlane::standardFigures(standard.text, options.lineBreaksAreSentences, standardThreads);
-            });
+        const DocumentAnalysis analysed = analyzeDocument(file, analysisOptions(options, standardThreads));
+        if (options.json || options.words || options.byFrequency || options.occurrences) {
+            if (!analysed.fileTooLarge && !analysed.hasText)
+                err << file << ": no text was extracted, so the word lists are empty\n";
         }
-        if (options.json || options.words || options.byFrequency || options.occurrences)
-            buildWordLists(file, analysis, err);
-        if (options.occurrences)
-            findOccurrences(*options.occurrences, analysis);
-        if (standardFigures.valid())
-            standard.figures = standardFigures.get();
+        OccurrenceSearch search;
+        Occurrences occurrences;
+        if (options.occurrences) {
+            // As the occurrences window runs it for a chosen list line.
+            search = occurrenceSearchFor(*options.occurrences, analysed.wordCounts);
+            occurrences = findOccurrences(analysed.text, search.word, search.limit);
+        }
         if (options.json)
-            printJson(file, analysis, options, standard, out);
+            printJson(analysed, options, search, occurrences, out);
         else
-            printLabels(file, analysis, options, standard, out);
+            printLabels(analysed, options, occurrences, out);
     } catch (const std::exception& error) {
         err << error.what() << '\n';
         return false;
@@ -281,8 +224,7 @@ bool scanFile(const std::string& file, const ScanOptions& options, unsigned stan
 }
 
 // One input in the labels or JSON form, written to `out`.
-JobOutput scanInput(const FolderEntry& input, const ScanOptions& options, unsigned standardThreads,
-                    const WorkingFolder& folder, std::ostream& out)
+JobOutput scanInput(const FolderEntry& input, const ScanOptions& options, unsigned standardThreads, std::ostream& out)
 {
     JobOutput output;
     if (!input.error.empty()) {
@@ -291,7 +233,7 @@ JobOutput scanInput(const FolderEntry& input, const ScanOptions& options, unsign
         return output;
     }
     std::ostringstream err;
-    output.read = scanFile(input.path, options, standardThreads, folder, out, err);
+    output.read = scanFile(input.path, options, standardThreads, out, err);
     output.err = std::move(err).str();
     return output;
 }
@@ -331,13 +273,11 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         const unsigned jobs = options->jobs > 0 ? options->jobs : defaultJobs();
         const unsigned standardThreads = std::max<unsigned>(
             1, defaultJobs() / static_cast<unsigned>(std::clamp<std::size_t>(inputs.size(), 1, jobs)));
-        // Each thread analyses in a working folder of its own.
         const auto makeTask = [&]() -> JobTask {
-            auto folder = std::make_shared<const WorkingFolder>();
-            return [&options, &inputs, standardThreads, folder](std::size_t index, std::ostream& itemOut) {
-                return options->csv ? scanCsvLine(inputs[index], options->lineBreaksAreSentences, folder->path(),
-                                                  itemOut, options->standard)
-                                    : scanInput(inputs[index], *options, standardThreads, *folder, itemOut);
+            return [&options, &inputs, standardThreads](std::size_t index, std::ostream& itemOut) {
+                return options->csv
+                           ? scanCsvLine(inputs[index], options->lineBreaksAreSentences, itemOut, options->standard)
+                           : scanInput(inputs[index], *options, standardThreads, itemOut);
             };
         };
         bool allRead = true;

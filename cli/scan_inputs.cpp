@@ -1,7 +1,6 @@
 #include "scan_inputs.h"
 
-#include "analysis/analysis.h"
-#include "analysis/document_figures.h"
+#include "analysis/document_analysis.h"
 #include "analysis/standard/standard_document.h"
 
 namespace vorlane::cli {
@@ -25,18 +24,11 @@ std::string scanCsvHeader(bool standard)
     return standard ? standardFiguresCsvHeader() : figuresCsvHeader();
 }
 
-JobOutput scanCsvLine(const FolderEntry& input, bool lineBreaksAreSentences, const std::string& workingFolder,
-                      std::ostream& out, bool standard)
+JobOutput scanCsvLine(const FolderEntry& input, bool lineBreaksAreSentences, std::ostream& out, bool standard)
 {
     DocumentFigures figures;
     if (input.error.empty()) {
-        Analysis analysis(workingFolder);
-        analysis.LineBreaksAreSentences = lineBreaksAreSentences;
-        // The standard figures are made from the working file; the others need none.
-        analysis.WritesWorkingFile = standard;
-        figures = analyzeDocumentFigures(analysis, input.path);
-        if (standard)
-            addStandardFigures(figures, analysis);
+        figures = analyzeDocumentFigures(input.path, lineBreaksAreSentences, standard);
     } else {
         figures.file = input.path;
         figures.error = input.error;

@@ -16,11 +16,9 @@ namespace vorlane::cli {
 // a document or reported missing.
 std::vector<FolderEntry> expandScanArguments(const std::vector<std::string>& arguments, bool recursive);
 
-// The --csv output of one input, analysed in `workingFolder`: its line written to `out`, and
-// its error on standard error and whether it was read returned. `standard` adds the fields
-// of standardCsvColumns().
-JobOutput scanCsvLine(const FolderEntry& input, bool lineBreaksAreSentences, const std::string& workingFolder,
-                      std::ostream& out, bool standard = false);
+// The --csv output of one input: its line written to `out`, and its error on standard error
+// and whether it was read returned. `standard` adds the fields of standardCsvColumns().
+JobOutput scanCsvLine(const FolderEntry& input, bool lineBreaksAreSentences, std::ostream& out, bool standard = false);
 
 // The --csv header line, CR LF included; `standard` adds standardCsvColumns().
 std::string scanCsvHeader(bool standard);

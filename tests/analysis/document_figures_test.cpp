@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "analysis/analysis.h"
+#include "analysis/document_analysis.h"
 #include "analysis/document_kinds.h"
 #include "analysis/file_io.h"
+#include "analysis/standard/standard_document.h"
 #include "analysis/working_folder.h"
 #include "tests/support/scratch_folder.h"
 
@@ -71,31 +73,36 @@ TEST(FiguresCsv, LinesHoldTheJsonDigitsOrTheError)
     EXPECT_EQ("", shortestDecimal(1.0 / 0.0));
 }
 
-TEST(DocumentFiguresTest, EachDocumentIsAnalysedAsTheFirstOfARun)
+TEST(DocumentFiguresTest, KindRecordAndErrorOfEachDocument)
 {
     ScratchFolder docs;
-    WorkingFolder work;
-    Analysis analysis(work.path());
-    const DocumentFigures story = analyzeDocumentFigures(analysis, docs.write("a.TXT", " The cat sat. The dog ran. "));
+    const DocumentFigures story = analyzeDocumentFigures(docs.write("a.TXT", " The cat sat. The dog ran. "), true, false);
     EXPECT_EQ("text", story.kind);
     EXPECT_EQ(8, story.record.Words);
     EXPECT_EQ("", story.error);
+    EXPECT_FALSE(story.standard);
 
-    // An empty file keeps no figures of the document before it.
-    const DocumentFigures empty = analyzeDocumentFigures(analysis, docs.write("b.htm", ""));
+    const DocumentFigures empty = analyzeDocumentFigures(docs.write("b.htm", ""), true, true);
     EXPECT_EQ("html", empty.kind);
     EXPECT_EQ(0, empty.record.Words);
     EXPECT_EQ(0, empty.record.Sentences);
-    EXPECT_NE("Primer", empty.record.ReadabilityLabel);
+    EXPECT_EQ("(unknown)", empty.record.ReadabilityLabel);
+    ASSERT_TRUE(empty.standard); // zero counts, no scores
+    EXPECT_EQ(0, empty.standard->counts.words);
 
-    const DocumentFigures missing = analyzeDocumentFigures(analysis, docs.path() + "gone.txt");
+    const DocumentFigures missing = analyzeDocumentFigures(docs.path() + "gone.txt", true, true);
     EXPECT_EQ("No such file: " + docs.path() + "gone.txt", missing.error);
     EXPECT_EQ("", missing.kind);
+    EXPECT_FALSE(missing.standard);
+
+    const DocumentFigures unreadable = analyzeDocumentFigures(docs.write("broken.docx", "not a zip archive"), true, false);
+    EXPECT_NE("", unreadable.error);
+    EXPECT_EQ(0, unreadable.record.Words);
 }
 
-// Figures made without a working file are those of the full analysis, which writes one, for
-// every kind of document and both sentence options.
-TEST(DocumentFiguresTest, WithoutAWorkingFileTheFiguresAreThoseOfTheFullAnalysis)
+// The value's working text is the working file's bytes, and its figures are those of the
+// analysis that writes the file, for every kind of document and both sentence options.
+TEST(DocumentFiguresTest, TheValueHoldsWhatTheWorkingFileAnalysisGives)
 {
     ScratchFolder docs;
     std::string large;
@@ -117,19 +124,28 @@ TEST(DocumentFiguresTest, WithoutAWorkingFileTheFiguresAreThoseOfTheFullAnalysis
         docs.write("blank-tail.html", "<body>Words here. More words.<p> \r\n<br>  </body>"),
         docs.write("short.html", "<body>ab</body>"),
         docs.write("lines.txt", "One line\r\nand another.\nA third\rand the end"),
+        docs.write("nul.txt", std::string("Before the NUL.\r\n\0after it", 27)),
+        docs.write("lone-breaks.rtf", "{\\rtf1 One\\line two\\par three}"),
     };
     for (const bool lineBreaksAreSentences : {true, false}) {
         for (const std::string& file : files) {
             WorkingFolder work;
             Analysis full(work.path());
             full.LineBreaksAreSentences = lineBreaksAreSentences;
+            full.CollectSentenceSpans = true;
             full.AnalyzeDocument(file);
             ASSERT_TRUE(full.WorkingFileWritten) << file;
 
-            Analysis figuresOnly(work.path());
-            figuresOnly.LineBreaksAreSentences = lineBreaksAreSentences;
-            figuresOnly.WritesWorkingFile = false;
-            const DocumentFigures figures = analyzeDocumentFigures(figuresOnly, file);
+            DocumentAnalysisOptions options;
+            options.lineBreaksAreSentences = lineBreaksAreSentences;
+            options.sentenceSpans = true;
+            options.keptTextLimit = SIZE_MAX;
+            const DocumentAnalysis analysed = analyzeDocument(file, options);
+            EXPECT_EQ(readWholeFile(full.WorkingFilePath()), analysed.text) << file;
+            EXPECT_TRUE(analysed.hasText) << file;
+            EXPECT_EQ(full.SentenceSpans.size(), analysed.sentenceSpans.size()) << file;
+
+            const DocumentFigures figures = analyzeDocumentFigures(file, lineBreaksAreSentences, false);
             DocumentFigures expected;
             expected.file = file;
             expected.kind = documentKindName(file);
@@ -137,14 +153,12 @@ TEST(DocumentFiguresTest, WithoutAWorkingFileTheFiguresAreThoseOfTheFullAnalysis
             expected.fileTooLarge = full.FileTooLarge;
             // The line holds every figure, each as the shortest decimal that reads back the same.
             EXPECT_EQ(figuresCsvLine(expected), figuresCsvLine(figures)) << "option " << lineBreaksAreSentences;
-            EXPECT_FALSE(isExistingFile(figuresOnly.WorkingFilePath())) << file;
-            EXPECT_FALSE(figuresOnly.WorkingFileWritten) << file;
         }
     }
 }
 
-// Analyses on two threads, each in its own working folder, give what one thread gives alone:
-// nothing is shared between them. (Run under the sanitizer build, too.)
+// Analyses on two threads give what one thread gives alone: nothing is shared between them.
+// (Run under the sanitizer build, too.)
 TEST(DocumentFiguresTest, TwoAnalysesSideBySideOnTwoThreads)
 {
     ScratchFolder docs;
@@ -158,19 +172,13 @@ TEST(DocumentFiguresTest, TwoAnalysesSideBySideOnTwoThreads)
         docs.write("binary.txt", std::string("\x01\xff\xfe text\r\r\n\x80 more. ", 20)),
     };
     std::vector<DocumentFigures> alone;
-    {
-        WorkingFolder work;
-        Analysis analysis(work.path());
-        for (const std::string& file : files)
-            alone.push_back(analyzeDocumentFigures(analysis, file));
-    }
+    for (const std::string& file : files)
+        alone.push_back(analyzeDocumentFigures(file, true, true));
 
     const auto runMany = [&](std::vector<std::string>& failures) {
-        WorkingFolder work;
-        Analysis analysis(work.path());
         for (int round = 0; round < 10; ++round) {
             for (std::size_t i = 0; i < files.size(); ++i) {
-                if (figuresCsvLine(analyzeDocumentFigures(analysis, files[i])) != figuresCsvLine(alone[i]))
+                if (standardFiguresCsvLine(analyzeDocumentFigures(files[i], true, true)) != standardFiguresCsvLine(alone[i]))
                     failures.push_back(files[i]);
             }
         }

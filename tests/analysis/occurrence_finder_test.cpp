@@ -1,9 +1,11 @@
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "analysis/analysis.h"
+#include "analysis/occurrence_finder.h"
 #include "tests/support/scratch_folder.h"
 
 namespace vorlane {
@@ -18,10 +20,11 @@ protected:
     int count = -1;
     std::string text = "previous";
 
-    void find(const std::string& workingFile, const std::string& word, int limit)
+    void find(const std::string& workingText, const std::string& word, int limit)
     {
-        appDir.write("rawdoc.txt", workingFile);
-        analysis.FindOccurrences(word, limit, count, text);
+        Occurrences found = findOccurrences(workingText, word, limit);
+        count = found.count;
+        text = std::move(found.text);
     }
 };
 
@@ -91,6 +94,12 @@ TEST_F(FindOccurrencesTest, MissingOrEmptyWorkingFileOrEmptyWord)
     analysis.FindOccurrences("cat", 5, count, text);
     EXPECT_EQ(0, count);
     EXPECT_EQ("", text);
+
+    // The window's finder reads the working file.
+    appDir.write("rawdoc.txt", "a cat\r\n\r\nthe cat");
+    analysis.FindOccurrences("cat", 1, count, text);
+    EXPECT_EQ(2, count);
+    EXPECT_EQ("Line 1:\r\ncat\r\n\r\n", text);
 
     count = -1;
     text = "previous";

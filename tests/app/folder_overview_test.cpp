@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "analysis/analysis.h"
+#include "analysis/document_analysis.h"
 #include "analysis/standard/standard_document.h"
 #include "analysis/working_folder.h"
 #include "app/file_list_box.h"
@@ -213,16 +214,8 @@ TEST_F(FolderOverviewTest, ExportedCsvReadsBackAsVorlaneScanWritesItAndCopyGives
 
     // What vorlane-scan --csv --standard --no-linebreak-sentences writes for the folder's documents.
     std::string expected = standardFiguresCsvHeader();
-    {
-        WorkingFolder work;
-        Analysis analysis(work.path());
-        analysis.LineBreaksAreSentences = false;
-        for (const char* name : {"a, \"quoted\" name.txt", "page.html", "plain.txt"}) {
-            DocumentFigures figures = analyzeDocumentFigures(analysis, docs() + name);
-            addStandardFigures(figures, analysis);
-            expected += standardFiguresCsvLine(figures);
-        }
-    }
+    for (const char* name : {"a, \"quoted\" name.txt", "page.html", "plain.txt"})
+        expected += standardFiguresCsvLine(analyzeDocumentFigures(docs() + name, false, true));
     const std::string target = app.path() + "export.csv";
     const int dialogs = testing::runAnsweringModals([&] { overview.btnExportCsvClick(); }, [&](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);

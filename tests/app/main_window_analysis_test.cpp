@@ -111,6 +111,11 @@ TEST_F(MainWindowAnalysis, TheWindowHandlesEventsWhileALargeDocumentIsAnalysed)
     EXPECT_TRUE(statistics(*window).startsWith(QStringLiteral("Chars: ")));
     EXPECT_TRUE(window->analysis().FileTooLarge);
     EXPECT_GT(fs::file_size(app.path() + "rawdoc.txt"), fs::file_size(app.path() + "docs/large.txt"));
+    // The working file holds the whole text; the window keeps only the beginning its views use.
+    const std::string& kept = window->analysis().WorkingText;
+    EXPECT_LE(kept.size(), 2 * Analysis::MaxWordListChars + 16);
+    EXPECT_GT(fs::file_size(app.path() + "rawdoc.txt"), kept.size());
+    EXPECT_EQ(app.read("rawdoc.txt").substr(0, kept.size()), kept);
     waitAllEnded(*window);
     EXPECT_EQ(0, privateFolders());
     window->close();

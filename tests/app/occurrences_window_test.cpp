@@ -212,7 +212,8 @@ protected:
     {
         MessageBox::setTestMode(true);
         MessageBox::clearRecordedMessages();
-        folder.write("rawdoc.txt", "he said\r\nthe end\r\nHe left, he did\r\n");
+        analysis.WorkingText = "he said\r\nthe end\r\nHe left, he did\r\n";
+        analysis.HasWorkingText = true;
         mainWindow.setGeometry(200, 150, 478, 297);
         mainWindow.show();
     }

@@ -44,6 +44,7 @@ struct Analysed {
     explicit Analysed(const std::string& document, const char* name = "doc.txt")
     {
         collectForSentenceView(analysis);
+        analysis.KeepsWorkingText = true; // as the window keeps it for its views
         analysis.AnalyzeDocument(folder.write(name, document));
         text = folder.read("rawdoc.txt");
         text.resize(text.size() - 2);

@@ -1,0 +1,116 @@
+#include "document_analysis.h"
+
+#include <algorithm>
+#include <exception>
+#include <future>
+#include <utility>
+
+#include "analysis.h"
+#include "document_kinds.h"
+#include "file_io.h"
+
+namespace vorlane {
+
+namespace {
+
+// Joined with CR LF, a text grows at most to twice its size (every byte a lone line break) and
+// its last line's CR LF: a working text whose document is not too large for the word lists is
+// never longer than this.
+constexpr std::size_t WordListTextBound = 2 * MaxWordListChars + 16;
+
+// How much of the working text the reading must keep for what `options` asks for.
+std::size_t workingTextNeeded(const DocumentAnalysisOptions& options)
+{
+    if (options.standardFigures)
+        return SIZE_MAX;
+    return std::max(options.keptTextLimit, options.wordLists ? WordListTextBound : 0);
+}
+
+void addWordLists(DocumentAnalysis& analysed)
+{
+    analysed.wordCounts = countRepeatedWords(analysed.text);
+    WordLists lists = wordListTexts(analysed.wordCounts);
+    analysed.wordsAtoZ = std::move(lists.atoZ);
+    analysed.wordsByFrequency = std::move(lists.byFrequency);
+}
+
+} // namespace
+
+DocumentAnalysis analyzeDocument(const std::string& path, const DocumentAnalysisOptions& options)
+{
+    // The reading, with no working file: the working text stays in memory.
+    Analysis reading{std::string()};
+    reading.WritesWorkingFile = false;
+    reading.LineBreaksAreSentences = options.lineBreaksAreSentences;
+    reading.CollectSentenceSpans = options.sentenceSpans;
+    reading.SentenceSpanTextLimit = options.sentenceSpanTextLimit;
+    reading.HardWordSyllables = options.hardWordSyllables;
+    reading.WorkingTextLimit = workingTextNeeded(options);
+    reading.KeepsWorkingText = reading.WorkingTextLimit > 0;
+    reading.AnalyzeDocument(path);
+
+    DocumentAnalysis analysed;
+    analysed.path = path;
+    analysed.fileFound = !reading.CurrentFile.empty();
+    analysed.extension = std::move(reading.CurrentExt);
+    analysed.record = std::move(reading.Readibility);
+    analysed.fileTooLarge = reading.FileTooLarge;
+    analysed.hasText = reading.HasWorkingText;
+    analysed.text = std::move(reading.WorkingText);
+    analysed.sentenceSpans = std::move(reading.SentenceSpans);
+    analysed.hardWords = std::move(reading.HardWords);
+
+    const bool wordLists = options.wordLists && analysed.hasText && !analysed.fileTooLarge;
+    // The standard figures are made while the word lists are built: both only read the text.
+    std::future<StandardFigures> standard;
+    if (options.standardFigures && analysed.hasText) {
+        const auto make = [&] {
+            return standardFigures(analysed.text, options.lineBreaksAreSentences, options.standardThreads);
+        };
+        standard = std::async(wordLists ? std::launch::async : std::launch::deferred, make);
+    }
+    if (wordLists)
+        addWordLists(analysed);
+    if (standard.valid())
+        analysed.standard = standard.get();
+    else if (options.standardFigures)
+        analysed.standard = standardFiguresOf(StandardCounts{}); // no text: zero counts, no scores
+
+    if (analysed.text.size() > options.keptTextLimit) {
+        analysed.text.resize(options.keptTextLimit);
+        analysed.text.shrink_to_fit();
+    }
+    return analysed;
+}
+
+DocumentFigures analyzeDocumentFigures(const std::string& path, bool lineBreaksAreSentences, bool standard)
+{
+    DocumentFigures figures;
+    figures.file = path;
+    if (!isExistingFile(path)) {
+        figures.error = "No such file: " + path;
+        return figures;
+    }
+    DocumentAnalysisOptions options;
+    options.lineBreaksAreSentences = lineBreaksAreSentences;
+    options.standardFigures = standard;
+    try {
+        DocumentAnalysis analysed = analyzeDocument(path, options);
+        figures.kind = documentKindName(path);
+        figures.record = analysed.record;
+        figures.fileTooLarge = analysed.fileTooLarge;
+        figures.standard = std::move(analysed.standard);
+    } catch (const std::exception& error) {
+        figures.error = error.what();
+    }
+    return figures;
+}
+
+void writeWorkingFile(const std::string& path, std::string_view text)
+{
+    ReplacingFileWriter file(path);
+    file.write(text);
+    file.commit();
+}
+
+} // namespace vorlane

@@ -1,0 +1,90 @@
+#pragma once
+// One analysed document as a value, and the one call that makes it from a path.
+//
+// analyzeDocument() reads the document, extracts its text by its kind, counts the statistics
+// record and makes what the options ask for from the working text in memory: the word lists,
+// the sentence spans and hard words, the standard figures. It writes no file; a caller that
+// shows the working file to the user writes it from `text` (writeWorkingFile()).
+//
+// Safe to call from any number of threads at once: it keeps no state between calls.
+
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "document_figures.h"
+#include "readibility.h"
+#include "sentence_spans.h"
+#include "standard/standard_text.h"
+#include "word_frequency.h"
+
+namespace vorlane {
+
+struct DocumentAnalysisOptions {
+    // The sentence option: a line break ends a sentence.
+    bool lineBreaksAreSentences = true;
+    // The word counts and the two list texts (not for a file too large).
+    bool wordLists = false;
+    // The sentence spans, for a working text no longer than sentenceSpanTextLimit, and with
+    // them the counted words of at least hardWordSyllables syllables when that is above 0.
+    bool sentenceSpans = false;
+    std::uint64_t sentenceSpanTextLimit = UINT64_MAX;
+    int hardWordSyllables = 0;
+    // The standard figures, made on this many threads.
+    bool standardFigures = false;
+    unsigned standardThreads = 1;
+    // How much of the working text the value keeps: its first keptTextLimit bytes (0: none).
+    std::size_t keptTextLimit = 0;
+};
+
+struct DocumentAnalysis {
+    // The path as the caller named the document, and whether it named a regular file.
+    std::string path;
+    bool fileFound = false;
+    // Its extension, lower-cased, dot included; "" when it has none.
+    std::string extension;
+    // The statistics record; counts 0 and "(unknown)" for a document without text.
+    TReadibility record;
+    // More than MaxWordListChars characters of text: the word lists are not built.
+    bool fileTooLarge = false;
+    // The document gave a working text (a missing file and a document without lines give none).
+    bool hasText = false;
+    // The working text as the working file holds it, each line followed by CR LF: its first
+    // keptTextLimit bytes.
+    std::string text;
+
+    // The words occurring at least twice, and their lines by word and by count, when asked for.
+    WordCountList wordCounts;
+    std::string wordsAtoZ;
+    std::string wordsByFrequency;
+
+    // The sentence spans of the working text and its hard words, when asked for.
+    SentenceSpanList sentenceSpans;
+    std::vector<CountedWord> hardWords;
+
+    // The standard figures, when asked for (zero counts for a document without text).
+    std::optional<StandardFigures> standard;
+
+    // Above this many characters of extracted text the word lists are not built.
+    static constexpr std::size_t MaxWordListChars = vorlane::MaxWordListChars;
+};
+
+// Analyses the document at `path`. A path that names no regular file gives the value of a
+// document without text. Throws FileError (and the readers' DocumentFormatError) with the
+// messages the readers give when the document cannot be read.
+DocumentAnalysis analyzeDocument(const std::string& path, const DocumentAnalysisOptions& options = {});
+
+// The figures of the document at `path` as the folder overview and vorlane-scan --csv list
+// them, the standard figures with them when `standard` is set. Failures are caught into
+// `error` ("No such file: <path>" for a path that names no regular file); only running out of
+// memory and similar failures of the process itself pass on.
+DocumentFigures analyzeDocumentFigures(const std::string& path, bool lineBreaksAreSentences, bool standard);
+
+// Writes `text` to `path` as the working file: through a temporary file renamed into place,
+// readable by the user alone. Throws FileError when it cannot.
+void writeWorkingFile(const std::string& path, std::string_view text);
+
+} // namespace vorlane

@@ -1,0 +1,197 @@
+#include "analysis/document_analysis.h"
+
+#include <exception>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "analysis/analysis.h"
+#include "analysis/occurrence_finder.h"
+#include "analysis/working_folder.h"
+#include "tests/support/scratch_folder.h"
+
+namespace vorlane {
+namespace {
+
+using testing::ScratchFolder;
+
+std::string largeProse()
+{
+    std::string text;
+    while (text.size() <= MaxWordListChars)
+        text += "The lamp was lit at dusk, and the ships passed in the night!\n";
+    return text;
+}
+
+// Each kind of document gives its parts: the extension, the text as the working file holds it
+// (each line followed by CR LF), the word lists and the flags.
+TEST(DocumentAnalysisValue, ThePartsOfTheValueForEachKindOfDocument)
+{
+    ScratchFolder docs;
+    const std::string tail = "          "; // the blanks the analysis puts after a text's end
+    const struct Case {
+        const char* name;
+        std::string content;
+        std::string extension;
+        bool hasText;
+        std::string text; // "" for none; "*" when not checked
+        bool fileTooLarge;
+        std::string wordsAtoZ;
+    } cases[] = {
+        {"plain.TXT", "the cat and the dog\rsaw the cat.\nEnd", ".txt", true,
+         "the cat and the dog\r\nsaw the cat.\r\nEnd\r\n" + tail + "\r\n", false, "cat - 2\r\nthe - 2\r\n"},
+        {"page.html", "<html><body><p>The cat saw the cat.</p></body></html>", ".html", true, "*", false, "cat - 2\r\n"},
+        {"notes.rtf", "{\\rtf1\\ansi The cat\\par saw the cat.}", ".rtf", true, "*", false, "cat - 2\r\n"},
+        {"empty.txt", "", ".txt", false, "", false, ""},
+        {"empty.htm", "", ".htm", false, "", false, ""},
+        {"large.txt", largeProse(), ".txt", true, "*", true, ""},
+    };
+    for (const Case& c : cases) {
+        DocumentAnalysisOptions options;
+        options.wordLists = true;
+        options.keptTextLimit = SIZE_MAX;
+        const std::string path = docs.write(c.name, c.content);
+        const DocumentAnalysis analysed = analyzeDocument(path, options);
+        EXPECT_EQ(path, analysed.path) << c.name;
+        EXPECT_EQ(c.extension, analysed.extension) << c.name;
+        EXPECT_EQ(c.hasText, analysed.hasText) << c.name;
+        if (c.text != "*") {
+            EXPECT_EQ(c.text, analysed.text) << c.name;
+        }
+        if (c.hasText) {
+            EXPECT_TRUE(analysed.text.ends_with("\r\n")) << c.name;
+        }
+        EXPECT_EQ(c.fileTooLarge, analysed.fileTooLarge) << c.name;
+        EXPECT_EQ(c.wordsAtoZ, analysed.wordsAtoZ) << c.name;
+        EXPECT_EQ(c.wordsAtoZ.empty(), analysed.wordCounts.empty()) << c.name;
+        if (!c.hasText) {
+            EXPECT_EQ(0, analysed.record.Words) << c.name;
+            EXPECT_EQ("(unknown)", analysed.record.ReadabilityLabel) << c.name;
+        }
+    }
+}
+
+// What the value keeps of the text is what was asked for, and parts not asked for stay empty;
+// the figures do not depend on it.
+TEST(DocumentAnalysisValue, KeepsTheTextOnlyAsFarAsAsked)
+{
+    ScratchFolder docs;
+    const std::string path = docs.write("story.txt", "The keeper climbed the stairs.\nThe keeper lit the lamp.\n");
+
+    const DocumentAnalysis figuresOnly = analyzeDocument(path);
+    EXPECT_TRUE(figuresOnly.hasText);
+    EXPECT_EQ("", figuresOnly.text);
+    EXPECT_TRUE(figuresOnly.wordCounts.empty());
+    EXPECT_TRUE(figuresOnly.sentenceSpans.empty());
+    EXPECT_FALSE(figuresOnly.standard);
+
+    DocumentAnalysisOptions options;
+    options.wordLists = true;
+    options.standardFigures = true;
+    options.sentenceSpans = true;
+    options.keptTextLimit = 12;
+    const DocumentAnalysis cut = analyzeDocument(path, options);
+    EXPECT_EQ("The keeper c", cut.text);
+    // The lists and the standard figures are made on the whole text before it is cut.
+    EXPECT_EQ("keeper - 2\r\nthe - 2\r\n", cut.wordsAtoZ);
+    ASSERT_TRUE(cut.standard);
+    EXPECT_EQ(10, cut.standard->counts.words);
+    EXPECT_EQ(2u, cut.sentenceSpans.size());
+    EXPECT_EQ(figuresOnly.record.Words, cut.record.Words);
+    EXPECT_EQ(figuresOnly.record.Sentences, cut.record.Sentences);
+
+    // A large document kept only in part: no lists, the figures of the whole.
+    DocumentAnalysisOptions listsOnly;
+    listsOnly.wordLists = true;
+    listsOnly.keptTextLimit = 100;
+    const std::string large = docs.write("large.txt", largeProse());
+    const DocumentAnalysis partly = analyzeDocument(large, listsOnly);
+    EXPECT_TRUE(partly.fileTooLarge);
+    EXPECT_TRUE(partly.wordCounts.empty());
+    EXPECT_EQ(100u, partly.text.size());
+    EXPECT_EQ(analyzeDocument(large).record.Words, partly.record.Words);
+    EXPECT_GT(partly.record.Words, 300000);
+}
+
+// A missing path gives the value of a document without text; an unreadable document throws
+// the error the window's analysis throws, word for word; no call writes a file.
+TEST(DocumentAnalysisValue, MissingAndUnreadableDocumentsAndNoFileWritten)
+{
+    ScratchFolder docs;
+    const DocumentAnalysis missing = analyzeDocument(docs.path() + "gone.txt");
+    EXPECT_FALSE(missing.hasText);
+    EXPECT_EQ(0, missing.record.Words);
+    EXPECT_EQ("(unknown)", missing.record.ReadabilityLabel);
+
+    for (const char* name : {"broken.docx", "broken.epub", "broken.odt"}) {
+        const std::string path = docs.write(name, "PK not really an archive");
+        std::string expected;
+        try {
+            WorkingFolder work;
+            Analysis window(work.path());
+            window.AnalyzeDocument(path);
+        } catch (const std::exception& error) {
+            expected = error.what();
+        }
+        ASSERT_NE("", expected) << name;
+        try {
+            analyzeDocument(path);
+            ADD_FAILURE() << name << " did not throw";
+        } catch (const std::exception& error) {
+            EXPECT_EQ(expected, error.what()) << name;
+        }
+    }
+
+    // Nothing beside the documents: the analysis keeps its text in memory.
+    analyzeDocument(docs.write("story.txt", "The cat sat. The cat ran.\n"), {.wordLists = true});
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(docs.path()))
+        names.push_back(entry.path().filename().string());
+    EXPECT_EQ(4u, names.size());
+}
+
+TEST(DocumentAnalysisValue, WorkingFileWrittenFromTheValueIsPrivate)
+{
+    ScratchFolder folder;
+    const std::string path = folder.path() + "rawdoc.txt";
+    writeWorkingFile(path, "old\r\n");
+    writeWorkingFile(path, "The text\r\n");
+    EXPECT_EQ("The text\r\n", folder.read("rawdoc.txt"));
+    EXPECT_EQ(std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+              std::filesystem::status(path).permissions());
+}
+
+// The finder set up for a word chosen from the lists: small letters, as many lines as the A to
+// Z list counts, and the lines of a text with CR, LF and CR LF breaks.
+TEST(OccurrenceSearchTest, ChosenWordAgainstTheListsAndTheText)
+{
+    // "cat" opening line 3 is found but not counted in the lists, which count only words
+    // after a space.
+    const std::string text = "The cat sat.\rA dog\ncat food\r\nconcat\r\nno\r\nthe CAT.\r\n";
+    const WordCountList counts = countRepeatedWords(text);
+    const struct {
+        const char* chosen;
+        const char* word;
+        int limit;
+        int count;
+        const char* found;
+    } cases[] = {
+        {"CAT", "cat", 2, 3, "Line 1:\r\ncat sat.\r\n\r\nLine 3:\r\ncat food\r\n\r\n"},
+        {"the", "the", 0, 2, ""},   // never after a space: not in the lists
+        {"dog", "dog", 0, 1, ""},   // once only: not in the lists
+        {"absent", "absent", 0, 0, ""},
+    };
+    for (const auto& c : cases) {
+        const OccurrenceSearch search = occurrenceSearchFor(c.chosen, counts);
+        EXPECT_EQ(c.word, search.word) << c.chosen;
+        EXPECT_EQ(c.limit, search.limit) << c.chosen;
+        const Occurrences found = findOccurrences(text, search.word, search.limit);
+        EXPECT_EQ(c.count, found.count) << c.chosen;
+        EXPECT_EQ(c.found, found.text) << c.chosen;
+    }
+}
+
+} // namespace
+} // namespace vorlane
