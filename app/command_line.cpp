@@ -1,8 +1,39 @@
 #include "command_line.h"
 
+#include "analysis/document_kinds.h"
+
 namespace vorlane::app {
 
 namespace {
+
+// The extensions read as documents, in the program's order: ".htm, .html, .rtf, ...".
+QString documentExtensionList()
+{
+    QStringList extensions;
+    for (const std::string_view extension : documentExtensions())
+        extensions.append(QString::fromLatin1(extension.data(), static_cast<qsizetype>(extension.size())));
+    return extensions.join(QLatin1String(", "));
+}
+
+// `text` broken at its spaces into lines of at most `width` characters (a longer word keeps a
+// line of its own).
+QString wrapped(const QString& text, qsizetype width)
+{
+    QString result;
+    qsizetype lineLength = 0;
+    for (const QString& word : text.split(QLatin1Char(' '))) {
+        if (lineLength > 0 && lineLength + 1 + word.size() > width) {
+            result += QLatin1Char('\n');
+            lineLength = 0;
+        } else if (lineLength > 0) {
+            result += QLatin1Char(' ');
+            ++lineLength;
+        }
+        result += word;
+        lineLength += word.size();
+    }
+    return result;
+}
 
 bool needsQuotes(const QString& argument)
 {
@@ -41,15 +72,17 @@ CommandLine parseCommandLine(const QStringList& arguments)
 
 QString usageText()
 {
-    return QStringLiteral("Usage: vorlane [FILE]\n"
-                          "Shows the statistics, readability and word lists of a document (.htm, .html,\n"
-                          ".rtf, .txt, .docx, .odt, .epub, .md, .markdown). With FILE, its folder is shown\n"
-                          "and FILE is analysed; when Vorlane\n"
-                          "already runs, that window opens FILE and comes to the front. Of several files,\n"
-                          "the first is opened.\n"
-                          "\n"
-                          "  --help     show this text\n"
-                          "  --version  show the version\n");
+    return QStringLiteral("Usage: vorlane [FILE]\n")
+        + wrapped(QStringLiteral("Shows the statistics, readability and word lists of a document (")
+                      + documentExtensionList() + QStringLiteral("). With FILE, its folder is shown"),
+                  80)
+        + QStringLiteral("\n"
+                         "and FILE is analysed; when Vorlane\n"
+                         "already runs, that window opens FILE and comes to the front. Of several files,\n"
+                         "the first is opened.\n"
+                         "\n"
+                         "  --help     show this text\n"
+                         "  --version  show the version\n");
 }
 
 QByteArray commandLineText(const QStringList& arguments)

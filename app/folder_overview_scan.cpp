@@ -1,68 +1,77 @@
 #include "folder_overview_scan.h"
 
 #include <QCoreApplication>
+#include <QObject>
 #include <QPointer>
-#include <QRunnable>
-#include <QThreadPool>
 
 #include <algorithm>
-#include <atomic>
-#include <exception>
 #include <mutex>
-#include <optional>
 
 #include "analysis/document_analysis.h"
 #include "background_priority.h"
+#include "jobs/job_run.h"
 
 namespace vorlane::app {
 
-// Shared by the window and the workers; the last of them to let go frees it.
+// Shared by the window and the keeper of scans; the last of them to let go frees it.
 struct FolderOverviewScan::Job {
     std::vector<std::string> paths;
     bool lineBreaksAreSentences = true;
-    std::atomic<std::size_t> next{0};
-    std::atomic<bool> cancelled{false};
     std::mutex mutex;
+    bool cancelled = false;
     std::vector<DocumentFigures> finished;
+    std::unique_ptr<jobs::JobRun> run; // last: its workers end before the rest goes
 };
 
 namespace {
 
+// Scans the window has let go of or is running, kept until their workers end and waited for
+// at the application's end. Closing the window never waits for a document still being read;
+// the program waits for it only at exit.
+class ScanKeeper : public QObject {
+public:
+    using QObject::QObject;
 
-// The index of the next document to analyse; none when all are taken or the job is cancelled.
-std::optional<std::size_t> takeNext(FolderOverviewScan::Job& job)
-{
-    if (job.cancelled)
-        return std::nullopt;
-    const std::size_t index = job.next.fetch_add(1);
-    if (index >= job.paths.size())
-        return std::nullopt;
-    return index;
-}
-
-// The pool of the scans' workers, which lives as long as the application and waits for them at
-// its end. Not Qt's global pool: Qt's painting hands image conversions to that one and waits for
-// them, so workers that held it for a whole folder froze the window until the folder was done.
-QThreadPool* scanPool()
-{
-    static QPointer<QThreadPool> pool;
-    if (pool == nullptr) {
-        pool = new QThreadPool(QCoreApplication::instance());
-        pool->setObjectName(QStringLiteral("FolderOverviewScanPool"));
+    ~ScanKeeper() override
+    {
+        for (const auto& job : m_jobs)
+            job->run->cancel();
+        m_jobs.clear(); // each run waits for its workers as it goes
     }
-    return pool;
+
+    void keep(std::shared_ptr<FolderOverviewScan::Job> job)
+    {
+        std::erase_if(m_jobs, [](const auto& kept) { return kept->run->finished(); });
+        m_jobs.push_back(std::move(job));
+    }
+
+private:
+    std::vector<std::shared_ptr<FolderOverviewScan::Job>> m_jobs;
+};
+
+// The application's keeper of scans; none without an application, when each scan's last owner
+// waits for its workers.
+ScanKeeper* scanKeeper()
+{
+    static QPointer<ScanKeeper> keeper;
+    if (keeper == nullptr && QCoreApplication::instance() != nullptr) {
+        keeper = new ScanKeeper(QCoreApplication::instance());
+        keeper->setObjectName(QStringLiteral("FolderOverviewScanKeeper"));
+    }
+    return keeper;
 }
 
-void work(FolderOverviewScan::Job& job)
+// A worker's task: each worker runs below the window; a document's analysis writes no file.
+jobs::JobTask makeWorkerTask(FolderOverviewScan::Job& job)
 {
     runBelowTheWindow();
 
-    for (std::optional<std::size_t> index = takeNext(job); index; index = takeNext(job)) {
-        DocumentFigures figures = analyzeDocumentFigures(job.paths[*index], job.lineBreaksAreSentences, true);
+    return [&job](std::size_t index) {
+        DocumentFigures figures = analyzeDocumentFigures(job.paths[index], job.lineBreaksAreSentences, true);
         const std::lock_guard lock(job.mutex);
         if (!job.cancelled)
             job.finished.push_back(std::move(figures));
-    }
+    };
 }
 
 } // namespace
@@ -78,21 +87,25 @@ void FolderOverviewScan::start(std::vector<std::string> paths, bool lineBreaksAr
     m_job = std::make_shared<Job>(); // what the cancelled job finished goes with it
     m_job->paths = std::move(paths);
     m_job->lineBreaksAreSentences = lineBreaksAreSentences;
-    const std::size_t workers = std::min<std::size_t>(static_cast<std::size_t>(std::max(threads, 1)), m_job->paths.size());
-    // Closing the window never waits for a document still being read; the program waits for it
-    // only at exit.
-    QThreadPool* pool = scanPool();
-    pool->setMaxThreadCount(std::max(pool->maxThreadCount(), static_cast<int>(workers)));
-    for (std::size_t i = 0; i < workers; ++i)
-        pool->start(QRunnable::create([job = m_job] { work(*job); }));
+    if (m_job->paths.empty())
+        return;
+    Job& job = *m_job;
+    job.run = std::make_unique<jobs::JobRun>(job.paths.size(), static_cast<unsigned>(std::max(threads, 1)),
+                                             [&job] { return makeWorkerTask(job); });
+    if (ScanKeeper* keeper = scanKeeper())
+        keeper->keep(m_job);
 }
 
 void FolderOverviewScan::cancel()
 {
     if (!m_job)
         return;
-    const std::lock_guard lock(m_job->mutex);
-    m_job->cancelled = true;
+    {
+        const std::lock_guard lock(m_job->mutex);
+        m_job->cancelled = true;
+    }
+    if (m_job->run)
+        m_job->run->cancel();
 }
 
 std::vector<DocumentFigures> FolderOverviewScan::takeFinished()
@@ -107,7 +120,7 @@ std::vector<DocumentFigures> FolderOverviewScan::takeFinished()
 
 std::size_t FolderOverviewScan::startedCount() const
 {
-    return m_job ? std::min(m_job->next.load(), m_job->paths.size()) : 0;
+    return m_job && m_job->run ? m_job->run->startedCount() : 0;
 }
 
 } // namespace vorlane::app

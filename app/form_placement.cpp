@@ -267,13 +267,4 @@ QRect storedFrameOf(const QWidget* window)
     return {window->frameGeometry().topLeft(), client + frameExtra(window)};
 }
 
-void SaveFormPlacement(const QWidget* window, const std::string& fileName, const std::string& prefix)
-{
-    if (prefix.empty() || !settingsFileExists(fileName))
-        return;
-    SettingsLines lines = readSettingsFile(fileName);
-    replacePlacement(lines, prefix, storedFrameOf(window));
-    writeSettingsFile(fileName, lines);
-}
-
 } // namespace vorlane::app

@@ -73,8 +73,4 @@ void LoadFormPlacement(QWidget* window, const std::string& fileName, const std::
 // The window's frame as it is stored: its position, and its size with the frame, unscaled.
 QRect storedFrameOf(const QWidget* window);
 
-// Stores the window's placement (unscaled size) in the file, keeping its other lines; does
-// nothing when the file does not exist or the prefix is empty. Throws FileError.
-void SaveFormPlacement(const QWidget* window, const std::string& fileName, const std::string& prefix);
-
 } // namespace vorlane::app

@@ -205,9 +205,4 @@ SettingsLoad LoadSettings(const std::string& settingsDir, const std::string& def
     return result;
 }
 
-void SaveSettings(const std::string& appDir, const Settings& settings)
-{
-    writeSettingsFile(settingsFilePath(appDir), optionLines(settings));
-}
-
 } // namespace vorlane::app

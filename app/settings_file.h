@@ -94,7 +94,4 @@ SettingsLoad LoadSettings(const std::string& appDir, Settings& settings);
 // folder listed while the file names none (an installed copy lists the home folder).
 SettingsLoad LoadSettings(const std::string& settingsDir, const std::string& defaultOpenDir, Settings& settings);
 
-// Exit: replaces the whole file with the six option lines. Throws FileError.
-void SaveSettings(const std::string& appDir, const Settings& settings);
-
 } // namespace vorlane::app

@@ -7,8 +7,9 @@
 #include <mutex>
 #include <optional>
 #include <streambuf>
-#include <thread>
 #include <vector>
+
+#include "jobs/job_run.h"
 
 namespace vorlane::cli {
 
@@ -95,44 +96,41 @@ private:
     std::unique_ptr<char[]> m_buffer;
 };
 
+// The ordering over a run of workers: each item's output held until its turn, written and
+// delivered in index order on the calling thread.
 class OrderedRun {
 public:
-    OrderedRun(std::size_t count, std::size_t threads)
-        : m_finished(count), m_window(std::max<std::size_t>(threads * AheadPerThread, 1))
-    {
-    }
+    explicit OrderedRun(std::size_t count) : m_finished(count) {}
 
-    void work(const std::function<JobTask()>& makeTask, std::ostream& out)
+    // One thread's task wrapped so that the item's output goes through ItemOutput and a failure
+    // wakes the delivery; the exception goes on to the run of workers, which stops.
+    jobs::JobTask wrap(const std::function<JobTask()>& makeTask, std::ostream& out)
     {
         try {
-            const JobTask task = makeTask();
-            for (std::optional<std::size_t> index = take(); index; index = take()) {
-                ItemOutput itemOutput(out, this, *index);
-                std::ostream itemStream(&itemOutput);
-                Finished finished;
-                finished.output = task(*index, itemStream);
-                finished.held = itemOutput.finish();
-                const std::lock_guard lock(m_mutex);
-                m_finished[*index] = std::move(finished);
-                m_changed.notify_all();
-            }
+            return [this, &out, task = makeTask()](std::size_t index) {
+                try {
+                    runItem(task, index, out);
+                } catch (...) {
+                    fail();
+                    throw;
+                }
+            };
         } catch (...) {
-            const std::lock_guard lock(m_mutex);
-            if (!m_failure)
-                m_failure = std::current_exception();
-            m_changed.notify_all();
+            fail();
+            throw;
         }
     }
 
-    // Writes and delivers in order until every item is delivered or a thread failed.
-    void deliverAll(std::ostream& out, const std::function<void(JobOutput&&)>& deliver)
+    // Writes and delivers in order until every item is delivered or a thread failed; tells
+    // `workers` of each delivered item, so that they run only a few items ahead of it.
+    void deliverAll(std::ostream& out, const std::function<void(JobOutput&&)>& deliver, jobs::JobRun& workers)
     {
         for (std::size_t index = 0; index < m_finished.size(); ++index) {
             Finished finished;
             {
                 std::unique_lock lock(m_mutex);
-                m_changed.wait(lock, [&] { return m_finished[index].has_value() || m_failure; });
-                if (m_failure)
+                m_changed.wait(lock, [&] { return m_finished[index].has_value() || m_failed; });
+                if (m_failed)
                     return;
                 finished = std::move(*m_finished[index]);
                 m_finished[index].reset();
@@ -147,6 +145,7 @@ public:
                 m_written = index + 1;
                 m_changed.notify_all();
             }
+            workers.consumedUpTo(index + 1);
         }
     }
 
@@ -157,7 +156,7 @@ public:
     {
         std::unique_lock lock(m_mutex);
         if (heldBytes > HoldLimit)
-            m_changed.wait(lock, [&] { return m_written == index || m_stopped || m_failure; });
+            m_changed.wait(lock, [&] { return m_written == index || m_stopped || m_failed; });
         return m_written == index;
     }
 
@@ -168,33 +167,40 @@ public:
         m_changed.notify_all();
     }
 
-    std::exception_ptr failure() const { return m_failure; }
-
 private:
     struct Finished {
         std::string held; // output not yet written
         JobOutput output;
     };
 
-    // The next item to work on, once it is within the window; none when all are taken.
-    std::optional<std::size_t> take()
+    void runItem(const JobTask& task, std::size_t index, std::ostream& out);
+
+    void fail()
     {
-        std::unique_lock lock(m_mutex);
-        m_changed.wait(lock, [&] { return m_stopped || m_failure || m_next < m_written + m_window; });
-        if (m_stopped || m_failure || m_next == m_finished.size())
-            return std::nullopt;
-        return m_next++;
+        const std::lock_guard lock(m_mutex);
+        m_failed = true;
+        m_changed.notify_all();
     }
 
     std::mutex m_mutex;
     std::condition_variable m_changed;
     std::vector<std::optional<Finished>> m_finished;
-    std::size_t m_window;
-    std::size_t m_next = 0;
     std::size_t m_written = 0; // items whose output is all written
     bool m_stopped = false;
-    std::exception_ptr m_failure;
+    bool m_failed = false;
 };
+
+void OrderedRun::runItem(const JobTask& task, std::size_t index, std::ostream& out)
+{
+    ItemOutput itemOutput(out, this, index);
+    std::ostream itemStream(&itemOutput);
+    Finished finished;
+    finished.output = task(index, itemStream);
+    finished.held = itemOutput.finish();
+    const std::lock_guard lock(m_mutex);
+    m_finished[index] = std::move(finished);
+    m_changed.notify_all();
+}
 
 void ItemOutput::pass(const char* data, std::size_t size)
 {
@@ -229,24 +235,28 @@ void runOrderedJobs(std::size_t count, unsigned jobs, const std::function<JobTas
         return;
     }
 
-    OrderedRun run(count, threads);
-    std::vector<std::thread> workers;
-    workers.reserve(threads);
+    OrderedRun run(count);
+    jobs::JobRun workers(
+        count, static_cast<unsigned>(threads), [&] { return run.wrap(makeTask, out); },
+        threads * AheadPerThread);
     std::exception_ptr deliveryFailure;
     try {
-        for (std::size_t i = 0; i < threads; ++i)
-            workers.emplace_back([&] { run.work(makeTask, out); });
-        run.deliverAll(out, deliver);
+        run.deliverAll(out, deliver, workers);
     } catch (...) {
         deliveryFailure = std::current_exception();
     }
     run.stop();
-    for (std::thread& worker : workers)
-        worker.join();
+    workers.cancel();
+    std::exception_ptr workerFailure;
+    try {
+        workers.wait();
+    } catch (...) {
+        workerFailure = std::current_exception();
+    }
     if (deliveryFailure)
         std::rethrow_exception(deliveryFailure);
-    if (run.failure())
-        std::rethrow_exception(run.failure());
+    if (workerFailure)
+        std::rethrow_exception(workerFailure);
 }
 
 } // namespace vorlane::cli

@@ -28,6 +28,6 @@ struct ScanOptions {
 // The options, or nullopt with `error` set when the command line is not valid.
 std::optional<ScanOptions> parseScanOptions(const std::vector<std::string>& args, std::string& error);
 
-extern const char* const UsageText;
+extern const std::string UsageText;
 
 } // namespace vorlane::cli

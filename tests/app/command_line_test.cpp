@@ -1,5 +1,7 @@
 #include "app/command_line.h"
 
+#include "analysis/document_kinds.h"
+
 #include <gtest/gtest.h>
 
 namespace vorlane::app {
@@ -67,6 +69,21 @@ TEST(CommandLine, TheFirstFileOfAHandedOverText)
     // Text from outside: an unclosed quote or stray bytes give a name, never a crash.
     EXPECT_EQ(QStringLiteral("/d/open"), firstFileOfCommandLineText("vorlane \"/d/open"));
     EXPECT_EQ(QString(QChar::ReplacementCharacter), firstFileOfCommandLineText("vorlane \xff"));
+}
+
+// The help names every kind of document read, in the program's order, and keeps to 80 columns.
+TEST(CommandLine, HelpListsEveryDocumentExtension)
+{
+    const QString help = usageText();
+    QStringList extensions;
+    for (const std::string_view extension : documentExtensions())
+        extensions.append(QString::fromLatin1(extension.data(), static_cast<qsizetype>(extension.size())));
+    QString flowing = help;
+    flowing.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    EXPECT_TRUE(flowing.contains(QLatin1Char('(') + extensions.join(QLatin1String(", ")) + QLatin1String(").")))
+        << help.toStdString();
+    for (const QString& line : help.split(QLatin1Char('\n')))
+        EXPECT_LE(line.size(), 80) << line.toStdString();
 }
 
 } // namespace

@@ -25,7 +25,8 @@
 #include "app/hot_label.h"
 #include "app/main_window.h"
 #include "app/message_box.h"
-#include "tests/app/main_window_controls.h"
+#include "tests/support/main_window_controls.h"
+#include "tests/support/main_window_fixture.h"
 #include "tests/app/modal_dialogs.h"
 #include "tests/support/scratch_folder.h"
 
@@ -44,18 +45,14 @@ std::string wordsText(int words)
     return text;
 }
 
-class FolderOverviewTest : public ::testing::Test {
+class FolderOverviewTest : public vorlane::testing::MainWindowFixture {
 protected:
     void SetUp() override
     {
-        MessageBox::setTestMode(true);
-        MessageBox::clearRecordedMessages();
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        std::filesystem::create_directory(app.path() + "docs");
+        MainWindowFixture::SetUp();
+        useUsEnglishNumbers();
     }
-    void TearDown() override { QLocale::setDefault(QLocale::c()); }
 
-    std::string docs() const { return app.path() + "docs/"; }
     QString docsFolder() const { return QString::fromStdString(docs()); }
 
     // The shown texts of one column, top to bottom.
@@ -72,8 +69,6 @@ protected:
     {
         ASSERT_TRUE(QTest::qWaitFor([&] { return !overview.isRunning(); }, 20000));
     }
-
-    ScratchFolder app;
 };
 
 TEST_F(FolderOverviewTest, FiguresSortAsNumbersAndAnUnreadableDocumentShowsItsError)
@@ -258,12 +253,10 @@ TEST_F(FolderOverviewTest, BothListsShowTheSameDocumentsAndNeverTheProgramsOwnFi
     std::filesystem::create_symlink(docs() + "story.txt", docs() + "linked.txt");
     std::filesystem::create_symlink(docs() + "gone.txt", docs() + "dangling.txt");
     app.write("docs/Vorlane.ini", "OpenDir=" + docs() + "\r\n");
-    TForm1 window(docsFolder());
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    vorlane::testing::clickListedFile(window, QStringLiteral("story.txt"));
+    const auto window = vorlane::testing::openMainWindow(docs());
+    vorlane::testing::clickListedFile(*window, QStringLiteral("story.txt"));
     ASSERT_TRUE(std::filesystem::exists(docs() + "rawdoc.txt"));
-    auto* files = window.findChild<TFileListBox*>(QStringLiteral("lbFiles"));
+    auto* files = window->findChild<TFileListBox*>(QStringLiteral("lbFiles"));
     files->setMask(QStringLiteral("*.txt;*.htm;*.ini")); // lists again, with a mask that matches the settings too
 
     QStringList listed;
@@ -278,25 +271,23 @@ TEST_F(FolderOverviewTest, BothListsShowTheSameDocumentsAndNeverTheProgramsOwnFi
     QStringList shown = column(overview, FolderOverviewModel::FileColumn);
     shown.sort(Qt::CaseInsensitive);
     EXPECT_EQ(listed, shown);
-    window.close();
+    window->close();
 }
 
 TEST_F(FolderOverviewTest, OpenedFromTheMainWindowItHandsADoubleClickedDocumentOverAndKeepsItsSize)
 {
     app.write("docs/first.txt", wordsText(10));
     app.write("docs/story.txt", wordsText(40));
-    app.write("Vorlane.ini", "OpenDir=" + docs() + "\r\n");
+    rememberFolder(docs());
     {
-        TForm1 window(QString::fromStdString(app.path()));
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        auto* link = window.findChild<THotLabel*>(QStringLiteral("hbFolderOverview"));
+        const auto window = vorlane::testing::openMainWindow(app.path());
+        auto* link = window->findChild<THotLabel*>(QStringLiteral("hbFolderOverview"));
         ASSERT_NE(nullptr, link);
         EXPECT_EQ(QStringLiteral("Folder overview"), link->text());
         EXPECT_EQ(256, link->y());
         EXPECT_LE(std::abs(link->geometry().center().x() - QRect(342, 256, 86, 14).center().x()), 1);
         QTest::mouseClick(link, Qt::LeftButton);
-        auto* overview = window.findChild<TFolderOverview*>();
+        auto* overview = window->findChild<TFolderOverview*>();
         ASSERT_NE(nullptr, overview);
         EXPECT_EQ(docsFolder(), overview->folder());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(overview));
@@ -309,25 +300,25 @@ TEST_F(FolderOverviewTest, OpenedFromTheMainWindowItHandsADoubleClickedDocumentO
         const auto doubleClick = [&] {
             QTest::mouseClick(overview->lvDocuments->viewport(), Qt::LeftButton, {}, storyPoint);
             QTest::mouseDClick(overview->lvDocuments->viewport(), Qt::LeftButton, {}, storyPoint);
-            vorlane::testing::waitForAnalysis(window);
+            vorlane::testing::waitForAnalysis(*window);
         };
         doubleClick();
-        EXPECT_EQ(docs() + "story.txt", window.analysis().CurrentFile);
+        EXPECT_EQ(docs() + "story.txt", window->analysis().CurrentFile);
         const QString words = overview->lvDocuments->model()->index(1, FolderOverviewModel::WordsColumn).data().toString();
         EXPECT_EQ(QStringLiteral("42"), words);
-        EXPECT_EQ(42, window.analysis().Readibility.Words);
-        EXPECT_TRUE(window.findChild<QLabel*>(QStringLiteral("lblStats"))->text().contains(QStringLiteral("Words: 42")));
-        EXPECT_EQ(QString::fromStdString(docs() + "story.txt"), window.findChild<TFileListBox*>(QStringLiteral("lbFiles"))->FileName());
+        EXPECT_EQ(42, window->analysis().Readibility.Words);
+        EXPECT_TRUE(window->findChild<QLabel*>(QStringLiteral("lblStats"))->text().contains(QStringLiteral("Words: 42")));
+        EXPECT_EQ(QString::fromStdString(docs() + "story.txt"), window->findChild<TFileListBox*>(QStringLiteral("lbFiles"))->FileName());
 
         // Again on the same row: analysed again, as a click on the selected entry is.
-        window.analysis().Readibility.Words = 0;
+        window->analysis().Readibility.Words = 0;
         doubleClick();
-        EXPECT_EQ(42, window.analysis().Readibility.Words);
+        EXPECT_EQ(42, window->analysis().Readibility.Words);
 
         overview->resize(640, 330);
         QTest::keyClick(overview->lvDocuments, Qt::Key_Escape);
         EXPECT_FALSE(overview->isVisible());
-        window.close();
+        window->close();
     }
     EXPECT_NE(std::string::npos, app.read("Vorlane.ini").find("FolderOverviewHeight=330\r\nFolderOverviewWidth=640\r\n"));
     {

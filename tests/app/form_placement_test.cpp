@@ -94,21 +94,22 @@ TEST(FormPlacement, TheStoredSizeDoesNotGrowFromStartToStart)
         DesignedWindow designed;
         applyFormPlacement(&designed.window, readSettingsFile(file), "Form", 1024, OneScreen);
         EXPECT_EQ(QSize(612, 380), designed.window.size());
-        SaveFormPlacement(&designed.window, file, "Form");
+        // As the program's exit stores it.
+        SettingsLines lines = readSettingsFile(file);
+        replacePlacement(lines, "Form", storedFrameOf(&designed.window));
+        writeSettingsFile(file, lines);
         EXPECT_EQ("FormHeight=297\r\nFormLeft=30\r\nFormTop=40\r\nFormWidth=478\r\nOpenDir=/x/\r\n",
                   app.read("Vorlane.ini"));
     }
 }
 
-TEST(FormPlacement, NothingHappensWithoutAFileOrAPrefix)
+TEST(FormPlacement, NothingIsLoadedWithoutAFileOrAPrefix)
 {
     ScratchFolder app;
     DesignedWindow designed;
-    SaveFormPlacement(&designed.window, app.path() + "Vorlane.ini", "Form");
+    LoadFormPlacement(&designed.window, app.path() + "Vorlane.ini", "Form");
+    EXPECT_EQ(QPoint(208, 165), designed.window.pos());
     EXPECT_FALSE(app.exists("Vorlane.ini"));
-    app.write("Vorlane.ini", "OpenDir=/x/\r\n");
-    SaveFormPlacement(&designed.window, app.path() + "Vorlane.ini", "");
-    EXPECT_EQ("OpenDir=/x/\r\n", app.read("Vorlane.ini"));
     app.write("Vorlane.ini", "FormLeft=1\r\n");
     LoadFormPlacement(&designed.window, app.path() + "Vorlane.ini", "");
     EXPECT_EQ(QPoint(208, 165), designed.window.pos());

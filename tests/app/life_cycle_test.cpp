@@ -24,7 +24,8 @@
 #include "app/termination_signals.h"
 #include "print/qt_print_canvas.h"
 #include "print/report_printer.h"
-#include "tests/app/main_window_controls.h"
+#include "tests/support/main_window_fixture.h"
+#include "tests/support/main_window_controls.h"
 #include "tests/support/ordinary_user_file_access.h"
 #include "tests/support/scratch_folder.h"
 
@@ -65,13 +66,11 @@ struct PrintRun {
     }
 };
 
-class LifeCycle : public ::testing::Test {
+class LifeCycle : public vorlane::testing::MainWindowFixture {
 protected:
     void SetUp() override
     {
-        MessageBox::setTestMode(true);
-        MessageBox::clearRecordedMessages();
-        fs::create_directory(docs());
+        MainWindowFixture::SetUp();
         app.write("docs/long.txt", longStory());
         app.write("Vorlane.ini", "OpenDir=" + docs() + "\r\nPrintSize=11\r\n");
         PrintRun::outputFile = QString::fromStdString(app.path() + "report.pdf");
@@ -84,9 +83,8 @@ protected:
         setAskForPrinterHook(nullptr);
         print::QtPrintCanvas::setSpoolEventHook(nullptr);
         PrintRun::onPage3 = nullptr;
+        MainWindowFixture::TearDown();
     }
-
-    std::string docs() const { return app.path() + "docs/"; }
 
     // Opens the window, prints the long report, and runs the event loop until the program ends
     // (or 60 seconds pass). True when it ended of itself.
@@ -139,8 +137,6 @@ protected:
         EXPECT_NE(std::string::npos, settings.find("\r\nPrintSize=11\r\n")) << settings;
         EXPECT_TRUE(MessageBox::recorded().isEmpty()) << MessageBox::recordedMessages().join('\n').toStdString();
     }
-
-    ScratchFolder app;
 };
 
 TEST_F(LifeCycle, ClosingTheMainWindowDuringAPrintCancelsItAndEndsTheProgram)
@@ -175,11 +171,9 @@ TEST_F(LifeCycle, ASessionEndDuringAPrintCancelsItAndEndsTheProgram)
 TEST_F(LifeCycle, ASessionEndWithADialogOpenEndsTheProgram)
 {
     closeWindowsOnTerminationSignals();
-    TForm1 window(QString::fromStdString(app.path()));
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const auto window = open();
     // The about box runs its own event loop over the window; the session ends meanwhile.
-    QTimer::singleShot(0, &window, [&window] { window.HotLabel1Click(); });
+    QTimer::singleShot(0, window.get(), [form = window.get()] { form->HotLabel1Click(); });
     QTimer::singleShot(200, [] { std::raise(SIGTERM); });
     bool hung = false;
     QTimer::singleShot(30000, [&] {
@@ -195,14 +189,12 @@ TEST_F(LifeCycle, ASessionEndWithADialogOpenEndsTheProgram)
 TEST_F(LifeCycle, ASessionEndAsAnAnalysisStartsLeavesNoWorkingFile)
 {
     closeWindowsOnTerminationSignals();
-    TForm1 window(QString::fromStdString(app.path()));
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const auto window = open();
     // The signal is pending when the click comes; it is handled while the emptied view shows,
     // before the analysis.
-    QTimer::singleShot(0, &window, [&window] {
+    QTimer::singleShot(0, window.get(), [form = window.get()] {
         std::raise(SIGTERM);
-        auto* files = window.findChild<TFileListBox*>(QStringLiteral("lbFiles"));
+        auto* files = form->findChild<TFileListBox*>(QStringLiteral("lbFiles"));
         const QList<QListWidgetItem*> items = files->findItems(QStringLiteral("long.txt"), Qt::MatchExactly);
         ASSERT_EQ(1, items.size());
         QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(items.first()).center());
@@ -214,7 +206,7 @@ TEST_F(LifeCycle, ASessionEndAsAnAnalysisStartsLeavesNoWorkingFile)
     });
     EXPECT_EQ(0, QApplication::exec());
     EXPECT_FALSE(hung);
-    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(window->isVisible());
     EXPECT_FALSE(app.exists("rawdoc.txt"));
     EXPECT_EQ(0u, app.read("Vorlane.ini").find("FormHeight="));
 }
@@ -228,13 +220,11 @@ TEST_F(LifeCycle, AnUnreadableSettingsFileIsReportedOnceAndKept)
     fs::permissions(app.path() + "Vorlane.ini", fs::perms::owner_write);
     {
         const OrdinaryUserFileAccess ordinaryUser;
-        TForm1 window(QString::fromStdString(app.path()));
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        EXPECT_EQ("Arial", window.settings().PrintFontSettings.PrintFont); // the defaults
-        EXPECT_EQ(10, window.settings().PrintFontSettings.PrintSize);
-        window.move(70, 30);
-        window.close();
+        const auto window = open();
+        EXPECT_EQ("Arial", window->settings().PrintFontSettings.PrintFont); // the defaults
+        EXPECT_EQ(10, window->settings().PrintFontSettings.PrintSize);
+        window->move(70, 30);
+        window->close();
     }
     ASSERT_EQ(1, MessageBox::recorded().size()) << MessageBox::recordedMessages().join('\n').toStdString();
     EXPECT_EQ(QString::fromStdString("Cannot read file " + app.path() + "Vorlane.ini: Permission denied\n\nThe default "

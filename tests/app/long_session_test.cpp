@@ -28,7 +28,8 @@
 #include "app/file_list_box.h"
 #include "app/main_window.h"
 #include "app/message_box.h"
-#include "tests/app/main_window_controls.h"
+#include "tests/support/main_window_fixture.h"
+#include "tests/support/main_window_controls.h"
 #include "tests/app/modal_dialogs.h"
 #include "tests/support/scratch_folder.h"
 
@@ -128,20 +129,22 @@ std::vector<std::string> writeDocuments(const ScratchFolder& app)
     return namesIn(app.path() + "docs");
 }
 
-class LongSession : public ::testing::Test {
+class LongSession : public vorlane::testing::MainWindowFixture {
 protected:
     void SetUp() override
     {
-        MessageBox::setTestMode(true);
-        MessageBox::clearRecordedMessages();
-        fs::create_directory(app.path() + "docs");
+        MainWindowFixture::SetUp();
         fs::create_directory(temporary());
         // Temporary files of anyone in this program land here, where the test can see them.
         ::setenv("TMPDIR", temporary().c_str(), 1);
         documents = writeDocuments(app);
-        app.write("Vorlane.ini", "OpenDir=" + app.path() + "docs/\r\n");
+        rememberFolder(docs());
     }
-    void TearDown() override { ::unsetenv("TMPDIR"); }
+    void TearDown() override
+    {
+        ::unsetenv("TMPDIR");
+        MainWindowFixture::TearDown();
+    }
 
     std::string temporary() const { return app.path() + "tmp"; }
 
@@ -175,15 +178,12 @@ protected:
         testing::runAnsweringModals([&] { window.hbViewOccurrencesClick(); }, [](QWidget* modal) { modal->close(); });
     }
 
-    ScratchFolder app;
     std::vector<std::string> documents;
 };
 
 TEST_F(LongSession, ThousandsOfClicksLeaveNothingBehind)
 {
-    auto window = std::make_unique<TForm1>(QString::fromStdString(app.path()));
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    auto window = open();
     ASSERT_EQ(documents.size(), static_cast<std::size_t>(window->findChild<QListWidget*>(QStringLiteral("lbFiles"))->count()));
 
     click(*window, "control.txt");

@@ -19,7 +19,8 @@
 #include "app/file_list_box.h"
 #include "app/main_window.h"
 #include "app/message_box.h"
-#include "tests/app/main_window_controls.h"
+#include "tests/support/main_window_controls.h"
+#include "tests/support/main_window_fixture.h"
 #include "tests/support/scratch_folder.h"
 
 namespace vorlane::app {
@@ -41,24 +42,14 @@ std::string largeText()
     return text;
 }
 
-class MainWindowAnalysis : public ::testing::Test {
+class MainWindowAnalysis : public vorlane::testing::MainWindowFixture {
 protected:
     void SetUp() override
     {
-        MessageBox::setTestMode(true);
-        MessageBox::clearRecordedMessages();
-        fs::create_directory(app.path() + "docs");
+        MainWindowFixture::SetUp();
         app.write("docs/large.txt", largeText());
         app.write("docs/small.txt", Small);
-        app.write("Vorlane.ini", "OpenDir=" + app.path() + "docs/\r\n");
-    }
-
-    std::unique_ptr<TForm1> open() const
-    {
-        auto window = std::make_unique<TForm1>(QString::fromStdString(app.path()));
-        window->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        return window;
+        rememberFolder(docs());
     }
 
     // Clicks without waiting for the figures.
@@ -85,12 +76,6 @@ protected:
         return found;
     }
 
-    static QString statistics(const TForm1& window)
-    {
-        return window.findChild<QLabel*>(QStringLiteral("lblStats"))->text();
-    }
-
-    ScratchFolder app;
 };
 
 TEST_F(MainWindowAnalysis, TheWindowHandlesEventsWhileALargeDocumentIsAnalysed)

@@ -21,7 +21,8 @@
 #include "app/hot_label.h"
 #include "app/main_window.h"
 #include "app/message_box.h"
-#include "tests/app/main_window_controls.h"
+#include "tests/support/main_window_controls.h"
+#include "tests/support/main_window_fixture.h"
 #include "tests/support/ordinary_user_file_access.h"
 #include "tests/support/scratch_folder.h"
 
@@ -35,48 +36,25 @@ using vorlane::testing::ScratchFolder;
 constexpr char Story[] = "The keeper climbed the stairs. The lamp was cold, and the keeper was tired.\n";
 constexpr char Other[] = "A gull sat on the rail. The gull cried, and the wind rose.\n";
 
-class MainWindowFaults : public ::testing::Test {
+class MainWindowFaults : public vorlane::testing::MainWindowFixture {
 protected:
     void SetUp() override
     {
-        MessageBox::setTestMode(true);
-        MessageBox::clearRecordedMessages();
+        MainWindowFixture::SetUp();
         // Open to everyone, so that the window can still read what it should while a test
         // takes root's file access away.
         fs::permissions(app.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec
                                         | fs::perms::others_read | fs::perms::others_exec);
-        fs::create_directory(docs());
         app.write("docs/story.txt", Story);
         app.write("docs/other.txt", Other);
-        app.write("Vorlane.ini", "OpenDir=" + docs() + "\r\n");
-    }
-
-    std::string docs() const { return app.path() + "docs/"; }
-
-    std::unique_ptr<TForm1> open() const
-    {
-        auto window = std::make_unique<TForm1>(QString::fromStdString(app.path()));
-        window->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        return window;
-    }
-
-    template <typename Control>
-    static Control* control(const TForm1& window, const char* name)
-    {
-        return window.findChild<Control*>(QLatin1String(name));
+        rememberFolder(docs());
     }
 
     static void clickFile(const TForm1& window, const char* name)
     {
-        auto* files = control<TFileListBox>(window, "lbFiles");
-        const QList<QListWidgetItem*> items = files->findItems(QLatin1String(name), Qt::MatchExactly);
-        ASSERT_EQ(1, items.size()) << name;
-        QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(items.first()).center());
-        vorlane::testing::waitForAnalysis(window);
+        vorlane::testing::clickListedFile(window, QLatin1String(name));
     }
 
-    static QString statistics(const TForm1& window) { return control<QLabel>(window, "lblStats")->text(); }
     static int wordCount(const TForm1& window) { return control<QListWidget>(window, "lbWords")->count(); }
     static bool linksEnabled(const TForm1& window)
     {
@@ -85,8 +63,6 @@ protected:
     }
 
     static QString message(const std::string& text) { return QString::fromStdString(text); }
-
-    ScratchFolder app;
 };
 
 TEST_F(MainWindowFaults, AProgramFolderThatCannotBeWrittenIsReportedAndTheWindowGoesOn)

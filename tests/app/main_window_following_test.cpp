@@ -24,7 +24,8 @@
 #include "app/repetition_view.h"
 #include "app/sentence_view.h"
 #include "app/word_list_items.h"
-#include "tests/app/main_window_controls.h"
+#include "tests/support/main_window_controls.h"
+#include "tests/support/main_window_fixture.h"
 #include "tests/app/modal_dialogs.h"
 #include "tests/support/scratch_folder.h"
 
@@ -44,30 +45,24 @@ constexpr char SecondStory[] = "The gulls came back at dawn. The gulls cried and
 constexpr int QuietMs = DocumentWatcher::MaxDelayMs + 500;
 constexpr int ReportMs = 5000;
 
-class FollowingTheDisk : public ::testing::Test {
+class FollowingTheDisk : public vorlane::testing::MainWindowFixture {
 protected:
     void SetUp() override
     {
-        MessageBox::setTestMode(true);
-        MessageBox::clearRecordedMessages();
-        fs::create_directory(app.path() + "docs");
+        MainWindowFixture::SetUp();
         fs::create_directory(app.path() + "other");
         app.write("docs/b-story.txt", FirstStory);
         app.write("docs/c-notes.txt", "Some notes here. More notes.\n");
         app.write("other/far.txt", SecondStory);
-        app.write("Vorlane.ini", "OpenDir=" + docs() + "\r\n");
-        window = std::make_unique<TForm1>(QString::fromStdString(app.path()));
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        rememberFolder(docs());
+        window = open();
     }
     void TearDown() override
     {
         if (window)
             window->close();
-        MessageBox::setTestMode(false);
+        MainWindowFixture::TearDown();
     }
-
-    std::string docs() const { return app.path() + "docs/"; }
     QString path(const std::string& name) const { return QString::fromStdString(app.path() + name); }
     TFileListBox* files() const { return windowControl<TFileListBox>(*window, "lbFiles"); }
     QString statistics() const { return windowControl<QLabel>(*window, "lblStats")->text(); }
@@ -80,7 +75,6 @@ protected:
     }
     DocumentWatcher* watcher() const { return window->findChild<DocumentWatcher*>(QStringLiteral("documentWatcher")); }
 
-    ScratchFolder app;
     std::unique_ptr<TForm1> window;
 };
 

@@ -27,7 +27,8 @@
 #include "app/main_window.h"
 #include "app/message_box.h"
 #include "app/print_vorlane.h"
-#include "tests/app/main_window_controls.h"
+#include "tests/support/main_window_controls.h"
+#include "tests/support/main_window_fixture.h"
 #include "tests/app/modal_dialogs.h"
 #include "tests/support/scratch_folder.h"
 
@@ -41,25 +42,26 @@ constexpr char Story[] = "The keeper climbed the stairs. The lamp was cold, and 
 
 int printDialogs = 0;
 
-class MainWindowKeyboard : public ::testing::Test {
+class MainWindowKeyboard : public vorlane::testing::MainWindowFixture {
 protected:
     void SetUp() override
     {
-        MessageBox::setTestMode(true);
-        MessageBox::clearRecordedMessages();
+        MainWindowFixture::SetUp();
         printDialogs = 0;
         setAskForPrinterHook([](QWidget*, QPrinter&) {
             ++printDialogs;
             return false;
         });
-        std::filesystem::create_directory(docs());
         app.write("docs/story.txt", Story);
-        app.write("Vorlane.ini", "OpenDir=" + docs() + "\r\n");
+        rememberFolder(docs());
     }
-    void TearDown() override { setAskForPrinterHook(nullptr); }
+    void TearDown() override
+    {
+        setAskForPrinterHook(nullptr);
+        MainWindowFixture::TearDown();
+    }
 
-    std::string docs() const { return app.path() + "docs/"; }
-
+    // Opened as the active window, which the keyboard reaches.
     std::unique_ptr<TForm1> open()
     {
         auto window = std::make_unique<TForm1>(QString::fromStdString(app.path()));
@@ -67,12 +69,6 @@ protected:
         window->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
         return window;
-    }
-
-    template <typename Control = QWidget>
-    static Control* control(const TForm1& window, const char* name)
-    {
-        return vorlane::testing::windowControl<Control>(window, name);
     }
 
     static void clickFile(const TForm1& window, const QString& name) { vorlane::testing::clickListedFile(window, name); }
@@ -107,8 +103,6 @@ protected:
         }
         return visited;
     }
-
-    ScratchFolder app;
 };
 
 TEST_F(MainWindowKeyboard, ADocumentWithoutTextAndAFolderChangeLeaveNothingOfTheDocumentBefore)

@@ -26,7 +26,8 @@
 #include "app/instance_message.h"
 #include "app/main_window.h"
 #include "app/message_box.h"
-#include "tests/app/main_window_controls.h"
+#include "tests/support/main_window_controls.h"
+#include "tests/support/main_window_fixture.h"
 #include "tests/support/ordinary_user_file_access.h"
 #include "tests/support/scratch_folder.h"
 
@@ -39,37 +40,20 @@ using vorlane::testing::ScratchFolder;
 
 constexpr char Story[] = "The keeper climbed the stairs. The lamp was cold, and the keeper was tired.\n";
 
-class OpeningFromOutside : public ::testing::Test {
+class OpeningFromOutside : public vorlane::testing::MainWindowFixture {
 protected:
     void SetUp() override
     {
-        MessageBox::setTestMode(true);
-        MessageBox::clearRecordedMessages();
-        fs::create_directory(app.path() + "docs");
+        MainWindowFixture::SetUp();
         fs::create_directory(app.path() + "elsewhere");
         app.write("docs/first.txt", "A gull sat on the rail. The gull cried.\n");
         app.write("elsewhere/Story.TXT", Story);
         app.write("elsewhere/other.htm", "<html><body>Other words here. Other words.</body></html>");
-        app.write("Vorlane.ini", "OpenDir=" + app.path() + "docs/\r\n");
+        rememberFolder(docs());
     }
-    void TearDown() override { MessageBox::setTestMode(false); }
 
     QString path(const char* name) const { return QString::fromStdString(app.path()) + QLatin1String(name); }
 
-    std::unique_ptr<TForm1> open(InstanceManager* guard = nullptr)
-    {
-        auto window = std::make_unique<TForm1>(QString::fromStdString(app.path()), guard);
-        window->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        return window;
-    }
-
-    template <typename Control>
-    static Control* control(const TForm1& window, const char* name)
-    {
-        return window.findChild<Control*>(QLatin1String(name));
-    }
-    static QString statistics(const TForm1& window) { return control<QLabel>(window, "lblStats")->text(); }
     static QString selectedFile(const TForm1& window) { return control<TFileListBox>(window, "lbFiles")->FileName(); }
 
     // The window shows `file` selected in its folder, analysed.
@@ -80,8 +64,6 @@ protected:
         EXPECT_TRUE(statistics(window).startsWith(QStringLiteral("Chars: "))) << statistics(window).toStdString();
         EXPECT_EQ(QStringList(), MessageBox::recordedMessages());
     }
-
-    ScratchFolder app;
 };
 
 TEST_F(OpeningFromOutside, AFileIsShownInItsFolderSelectedAndAnalysed)

@@ -24,7 +24,8 @@
 #include "app/filter_combo_box.h"
 #include "app/hot_label.h"
 #include "app/message_box.h"
-#include "tests/app/main_window_controls.h"
+#include "tests/support/main_window_controls.h"
+#include "tests/support/main_window_fixture.h"
 #include "tests/support/qt_print.h"
 #include "tests/support/scratch_folder.h"
 
@@ -53,33 +54,12 @@ QStringList linesOf(const std::string& text)
     return lines;
 }
 
-class MainWindow : public ::testing::Test {
+class MainWindow : public vorlane::testing::MainWindowFixture {
 protected:
     void SetUp() override
     {
-        MessageBox::setTestMode(true);
-        MessageBox::clearRecordedMessages();
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        std::filesystem::create_directory(app.path() + "docs");
-    }
-    void TearDown() override { QLocale::setDefault(QLocale::c()); }
-
-    std::string docs() const { return app.path() + "docs/"; }
-
-    void rememberFolder(const std::string& folder) { app.write("Vorlane.ini", "OpenDir=" + folder + "\r\n"); }
-
-    std::unique_ptr<TForm1> open()
-    {
-        auto window = std::make_unique<TForm1>(QString::fromStdString(app.path()));
-        window->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        return window;
-    }
-
-    template <typename Control>
-    static Control* control(const TForm1& window, const char* name)
-    {
-        return vorlane::testing::windowControl<Control>(window, name);
+        MainWindowFixture::SetUp();
+        useUsEnglishNumbers();
     }
 
     static void clickFile(const TForm1& window, const QString& name) { vorlane::testing::clickListedFile(window, name); }
@@ -92,8 +72,6 @@ protected:
             EXPECT_EQ(enabled, link->isEnabled()) << name;
         }
     }
-
-    ScratchFolder app;
 };
 
 TEST_F(MainWindow, ControlsSitAtTheirPlacesAndTheFirstStartWritesTheDefaults)

@@ -6,7 +6,8 @@
 #include "app/main_window.h"
 #include "app/message_box.h"
 #include "app/repetition_view_marker.h"
-#include "tests/app/main_window_controls.h"
+#include "tests/support/main_window_fixture.h"
+#include "tests/support/main_window_controls.h"
 #include "tests/app/modal_dialogs.h"
 #include "tests/support/scratch_folder.h"
 
@@ -184,10 +185,8 @@ TEST(RepetitionView, TheWordFrequencyLinkOpensItAndItsSizeIsRemembered)
     app.write("docs/a.txt", Document);
     app.write("Vorlane.ini", "OpenDir=" + app.path() + "docs/\r\nRepetitionViewWidth=700\r\nRepetitionViewHeight=500\r\n");
     {
-        TForm1 window(QString::fromStdString(app.path()));
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        auto* link = window.findChild<THotLabel*>(QStringLiteral("hbRepeatedWords"));
+        const auto window = vorlane::testing::openMainWindow(app.path());
+        auto* link = window->findChild<THotLabel*>(QStringLiteral("hbRepeatedWords"));
         ASSERT_NE(nullptr, link);
         EXPECT_EQ(QStringLiteral("tsFrequency"), link->parentWidget()->objectName());
         EXPECT_FALSE(link->isEnabled());
@@ -197,13 +196,13 @@ TEST(RepetitionView, TheWordFrequencyLinkOpensItAndItsSizeIsRemembered)
                 EXPECT_FALSE(link->geometry().intersects(other->geometry())) << other->objectName().toStdString();
             }
         }
-        auto* files = window.findChild<TFileListBox*>(QStringLiteral("lbFiles"));
+        auto* files = window->findChild<TFileListBox*>(QStringLiteral("lbFiles"));
         const auto items = files->findItems(QStringLiteral("a.txt"), Qt::MatchExactly);
         ASSERT_EQ(1, items.size());
         QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(items.first()).center());
-        vorlane::testing::waitForAnalysis(window);
+        vorlane::testing::waitForAnalysis(*window);
         EXPECT_TRUE(link->isEnabled());
-        window.findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentIndex(1);
+        window->findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentIndex(1);
 
         QString title;
         QSize opened;
@@ -216,7 +215,7 @@ TEST(RepetitionView, TheWordFrequencyLinkOpensItAndItsSizeIsRemembered)
         EXPECT_EQ(1, seen);
         EXPECT_EQ(QStringLiteral("a.txt"), title);
         EXPECT_EQ(QSize(700, 500), opened);
-        window.close();
+        window->close();
     }
     const std::string settings = app.read("Vorlane.ini");
     EXPECT_NE(std::string::npos, settings.find("RepetitionViewHeight=560\r\n"));

@@ -15,6 +15,7 @@
 #include "app/occurrences_window.h"
 #include "app/screen_fit.h"
 #include "app/sentence_view.h"
+#include "tests/support/main_window_fixture.h"
 #include "tests/support/scratch_folder.h"
 
 namespace vorlane::app {
@@ -41,11 +42,11 @@ TEST(ScreenFit, AFrameIsShrunkToTheAreaAndMovedInOnlyWhereItCrossesAnEdge)
         EXPECT_EQ(c.fitted, fitFrameInto(c.frame, area, c.resizable)) << c.what;
 }
 
-class WindowsOnThisScreen : public ::testing::Test {
+class WindowsOnThisScreen : public vorlane::testing::MainWindowFixture {
 protected:
     void SetUp() override
     {
-        MessageBox::setTestMode(true);
+        MainWindowFixture::SetUp();
         available = QGuiApplication::primaryScreen()->availableGeometry();
     }
 
@@ -58,34 +59,31 @@ protected:
     }
 
     QRect available;
-    vorlane::testing::ScratchFolder app;
 };
 
 TEST_F(WindowsOnThisScreen, EveryWindowOpensInsideTheAvailableArea)
 {
-    TForm1 window(QString::fromStdString(app.path()));
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    expectInside(window, "main window");
+    const auto window = open();
+    expectInside(*window, "main window");
 
-    TFolderOverview overview(&window);
+    TFolderOverview overview(window.get());
     overview.show();
     expectInside(overview, "folder overview");
 
     // A remembered size larger than the screen (stored on another one) gives way.
-    TSentenceView sentences(&window);
+    TSentenceView sentences(window.get());
     sentences.resize(1520, 1080);
     sentences.show();
     expectInside(sentences, "sentence view");
 
-    TForm2 occurrences(&window);
+    TForm2 occurrences(window.get());
     occurrences.show();
     expectInside(occurrences, "occurrences window");
 
-    TAboutBox about(&window);
+    TAboutBox about(window.get());
     about.show();
     expectInside(about, "about box");
-    window.close();
+    window->close();
 }
 
 TEST_F(WindowsOnThisScreen, ARememberedSizeThatFitsIsKept)

@@ -7,7 +7,8 @@
 #include "app/message_box.h"
 #include "app/sentence_view_content.h"
 #include "app/sentence_view_table.h"
-#include "tests/app/main_window_controls.h"
+#include "tests/support/main_window_fixture.h"
+#include "tests/support/main_window_controls.h"
 #include "tests/support/scratch_folder.h"
 
 #include <QApplication>
@@ -191,20 +192,18 @@ TEST(SentenceView, TheLinkIsEnabledForADocumentWithSentences)
     app.write("docs/a.txt", Document);
     app.write("docs/b.txt", "No sentence end here\n");
     app.write("Vorlane.ini", "OpenDir=" + app.path() + "docs/\r\n");
-    TForm1 window(QString::fromStdString(app.path()));
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    auto* link = window.findChild<THotLabel*>(QStringLiteral("hbShowSentences"));
+    const auto window = vorlane::testing::openMainWindow(app.path());
+    auto* link = window->findChild<THotLabel*>(QStringLiteral("hbShowSentences"));
     ASSERT_NE(nullptr, link);
     EXPECT_EQ(QRect(28, 184, 133, 14).center().x(), link->geometry().center().x());
     EXPECT_EQ(184, link->y());
     EXPECT_FALSE(link->isEnabled());
-    auto* files = window.findChild<TFileListBox*>(QStringLiteral("lbFiles"));
+    auto* files = window->findChild<TFileListBox*>(QStringLiteral("lbFiles"));
     const auto click = [&](const char* name) {
         const auto items = files->findItems(QLatin1String(name), Qt::MatchExactly);
         ASSERT_EQ(1, items.size());
         QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(items.first()).center());
-        vorlane::testing::waitForAnalysis(window);
+        vorlane::testing::waitForAnalysis(*window);
     };
     click("a.txt");
     EXPECT_TRUE(link->isEnabled());

@@ -1,10 +1,13 @@
 #include "app/settings_file.h"
 
+#include <QRect>
+
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "analysis/file_error.h"
+#include "app/exit_work.h"
 #include "tests/support/scratch_folder.h"
 
 namespace vorlane::app {
@@ -98,8 +101,9 @@ TEST(SettingsFile, SaveReplacesTheWholeFile)
     settings.LineBreaksAreSentences = false;
     settings.OpenDir = "/home/ann/Documents/";
     settings.PrintFontSettings = {"Times New Roman", 12, true, true};
-    SaveSettings(app.path(), settings);
-    EXPECT_EQ("IsLBSentence=False\r\nOpenDir=/home/ann/Documents/\r\nPrintBold=True\r\nPrintFont=Times New Roman\r\n"
+    saveSettingsAndPlacement(app.path(), settings, "Form", QRect(5, 6, 300, 200));
+    EXPECT_EQ("FormHeight=200\r\nFormLeft=5\r\nFormTop=6\r\nFormWidth=300\r\n"
+              "IsLBSentence=False\r\nOpenDir=/home/ann/Documents/\r\nPrintBold=True\r\nPrintFont=Times New Roman\r\n"
               "PrintItalic=True\r\nPrintSize=12\r\n",
               app.read("Vorlane.ini"));
 }
@@ -109,7 +113,7 @@ TEST(SettingsFile, AValueWithALineBreakIsNotWrittenAsLines)
     ScratchFolder app;
     Settings settings;
     settings.OpenDir = "/tmp/x\r\nPrintSize=99/";
-    SaveSettings(app.path(), settings);
+    saveSettingsAndPlacement(app.path(), settings, "Form", QRect(0, 0, 300, 200));
     Settings readBack;
     LoadSettings(app.path(), readBack);
     EXPECT_EQ(10, readBack.PrintFontSettings.PrintSize);
@@ -141,7 +145,7 @@ TEST(SettingsFile, AFileThatCannotBeWrittenLeavesTheDefaultsAndAMessage)
     EXPECT_TRUE(settings.LineBreaksAreSentences); // as a newly written file would have it
     EXPECT_EQ(missingFolder, settings.OpenDir);
     EXPECT_EQ(10, settings.PrintFontSettings.PrintSize);
-    EXPECT_THROW(SaveSettings(missingFolder, settings), FileError);
+    EXPECT_THROW(saveSettingsAndPlacement(missingFolder, settings, "Form", QRect(0, 0, 300, 200)), FileError);
 }
 
 } // namespace

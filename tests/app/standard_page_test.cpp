@@ -16,7 +16,8 @@
 #include "app/message_box.h"
 #include "app/print_vorlane.h"
 #include "app/standard_page.h"
-#include "tests/app/main_window_controls.h"
+#include "tests/support/main_window_controls.h"
+#include "tests/support/main_window_fixture.h"
 #include "tests/support/scratch_folder.h"
 
 namespace vorlane::app {
@@ -25,23 +26,19 @@ namespace {
 using vorlane::testing::ScratchFolder;
 using vorlane::testing::windowControl;
 
-class StandardPage : public ::testing::Test {
+class StandardPage : public vorlane::testing::MainWindowFixture {
 protected:
     void SetUp() override
     {
-        MessageBox::setTestMode(true);
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        std::filesystem::create_directory(app.path() + "docs");
-        app.write("Vorlane.ini", "OpenDir=" + app.path() + "docs/\r\n");
+        MainWindowFixture::SetUp();
+        useUsEnglishNumbers();
+        rememberFolder(docs());
     }
-    void TearDown() override { QLocale::setDefault(QLocale::c()); }
 
     std::unique_ptr<TForm1> openWith(const std::string& name, const std::string& text)
     {
         app.write("docs/" + name, text);
-        auto window = std::make_unique<TForm1>(QString::fromStdString(app.path()));
-        window->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        auto window = open();
         vorlane::testing::clickListedFile(*window, QString::fromStdString(name));
         return window;
     }
@@ -53,8 +50,6 @@ protected:
             texts << windowControl<QLabel>(window, row.name)->text();
         return texts;
     }
-
-    ScratchFolder app;
 };
 
 TEST_F(StandardPage, ShowsTheFiguresOfAKnownDocument)

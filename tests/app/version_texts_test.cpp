@@ -11,6 +11,7 @@
 #include "app/message_box.h"
 #include "print/report_composition.h"
 #include "tests/app/modal_dialogs.h"
+#include "tests/support/main_window_fixture.h"
 #include "tests/support/scratch_folder.h"
 
 namespace vorlane::app {
@@ -27,10 +28,8 @@ TEST(VersionTexts, EveryWindowNamesTheSameVersion)
     ASSERT_EQ(QStringLiteral("3.3"), majorMinor());
     vorlane::testing::ScratchFolder app;
     MessageBox::setTestMode(false);
-    TForm1 window(QString::fromStdString(app.path()));
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    EXPECT_EQ(QStringLiteral("Vorlane ") + majorMinor(), window.windowTitle());
+    const auto window = vorlane::testing::openMainWindow(app.path());
+    EXPECT_EQ(QStringLiteral("Vorlane ") + majorMinor(), window->windowTitle());
 
     QStringList titles;
     const auto answer = [&](QWidget* modal) {
@@ -38,11 +37,11 @@ TEST(VersionTexts, EveryWindowNamesTheSameVersion)
         modal->close();
     };
     vorlane::testing::runAnsweringModals(
-        [&] { QTest::mouseClick(window.findChild<THotLabel*>(QStringLiteral("HotLabel1")), Qt::LeftButton); }, answer);
+        [&] { QTest::mouseClick(window->findChild<THotLabel*>(QStringLiteral("HotLabel1")), Qt::LeftButton); }, answer);
     // Printing before any document is answered in a message box.
-    vorlane::testing::runAnsweringModals([&] { window.hbPrintVorlaneClick(); }, answer);
+    vorlane::testing::runAnsweringModals([&] { window->hbPrintVorlaneClick(); }, answer);
     EXPECT_EQ(QStringList({"About Vorlane " + majorMinor(), "Ambrel Vorlane " + majorMinor()}), titles);
-    window.close();
+    window->close();
     MessageBox::setTestMode(true);
 
     const std::vector<std::string> report = print::ComposeReportLines("s", "r", WordCountList{{{"echo", 2}}, {0}}, "site");

@@ -126,5 +126,41 @@ TEST(OrderedJobs, AFailingTaskStopsTheRun)
     }
 }
 
+// Failures outside the tasks: a thread that cannot make its task, and a delivery that throws
+// while other items wait to write (long outputs, held back) or to be handed out.
+TEST(OrderedJobs, AFailingTaskMakerOrDeliveryStopsTheRun)
+{
+    struct Case {
+        const char* name;
+        bool makeTaskThrows;
+        std::size_t deliveryThrowsAt; // never when past the items
+    };
+    const std::size_t length = std::size_t{17} << 20; // past what an item may hold back
+    for (const Case& c : {Case{"making a task", true, 1000}, Case{"delivering item 2", false, 2}}) {
+        for (const unsigned jobs : {1u, 4u}) {
+            std::ostringstream out;
+            std::size_t delivered = 0;
+            const auto run = [&] {
+                runOrderedJobs(
+                    40, jobs,
+                    [&]() -> JobTask {
+                        if (c.makeTaskThrows)
+                            throw std::runtime_error("no task");
+                        return [&](std::size_t index, std::ostream& itemOut) {
+                            itemOut << itemText(index, index % 4 == 3 ? length : 10);
+                            return JobOutput{};
+                        };
+                    },
+                    out, [&](JobOutput&&) {
+                        if (delivered++ == c.deliveryThrowsAt)
+                            throw std::runtime_error("delivery");
+                    });
+            };
+            EXPECT_THROW(run(), std::runtime_error) << c.name << ", jobs " << jobs;
+            EXPECT_LE(delivered, c.deliveryThrowsAt + 1) << c.name << ", jobs " << jobs;
+        }
+    }
+}
+
 } // namespace
 } // namespace vorlane::cli

@@ -1,5 +1,7 @@
 #include "scan_command.h"
 
+#include "analysis/document_kinds.h"
+
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -169,6 +171,12 @@ TEST(VorlaneScan, MissingFilesAndBadUsage)
     const Result help = scan({"--help"});
     EXPECT_EQ(0, help.code);
     EXPECT_NE(std::string::npos, help.out.find("Usage: vorlane-scan"));
+    // Every kind of document read is named on one line.
+    const std::size_t begin = help.out.find("Analyses each document (.txt, ");
+    ASSERT_NE(std::string::npos, begin);
+    const std::string line = help.out.substr(begin, help.out.find('\n', begin) - begin);
+    for (const std::string_view extension : documentExtensions())
+        EXPECT_NE(std::string::npos, line.find(std::string(extension) + (extension == ".markdown" ? ";" : ","))) << line;
 }
 
 } // namespace

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "analysis/docx/docx_body.h"
 #include "analysis/extraction/document_readers.h"
 #include "analysis/file_error.h"
 #include "tests/support/document_packages.h"
@@ -100,8 +99,10 @@ TEST(DocxBody, ExtractsTheTextAReaderSees)
          "x"},
         {"control characters never reach the text", paragraph(run("a&#13;&#10;b")), "ab"},
     };
+    ScratchFolder folder;
     for (const Case& c : cases)
-        EXPECT_EQ(c.text, documentPartText(testing::wordDocumentXml(c.body))) << c.what;
+        EXPECT_EQ(c.text, readDocxText(testing::writeZip(folder.path() + "case.docx", testing::docxEntries(c.body))))
+            << c.what;
 }
 
 TEST(DocxReader, FindsTheMainPartThroughThePackageRelationships)

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "analysis/epub/epub_chapter.h"
 #include "analysis/extraction/document_readers.h"
 #include "analysis/file_error.h"
 #include "tests/support/document_packages.h"
@@ -38,8 +37,10 @@ TEST(EpubChapter, ExtractsTheTextAReaderSees)
          "<p>&lt;a&gt; &amp; &#233;&#x20AC; caf&eacute;&nbsp;&mdash; &unknown;end</p>",
          "<a> & \xC3\xA9\xE2\x82\xAC caf\xC3\xA9 \xE2\x80\x94 end"},
     };
+    ScratchFolder folder;
     for (const Case& c : cases)
-        EXPECT_EQ(c.text, chapterText(testing::xhtmlChapter(c.body))) << c.what;
+        EXPECT_EQ(c.text, readEpubText(testing::writeZip(folder.path() + "case.epub", testing::epubEntries({c.body}))))
+            << c.what;
 }
 
 TEST(EpubReader, ReadsTheChaptersInSpineOrderOnly)

@@ -7,7 +7,6 @@
 
 #include "analysis/extraction/document_readers.h"
 #include "analysis/file_error.h"
-#include "analysis/odt/odt_content.h"
 #include "tests/support/document_packages.h"
 #include "tests/support/scratch_folder.h"
 
@@ -57,8 +56,10 @@ TEST(OdtContent, ExtractsTheTextAReaderSees)
         {"no-break spaces become spaces, soft hyphens are dropped", "<text:p>co\xC2\xADop\xC2\xA0now</text:p>",
          "coop now"},
     };
+    ScratchFolder folder;
     for (const Case& c : cases)
-        EXPECT_EQ(c.expected, contentPartText(testing::odtContentXml(c.text))) << c.what;
+        EXPECT_EQ(c.expected, readOdtText(testing::writeZip(folder.path() + "case.odt", testing::odtEntries(c.text))))
+            << c.what;
 }
 
 TEST(OdtReader, DocumentsOfTwoProducersGiveTheirText)

@@ -4,18 +4,29 @@
 
 #include <gtest/gtest.h>
 
-#include "analysis/docx/docx_body.h"
+#include "analysis/docx/docx_reader.h"
 #include "analysis/extraction/document_format_error.h"
+#include "tests/support/document_packages.h"
+#include "tests/support/scratch_folder.h"
 
 namespace vorlane::xml {
 namespace {
 
 using extraction::DocumentFormatError;
 
-std::string formatErrorOf(std::string_view xml)
+// The text of a .docx package whose main part is `xml`, read as the program reads it.
+std::string mainPartText(const std::string& xml)
+{
+    const testing::ScratchFolder folder;
+    return docx::readDocxText(testing::writeZip(
+        folder.path() + "part.docx",
+        {{"_rels/.rels", testing::packageRelationships("word/document.xml")}, {"word/document.xml", xml}}));
+}
+
+std::string formatErrorOf(const std::string& xml)
 {
     try {
-        docx::documentPartText(xml);
+        mainPartText(xml);
     } catch (const DocumentFormatError& error) {
         return error.what();
     }
@@ -50,8 +61,8 @@ TEST(XmlStream, RefusesMalformedAndHostileMarkup)
     // External entities are never read.
     EXPECT_EQ("", formatErrorOf("<!DOCTYPE w:document [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>" + std::string(Document)
                                 + "<w:p><w:r><w:t>&x;</w:t></w:r></w:p></w:document>"));
-    EXPECT_EQ("", docx::documentPartText("<!DOCTYPE w:document [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>"
-                                         + std::string(Document) + "<w:p><w:r><w:t>&x;</w:t></w:r></w:p></w:document>"));
+    EXPECT_EQ("", mainPartText("<!DOCTYPE w:document [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>"
+                             + std::string(Document) + "<w:p><w:r><w:t>&x;</w:t></w:r></w:p></w:document>"));
 }
 
 } // namespace
