@@ -14,7 +14,7 @@ Analysis::Analysis(std::string appDir) : AppDir(std::move(appDir))
 
 void Analysis::ResetDocument()
 {
-    Readibility = TReadibility{};
+    Readibility = Readability{};
     Readibility.ReadabilityLabel = "(unknown)";
     WordCounts = WordCountList{};
     WordsAtoZ.clear();

@@ -20,7 +20,7 @@
 #include <string_view>
 #include <vector>
 
-#include "readibility.h"
+#include "readability.h"
 #include "sentence_spans.h"
 #include "word_frequency.h"
 
@@ -91,7 +91,7 @@ public:
     // Set when the extracted text is longer than MaxWordListChars; cleared by ResetDocument().
     bool FileTooLarge = false;
     // The statistics record of the document most recently scanned.
-    TReadibility Readibility;
+    Readability Readibility;
 
     // The words occurring at least twice with their counts, by word and by count.
     WordCountList WordCounts;

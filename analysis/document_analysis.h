@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "document_figures.h"
-#include "readibility.h"
+#include "readability.h"
 #include "sentence_spans.h"
 #include "standard/standard_text.h"
 #include "word_frequency.h"
@@ -47,7 +47,7 @@ struct DocumentAnalysis {
     // Its extension, lower-cased, dot included; "" when it has none.
     std::string extension;
     // The statistics record; counts 0 and "(unknown)" for a document without text.
-    TReadibility record;
+    Readability record;
     // More than MaxWordListChars characters of text: the word lists are not built.
     bool fileTooLarge = false;
     // The document gave a working text (a missing file and a document without lines give none).

@@ -56,7 +56,7 @@ std::string figuresCsvLine(const DocumentFigures& figures)
     std::string line = csvField(figures.file);
     if (!figures.error.empty())
         return line + ",,,,,,,,,,,,," + csvField(figures.error) + "\r\n";
-    const TReadibility& r = figures.record;
+    const Readability& r = figures.record;
     line += ',' + csvField(figures.kind);
     line += ',' + std::to_string(r.Chars);
     line += ',' + std::to_string(r.Words);

@@ -8,7 +8,7 @@
 
 #include <optional>
 
-#include "readibility.h"
+#include "readability.h"
 #include "standard/standard_text.h"
 
 namespace vorlane {
@@ -16,7 +16,7 @@ namespace vorlane {
 struct DocumentFigures {
     std::string file;          // the path as the caller names the document
     std::string kind;          // "text", "html" or "rtf" (documentKindName)
-    TReadibility record;       // the statistics; all zero when `error` is set
+    Readability record;        // the statistics; all zero when `error` is set
     bool fileTooLarge = false; // more than MaxWordListChars characters of text
     std::string error;         // "" when analysed, otherwise why not ("Cannot open file ...")
     // The standard figures, when asked for.

@@ -162,7 +162,7 @@ std::string convertedBodyWhole(const std::string& path)
     const HtmlBodyRange body = locator.body();
     if (body.end <= body.begin)
         return {};
-    HtmlBodyToText(text, static_cast<std::size_t>(body.begin), static_cast<std::size_t>(body.end));
+    htmlBodyToText(text, static_cast<std::size_t>(body.begin), static_cast<std::size_t>(body.end));
     return text;
 }
 
@@ -193,7 +193,7 @@ void analyzeHtmlDocument(Analysis& analysis, const std::string& path, std::size_
 
     std::uint64_t length = 0;
     std::string shortText;
-    TReadibility record;
+    Readability record;
     auto sentences = analysis.newSentenceCollector();
     try {
         std::optional<ReplacingFileWriter> workingFile;

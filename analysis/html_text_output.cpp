@@ -92,7 +92,7 @@ std::string HtmlTextOutput::shortText() const
     return m_firstAdded.substr(0, static_cast<std::size_t>(std::min<std::uint64_t>(m_textLength, m_firstAdded.size())));
 }
 
-void HtmlTextOutput::fillRecord(TReadibility& record) const
+void HtmlTextOutput::fillRecord(Readability& record) const
 {
     m_counterAtTextEnd.finish(record);
 }

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "file_io.h"
-#include "readibility.h"
+#include "readability.h"
 #include "statistics_counter.h"
 #include "working_text_sink.h"
 
@@ -29,14 +29,14 @@ public:
     // (an empty text leaves the file empty).
     void finish();
 
-    // Length of the text without its trailing blanks, as HtmlToText would give it.
+    // Length of the text without its trailing blanks, as htmlToText would give it.
     std::uint64_t length() const { return m_textLength; }
 
     // The text itself, when it is shorter than the 4 characters that the scan needs.
     std::string shortText() const;
 
     // Resets and fills `record` as ScanStatistics does for the text.
-    void fillRecord(TReadibility& record) const;
+    void fillRecord(Readability& record) const;
 
     // Cuts sentence spans into `collector` while counting; call before the first add().
     void collectSentences(SentenceCollector* collector);

@@ -29,13 +29,13 @@ bool isEmbedded(std::string_view line, std::ptrdiff_t position, std::size_t leng
 // that stands as a whole word, or 0. Occurrences inside longer words are passed over.
 std::ptrdiff_t matchPosition(std::string_view line, std::string_view word)
 {
-    std::ptrdiff_t position = FindFrom(word, line, 1, 0);
+    std::ptrdiff_t position = findFrom(word, line, 1, 0);
     while (position != 0 && isEmbedded(line, position, word.size())) {
-        // FindFrom moves a start past the last possible position back onto it, which would
+        // findFrom moves a start past the last possible position back onto it, which would
         // find the same occurrence again.
         if (static_cast<std::size_t>(position) + word.size() > line.size())
             return 0;
-        position = FindFrom(word, line, position + 1, 0);
+        position = findFrom(word, line, position + 1, 0);
     }
     return position;
 }

@@ -60,7 +60,7 @@ const char* readabilityLabelFor(double readingAge)
     return label;
 }
 
-void applyReadabilityFormula(TReadibility& record)
+void applyReadabilityFormula(Readability& record)
 {
     if (record.Sentences == 0 || record.Words == 0)
         return;

@@ -3,13 +3,13 @@
 
 #include <cstdint>
 
-#include "readibility.h"
+#include "readability.h"
 
 namespace vorlane {
 
 // Fills the five floats and the label of `record` from its counts. When Sentences or Words
 // is 0 they stay 0 and the label stays as it is ("(unknown)" after a scan's reset).
-void applyReadabilityFormula(TReadibility& record);
+void applyReadabilityFormula(Readability& record);
 
 // The reading age that the record gets for these counts (both `words` and `sentences` above 0),
 // in the same precision and with the same conversions.

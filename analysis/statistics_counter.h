@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "readibility.h"
+#include "readability.h"
 #include "sentence_spans.h"
 
 namespace vorlane {
@@ -26,7 +26,7 @@ public:
     void feed(std::string_view piece);
 
     // Resets `record` and fills its counts, figures and label from what was fed.
-    void finish(TReadibility& record) const;
+    void finish(Readability& record) const;
 
     // Hands the collector the last span, which runs to `textLength` (the length of the whole
     // text, the characters that were never fed included), after dropping anything a copy of

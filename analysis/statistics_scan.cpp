@@ -364,9 +364,9 @@ void StatisticsCounter::closeWord(std::uint64_t end, std::uint64_t packed)
     m_collector->addWord(m_wordStart, end, total(3, packed) - m_syllablesAtWordStart);
 }
 
-void StatisticsCounter::finish(TReadibility& record) const
+void StatisticsCounter::finish(Readability& record) const
 {
-    record = TReadibility{};
+    record = Readability{};
     record.ReadabilityLabel = "(unknown)";
     record.Chars = saturate(m_counts[0]);
     record.Words = saturate(m_counts[1]);

@@ -127,7 +127,7 @@ std::string formatWhole(double value)
     return std::string(static_cast<const char*>(buffer), end);
 }
 
-std::string statisticsLabelText(const TReadibility& record, const NumberFormat& format)
+std::string statisticsLabelText(const Readability& record, const NumberFormat& format)
 {
     return "Chars: " + std::to_string(record.Chars) + "\r\n"
         + "Words: " + std::to_string(record.Words) + "\r\n"
@@ -138,7 +138,7 @@ std::string statisticsLabelText(const TReadibility& record, const NumberFormat& 
         + "Syllables per word: " + formatAmount(record.SyllablesPerWord, format);
 }
 
-std::string readabilityLabelText(const TReadibility& record)
+std::string readabilityLabelText(const Readability& record)
 {
     return "Reading age: " + formatWhole(record.ReadingAge) + "\r\n"
         + "Grade level: " + formatWhole(record.GradeLevel) + "\r\n"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "readibility.h"
+#include "readability.h"
 
 namespace vorlane {
 
@@ -22,9 +22,9 @@ std::string formatAmount(double value, const NumberFormat& format);
 std::string formatWhole(double value);
 
 // Seven lines joined by CR LF, no break after the last: "Chars: 19" ... "Syllables per word: 0.50".
-std::string statisticsLabelText(const TReadibility& record, const NumberFormat& format);
+std::string statisticsLabelText(const Readability& record, const NumberFormat& format);
 
 // Three lines joined by CR LF: "Reading age: 1", "Grade level: -3", "Readability: Primer".
-std::string readabilityLabelText(const TReadibility& record);
+std::string readabilityLabelText(const Readability& record);
 
 } // namespace vorlane

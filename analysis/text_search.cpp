@@ -7,7 +7,7 @@
 
 namespace vorlane {
 
-std::ptrdiff_t FindFrom(std::string_view pattern, std::string_view text, std::ptrdiff_t start, int mode)
+std::ptrdiff_t findFrom(std::string_view pattern, std::string_view text, std::ptrdiff_t start, int mode)
 {
     if (text.empty() || pattern.empty())
         return 0;
@@ -51,7 +51,7 @@ std::ptrdiff_t FindFrom(std::string_view pattern, std::string_view text, std::pt
     return 0;
 }
 
-void SplitAt(std::string_view text, std::string_view separator, std::string& before, std::string& after)
+void splitAt(std::string_view text, std::string_view separator, std::string& before, std::string& after)
 {
     if (text.empty() || separator.empty())
         return;

@@ -7,14 +7,14 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "application.h"
-#include "application_title.h"
-#include "command_line.h"
-#include "file_locations.h"
-#include "instance_manager.h"
-#include "main_window.h"
-#include "message_box.h"
-#include "termination_signals.h"
+#include "app/platform/application.h"
+#include "app/platform/application_title.h"
+#include "app/platform/command_line.h"
+#include "app/platform/file_locations.h"
+#include "app/platform/instance_manager.h"
+#include "app/main_window/main_window.h"
+#include "app/widgets/message_box.h"
+#include "app/platform/termination_signals.h"
 #include "vorlane_version.h"
 
 namespace {
@@ -93,7 +93,7 @@ int main(int argc, char** argv)
 
     // From here on the program has windows to close and settings to save on SIGTERM.
     closeWindowsOnTerminationSignals();
-    TForm1 window(locations, started == InstanceManager::StartResult::FirstCopy ? &guard : nullptr);
+    MainWindow window(locations, started == InstanceManager::StartResult::FirstCopy ? &guard : nullptr);
     window.show();
     if (!commandLine.files.isEmpty())
         window.openDocumentWhenIdle(commandLine.files.first());

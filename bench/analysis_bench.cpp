@@ -37,7 +37,7 @@ void BM_StatisticsCounter(benchmark::State& state)
     for (auto _ : state) {
         vorlane::StatisticsCounter counter(true);
         counter.feed(prose);
-        vorlane::TReadibility record;
+        vorlane::Readability record;
         counter.finish(record);
         benchmark::DoNotOptimize(record.Words);
     }

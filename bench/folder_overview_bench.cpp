@@ -16,7 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/folder_overview.h"
+#include "app/folder_overview/folder_overview.h"
 
 int main(int argc, char** argv)
 {
@@ -30,7 +30,7 @@ int main(int argc, char** argv)
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
 
-    vorlane::app::TFolderOverview overview;
+    vorlane::app::FolderOverview overview;
     overview.show();
 
     QElapsedTimer clock;
@@ -51,9 +51,9 @@ int main(int argc, char** argv)
     qint64 cancelledAt = -1;
     qint64 cancelHandlerNs = 0;
     qint64 lastRowAt = 0;
-    QObject::connect(overview.lvDocuments->model(), &QAbstractItemModel::rowsInserted,
+    QObject::connect(overview.m_table->model(), &QAbstractItemModel::rowsInserted,
                      [&] { lastRowAt = clock.nsecsElapsed(); });
-    QObject::connect(&overview, &vorlane::app::TFolderOverview::filled, [&] {
+    QObject::connect(&overview, &vorlane::app::FolderOverview::filled, [&] {
         filledAt = clock.nsecsElapsed();
         // A few more frames with every row in, sorted, then stop.
         QTimer::singleShot(200, &application, &QApplication::quit);
@@ -69,7 +69,7 @@ int main(int argc, char** argv)
         if (cancelAfterMs >= 0) {
             QTimer::singleShot(cancelAfterMs, [&] {
                 cancelledAt = clock.nsecsElapsed();
-                overview.btnCancel->click();
+                overview.m_cancelButton->click();
                 cancelHandlerNs = clock.nsecsElapsed() - cancelledAt;
                 QTimer::singleShot(1000, &application, &QApplication::quit);
             });
@@ -81,14 +81,14 @@ int main(int argc, char** argv)
                                         : QStringLiteral("shown");
     std::printf("folder overview: %d rows %s; longest GUI-thread stretch %.1f ms "
                 "(aim: at most 50); stretches over 50 ms: %d\n",
-                overview.lvDocuments->model()->rowCount(), qPrintable(filled),
+                overview.m_table->model()->rowCount(), qPrintable(filled),
                 static_cast<double>(longestGap) / 1e6, gapsOver50);
     if (cancelledAt >= 0) {
         std::printf("cancel at %.3f s: the click took %.1f ms; the last row came %.1f ms after it (aim: at most "
                     "100); status \"%s\"\n",
                     static_cast<double>(cancelledAt) / 1e9, static_cast<double>(cancelHandlerNs) / 1e6,
                     static_cast<double>(std::max<qint64>(lastRowAt - cancelledAt, 0)) / 1e6,
-                    qPrintable(overview.pbProgress->format()));
+                    qPrintable(overview.m_progressBar->format()));
     }
     return gapsOver50 == 0 ? 0 : 1;
 }

@@ -12,8 +12,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/main_window.h"
-#include "app/message_box.h"
+#include "app/main_window/main_window.h"
+#include "app/widgets/message_box.h"
 
 int main(int argc, char** argv)
 {
@@ -25,7 +25,7 @@ int main(int argc, char** argv)
     const QString document = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
     QTemporaryDir home;
     vorlane::app::MessageBox::setTestMode(true); // an error is recorded, not waited on
-    vorlane::app::TForm1 window(home.path());
+    vorlane::app::MainWindow window(home.path());
     window.show();
 
     QElapsedTimer clock;

@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "app/occurrences_window.h"
+#include "app/occurrences/occurrences_window.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ void BM_OpenOccurrencesWindow(benchmark::State& state)
 {
     const std::string text = occurrenceText(2'000'000, lineOf(state.range(0)));
     for (auto _ : state) {
-        vorlane::app::TForm2 form;
+        vorlane::app::OccurrencesWindow form;
         form.showOccurrenceText(state.range(1) == 0 ? "he" : "line", 1'000'000, text);
         form.show();
         form.repaint();

@@ -52,7 +52,7 @@ void BM_PrintWordTableToPdf(benchmark::State& state)
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(output);
         state.ResumeTiming();
-        vorlane::print::PrintReport(printer, QStringLiteral("Vorlane: bench.txt"), lines, true, 1.0f,
+        vorlane::print::printReport(printer, QStringLiteral("Vorlane: bench.txt"), lines, true, 1.0f,
                                     QFont(QStringLiteral("DejaVu Sans"), 10));
     }
     vorlane::print::QtPrintCanvas::setSpoolEventHook(nullptr);

@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "app/repetition_view.h"
+#include "app/repetition_view/repetition_view.h"
 #include "prose.h"
 
 namespace {
@@ -22,17 +22,17 @@ void BM_OpenRepetitionView(benchmark::State& state)
     const std::string text = vorlane::bench::makeProse(static_cast<std::size_t>(state.range(0)));
     std::size_t phrases = 0;
     for (auto _ : state) {
-        vorlane::app::TRepetitionView view;
+        vorlane::app::RepetitionView view;
         view.resize(820, 600);
         view.showRepetition(QStringLiteral("prose.txt"), text, true);
         view.show();
         view.repaint();
-        QScrollBar* bar = view.reText->verticalScrollBar();
+        QScrollBar* bar = view.m_textBox->verticalScrollBar();
         bar->setValue(bar->maximum());
         view.repaint();
         view.chooseEntry(vorlane::RepetitionList::Phrases, 0);
         view.repaint();
-        phrases = static_cast<std::size_t>(view.tblPhrases->model()->rowCount());
+        phrases = static_cast<std::size_t>(view.m_phrasesTable->model()->rowCount());
         state.PauseTiming();
         view.hide();
         state.ResumeTiming();

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "analysis/analysis.h"
-#include "app/sentence_view.h"
+#include "app/sentence_view/sentence_view.h"
 #include "prose.h"
 
 namespace {
@@ -43,13 +43,13 @@ void BM_OpenSentenceView(benchmark::State& state)
         text.resize(text.size() - 2);
     }
     for (auto _ : state) {
-        vorlane::app::TSentenceView view;
+        vorlane::app::SentenceView view;
         view.showSentences(QStringLiteral("prose.txt"), text, analysis.SentenceSpans, analysis.HardWords);
         view.show();
         view.repaint();
-        QScrollBar* bar = view.reText->verticalScrollBar();
+        QScrollBar* bar = view.m_textBox->verticalScrollBar();
         bar->setValue(bar->maximum());
-        view.tblSentences->scrollToBottom();
+        view.m_table->scrollToBottom();
         view.repaint();
         state.PauseTiming();
         view.hide();

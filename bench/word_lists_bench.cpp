@@ -53,7 +53,7 @@ void BM_HtmlToText(benchmark::State& state)
         state.PauseTiming();
         text = body;
         state.ResumeTiming();
-        vorlane::HtmlToText(text);
+        vorlane::htmlToText(text);
         benchmark::DoNotOptimize(text.data());
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(body.size()));
@@ -83,7 +83,7 @@ void BM_HtmlToTextLessThanSigns(benchmark::State& state)
         state.PauseTiming();
         text = body;
         state.ResumeTiming();
-        vorlane::HtmlToText(text);
+        vorlane::htmlToText(text);
         benchmark::DoNotOptimize(text.data());
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(body.size()));

@@ -44,7 +44,7 @@ std::string replaceCrLf(const std::string& text)
 void printLabels(const DocumentAnalysis& analysed, const ScanOptions& options, const Occurrences& occurrences,
                  std::ostream& out)
 {
-    const TReadibility& record = analysed.record;
+    const Readability& record = analysed.record;
     out << analysed.path << '\n'
         << replaceCrLf(statisticsLabelText(record, NumberFormat{})) << '\n'
         << replaceCrLf(readabilityLabelText(record)) << '\n';
@@ -71,7 +71,7 @@ void printLabels(const DocumentAnalysis& analysed, const ScanOptions& options, c
 
 void writeFigureKeys(JsonWriter& json, const DocumentAnalysis& analysed)
 {
-    const TReadibility& r = analysed.record;
+    const Readability& r = analysed.record;
     json.key("file");
     json.text(analysed.path);
     json.key("chars");

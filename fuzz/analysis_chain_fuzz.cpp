@@ -226,7 +226,7 @@ void checkOccurrences(const vorlane::Analysis& analysis, std::string_view workin
     check(countWithoutLimit == count && text.empty());
 }
 
-void checkRecord(const vorlane::TReadibility& record)
+void checkRecord(const vorlane::Readability& record)
 {
     check(record.Chars >= 0 && record.Words >= 0 && record.Sentences >= 0 && record.Syllables >= 0);
     for (const double figure : {record.WordsPerSentence, record.CharsPerWord, record.SyllablesPerWord,

@@ -1,7 +1,7 @@
-// libFuzzer harness for the HTML conversion: any bytes in. HtmlToText must agree with the
+// libFuzzer harness for the HTML conversion: any bytes in. htmlToText must agree with the
 // step-by-step conversion of the tests, never end with a space, CR or LF, and grow the text by
-// at most a third (a "<p>" of three characters gives four). HtmlBodyToText on a range chosen by
-// the first two bytes must give what HtmlToText gives for that range alone.
+// at most a third (a "<p>" of three characters gives four). htmlBodyToText on a range chosen by
+// the first two bytes must give what htmlToText gives for that range alone.
 
 #include <cstddef>
 #include <cstdint>
@@ -21,7 +21,7 @@ void check(bool condition)
 
 std::string converted(std::string text)
 {
-    vorlane::HtmlToText(text);
+    vorlane::htmlToText(text);
     return text;
 }
 
@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::size_t begin = data[0] % (size + 1);
         const std::size_t end = size - data[1] % (size - begin + 1);
         std::string document = input;
-        vorlane::HtmlBodyToText(document, begin, end);
+        vorlane::htmlBodyToText(document, begin, end);
         check(document == converted(input.substr(begin, end - begin)));
     }
     return 0;

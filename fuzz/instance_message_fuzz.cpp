@@ -11,7 +11,7 @@
 #include <QByteArray>
 #include <QtEndian>
 
-#include "app/instance_message.h"
+#include "app/platform/instance_message.h"
 
 namespace {
 

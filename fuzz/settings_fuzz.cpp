@@ -3,7 +3,7 @@
 // Checked: lines hold no CR, LF or NUL; written lines read back as the same lines, sorted;
 // a key lookup finds the first line of that name and no other; integers read as a plain
 // from_chars reading would; the options read have their fallbacks and survive being written
-// and read again; LoadSettings on the file gives the same options without writing it; the
+// and read again; loadSettings on the file gives the same options without writing it; the
 // window placement read from the file survives being written back, and a placement kept on
 // the screens lies on them.
 
@@ -25,8 +25,8 @@
 #include <QRegion>
 
 #include "analysis/collation.h"
-#include "app/form_placement.h"
-#include "app/settings_file.h"
+#include "app/widgets/form_placement.h"
+#include "app/platform/settings_file.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {
@@ -90,11 +90,11 @@ std::optional<int> plainInteger(std::string_view text)
 
 bool sameSettings(const Settings& a, const Settings& b)
 {
-    return a.LineBreaksAreSentences == b.LineBreaksAreSentences && a.OpenDir == b.OpenDir
-        && a.PrintFontSettings.PrintFont == b.PrintFontSettings.PrintFont
-        && a.PrintFontSettings.PrintSize == b.PrintFontSettings.PrintSize
-        && a.PrintFontSettings.PrintBold == b.PrintFontSettings.PrintBold
-        && a.PrintFontSettings.PrintItalic == b.PrintFontSettings.PrintItalic;
+    return a.LineBreaksAreSentences == b.LineBreaksAreSentences && a.openDir == b.openDir
+        && a.printFont.face == b.printFont.face
+        && a.printFont.pointSize == b.printFont.pointSize
+        && a.printFont.bold == b.printFont.bold
+        && a.printFont.italic == b.printFont.italic;
 }
 
 void checkPlacement(const SettingsLines& lines, const Settings& settings, std::uint8_t screenChoice)
@@ -169,8 +169,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string& appDir = workFolder().path();
     Settings settings;
     readOptions(lines, appDir, settings);
-    check(!settings.OpenDir.empty() && !settings.PrintFontSettings.PrintFont.empty()
-          && settings.PrintFontSettings.PrintSize >= 1);
+    check(!settings.openDir.empty() && !settings.printFont.face.empty()
+          && settings.printFont.pointSize >= 1);
     Settings again;
     readOptions(parseSettingsLines(formatSettingsLines(optionLines(settings))), appDir, again);
     check(sameSettings(settings, again));
@@ -182,7 +182,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         }
         Settings loaded;
-        check(LoadSettings(appDir, loaded).problem.empty());
+        check(loadSettings(appDir, loaded).problem.empty());
         check(sameSettings(settings, loaded));
         std::ifstream in(path, std::ios::binary);
         check(std::string(std::istreambuf_iterator<char>(in), {}) == bytes);

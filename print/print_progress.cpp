@@ -5,8 +5,8 @@
 #include <QLabel>
 #include <QScreen>
 
-#include "print/hot_button.h"
-#include "print/window_font.h"
+#include "ui/link_label.h"
+#include "ui/window_font.h"
 
 namespace vorlane::print {
 
@@ -16,39 +16,44 @@ constexpr QSize OuterSize(222, 96);
 
 } // namespace
 
-TPrintProgress::TPrintProgress(PrintCanvas& job, QWidget* parent) : QDialog(parent), m_job(job)
+PrintProgressDialog::PrintProgressDialog(PrintCanvas& job, QWidget* parent) : QDialog(parent), m_job(job)
 {
     setObjectName(QStringLiteral("PrintProgress"));
     setWindowTitle(QStringLiteral("Print"));
     setModal(false);
-    setFont(windowFont());
+    setFont(ui::windowFont());
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
     resize(OuterSize);
 
-    m_lblPrintProgress = new QLabel(QStringLiteral("Printing page nn."), this);
-    m_lblPrintProgress->setObjectName(QStringLiteral("lblPrintProgress"));
-    m_lblPrintProgress->setGeometry(8, 4, 197, 33);
-    m_lblPrintProgress->setAlignment(Qt::AlignCenter);
-    m_lblPrintProgress->setWordWrap(true);
+    m_progressText = new QLabel(QStringLiteral("Printing page nn."), this);
+    m_progressText->setObjectName(QStringLiteral("lblPrintProgress"));
+    m_progressText->setGeometry(8, 4, 197, 33);
+    m_progressText->setAlignment(Qt::AlignCenter);
+    m_progressText->setWordWrap(true);
 
-    m_hbPrintCancel = new THotButton(QStringLiteral("Cancel"), this);
-    m_hbPrintCancel->setObjectName(QStringLiteral("hbPrintCancel"));
-    m_hbPrintCancel->setGeometry(64, 44, 85, 20);
-    connect(m_hbPrintCancel, &THotButton::clicked, this, &TPrintProgress::hbPrintCancelClick);
+    m_cancelLink = new ui::LinkLabel(QStringLiteral("Cancel"), this);
+    m_cancelLink->setObjectName(QStringLiteral("hbPrintCancel"));
+    m_cancelLink->setGeometry(64, 44, 85, 20);
+    // The link never takes the focus, so that every key reaches the dialog (Esc cancels).
+    m_cancelLink->setFocusPolicy(Qt::NoFocus);
+    QFont linkFont = ui::windowFont();
+    linkFont.setUnderline(true);
+    m_cancelLink->setFont(linkFont);
+    connect(m_cancelLink, &ui::LinkLabel::clicked, this, &PrintProgressDialog::onCancelClicked);
 }
 
-void TPrintProgress::setProgressText(const std::string& text)
+void PrintProgressDialog::setProgressText(const std::string& text)
 {
-    m_lblPrintProgress->setText(QString::fromStdString(text));
+    m_progressText->setText(QString::fromStdString(text));
 }
 
-QString TPrintProgress::progressText() const
+QString PrintProgressDialog::progressText() const
 {
-    return m_lblPrintProgress->text();
+    return m_progressText->text();
 }
 
-void TPrintProgress::showCentredOnScreen()
+void PrintProgressDialog::showCentredOnScreen()
 {
     show();
     // The frame is known once the dialog is shown (where the window system reports it at all);
@@ -61,17 +66,17 @@ void TPrintProgress::showCentredOnScreen()
     }
 }
 
-void TPrintProgress::hbPrintCancelClick()
+void PrintProgressDialog::onCancelClicked()
 {
     if (!m_job.printing())
         return;
     m_job.abort();
-    m_lblPrintProgress->setText(QStringLiteral("Printing Cancelled !!!"));
+    m_progressText->setText(QStringLiteral("Printing Cancelled !!!"));
     QCoreApplication::processEvents();
     hide();
 }
 
-void TPrintProgress::keyPressEvent(QKeyEvent* event)
+void PrintProgressDialog::keyPressEvent(QKeyEvent* event)
 {
     // QDialog would close on Esc pressed; here Esc acts when released.
     if (event->key() == Qt::Key_Escape) {
@@ -81,16 +86,16 @@ void TPrintProgress::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
-void TPrintProgress::keyReleaseEvent(QKeyEvent* event)
+void PrintProgressDialog::keyReleaseEvent(QKeyEvent* event)
 {
-    FormKeyUp(event);
+    onKeyUp(event);
 }
 
-void TPrintProgress::FormKeyUp(QKeyEvent* event)
+void PrintProgressDialog::onKeyUp(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape && !event->isAutoRepeat()) {
         event->accept();
-        hbPrintCancelClick();
+        onCancelClicked();
         return;
     }
     QDialog::keyReleaseEvent(event);

@@ -8,16 +8,18 @@
 
 class QLabel;
 
+namespace vorlane::ui {
+class LinkLabel;
+}
+
 namespace vorlane::print {
 
-class THotButton;
-
-class TPrintProgress : public QDialog, public PrintProgressLabel {
+class PrintProgressDialog : public QDialog, public PrintProgressLabel {
     Q_OBJECT
 
 public:
     // `job` is the printing the Cancel link aborts; it must outlive the dialog.
-    explicit TPrintProgress(PrintCanvas& job, QWidget* parent = nullptr);
+    explicit PrintProgressDialog(PrintCanvas& job, QWidget* parent = nullptr);
 
     void setProgressText(const std::string& text) override;
     QString progressText() const;
@@ -26,18 +28,18 @@ public:
     void showCentredOnScreen();
 
     // Aborts the job in progress, says so, and hides the dialog; without a job it does nothing.
-    void hbPrintCancelClick();
+    void onCancelClicked();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
-    void FormKeyUp(QKeyEvent* event);
+    void onKeyUp(QKeyEvent* event);
 
     PrintCanvas& m_job;
-    QLabel* m_lblPrintProgress;
-    THotButton* m_hbPrintCancel;
+    QLabel* m_progressText;
+    ui::LinkLabel* m_cancelLink;
 };
 
 } // namespace vorlane::print

@@ -9,11 +9,11 @@ namespace vorlane::print {
 namespace {
 
 // The progress dialog of the report printing now, so that closing the program can cancel it.
-TPrintProgress* s_activeProgress = nullptr;
+PrintProgressDialog* s_activeProgress = nullptr;
 
 class ActiveProgress {
 public:
-    explicit ActiveProgress(TPrintProgress& progress) { s_activeProgress = &progress; }
+    explicit ActiveProgress(PrintProgressDialog& progress) { s_activeProgress = &progress; }
     ~ActiveProgress() { s_activeProgress = nullptr; }
     ActiveProgress(const ActiveProgress&) = delete;
     ActiveProgress& operator=(const ActiveProgress&) = delete;
@@ -21,16 +21,16 @@ public:
 
 } // namespace
 
-QString PrintReport(QPrinter& printer, const QString& title, std::vector<std::string>& lines, bool pageNumbers,
+QString printReport(QPrinter& printer, const QString& title, std::vector<std::string>& lines, bool pageNumbers,
                     float lineSpacing, const QFont& font)
 {
     if (reportPrintingInProgress())
         return {};
     QtPrintCanvas canvas(printer, font);
-    TPrintProgress progress(canvas);
+    PrintProgressDialog progress(canvas);
     const ActiveProgress active(progress);
     progress.showCentredOnScreen();
-    PrintReport(canvas, progress, title.toStdString(), lines, pageNumbers, lineSpacing);
+    printReport(canvas, progress, title.toStdString(), lines, pageNumbers, lineSpacing);
     progress.hide();
     return canvas.errorText();
 }
@@ -39,7 +39,7 @@ void cancelReportPrinting()
 {
     if (s_activeProgress == nullptr)
         return;
-    s_activeProgress->hbPrintCancelClick();
+    s_activeProgress->onCancelClicked();
     // Cancel leaves a dialog whose job had already ended; closing the program takes it away too.
     s_activeProgress->hide();
 }

@@ -17,11 +17,11 @@ namespace vorlane::print {
 // so the progress dialog repaints and Cancel works. Returns "" when the job was delivered or
 // cancelled, otherwise why it failed, naming the file or printer. A call while another report
 // prints is ignored and returns "".
-QString PrintReport(QPrinter& printer, const QString& title, std::vector<std::string>& lines, bool pageNumbers,
+QString printReport(QPrinter& printer, const QString& title, std::vector<std::string>& lines, bool pageNumbers,
                     float lineSpacing, const QFont& font);
 
 // Cancels the report printing in progress as its Cancel link does and hides its dialog; the
-// PrintReport call returns at its next step. Does nothing while no report prints.
+// printReport call returns at its next step. Does nothing while no report prints.
 void cancelReportPrinting();
 
 } // namespace vorlane::print

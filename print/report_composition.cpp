@@ -32,7 +32,7 @@ std::vector<std::string> tableEntries(const WordCountList& words, bool byCount)
 
 } // namespace
 
-std::string WordTableRows(const std::vector<std::string>& entries)
+std::string wordTableRows(const std::vector<std::string>& entries)
 {
     const std::size_t count = entries.size();
     const std::size_t rows = (count + 2) / 3;
@@ -51,7 +51,7 @@ std::string WordTableRows(const std::vector<std::string>& entries)
     return table;
 }
 
-std::vector<std::string> ComposeReportLines(std::string_view statisticsCaption, std::string_view readabilityCaption,
+std::vector<std::string> composeReportLines(std::string_view statisticsCaption, std::string_view readabilityCaption,
                                             const WordCountList& words, std::string_view siteAddress,
                                             std::string_view standardCaption)
 {
@@ -68,10 +68,10 @@ std::vector<std::string> ComposeReportLines(std::string_view statisticsCaption, 
         appendLineBreaks(report, 3);
     }
     appendHeading(report, "Word Frequency A to Z");
-    report.append(WordTableRows(tableEntries(words, false)));
+    report.append(wordTableRows(tableEntries(words, false)));
     appendLineBreaks(report, 3);
     appendHeading(report, "Word Frequency");
-    report.append(WordTableRows(tableEntries(words, true)));
+    report.append(wordTableRows(tableEntries(words, true)));
     appendLineBreaks(report, 2);
     appendLineBreaks(report, 3);
     report.append(ReportClosingLine).append(CrLf).append(siteAddress).append(CrLf);
@@ -81,7 +81,7 @@ std::vector<std::string> ComposeReportLines(std::string_view statisticsCaption, 
     return lines;
 }
 
-std::string ReportTitle(std::string_view documentPath)
+std::string reportTitle(std::string_view documentPath)
 {
     const std::size_t slash = documentPath.rfind('/');
     const std::string_view name = slash == std::string_view::npos ? documentPath : documentPath.substr(slash + 1);

@@ -14,18 +14,18 @@ namespace vorlane::print {
 // The rows of a word list laid out in three columns of ceil(n / 3) rows, filled column after
 // column. Each row is "<columns/>|", three cells separated by two tabs, and CR LF; cells past
 // the end of the list are empty. An empty list gives "".
-std::string WordTableRows(const std::vector<std::string>& entries);
+std::string wordTableRows(const std::vector<std::string>& entries);
 
 // Every line of the report, in printing order, line breaks removed. The captions are the
 // texts of the statistics and readability labels (lines separated by CR LF); the word lists
 // are `words` A to Z and by count, an entry "word - count" with the word decoded for display.
 // A `standardCaption` (the standard figures' "key: value" lines, separated by CR LF) adds a
 // "Standard measures" block after the readability block; without it the report is as before.
-std::vector<std::string> ComposeReportLines(std::string_view statisticsCaption, std::string_view readabilityCaption,
+std::vector<std::string> composeReportLines(std::string_view statisticsCaption, std::string_view readabilityCaption,
                                             const WordCountList& words, std::string_view siteAddress,
                                             std::string_view standardCaption = {});
 
 // "Vorlane: " followed by the file name of `documentPath` (after the last '/', extension kept).
-std::string ReportTitle(std::string_view documentPath);
+std::string reportTitle(std::string_view documentPath);
 
 } // namespace vorlane::print

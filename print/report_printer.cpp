@@ -155,10 +155,10 @@ void ReportJob::printColumns(const std::string& content)
     // the first tab, or all of it, stays in the first cell.
     std::string first = content;
     std::string rest;
-    SplitAt(content, "\t", first, rest);
+    splitAt(content, "\t", first, rest);
     std::string second = rest;
     std::string third;
-    SplitAt(rest, "\t", second, third);
+    splitAt(rest, "\t", second, third);
     m_canvas.textOut(m_layout.column1, m_y, first);
     m_canvas.textOut(m_layout.column2, m_y, second);
     m_canvas.textOut(m_layout.column3, m_y, third);
@@ -211,7 +211,7 @@ ReportLayout computeReportLayout(PrintCanvas& canvas, float lineSpacing)
     return layout;
 }
 
-void PrintReport(PrintCanvas& canvas, PrintProgressLabel& progress, const std::string& title,
+void printReport(PrintCanvas& canvas, PrintProgressLabel& progress, const std::string& title,
                  std::vector<std::string>& lines, bool pageNumbers, float lineSpacing)
 {
     if (s_jobRunning)

@@ -32,10 +32,10 @@ ReportLayout computeReportLayout(PrintCanvas& canvas, float lineSpacing);
 // line of `lines` is rewritten in place to its content. Returns when the job is handed over,
 // has been aborted (the canvas stops printing: nothing more is drawn and the job is not
 // ended) or could not begin. A call made while another job runs returns at once, ignored.
-void PrintReport(PrintCanvas& canvas, PrintProgressLabel& progress, const std::string& title,
+void printReport(PrintCanvas& canvas, PrintProgressLabel& progress, const std::string& title,
                  std::vector<std::string>& lines, bool pageNumbers, float lineSpacing);
 
-// True while a PrintReport call is under way.
+// True while a printReport call is under way.
 bool reportPrintingInProgress();
 
 } // namespace vorlane::print

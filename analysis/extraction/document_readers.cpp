@@ -19,7 +19,7 @@ struct KindReader {
 };
 
 constexpr std::array<KindReader, 5> Readers{{
-    {DocumentKind::RichText, RtfToPlainText},
+    {DocumentKind::RichText, rtfToPlainText},
     {DocumentKind::Docx, docx::readDocxText},
     {DocumentKind::Odt, odt::readOdtText},
     {DocumentKind::Epub, epub::readEpubText},

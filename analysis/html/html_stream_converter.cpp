@@ -117,7 +117,7 @@ std::size_t plainPrefix(const char* text, char previous)
 // Inside a tag only '<' (a new look-ahead) and '>' (the end of the tag) matter.
 constexpr ByteTable TagBoundaries = makeByteTable("<>");
 
-// One call's pass over its text, step by step as HtmlToText goes, writing to `out`, which has
+// One call's pass over its text, step by step as htmlToText goes, writing to `out`, which has
 // room for the largest growth of the text and one block more.
 class Pass {
 public:

@@ -1,6 +1,6 @@
 #pragma once
 // The HTML conversion, for a body that arrives in pieces, so that a large document never needs
-// to be held whole. HtmlToText is this converter run over a whole text.
+// to be held whole. htmlToText is this converter run over a whole text.
 
 #include <cstddef>
 #include <string>
@@ -9,7 +9,7 @@
 namespace vorlane {
 
 // Converts a body handed over in pieces cut anywhere. The concatenated results are what
-// HtmlToText makes of the whole body, except that trailing blanks are kept: which blanks
+// htmlToText makes of the whole body, except that trailing blanks are kept: which blanks
 // trail is only known at the end, so trimming them is left to the caller.
 class HtmlStreamConverter {
 public:

@@ -19,12 +19,12 @@ bool isBlank(char c)
 
 } // namespace
 
-void HtmlToText(std::string& text)
+void htmlToText(std::string& text)
 {
-    HtmlBodyToText(text, 0, text.size());
+    htmlBodyToText(text, 0, text.size());
 }
 
-void HtmlBodyToText(std::string& document, std::size_t bodyBegin, std::size_t bodyEnd)
+void htmlBodyToText(std::string& document, std::size_t bodyBegin, std::size_t bodyEnd)
 {
     HtmlStreamConverter converter;
     // The converted text is written over the document from its start, which stays behind the

@@ -6,7 +6,7 @@
 
 namespace vorlane {
 
-std::string RtfToPlainText(const std::string& path)
+std::string rtfToPlainText(const std::string& path)
 {
     std::string bytes = readWholeFile(path);
     if (isRichText(bytes))

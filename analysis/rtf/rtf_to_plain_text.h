@@ -9,6 +9,6 @@ namespace vorlane {
 // paragraphs separated by CR LF, UTF-8 (see rtf_reader.h). A file that does not start with
 // "{\rtf" is plain text: its bytes up to the first NUL are returned as they are.
 // Throws FileError "Cannot open file <path>" when the file cannot be read.
-std::string RtfToPlainText(const std::string& path);
+std::string rtfToPlainText(const std::string& path);
 
 } // namespace vorlane

@@ -64,7 +64,7 @@ TEST_F(NewKindsLoaderTest, EveryKindIsWrittenAsRichTextIsWithItsSpaceTail)
     // The same text as rich text: the figures, lists and occurrences to match.
     analysis.AnalyzeDocument(docs.write("a.rtf", "{\\rtf1 The cat sat.\\par The cat ran.}"));
     EXPECT_EQ(expected, workingFile());
-    const TReadibility richText = analysis.Readibility;
+    const Readability richText = analysis.Readibility;
     analysis.BuildWordFrequency();
     const std::string richTextWords = analysis.WordsAtoZ;
     int richTextCount = 0;

@@ -73,7 +73,7 @@ TEST_F(AnalyzeDocumentTest, EveryAnalysisStartsFromTheResetState)
         analysis.FileTooLarge = true;
     };
     const auto expectReset = [&](const std::string& what) {
-        const TReadibility& r = analysis.Readibility;
+        const Readability& r = analysis.Readibility;
         EXPECT_EQ(0, r.Chars + r.Words + r.Sentences + r.Syllables) << what;
         EXPECT_EQ(0.0, r.WordsPerSentence + r.CharsPerWord + r.SyllablesPerWord + r.ReadingAge + r.GradeLevel) << what;
         EXPECT_EQ("(unknown)", r.ReadabilityLabel) << what;
@@ -157,7 +157,7 @@ TEST_F(AnalyzeDocumentTest, RtfThatIsNotRichTextIsReadAsPlainText)
     struct Outcome {
         bool written = false;
         std::string workingFile;
-        TReadibility record;
+        Readability record;
         std::vector<SentenceSpan> spans;
     };
     analysis.CollectSentenceSpans = true;

@@ -21,9 +21,9 @@ using namespace std::string_literals;
 using testing::ScratchFolder;
 
 // Figures that no document gives, to see whether a record was replaced.
-TReadibility previousRecord()
+Readability previousRecord()
 {
-    TReadibility record;
+    Readability record;
     record.Words = -7;
     record.ReadabilityLabel = "previous";
     return record;
@@ -33,7 +33,7 @@ struct Outcome {
     std::string workingFile;
     std::string docText;
     bool fileTooLarge;
-    TReadibility record;
+    Readability record;
 };
 
 void expectSameOutcome(const Outcome& expected, const Outcome& actual, const std::string& what)
@@ -41,8 +41,8 @@ void expectSameOutcome(const Outcome& expected, const Outcome& actual, const std
     ASSERT_EQ(expected.workingFile, actual.workingFile) << what;
     ASSERT_EQ(expected.docText, actual.docText) << what;
     ASSERT_EQ(expected.fileTooLarge, actual.fileTooLarge) << what;
-    const TReadibility& e = expected.record;
-    const TReadibility& a = actual.record;
+    const Readability& e = expected.record;
+    const Readability& a = actual.record;
     ASSERT_EQ(e.Chars, a.Chars) << what;
     ASSERT_EQ(e.Words, a.Words) << what;
     ASSERT_EQ(e.Sentences, a.Sentences) << what;
@@ -53,12 +53,12 @@ void expectSameOutcome(const Outcome& expected, const Outcome& actual, const std
 }
 
 // The HTML path done with the whole text in memory: join the lines, cut the body, convert it
-// with HtmlToText, write it, scan it when it is 4 characters or longer. Only for documents that
+// with htmlToText, write it, scan it when it is 4 characters or longer. Only for documents that
 // have lines.
 Outcome wholeTextOutcome(const std::string& file, bool lineBreaksAreSentences)
 {
     std::string text = testing::referenceBody(joinLinesCrLf(file));
-    HtmlToText(text);
+    htmlToText(text);
 
     Outcome outcome{joinLinesCrLf(text), text, text.size() > Analysis::MaxWordListChars, previousRecord()};
     if (text.size() >= 4) {

@@ -55,7 +55,7 @@ void expectContiguous(const std::vector<SentenceSpan>& spans, std::uint64_t text
     EXPECT_LE(next, textLength);
 }
 
-void expectSumsEqualRecord(const std::vector<SentenceSpan>& spans, const TReadibility& record)
+void expectSumsEqualRecord(const std::vector<SentenceSpan>& spans, const Readability& record)
 {
     std::int64_t chars = 0, words = 0, syllables = 0, ends = 0;
     for (const SentenceSpan& span : spans) {
@@ -157,7 +157,7 @@ TEST(SentenceSpans, ReadingAgeOfASpanByHand)
     EXPECT_EQ(2, second.syllables);
     EXPECT_NEAR(5.99, *sentenceReadingAge(second), 1e-12);
     // The same value, bit for bit, as the record gets for the same counts as one sentence.
-    TReadibility record;
+    Readability record;
     record.Chars = second.chars;
     record.Words = second.words;
     record.Sentences = 1;
@@ -253,8 +253,8 @@ TEST(SentenceSpans, CollectingChangesNoFigureFileOrList)
     collecting.BuildWordFrequency();
 
     EXPECT_EQ(plainFile, folder.read("rawdoc.txt"));
-    const TReadibility& a = plain.Readibility;
-    const TReadibility& b = collecting.Readibility;
+    const Readability& a = plain.Readibility;
+    const Readability& b = collecting.Readibility;
     EXPECT_EQ(std::tie(a.Chars, a.Words, a.Sentences, a.Syllables, a.ReadingAge, a.GradeLevel, a.ReadabilityLabel),
               std::tie(b.Chars, b.Words, b.Sentences, b.Syllables, b.ReadingAge, b.GradeLevel, b.ReadabilityLabel));
     EXPECT_EQ(plain.WordsAtoZ, collecting.WordsAtoZ);

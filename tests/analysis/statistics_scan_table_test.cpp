@@ -73,8 +73,8 @@ TEST(StatisticsCounter, PiecesCutAnywhereCountAsTheWholeText)
             pieces.feed(std::string_view(text).substr(pos, length));
             pos += length;
         }
-        TReadibility a;
-        TReadibility b;
+        Readability a;
+        Readability b;
         whole.finish(a);
         pieces.finish(b);
         ASSERT_EQ(a.Chars, b.Chars) << text;

@@ -15,7 +15,7 @@ std::string asLoaded(std::initializer_list<std::string> lines)
     return text + "          ";
 }
 
-TReadibility scan(const std::string& text, bool lineBreaksAreSentences = true)
+Readability scan(const std::string& text, bool lineBreaksAreSentences = true)
 {
     Analysis analysis("/nonexistent");
     analysis.LineBreaksAreSentences = lineBreaksAreSentences;
@@ -28,7 +28,7 @@ TReadibility scan(const std::string& text, bool lineBreaksAreSentences = true)
 TEST(ScanStatistics, WorkedExampleOneLineTwoSentences)
 {
     for (const bool option : {true, false}) {
-        const TReadibility r = scan(asLoaded({"The cat sat. The dog ran."}), option);
+        const Readability r = scan(asLoaded({"The cat sat. The dog ran."}), option);
         EXPECT_EQ(19, r.Chars);
         EXPECT_EQ(7, r.Words);
         EXPECT_EQ(1, r.Sentences);
@@ -38,7 +38,7 @@ TEST(ScanStatistics, WorkedExampleOneLineTwoSentences)
 
 TEST(ScanStatistics, WorkedExampleWithSpacesAtBothEnds)
 {
-    const TReadibility r = scan(asLoaded({" The cat sat. The dog ran. "}));
+    const Readability r = scan(asLoaded({" The cat sat. The dog ran. "}));
     EXPECT_EQ(20, r.Chars);
     EXPECT_EQ(8, r.Words);
     EXPECT_EQ(2, r.Sentences);
@@ -54,7 +54,7 @@ TEST(ScanStatistics, WorkedExampleWithSpacesAtBothEnds)
 TEST(ScanStatistics, WorkedExampleTwoLinesDependsOnTheSentenceOption)
 {
     const auto text = asLoaded({"One line here.", "Another line."});
-    const TReadibility off = scan(text, false);
+    const Readability off = scan(text, false);
     EXPECT_EQ(22, off.Chars);
     EXPECT_EQ(8, off.Words);
     EXPECT_EQ(0, off.Sentences);
@@ -62,7 +62,7 @@ TEST(ScanStatistics, WorkedExampleTwoLinesDependsOnTheSentenceOption)
     EXPECT_EQ(0.0, off.ReadingAge);
     EXPECT_EQ("(unknown)", off.ReadabilityLabel);
 
-    const TReadibility on = scan(text, true);
+    const Readability on = scan(text, true);
     EXPECT_EQ(23, on.Chars);
     EXPECT_EQ(7, on.Words);
     EXPECT_EQ(1, on.Sentences);
@@ -103,7 +103,7 @@ TEST(ScanStatistics, PunctuationAndSentenceRules)
     EXPECT_EQ(1, counts("end.) x").Sentences);     // ')' blanked first, so the period ends one
     EXPECT_EQ(1, counts("Hi!!! There").Sentences); // only the last '!' is followed by a space
     EXPECT_EQ(1, counts("Wait... what").Sentences);
-    const TReadibility tab = counts("one\ttwo");
+    const Readability tab = counts("one\ttwo");
     EXPECT_EQ(1, tab.Words);  // a tab is not a space
     EXPECT_EQ(7, tab.Chars);  // and counts as a character
 }
@@ -117,7 +117,7 @@ TEST(ScanStatistics, EmptyLinesEndSentencesWhenLineBreaksAreSentences)
 TEST(ScanStatistics, ShortTextsAreResetButNotScanned)
 {
     for (const std::string text : {"abcd", "abcdefghijk"}) {
-        const TReadibility r = scan(text);
+        const Readability r = scan(text);
         EXPECT_EQ(0, r.Chars);
         EXPECT_EQ(0, r.Words);
         EXPECT_EQ("(unknown)", r.ReadabilityLabel);

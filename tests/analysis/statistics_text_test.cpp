@@ -42,7 +42,7 @@ TEST(FormatWhole, HalvesGoToTheEvenNeighbour)
 
 TEST(LabelText, SevenAndThreeLinesJoinedByCrLf)
 {
-    TReadibility r;
+    Readability r;
     r.Chars = 20;
     r.Words = 8;
     r.Sentences = 2;

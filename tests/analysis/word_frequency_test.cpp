@@ -18,19 +18,19 @@
 namespace vorlane {
 namespace {
 
-using testing::FindWordSlot;
+using testing::findWordSlot;
 using testing::ScratchFolder;
 
 TEST(FindWordSlot, EmptyListOrWord)
 {
     std::size_t slot = 7;
     bool found = true;
-    FindWordSlot({}, "a", slot, found);
+    findWordSlot({}, "a", slot, found);
     EXPECT_EQ(0u, slot);
     EXPECT_FALSE(found);
     slot = 7;
     found = true;
-    FindWordSlot({"a|1"}, "", slot, found);
+    findWordSlot({"a|1"}, "", slot, found);
     EXPECT_EQ(0u, slot);
     EXPECT_FALSE(found);
 }
@@ -62,7 +62,7 @@ TEST(FindWordSlot, PlacesOrFindsEveryWord)
     for (const Case& c : cases) {
         std::size_t slot = 99;
         bool found = !c.found;
-        FindWordSlot(c.list, c.word, slot, found);
+        findWordSlot(c.list, c.word, slot, found);
         EXPECT_EQ(c.slot, slot) << c.word << " in a list of " << c.list.size();
         EXPECT_EQ(c.found, found) << c.word << " in a list of " << c.list.size();
     }
@@ -82,7 +82,7 @@ TEST(FindWordSlot, AgreesWithLowerBoundOnALongList)
         const std::string word = std::to_string(i);
         std::size_t slot = 0;
         bool found = false;
-        FindWordSlot(list, word, slot, found);
+        findWordSlot(list, word, slot, found);
         const auto place = std::lower_bound(words.begin(), words.end(), word);
         ASSERT_EQ(static_cast<std::size_t>(place - words.begin()), slot) << word;
         ASSERT_EQ(place != words.end() && *place == word, found) << word;
@@ -160,11 +160,11 @@ WordLists referenceLists(std::string_view text)
         const std::string word = lowerCased(written);
         std::size_t slot = 0;
         bool found = false;
-        FindWordSlot(counting, word, slot, found);
+        findWordSlot(counting, word, slot, found);
         if (found) {
             std::string before;
             std::string after;
-            SplitAt(counting[slot], "|", before, after);
+            splitAt(counting[slot], "|", before, after);
             counting[slot] = word + "|" + std::to_string(std::stoull(after) + 1);
         } else {
             counting.insert(counting.begin() + static_cast<std::ptrdiff_t>(slot), word + "|1");
@@ -173,7 +173,7 @@ WordLists referenceLists(std::string_view text)
     for (std::size_t i = counting.size(); i-- > 0;) {
         std::string word;
         std::string count;
-        SplitAt(counting[i], "|", word, count);
+        splitAt(counting[i], "|", word, count);
         if (count == "1")
             counting.erase(counting.begin() + static_cast<std::ptrdiff_t>(i));
         else
@@ -185,14 +185,14 @@ WordLists referenceLists(std::string_view text)
         lists.atoZ += line + "\r\n";
         std::string word;
         std::string count;
-        SplitAt(line, " - ", word, count);
+        splitAt(line, " - ", word, count);
         keys.push_back(std::string(20 - count.size(), '0') + count + "|" + word);
     }
     std::sort(keys.begin(), keys.end(), collateLess);
     for (auto key = keys.rbegin(); key != keys.rend(); ++key) {
         std::string count;
         std::string word;
-        SplitAt(*key, "|", count, word);
+        splitAt(*key, "|", count, word);
         lists.byFrequency += word + " - " + std::to_string(std::stoull(count)) + "\r\n";
     }
     return lists;

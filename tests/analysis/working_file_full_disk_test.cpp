@@ -65,7 +65,7 @@ private:
     void (*m_previousHandler)(int) = SIG_DFL;
 };
 
-auto fields(const TReadibility& r)
+auto fields(const Readability& r)
 {
     return std::tie(r.Chars, r.Words, r.Sentences, r.Syllables, r.WordsPerSentence, r.CharsPerWord,
                     r.SyllablesPerWord, r.ReadingAge, r.GradeLevel, r.ReadabilityLabel);
@@ -100,9 +100,9 @@ TEST(WorkingFile, AFullDiskFailsTheAnalysisAndLeavesNothingOfThePreviousDocument
     std::printf("The full disk is %s.\n", disk.kind());
     Analysis analysis(appDir);
     analysis.AnalyzeDocument(small);
-    const TReadibility before = analysis.Readibility;
+    const Readability before = analysis.Readibility;
     ASSERT_GT(before.Words, 0);
-    TReadibility reset;
+    Readability reset;
     reset.ReadabilityLabel = "(unknown)";
 
     for (const std::string& document : tooLarge) {

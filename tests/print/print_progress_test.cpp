@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "print/hot_button.h"
+#include "ui/link_label.h"
 #include "recording_canvas.h"
 
 namespace vorlane::print {
@@ -14,31 +14,15 @@ namespace {
 
 using testing::RecordingCanvas;
 
-TEST(THotButton, FlatLinkThatNeverTakesFocus)
-{
-    THotButton link(QStringLiteral("Cancel"));
-    link.resize(85, 20);
-    QSignalSpy clicks(&link, &THotButton::clicked);
-    EXPECT_TRUE(link.isFlat());
-    EXPECT_EQ(Qt::NoFocus, link.focusPolicy());
-    EXPECT_FALSE(link.autoDefault());
-    EXPECT_TRUE(link.font().underline());
-    EXPECT_EQ(8, link.font().pointSize());
-    EXPECT_EQ(QColor(Qt::blue), link.palette().color(QPalette::Active, QPalette::ButtonText));
-    EXPECT_EQ(Qt::PointingHandCursor, link.cursor().shape());
-    QTest::mouseClick(&link, Qt::LeftButton);
-    EXPECT_EQ(1, clicks.count());
-}
-
 class PrintProgressTest : public ::testing::Test {
 protected:
     PrintProgressTest() : dialog(job) { job.beginDocument("job"); }
 
     QLabel* label() const { return dialog.findChild<QLabel*>(QStringLiteral("lblPrintProgress")); }
-    THotButton* cancel() const { return dialog.findChild<THotButton*>(QStringLiteral("hbPrintCancel")); }
+    ui::LinkLabel* cancel() const { return dialog.findChild<ui::LinkLabel*>(QStringLiteral("hbPrintCancel")); }
 
     RecordingCanvas job;
-    TPrintProgress dialog;
+    PrintProgressDialog dialog;
 };
 
 TEST_F(PrintProgressTest, ControlsAsLaidOut)
@@ -52,6 +36,12 @@ TEST_F(PrintProgressTest, ControlsAsLaidOut)
     ASSERT_NE(nullptr, cancel());
     EXPECT_EQ(QRect(64, 44, 85, 20), cancel()->geometry());
     EXPECT_EQ(QStringLiteral("Cancel"), cancel()->text());
+    // A link that never takes the focus, so that Esc and Enter reach the dialog.
+    EXPECT_EQ(Qt::NoFocus, cancel()->focusPolicy());
+    EXPECT_TRUE(cancel()->font().underline());
+    EXPECT_EQ(8, cancel()->font().pointSize());
+    EXPECT_EQ(QColor(Qt::blue), cancel()->palette().color(QPalette::Active, QPalette::WindowText));
+    EXPECT_EQ(Qt::PointingHandCursor, cancel()->cursor().shape());
 
     dialog.setProgressText("Printing page 2+...");
     EXPECT_EQ(QStringLiteral("Printing page 2+..."), dialog.progressText());

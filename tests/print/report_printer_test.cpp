@@ -21,7 +21,7 @@ const std::string Title = "My report"; // 9 letters: 144 wide at 16 points, 90 a
 
 void print(RecordingCanvas& canvas, std::vector<std::string>& lines, bool pageNumbers = true)
 {
-    PrintReport(canvas, canvas, Title, lines, pageNumbers, 1.0f);
+    printReport(canvas, canvas, Title, lines, pageNumbers, 1.0f);
 }
 
 std::vector<std::string> numberedLines(int count)
@@ -344,7 +344,7 @@ TEST(PrintReport, ASecondJobWhileOneRunsIsIgnored)
     std::vector<std::string> secondLines = numberedLines(2);
     first.onProcessEvents = [&](RecordingCanvas&) {
         EXPECT_TRUE(reportPrintingInProgress());
-        PrintReport(second, second, "Other", secondLines, true, 1.0f);
+        printReport(second, second, "Other", secondLines, true, 1.0f);
     };
     std::vector<std::string> lines = numberedLines(60);
     print(first, lines);

@@ -13,7 +13,7 @@ namespace vorlane::testing {
 // byte order of their words) for a non-empty lower-case `word`. When `found`, `slot` is the
 // index of the word's entry; otherwise it is where an entry for the word belongs (the list's
 // length when after the last one). An empty list or word gives slot 0, not found.
-inline void FindWordSlot(const std::vector<std::string>& countingList, std::string_view word, std::size_t& slot,
+inline void findWordSlot(const std::vector<std::string>& countingList, std::string_view word, std::size_t& slot,
                          bool& found)
 {
     const auto wordPartOf = [](std::string_view entry) { return entry.substr(0, entry.find('|')); };

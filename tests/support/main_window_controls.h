@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/file_list_box.h"
-#include "app/main_window.h"
+#include "app/file_list/file_list_box.h"
+#include "app/main_window/main_window.h"
 
 namespace vorlane::testing {
 
@@ -22,7 +22,7 @@ Control* windowControl(const QWidget& window, const char* name)
 }
 
 // Lets the window's events run until the document's analysis has shown its figures.
-inline void waitForAnalysis(const app::TForm1& window)
+inline void waitForAnalysis(const app::MainWindow& window)
 {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isAnalysing(); }, 60000)) << "the analysis did not end";
 }
@@ -31,11 +31,11 @@ inline void waitForAnalysis(const app::TForm1& window)
 // figures.
 inline void clickListedFile(const QWidget& window, const QString& name)
 {
-    auto* files = windowControl<app::TFileListBox>(window, "lbFiles");
+    auto* files = windowControl<app::FileListBox>(window, "lbFiles");
     const QList<QListWidgetItem*> items = files->findItems(name, Qt::MatchExactly);
     ASSERT_EQ(1, items.size()) << name.toStdString();
     QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(items.first()).center());
-    if (const auto* form = qobject_cast<const app::TForm1*>(&window))
+    if (const auto* form = qobject_cast<const app::MainWindow*>(&window))
         waitForAnalysis(*form);
 }
 

@@ -13,17 +13,17 @@
 
 #include <gtest/gtest.h>
 
-#include "app/main_window.h"
-#include "app/message_box.h"
+#include "app/main_window/main_window.h"
+#include "app/widgets/message_box.h"
 #include "tests/support/main_window_controls.h"
 #include "tests/support/scratch_folder.h"
 
 namespace vorlane::testing {
 
 // The program's main window on the program folder `appDir`, shown and on screen.
-inline std::unique_ptr<app::TForm1> openMainWindow(const std::string& appDir, app::InstanceManager* guard = nullptr)
+inline std::unique_ptr<app::MainWindow> openMainWindow(const std::string& appDir, app::InstanceManager* guard = nullptr)
 {
-    auto window = std::make_unique<app::TForm1>(QString::fromStdString(appDir), guard);
+    auto window = std::make_unique<app::MainWindow>(QString::fromStdString(appDir), guard);
     window->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     return window;
@@ -52,7 +52,7 @@ protected:
     // Numbers shown as the figures' expected texts write them: 1,234.5.
     static void useUsEnglishNumbers() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
 
-    std::unique_ptr<app::TForm1> open(app::InstanceManager* guard = nullptr) const
+    std::unique_ptr<app::MainWindow> open(app::InstanceManager* guard = nullptr) const
     {
         return openMainWindow(app.path(), guard);
     }

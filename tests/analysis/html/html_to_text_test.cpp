@@ -16,7 +16,7 @@ using testing::referenceConversion;
 
 std::string converted(std::string text)
 {
-    HtmlToText(text);
+    htmlToText(text);
     return text;
 }
 
@@ -157,7 +157,7 @@ TEST(HtmlToText, ConvertingABodyInsideADocumentLooksNoFurtherThanTheBody)
         // What follows the body would close a tag or an entity if it were read.
         const std::string document = "<html><body>" + body + ";>-</body>";
         std::string text = document;
-        HtmlBodyToText(text, 12, 12 + body.size());
+        htmlBodyToText(text, 12, 12 + body.size());
         ASSERT_EQ(referenceConversion(body), text) << "'" << body << "'";
     }
 }
@@ -184,7 +184,7 @@ TEST(HtmlToText, HostileInput)
     }
     const std::size_t bodyEnd = longDocument.size();
     longDocument += "</body>";
-    HtmlBodyToText(longDocument, 6, bodyEnd);
+    htmlBodyToText(longDocument, 6, bodyEnd);
     EXPECT_EQ(longText, longDocument);
     // Binary: NUL and every other byte value go through like any character.
     std::string binary;

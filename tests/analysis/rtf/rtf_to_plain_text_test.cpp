@@ -67,17 +67,17 @@ const std::vector<Document> Documents = {
 TEST(RtfToPlainText, DocumentsOfFourProducersGiveTheTextAReaderSees)
 {
     for (const Document& document : Documents)
-        EXPECT_EQ(paragraphs(document.paragraphs), RtfToPlainText(sample(document.file))) << document.file;
+        EXPECT_EQ(paragraphs(document.paragraphs), rtfToPlainText(sample(document.file))) << document.file;
 }
 
 TEST(RtfToPlainText, AFileThatIsNotRichTextIsReadAsPlainText)
 {
     ScratchFolder folder;
-    EXPECT_EQ("Just text\r\nand {\\b braces}\n", RtfToPlainText(folder.write("plain.rtf", "Just text\r\nand {\\b braces}\n")));
-    EXPECT_EQ(" {\\rtf1 x}", RtfToPlainText(folder.write("space.rtf", " {\\rtf1 x}")));
-    EXPECT_EQ("caf\xe9", RtfToPlainText(folder.write("latin1.rtf", "caf\xe9")));
-    EXPECT_EQ("ab", RtfToPlainText(folder.write("nul.rtf", "ab\0cd"s))); // plain text ends at NUL
-    EXPECT_EQ("", RtfToPlainText(folder.write("empty.rtf", "")));
+    EXPECT_EQ("Just text\r\nand {\\b braces}\n", rtfToPlainText(folder.write("plain.rtf", "Just text\r\nand {\\b braces}\n")));
+    EXPECT_EQ(" {\\rtf1 x}", rtfToPlainText(folder.write("space.rtf", " {\\rtf1 x}")));
+    EXPECT_EQ("caf\xe9", rtfToPlainText(folder.write("latin1.rtf", "caf\xe9")));
+    EXPECT_EQ("ab", rtfToPlainText(folder.write("nul.rtf", "ab\0cd"s))); // plain text ends at NUL
+    EXPECT_EQ("", rtfToPlainText(folder.write("empty.rtf", "")));
 }
 
 TEST(RtfToPlainText, AFileThatCannotBeReadRaisesCannotOpenFile)
@@ -85,7 +85,7 @@ TEST(RtfToPlainText, AFileThatCannotBeReadRaisesCannotOpenFile)
     ScratchFolder folder;
     for (const std::string& path : {folder.path() + "missing.rtf", folder.path()}) {
         try {
-            RtfToPlainText(path);
+            rtfToPlainText(path);
             FAIL() << "no error for " << path;
         } catch (const FileError& error) {
             EXPECT_EQ("Cannot open file " + path, error.what());

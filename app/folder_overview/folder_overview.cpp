@@ -1,0 +1,274 @@
+#include "folder_overview.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSortFilterProxyModel>
+#include <QTableView>
+#include <QThread>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "analysis/standard/standard_document.h"
+#include "app/widgets/csv_export.h"
+#include "app/file_list/document_listing.h"
+#include "folder_overview_model.h"
+#include "app/widgets/table_copy.h"
+
+namespace vorlane::app {
+
+namespace {
+
+// Often enough that rows appear as they finish, seldom enough that each insertion is a batch.
+constexpr int InsertIntervalMs = 25;
+constexpr QSize DefaultSize(960, 420);
+constexpr QSize MinimumSize(360, 200);
+constexpr int MaximumLength = 16384;
+constexpr char WidthKey[] = "FolderOverviewWidth";
+constexpr char HeightKey[] = "FolderOverviewHeight";
+// Room beside a cell's text (margins, the sort mark), and the widest a column grows by itself.
+constexpr int CellPadding = 16;
+constexpr int MaximumColumnWidth = 480;
+
+QPushButton* button(QWidget* parent, const char* name, const QString& caption)
+{
+    auto* control = new QPushButton(caption, parent);
+    control->setObjectName(QLatin1String(name));
+    control->setAutoDefault(false);
+    return control;
+}
+
+} // namespace
+
+FolderOverview::FolderOverview(QWidget* owner) : KeyPreviewDialog(owner)
+{
+    setObjectName(QStringLiteral("TFolderOverview"));
+    // A window of its own with the usual frame: it can be resized, and the main window can
+    // come in front of it when a row is handed over.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+                   | Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("Folder overview"));
+    setMinimumSize(MinimumSize);
+    resize(DefaultSize);
+
+    m_model = new FolderOverviewModel(this);
+    m_sorted = new FolderOverviewSortModel(this);
+    m_sorted->setSourceModel(m_model);
+
+    m_table = new QTableView(this);
+    m_table->setObjectName(QStringLiteral("lvDocuments"));
+    m_table->setModel(m_sorted);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setWordWrap(false);
+    m_table->setSortingEnabled(true);
+    copySelectedRowsOnCopyKey(m_table);
+    m_table->sortByColumn(FolderOverviewModel::FileColumn, Qt::AscendingOrder);
+    m_table->verticalHeader()->hide();
+    // Rows of one height: the view need not measure each row that comes in.
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_table->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    m_table->horizontalHeader()->setStretchLastSection(true);
+    m_table->setColumnWidth(FolderOverviewModel::FileColumn, 200);
+    // As wide as the longest line of their titles and the sort mark; the figures fit below them.
+    const QFontMetrics titleMetrics(m_table->horizontalHeader()->font());
+    for (int column = FolderOverviewModel::KindColumn; column < FolderOverviewModel::ReadabilityColumn; ++column) {
+        int width = 0;
+        for (const QString& line : m_model->headerData(column, Qt::Horizontal).toString().split(QLatin1Char('\n')))
+            width = std::max(width, titleMetrics.horizontalAdvance(line));
+        m_table->setColumnWidth(column, width + 24);
+    }
+
+    m_progressBar = new QProgressBar(this);
+    m_progressBar->setObjectName(QStringLiteral("pbProgress"));
+    m_progressBar->setTextVisible(true);
+    m_cancelButton = button(this, "btnCancel", QStringLiteral("Cancel"));
+    m_exportCsvButton = button(this, "btnExportCsv", QStringLiteral("Export CSV..."));
+    m_copyButton = button(this, "btnCopy", QStringLiteral("Copy"));
+
+    auto* bottomRow = new QHBoxLayout;
+    bottomRow->addWidget(m_progressBar, 1);
+    bottomRow->addWidget(m_cancelButton);
+    bottomRow->addSpacing(12);
+    bottomRow->addWidget(m_exportCsvButton);
+    bottomRow->addWidget(m_copyButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_table, 1);
+    layout->addLayout(bottomRow);
+
+    m_insertTimer.setInterval(InsertIntervalMs);
+    connect(&m_insertTimer, &QTimer::timeout, this, &FolderOverview::insertFinished);
+    connect(m_cancelButton, &QPushButton::clicked, this, &FolderOverview::onCancelClicked);
+    connect(m_exportCsvButton, &QPushButton::clicked, this, &FolderOverview::onExportCsvClicked);
+    connect(m_copyButton, &QPushButton::clicked, this, &FolderOverview::onCopyClicked);
+    connect(m_table, &QTableView::doubleClicked, this, &FolderOverview::onDocumentDoubleClicked);
+
+    enableKeyPreview();
+    showProgress();
+}
+
+FolderOverview::~FolderOverview() = default;
+
+void FolderOverview::showFolder(const QString& folder, const QString& masks, bool lineBreaksAreSentences,
+                                 int threads)
+{
+    m_scan.cancel();
+    m_model->clear();
+    m_cancelled = false;
+    m_folder = folder;
+    setWindowTitle(QStringLiteral("Folder overview - ") + QDir::toNativeSeparators(folder));
+
+    std::vector<std::string> paths;
+    std::vector<DocumentFigures> unreadable;
+    if (!folder.isEmpty()) {
+        for (FolderEntry& entry : listDocuments(folder, masks, m_ownFiles)) {
+            if (entry.error.empty()) {
+                paths.push_back(std::move(entry.path));
+                continue;
+            }
+            DocumentFigures figures;
+            figures.file = std::move(entry.path);
+            figures.error = std::move(entry.error);
+            unreadable.push_back(std::move(figures));
+        }
+    }
+    m_total = static_cast<int>(paths.size() + unreadable.size());
+    appendRows(std::move(unreadable));
+    m_running = true;
+    m_scan.start(std::move(paths), lineBreaksAreSentences, threads > 0 ? threads : QThread::idealThreadCount());
+    m_insertTimer.start();
+    insertFinished();
+}
+
+void FolderOverview::insertFinished()
+{
+    if (!m_running)
+        return;
+    appendRows(m_scan.takeFinished());
+    showProgress();
+    if (m_model->rowCount() >= m_total) {
+        endRun();
+        emit filled();
+    }
+}
+
+void FolderOverview::showProgress()
+{
+    const int done = m_model->rowCount();
+    m_progressBar->setRange(0, std::max(m_total, 1));
+    m_progressBar->setValue(m_total == 0 ? 1 : done);
+    const QString progress = QStringLiteral("%1 of %2 documents").arg(done).arg(m_total);
+    m_progressBar->setFormat(m_cancelled ? QStringLiteral("Cancelled: ") + progress : progress);
+    m_cancelButton->setEnabled(m_running);
+    m_cancelButton->setToolTip(m_running ? QString()
+                                    : m_cancelled ? QStringLiteral("The overview was cancelled.")
+                                                  : QStringLiteral("Every document of the folder has its row."));
+}
+
+void FolderOverview::appendRows(std::vector<DocumentFigures> rows)
+{
+    if (rows.empty())
+        return;
+    const int first = m_model->rowCount();
+    m_model->append(std::move(rows));
+    fitColumns(first);
+}
+
+void FolderOverview::fitColumns(int firstRow)
+{
+    // Only the new rows are measured: a column grows to its widest text and never shrinks
+    // while the table fills.
+    const QFontMetrics metrics(m_table->font());
+    QHeaderView* header = m_table->horizontalHeader();
+    for (int column = 0; column < FolderOverviewModel::ColumnCount - 1; ++column) {
+        int widest = 0;
+        for (int row = firstRow; row < m_model->rowCount(); ++row)
+            widest = std::max(widest, metrics.horizontalAdvance(m_model->index(row, column).data().toString()));
+        const int wanted = std::min(widest + CellPadding, MaximumColumnWidth);
+        if (wanted > header->sectionSize(column))
+            header->resizeSection(column, wanted);
+    }
+}
+
+void FolderOverview::endRun()
+{
+    m_running = false;
+    m_insertTimer.stop();
+    showProgress();
+}
+
+void FolderOverview::onCancelClicked()
+{
+    if (!m_running)
+        return;
+    m_scan.cancel();
+    // The rows done so far stay.
+    appendRows(m_scan.takeFinished());
+    m_cancelled = true;
+    endRun();
+}
+
+std::string FolderOverview::csvText() const
+{
+    std::string text = standardFiguresCsvHeader();
+    for (int row = 0; row < m_sorted->rowCount(); ++row)
+        text += standardFiguresCsvLine(m_model->figures(m_sorted->mapToSource(m_sorted->index(row, 0)).row()));
+    return text;
+}
+
+QString FolderOverview::selectionText() const
+{
+    return selectedRowsText(*m_table);
+}
+
+bool FolderOverview::writeCsv(const QString& path)
+{
+    const std::string text = csvText();
+    return saveExportFile(this, path, text, ExportReaders::Anyone);
+}
+
+void FolderOverview::onExportCsvClicked()
+{
+    const QString suggested = QDir(m_folder).filePath(QDir(m_folder).dirName() + QStringLiteral(".csv"));
+    const QString path = askCsvExportPath(this, suggested);
+    if (!path.isEmpty())
+        writeCsv(path);
+}
+
+void FolderOverview::onCopyClicked()
+{
+    QApplication::clipboard()->setText(selectionText());
+}
+
+void FolderOverview::onDocumentDoubleClicked(const QModelIndex& index)
+{
+    if (!index.isValid())
+        return;
+    const DocumentFigures& figures = m_model->figures(m_sorted->mapToSource(index).row());
+    emit documentActivated(QFile::decodeName(QByteArray::fromStdString(figures.file)));
+}
+
+std::optional<QSize> readFolderOverviewSize(const SettingsLines& lines)
+{
+    const std::optional<int> width = parseSettingsInteger(settingsValue(lines, WidthKey));
+    const std::optional<int> height = parseSettingsInteger(settingsValue(lines, HeightKey));
+    if (!width || !height || *width < MinimumSize.width() || *height < MinimumSize.height() || *width > MaximumLength
+        || *height > MaximumLength)
+        return std::nullopt;
+    return QSize(*width, *height);
+}
+
+void replaceFolderOverviewSize(SettingsLines& lines, const QSize& size)
+{
+    setSettingsValue(lines, HeightKey, std::to_string(size.height()));
+    setSettingsValue(lines, WidthKey, std::to_string(size.width()));
+}
+
+} // namespace vorlane::app

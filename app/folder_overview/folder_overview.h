@@ -1,0 +1,97 @@
+#pragma once
+// The folder overview: a resizable window with a row of figures per document of a folder,
+// filled by worker threads while it stays responsive. Rows sort by any column; a double-click
+// hands the document to the main window; the table exports as vorlane-scan's CSV and copies
+// as tab-separated text. Esc closes it. Its size is kept in the settings file under keys of
+// its own ("FolderOverviewHeight", "FolderOverviewWidth").
+
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include <optional>
+#include <string>
+
+#include "app/widgets/key_preview_dialog.h"
+#include "app/platform/settings_file.h"
+#include "folder_overview_scan.h"
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QSortFilterProxyModel;
+class QTableView;
+
+namespace vorlane::app {
+
+class FolderOverviewModel;
+
+class FolderOverview : public KeyPreviewDialog {
+    Q_OBJECT
+
+public:
+    explicit FolderOverview(QWidget* owner = nullptr);
+    ~FolderOverview() override;
+
+    // Lists the documents of `folder` that match the file-type masks `masks` ("*.htm;*.html")
+    // and analyses them on `threads` workers (0: one per core), replacing what was shown.
+    void showFolder(const QString& folder, const QString& masks, bool lineBreaksAreSentences, int threads = 0);
+
+    // The table in its shown order as vorlane-scan --csv --standard writes it: header, then a
+    // line per row.
+    std::string csvText() const;
+    // The selected rows in their shown order, tab-separated, after a header line.
+    QString selectionText() const;
+    // Writes csvText() to `path` through a temporary file that replaces it; false (with a
+    // message to the user naming the file) when it cannot be written.
+    bool writeCsv(const QString& path);
+
+    QString folder() const { return m_folder; }
+    // The program's own files, never listed (as in the main window's list).
+    void setOwnFiles(const QStringList& paths) { m_ownFiles = paths; }
+    bool isRunning() const { return m_running; }
+    const FolderOverviewScan& scan() const { return m_scan; }
+
+    // Event handlers of the buttons.
+    void onCancelClicked();
+    void onExportCsvClicked();
+    void onCopyClicked();
+
+    QTableView* m_table;
+    QProgressBar* m_progressBar;
+    QPushButton* m_cancelButton;
+    QPushButton* m_exportCsvButton;
+    QPushButton* m_copyButton;
+
+signals:
+    // The user double-clicked the row of the document at `path`.
+    void documentActivated(const QString& path);
+    // Every document of the folder has its row.
+    void filled();
+
+private:
+    void insertFinished();
+    void appendRows(std::vector<DocumentFigures> rows);
+    void fitColumns(int firstRow);
+    void showProgress();
+    void endRun();
+    void onDocumentDoubleClicked(const QModelIndex& index);
+
+    FolderOverviewModel* m_model;
+    QSortFilterProxyModel* m_sorted;
+    FolderOverviewScan m_scan;
+    QTimer m_insertTimer;
+    QString m_folder;
+    QStringList m_ownFiles;
+    int m_total = 0;
+    bool m_running = false;
+    bool m_cancelled = false;
+};
+
+// The stored size of the window; none when a key is missing or out of range.
+std::optional<QSize> readFolderOverviewSize(const SettingsLines& lines);
+// Replaces the two size lines of `lines` with `size`.
+void replaceFolderOverviewSize(SettingsLines& lines, const QSize& size);
+
+} // namespace vorlane::app

@@ -1,0 +1,204 @@
+#include "folder_overview_model.h"
+
+#include <QBrush>
+#include <QFile>
+#include <QLocale>
+
+#include <limits>
+#include <optional>
+
+#include "analysis/display_text.h"
+#include "analysis/statistics_text.h"
+#include "app/widgets/table_copy.h"
+#include "app/widgets/user_number_format.h"
+
+namespace vorlane::app {
+
+namespace {
+
+// A count grouped as the user's locale groups it, or with no group separator for the plain form.
+QString countText(int count, const NumberFormat& format)
+{
+    return format.thousandsSeparator.empty() ? QString::number(count) : QLocale().toString(count);
+}
+
+// A score with 2 decimals in the user's locale, or with "." and no group separator for the plain form.
+QString scoreText(double score, const NumberFormat& format)
+{
+    return format.thousandsSeparator.empty() ? QString::number(score, 'f', 2) : QLocale().toString(score, 'f', 2);
+}
+
+QString fromBytes(const std::string& bytes)
+{
+    return QString::fromStdString(displayUtf8(bytes));
+}
+
+bool isFigureColumn(int column)
+{
+    return (column >= FolderOverviewModel::WordsColumn && column <= FolderOverviewModel::GradeLevelColumn)
+        || column == FolderOverviewModel::ReadingEaseColumn || column == FolderOverviewModel::FleschKincaidColumn;
+}
+
+// The standard score of a standard column; none without standard figures or a value.
+std::optional<double> standardScore(const DocumentFigures& figures, int column)
+{
+    if (!figures.standard)
+        return std::nullopt;
+    return column == FolderOverviewModel::ReadingEaseColumn ? figures.standard->scores.fleschReadingEase
+                                                            : figures.standard->scores.fleschKincaidGrade;
+}
+
+double figureOf(const Readability& r, int column)
+{
+    switch (column) {
+    case FolderOverviewModel::WordsColumn: return r.Words;
+    case FolderOverviewModel::SentencesColumn: return r.Sentences;
+    case FolderOverviewModel::SyllablesColumn: return r.Syllables;
+    case FolderOverviewModel::WordsPerSentenceColumn: return r.WordsPerSentence;
+    case FolderOverviewModel::SyllablesPerWordColumn: return r.SyllablesPerWord;
+    case FolderOverviewModel::ReadingAgeColumn: return r.ReadingAge;
+    case FolderOverviewModel::GradeLevelColumn: return r.GradeLevel;
+    default: return 0;
+    }
+}
+
+} // namespace
+
+FolderOverviewModel::FolderOverviewModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+void FolderOverviewModel::clear()
+{
+    beginResetModel();
+    m_rows.clear();
+    endResetModel();
+}
+
+void FolderOverviewModel::append(std::vector<DocumentFigures> rows)
+{
+    if (rows.empty())
+        return;
+    const int first = rowCount();
+    beginInsertRows({}, first, first + static_cast<int>(rows.size()) - 1);
+    m_rows.reserve(m_rows.size() + rows.size());
+    for (DocumentFigures& figures : rows) {
+        const QString path = QFile::decodeName(QByteArray::fromStdString(figures.file));
+        m_rows.push_back({std::move(figures), path.mid(path.lastIndexOf(QLatin1Char('/')) + 1)});
+    }
+    endInsertRows();
+}
+
+int FolderOverviewModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+}
+
+int FolderOverviewModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QString FolderOverviewModel::displayText(const Row& row, int column) const
+{
+    return cellText(row, column, userNumberFormat());
+}
+
+QString FolderOverviewModel::cellText(const Row& row, int column, const NumberFormat& format)
+{
+    const DocumentFigures& figures = row.figures;
+    if (column == FileColumn)
+        return row.name;
+    if (!figures.error.empty())
+        return column == ReadabilityColumn ? fromBytes(figures.error) : QString();
+    const Readability& r = figures.record;
+    switch (column) {
+    case KindColumn: return QString::fromStdString(figures.kind);
+    case WordsColumn: return countText(r.Words, format);
+    case SentencesColumn: return countText(r.Sentences, format);
+    case SyllablesColumn: return countText(r.Syllables, format);
+    case WordsPerSentenceColumn: return fromBytes(formatAmount(r.WordsPerSentence, format));
+    case SyllablesPerWordColumn: return fromBytes(formatAmount(r.SyllablesPerWord, format));
+    case ReadingAgeColumn: return fromBytes(formatWhole(r.ReadingAge));
+    case GradeLevelColumn: return fromBytes(formatWhole(r.GradeLevel));
+    case ReadabilityColumn: return fromBytes(r.ReadabilityLabel);
+    case ReadingEaseColumn:
+    case FleschKincaidColumn: {
+        const std::optional<double> score = standardScore(figures, column);
+        return score ? scoreText(*score, format) : QString();
+    }
+    default: return {};
+    }
+}
+
+QVariant FolderOverviewModel::sortKey(const Row& row, int column) const
+{
+    // The genre label goes with the reading age: it sorts by it.
+    if (!isFigureColumn(column) && column != ReadabilityColumn)
+        return displayText(row, column);
+    // A row without figures sorts below every number.
+    if (!row.figures.error.empty())
+        return -std::numeric_limits<double>::infinity();
+    if (column == ReadingEaseColumn || column == FleschKincaidColumn)
+        return standardScore(row.figures, column).value_or(-std::numeric_limits<double>::infinity());
+    return figureOf(row.figures.record, column == ReadabilityColumn ? ReadingAgeColumn : column);
+}
+
+QVariant FolderOverviewModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount())
+        return {};
+    const Row& row = m_rows[static_cast<std::size_t>(index.row())];
+    const int column = index.column();
+    switch (role) {
+    case Qt::DisplayRole: return displayText(row, column);
+    case SortRole: return sortKey(row, column);
+    case PlainTextRole: return cellText(row, column, NumberFormat{".", ""});
+    case Qt::TextAlignmentRole:
+        return isFigureColumn(column) ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
+                                      : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+    case Qt::ForegroundRole:
+        return row.figures.error.empty() ? QVariant() : QVariant(QBrush(Qt::darkRed));
+    case Qt::ToolTipRole:
+        if (column == FileColumn)
+            return QFile::decodeName(QByteArray::fromStdString(row.figures.file));
+        return row.figures.error.empty() ? QVariant() : QVariant(fromBytes(row.figures.error));
+    default: return {};
+    }
+}
+
+QVariant FolderOverviewModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    // Long titles on two lines, so the figure columns stay narrow.
+    static const char* const Titles[ColumnCount] = {"File", "Kind", "Words", "Sentences", "Syllables",
+                                                     "Words per\nsentence", "Syllables\nper word", "Reading\nage",
+                                                     "Grade\nlevel", "Readability", "Reading\nEase",
+                                                     "Flesch-Kincaid\ngrade"};
+    if (orientation != Qt::Horizontal || section < 0 || section >= ColumnCount)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    if (role == Qt::DisplayRole)
+        return QString::fromLatin1(Titles[section]);
+    if (role == Qt::TextAlignmentRole)
+        return isFigureColumn(section) ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
+                                       : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+    return {};
+}
+
+FolderOverviewSortModel::FolderOverviewSortModel(QObject* parent) : QSortFilterProxyModel(parent)
+{
+    setSortRole(FolderOverviewModel::SortRole);
+    m_collator.setNumericMode(true);
+    m_collator.setCaseSensitivity(Qt::CaseInsensitive);
+}
+
+bool FolderOverviewSortModel::lessThan(const QModelIndex& left, const QModelIndex& right) const
+{
+    const QVariant a = left.data(sortRole());
+    const QVariant b = right.data(sortRole());
+    if (a.typeId() == QMetaType::QString && b.typeId() == QMetaType::QString) {
+        const int order = m_collator.compare(a.toString(), b.toString());
+        // Names equal but for letter case keep one order too.
+        return order != 0 ? order < 0 : a.toString() < b.toString();
+    }
+    return QPartialOrdering::Less == QVariant::compare(a, b);
+}
+
+} // namespace vorlane::app

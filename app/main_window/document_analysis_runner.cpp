@@ -1,0 +1,209 @@
+#include "document_analysis_runner.h"
+
+
+#include <algorithm>
+#include <cstdio>
+#include <utility>
+
+#include <malloc.h>
+#include <sys/fsuid.h>
+
+#include "analysis/file_error.h"
+#include "analysis/working_folder.h"
+#include "app/platform/background_priority.h"
+
+namespace vorlane::app {
+
+FileAccess currentFileAccess()
+{
+    // An invalid id changes nothing and answers the current one.
+    return {static_cast<uid_t>(::setfsuid(static_cast<uid_t>(-1))), static_cast<gid_t>(::setfsgid(static_cast<gid_t>(-1)))};
+}
+
+DocumentAnalysisResult::DocumentAnalysisResult() = default;
+DocumentAnalysisResult::~DocumentAnalysisResult() = default;
+DocumentAnalysisResult::DocumentAnalysisResult(DocumentAnalysisResult&&) noexcept = default;
+DocumentAnalysisResult& DocumentAnalysisResult::operator=(DocumentAnalysisResult&&) noexcept = default;
+
+namespace {
+
+constexpr int LargeBlockBytes = 256 * 1024;
+
+// Runs the worker with the file access rights of the thread that made the request (they differ
+// only where a thread changed its own, as a program running as root may), and restores its own.
+class FileAccessAs {
+public:
+    explicit FileAccessAs(const FileAccess& access)
+        : m_own(currentFileAccess()), m_changed(access.uid != m_own.uid || access.gid != m_own.gid)
+    {
+        if (m_changed) {
+            ::setfsgid(access.gid);
+            ::setfsuid(access.uid);
+        }
+    }
+    ~FileAccessAs()
+    {
+        if (m_changed) {
+            ::setfsuid(m_own.uid);
+            ::setfsgid(m_own.gid);
+        }
+    }
+    FileAccessAs(const FileAccessAs&) = delete;
+    FileAccessAs& operator=(const FileAccessAs&) = delete;
+
+private:
+    FileAccess m_own;
+    bool m_changed;
+};
+
+// The text that the window keeps of a document: as much as the views and the occurrences use.
+// A document small enough for the word lists never has a longer working text (every byte a
+// lone line break, joined with CR LF).
+constexpr std::size_t KeptTextLimit = 2 * Analysis::MaxWordListChars + 16;
+
+// The analysis as the window runs it, its working file written in a private folder of `parent`.
+DocumentAnalysisResult analyse(const DocumentAnalysisOptions& options, const std::string& parent,
+                               const std::string& path)
+{
+    DocumentAnalysisResult result;
+    try {
+        try {
+            result.folder = std::make_unique<WorkingFolder>(parent);
+        } catch (const std::exception&) {
+            // Said as the working file itself would say it: the folder cannot take it.
+            throw cannotCreateFile(Analysis(parent).WorkingFilePath());
+        }
+        DocumentAnalysis analysed = analyzeDocument(path, options);
+        if (analysed.hasText) {
+            writeWorkingFile(Analysis(result.folder->path()).WorkingFilePath(), analysed.text);
+            result.standardFigures = std::move(analysed.standard);
+        }
+        analysed.standard.reset();
+        if (analysed.text.size() > KeptTextLimit) {
+            analysed.text.resize(KeptTextLimit);
+            analysed.text.shrink_to_fit();
+        }
+        result.analysed = std::move(analysed);
+    } catch (...) {
+        result.error = std::current_exception();
+    }
+    return result;
+}
+
+} // namespace
+
+void adoptDocumentAnalysis(Analysis& target, DocumentAnalysisResult& result)
+{
+    target.ResetDocument();
+    if (result.error)
+        std::rethrow_exception(result.error);
+    if (!result.analysed)
+        return;
+    DocumentAnalysis& analysed = *result.analysed;
+    // As the analysis itself says it when the working file's place cannot take a file.
+    if (analysed.hasText
+        && std::rename(Analysis(result.folder->path()).WorkingFilePath().c_str(), target.WorkingFilePath().c_str()) != 0)
+        throw cannotCreateFile(target.WorkingFilePath());
+    if (analysed.fileFound)
+        target.CurrentFile = analysed.path;
+    target.CurrentExt = std::move(analysed.extension);
+    target.Readibility = std::move(analysed.record);
+    target.FileTooLarge = analysed.fileTooLarge;
+    target.WorkingFileWritten = analysed.hasText;
+    target.HasWorkingText = analysed.hasText;
+    target.WorkingText = std::move(analysed.text);
+    target.WordCounts = std::move(analysed.wordCounts);
+    target.WordsAtoZ = std::move(analysed.wordsAtoZ);
+    target.WordsByFrequency = std::move(analysed.wordsByFrequency);
+    target.SentenceSpans = std::move(analysed.sentenceSpans);
+    target.HardWords = std::move(analysed.hardWords);
+}
+
+DocumentAnalysisRunner::DocumentAnalysisRunner(std::string workingFolder, ResultHandler handler, QObject* parent)
+    : QObject(parent), m_workingFolder(std::move(workingFolder)), m_handler(std::move(handler))
+{
+    m_pool.setMaxThreadCount(MaxRunning);
+    m_pool.setExpiryTimeout(-1);
+    // Large blocks (a document's text, the pieces it is read in) straight from the system and
+    // back to it when freed. The allocator's default raises this threshold to the largest block
+    // freed so far, after which such blocks come from the worker's arena and leave it
+    // fragmented around the lists the window keeps; a long session then grows by megabytes.
+    // A fixed threshold costs the analysis a few per cent.
+    ::mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
+}
+
+DocumentAnalysisRunner::~DocumentAnalysisRunner()
+{
+    m_waiting.reset();
+    m_pool.waitForDone();
+}
+
+std::uint64_t DocumentAnalysisRunner::start(const Analysis& options, std::string path)
+{
+    Request request;
+    request.generation = ++m_generation;
+    request.options.lineBreaksAreSentences = options.LineBreaksAreSentences;
+    request.options.sentenceSpans = options.CollectSentenceSpans;
+    request.options.sentenceSpanTextLimit = options.SentenceSpanTextLimit;
+    request.options.hardWordSyllables = options.HardWordSyllables;
+    request.options.wordLists = true;
+    request.options.standardFigures = true;
+    request.options.standardThreads = 2;
+    // Whole, for the working file; cut to what the window keeps once that is written.
+    request.options.keptTextLimit = SIZE_MAX;
+    request.path = std::move(path);
+    request.access = currentFileAccess();
+    m_awaited = request.generation;
+    if (m_running < MaxRunning)
+        launch(std::move(request));
+    else
+        m_waiting = std::move(request); // replaces an older one that waited
+    return m_generation;
+}
+
+void DocumentAnalysisRunner::supersede()
+{
+    ++m_generation;
+    m_awaited = 0;
+    m_waiting.reset();
+}
+
+void DocumentAnalysisRunner::launch(Request request)
+{
+    ++m_running;
+    const std::uint64_t generation = request.generation;
+    m_pool.start([this, options = std::move(request.options), generation, path = std::move(request.path),
+                  access = request.access, parent = m_workingFolder] {
+        runBelowTheWindow();
+        const FileAccessAs rights(access);
+        auto result = std::make_shared<DocumentAnalysisResult>(analyse(options, parent, path));
+        QMetaObject::invokeMethod(
+            this, [this, generation, result]() mutable { deliver(generation, std::move(result)); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this] { ended(); }, Qt::QueuedConnection);
+    });
+}
+
+void DocumentAnalysisRunner::deliver(std::uint64_t generation, std::shared_ptr<DocumentAnalysisResult> result)
+{
+    // A superseded result is dropped here, and its private folder with it.
+    if (generation == m_awaited) {
+        m_awaited = 0;
+        m_handler(*result);
+    }
+    result.reset();
+    // The workers' allocator arenas keep the pages a document's analysis freed (its text, its
+    // lists) between live blocks; handing them back keeps a long session's memory flat.
+    ::malloc_trim(0);
+}
+
+void DocumentAnalysisRunner::ended()
+{
+    --m_running;
+    if (m_waiting && m_running < MaxRunning) {
+        Request next = std::move(*m_waiting);
+        m_waiting.reset();
+        launch(std::move(next));
+    }
+}
+
+} // namespace vorlane::app

@@ -1,0 +1,226 @@
+#pragma once
+// MainWindow, the main window: a folder drop-down and a file list on the left; clicking a document
+// analyses it and shows its statistics, readability and word lists on the right; links along
+// the bottom print the report, choose the printer font and open the about box.
+
+#include <QCursor>
+#include <QFont>
+#include <QPointer>
+#include <QSize>
+#include <QString>
+#include <QWidget>
+
+#include <optional>
+
+#include "analysis/analysis.h"
+#include "analysis/standard/standard_text.h"
+#include "app/platform/file_locations.h"
+#include "app/platform/settings_file.h"
+#include "app/widgets/tab_chain.h"
+
+class QCheckBox;
+class QFontDialog;
+class QFrame;
+class QLabel;
+class QListWidget;
+class QRadioButton;
+class QTabWidget;
+class QTimer;
+
+namespace vorlane::ui {
+class LinkLabel;
+}
+
+namespace vorlane::app {
+
+class DocumentAnalysisRunner;
+struct DocumentAnalysisResult;
+class DocumentWatcher;
+class InstanceManager;
+class FolderComboBox;
+class FileListBox;
+class FilterComboBox;
+class FolderOverview;
+class StandardPage;
+
+class MainWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    // `appDir`: the folder of the settings file and the working file (the executable's folder).
+    // `guard`: the single-instance guard whose later starts bring this window forward, if any.
+    explicit MainWindow(const QString& appDir, InstanceManager* guard = nullptr, QWidget* parent = nullptr);
+    // The same with the folders chosen by chooseFileLocations().
+    explicit MainWindow(const FileLocations& locations, InstanceManager* guard = nullptr, QWidget* parent = nullptr);
+
+    // Event handlers. They may throw; the window runs them through the general error handler.
+    void onCreated();
+    void onFirstShown();
+    // The exit work, run once when the window closes: cancels a print in progress, closes the
+    // other windows, removes the working file and writes the options and the placement.
+    void onClosing();
+    // Starts the analysis of the selected document on a worker thread; its figures show when it
+    // is done (showAnalysis), unless a newer click has superseded it.
+    void onFileClicked();
+    void onFolderChanged();
+    void onWordOrderClicked();
+    void onLineBreakOptionToggled();
+    void onPrinterFontClicked();
+    void onWebsiteClicked();
+    void onAboutClicked();
+    void onViewOccurrencesClicked();
+    void onPrintClicked();
+    void onShowSentencesClicked();
+    void onRepeatedWordsClicked();
+    void onFolderOverviewClicked();
+    // Selects and analyses the document at `path` as a click in the file list would, when the
+    // list shows its folder.
+    void openDocumentFromOverview(const QString& path);
+    // Restores the program and brings its active window forward (on a later start).
+    void restoreAndBringToFront();
+    // Ctrl+O: a file dialog over the document kinds, in the folder the list shows; the document
+    // chosen is opened as openDocument() opens it.
+    void openDocumentDialog();
+    // Analyses the shown document again where it stands on disk, keeping the page, the list
+    // order and the chosen word, and brings the open sentence view, occurrences and repetition
+    // windows up to date. A document gone from disk is reported where its figures were.
+    void analyseShownDocumentAgain();
+
+    // Opens a document from outside as a click on it would: its folder listed, the file-type
+    // drop-down on an entry that lists it, the document selected and analysed. A path that
+    // cannot be opened gets a message box naming it and changes nothing. May throw, as
+    // onFileClicked does.
+    void openDocument(const QString& path);
+    // The same once no handler, dialog or message box is busy; a later request replaces one that
+    // still waits. For the command line, a later start and a drop.
+    void openDocumentWhenIdle(const QString& path);
+    // Puts the document's path, statistics and readability lines on the clipboard as plain
+    // text (Ctrl+C and "Copy figures" on the "Document" page); nothing before a document.
+    void copyFigures();
+    // Puts the selected lines of the word list, or all of them, on the clipboard.
+    void copyWordLines(bool wholeList);
+
+    // A document's analysis is under way: the window shows it with a busy cursor.
+    bool isAnalysing() const;
+    // The analyses still running, superseded ones included (they show nothing when done).
+    const DocumentAnalysisRunner& analysisRunner() const { return *m_analysisRunner; }
+
+    Analysis& analysis() { return m_analysis; }
+    const Settings& settings() const { return m_settings; }
+    // The font the report is printed in.
+    const QFont& printerFont() const { return m_printerFont; }
+    // The texts of lblStats and lblReadability with CR LF line breaks, as the report takes them.
+    const QString& statisticsCaption() const { return m_statisticsCaption; }
+    const QString& readabilityCaption() const { return m_readabilityCaption; }
+    // The standard figures of the document shown; none before a document or without its text.
+    const std::optional<StandardFigures>& standardFigures() const { return m_standardFigures; }
+
+    // Runs onFirstShown before the window is first shown.
+    void setVisible(bool visible) override;
+
+protected:
+    // A document dropped on the window is opened (the first, of several).
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    // Runs onClosing, the exit work, while the window is still there to own its messages.
+    void closeEvent(QCloseEvent* event) override;
+    // Tab and Shift+Tab follow the window's own chain of controls.
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    void createFolderControls();
+    void createPages();
+    void createBottomRow();
+    void setControlTabOrder();
+    void connectHandlers();
+    void createOpeningFromOutside();
+    void createShortcuts();
+    void createCopyActions();
+    void createToolTips();
+    // Gives each disabled document link a tooltip that says why it is disabled.
+    void explainDisabledLinks();
+    void createFollowing();
+
+    std::string settingsPath() const;
+    void onSecondStart(const QByteArray& commandLine);
+    void openPendingDocument();
+    void showAnalysis(DocumentAnalysisResult& result);
+    void showAnalysing(bool analysing);
+    void setCaptions(const QString& statistics, const QString& readability);
+    void setLinksEnabled(bool enabled);
+    void clearDocumentView();
+    void showTooLarge();
+    void showWordList();
+    void presetPrinterFont();
+    QFontDialog* fontDialog();
+    void reportSettingsProblem(const std::string& message);
+    void keepFolderOverviewSize();
+    void analyseDocument(const QString& path, bool again);
+    void followShownFolder();
+    void followShownDocument(const QString& path);
+    void followFolder();
+    void showDocumentGone(const QString& path);
+    void updateFollowingWindows();
+
+    Analysis m_analysis;
+    DocumentAnalysisRunner* m_analysisRunner = nullptr;
+    // The word shown before a document is analysed again after a change on disk.
+    std::optional<WordCount> m_chosenWord;
+    // The document analysed is the one shown, again after a change on disk.
+    bool m_analysedAgain = false;
+    // Folder of "Vorlane.ini", and the folder listed while the settings name none; each ends in '/'.
+    std::string m_settingsFolder;
+    std::string m_defaultOpenDir;
+    Settings m_settings;
+    InstanceManager* m_guard;
+    QFont m_printerFont;
+    QCursor m_handCursor;
+    QString m_statisticsCaption;
+    QString m_readabilityCaption;
+    std::optional<StandardFigures> m_standardFigures;
+    bool m_shown = false;
+    bool m_destroyed = false;
+    bool m_settingsFailureReported = false;
+    // A handler runs that lets events in (printing): documents from outside wait.
+    bool m_busy = false;
+    QString m_pendingOpen;
+    QTimer* m_openTimer = nullptr;
+    QSize m_sentenceViewSize; // the sentence view's last size; invalid until known
+    QSize m_repetitionViewSize; // the repetition view's last size; invalid until known
+    // False when the settings file could not be read: it is left as it is at exit.
+    bool m_saveSettingsAtExit = true;
+    TabChain m_tabChain;
+
+    FolderComboBox* m_folderCombo = nullptr;
+    FileListBox* m_fileList = nullptr;
+    FilterComboBox* m_fileTypeCombo = nullptr;
+    QTabWidget* m_pages = nullptr;
+    QWidget* m_documentPage = nullptr;
+    QLabel* m_statisticsTitle = nullptr;
+    QLabel* m_statisticsLabel = nullptr;
+    QLabel* m_readabilityTitle = nullptr;
+    QLabel* m_readabilityLabel = nullptr;
+    QWidget* m_wordFrequencyPage = nullptr;
+    QRadioButton* m_aToZButton = nullptr;
+    QRadioButton* m_byCountButton = nullptr;
+    QListWidget* m_wordList = nullptr;
+    ui::LinkLabel* m_viewOccurrencesLink = nullptr;
+    ui::LinkLabel* m_repeatedWordsLink = nullptr;
+    StandardPage* m_standardPage = nullptr;
+    ui::LinkLabel* m_showSentencesLink = nullptr;
+    QFrame* m_bottomRule = nullptr;
+    QCheckBox* m_lineBreakOption = nullptr;
+    ui::LinkLabel* m_printLink = nullptr;
+    ui::LinkLabel* m_printerFontLink = nullptr;
+    ui::LinkLabel* m_aboutLink = nullptr;
+    QFrame* m_bottomBand = nullptr;
+    ui::LinkLabel* m_websiteLink = nullptr;
+    QFontDialog* m_fontDialog = nullptr;
+    ui::LinkLabel* m_folderOverviewLink = nullptr;
+    QPointer<FolderOverview> m_folderOverview;
+    // Follows the listed folder and the shown document on disk.
+    DocumentWatcher* m_watcher = nullptr;
+    std::optional<QSize> m_folderOverviewSize; // read from the settings when first needed
+};
+
+} // namespace vorlane::app

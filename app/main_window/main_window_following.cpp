@@ -1,0 +1,104 @@
+// MainWindow following the disk: the listed folder and the shown document, as the user's other
+// programs change them.
+
+#include "main_window.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+
+#include "app/file_list/document_watcher.h"
+#include "app/platform/error_handler.h"
+#include "app/file_list/file_list_box.h"
+#include "app/occurrences/occurrences_window.h"
+#include "app/repetition_view/repetition_view.h"
+#include "app/sentence_view/sentence_view.h"
+
+namespace vorlane::app {
+
+namespace {
+
+QString pathFromBytes(const std::string& bytes)
+{
+    return QFile::decodeName(QByteArray::fromStdString(bytes));
+}
+
+// The path with a chance to break the line after every '/', so that a long one wraps in a label.
+QString wrappablePath(const QString& text)
+{
+    QString wrappable = text;
+    return wrappable.replace(QLatin1Char('/'), QStringLiteral("/\u200b"));
+}
+
+} // namespace
+
+void MainWindow::createFollowing()
+{
+    m_watcher = new DocumentWatcher(this);
+    m_watcher->setObjectName(QStringLiteral("documentWatcher"));
+    // While an analysis or a print lets events in, the reports wait for it to end.
+    m_watcher->setBusyTest([this] { return m_busy; });
+    connect(m_watcher, &DocumentWatcher::folderChanged, this, [this] { runGuarded([this] { followFolder(); }); });
+    connect(m_watcher, &DocumentWatcher::documentChanged, this,
+            [this] { runGuarded([this] { analyseShownDocumentAgain(); }); });
+    connect(m_watcher, &DocumentWatcher::documentRemoved, this,
+            [this](const QString& path) { runGuarded([&] { showDocumentGone(path); }); });
+}
+
+void MainWindow::followShownFolder()
+{
+    m_watcher->setFolder(m_fileList->directory());
+}
+
+void MainWindow::followShownDocument(const QString& path)
+{
+    // Every analysis rewrites the working file: were it the document, following it would never end.
+    const QString workingFile = QFileInfo(pathFromBytes(m_analysis.WorkingFilePath())).canonicalFilePath();
+    const bool isWorkingFile = !workingFile.isEmpty() && QFileInfo(path).canonicalFilePath() == workingFile;
+    m_watcher->setDocument(isWorkingFile ? QString() : path);
+}
+
+void MainWindow::followFolder()
+{
+    if (m_destroyed)
+        return;
+    m_fileList->relistKeepingSelection();
+    removeAdjacentDuplicates(*m_fileList);
+}
+
+void MainWindow::analyseShownDocumentAgain()
+{
+    const QString path = m_watcher->document();
+    if (m_destroyed || path.isEmpty())
+        return;
+    if (!QFileInfo(path).isFile()) {
+        showDocumentGone(path);
+        return;
+    }
+    // The windows that follow the document are brought up to date when its figures show.
+    analyseDocument(path, true);
+}
+
+void MainWindow::showDocumentGone(const QString& path)
+{
+    if (m_destroyed)
+        return;
+    m_watcher->setDocument(QString());
+    m_analysis.ResetDocument();
+    clearDocumentView();
+    // In place of the figures; the captions that Ctrl+C and the report take stay empty.
+    m_statisticsLabel->setWordWrap(true);
+    m_statisticsLabel->setText(wrappablePath(documentGoneText(path)));
+}
+
+void MainWindow::updateFollowingWindows()
+{
+    for (OccurrencesWindow* occurrences : findChildren<OccurrencesWindow*>())
+        occurrences->followAnalysis(m_analysis);
+    for (SentenceView* view : findChildren<SentenceView*>())
+        view->followAnalysis(m_analysis);
+    for (RepetitionView* view : findChildren<RepetitionView*>())
+        view->followAnalysis(m_analysis);
+}
+
+} // namespace vorlane::app

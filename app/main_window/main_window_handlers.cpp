@@ -1,0 +1,413 @@
+// The event handlers of MainWindow.
+
+#include "main_window.h"
+
+#include <algorithm>
+#include <utility>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QLocale>
+#include <QRadioButton>
+#include <QScopeGuard>
+#include <QScopedValueRollback>
+#include <QTabWidget>
+#include <QUrl>
+
+#include "app/about_box/about_box.h"
+#include "analysis/display_text.h"
+#include "analysis/file_error.h"
+#include "analysis/line_splitting.h"
+#include "analysis/statistics_text.h"
+#include "app/file_list/folder_combo_box.h"
+#include "document_analysis_runner.h"
+#include "app/file_list/document_watcher.h"
+#include "exit_work.h"
+#include "figure_tooltips.h"
+#include "app/file_list/file_list_box.h"
+#include "app/folder_overview/folder_overview.h"
+#include "app/widgets/form_placement.h"
+#include "ui/link_label.h"
+#include "app/platform/instance_manager.h"
+#include "app/widgets/message_box.h"
+#include "app/occurrences/occurrences_window.h"
+#include "print_vorlane.h"
+#include "app/widgets/screen_fit.h"
+#include "app/platform/product_info.h"
+#include "app/repetition_view/repetition_view.h"
+#include "app/sentence_view/sentence_view.h"
+#include "standard_page.h"
+#include "app/widgets/user_number_format.h"
+#include "vorlane_version.h"
+#include "app/widgets/window_captions.h"
+#include "word_list_items.h"
+
+namespace vorlane::app {
+
+namespace {
+
+constexpr char TooLargeLine[] = "(file too large)";
+constexpr char PlacementPrefix[] = "Form";
+// Font sizes above this make no sense on paper and only strain the font engine; a larger
+// stored size is kept in the file but not applied.
+constexpr int MaxPrinterFontPoints = 1638;
+
+QString fromBytes(const std::string& bytes)
+{
+    return QString::fromStdString(displayUtf8(bytes));
+}
+
+QString pathFromBytes(const std::string& bytes)
+{
+    return QFile::decodeName(QByteArray::fromStdString(bytes));
+}
+
+std::string pathToBytes(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+} // namespace
+
+std::string MainWindow::settingsPath() const
+{
+    return settingsFilePath(m_settingsFolder);
+}
+
+void MainWindow::onCreated()
+{
+    // With the window as the context: the connection goes with the window.
+    if (m_guard != nullptr)
+        connect(m_guard, &InstanceManager::secondStart, this, &MainWindow::onSecondStart);
+    m_handCursor = QCursor(Qt::PointingHandCursor);
+    // The folders of the settings and the working file came with the constructor.
+    const SettingsLoad loaded = loadSettings(m_settingsFolder, m_defaultOpenDir, m_settings);
+    m_saveSettingsAtExit = loaded.saveAtExit;
+    if (!loaded.problem.empty())
+        reportSettingsProblem(loaded.problem);
+    m_analysis.LineBreaksAreSentences = m_settings.LineBreaksAreSentences;
+    collectForSentenceView(m_analysis);
+    m_sentenceViewSize = loadSentenceViewSize(settingsPath());
+    m_repetitionViewSize = loadRepetitionViewSize(settingsPath());
+    m_lineBreakOption->setChecked(m_analysis.LineBreaksAreSentences);
+    presetPrinterFont();
+    m_printLink->setVisible(true);
+    m_printerFontLink->setVisible(true);
+    m_viewOccurrencesLink->setVisible(true);
+
+    // The root folder first: if the remembered folder has gone, the list shows the root.
+    m_fileList->setFileName(QStringLiteral("/"));
+    const QString openDir = pathFromBytes(m_settings.openDir);
+    m_folderCombo->setSelectedPath(openDir);
+    m_folderCombo->openAt(openDir);
+    m_fileList->setFileName(openDir);
+    m_fileList->relist();
+    removeAdjacentDuplicates(*m_fileList);
+    followShownFolder();
+}
+
+void MainWindow::onFirstShown()
+{
+    loadFormPlacement(this, settingsPath(), PlacementPrefix);
+    // Also without a stored placement, and on a screen smaller than the window's design.
+    fitToScreen(this);
+}
+
+void MainWindow::onClosing()
+{
+    if (m_destroyed)
+        return;
+    m_destroyed = true;
+    // An analysis still running shows nothing and leaves no working file behind.
+    m_analysisRunner->supersede();
+    showAnalysing(false);
+    closeOtherWindows(this);
+    removeWorkingFile(m_analysis.WorkingFilePath());
+    if (!m_saveSettingsAtExit)
+        return;
+    m_settings.LineBreaksAreSentences = m_analysis.LineBreaksAreSentences;
+    // The other windows' sizes go into the same single write: those of this run, else the stored
+    // ones (the whole file is replaced).
+    if (!m_folderOverviewSize)
+        m_folderOverviewSize = readFolderOverviewSize(readSettingsFile(settingsPath()));
+    SettingsLines windowSizes;
+    if (m_sentenceViewSize.isValid())
+        replaceSentenceViewSize(windowSizes, m_sentenceViewSize);
+    if (m_repetitionViewSize.isValid())
+        replaceRepetitionViewSize(windowSizes, m_repetitionViewSize);
+    if (m_folderOverviewSize)
+        replaceFolderOverviewSize(windowSizes, *m_folderOverviewSize);
+    try {
+        saveSettingsAndPlacement(m_settingsFolder, m_settings, PlacementPrefix, storedFrameOf(this), windowSizes);
+    } catch (const FileError& error) {
+        reportSettingsProblem(error.what());
+    }
+}
+
+void MainWindow::onFileClicked()
+{
+    const QString path = m_fileList->fileName();
+    // Gone since the list was made: said so, and the list brought up to date.
+    if (!path.isEmpty() && !QFileInfo(path).isFile()) {
+        showDocumentGone(path);
+        followFolder();
+        MessageBox::information(this, documentGoneText(path));
+        return;
+    }
+    analyseDocument(path, false);
+}
+
+void MainWindow::analyseDocument(const QString& path, bool again)
+{
+    // After the exit work (a session end handled meanwhile) an analysis would leave a new
+    // working file behind.
+    if (m_destroyed)
+        return;
+    m_printLink->setVisible(true);
+    m_printerFontLink->setVisible(true);
+    // Analysed again after a change on disk, the document keeps the page, list and word shown.
+    const QListWidgetItem* chosen = m_wordList->currentItem();
+    m_chosenWord = again && chosen != nullptr ? wordCountOf(*chosen) : std::nullopt;
+    m_analysedAgain = again;
+    if (!again) {
+        m_pages->setCurrentWidget(m_documentPage);
+        m_aToZButton->setChecked(true);
+    }
+    // Nothing of the document before shows (or prints) while this one is analysed.
+    m_analysis.ResetDocument();
+    clearDocumentView();
+    // Followed also when it cannot be read now: it may be mended.
+    followShownDocument(path);
+    m_analysisRunner->start(m_analysis, pathToBytes(path));
+    showAnalysing(true);
+}
+
+bool MainWindow::isAnalysing() const
+{
+    return m_analysisRunner->isBusy();
+}
+
+void MainWindow::showAnalysing(bool analysing)
+{
+    // The window stays usable meanwhile: the busy arrow, not the hourglass.
+    const QCursor cursor = analysing ? QCursor(Qt::BusyCursor) : m_handCursor;
+    m_fileList->setCursor(cursor);
+    setCursor(cursor);
+    explainDisabledLinks();
+}
+
+void MainWindow::showAnalysis(DocumentAnalysisResult& result)
+{
+    // Whatever comes of it, the links say why they are off once it is shown.
+    const auto explained = qScopeGuard([this] { showAnalysing(false); });
+    const std::optional<WordCount> chosenWord = std::exchange(m_chosenWord, std::nullopt);
+    const bool again = std::exchange(m_analysedAgain, false);
+    adoptDocumentAnalysis(m_analysis, result); // may throw: the view then stays empty
+    m_showSentencesLink->setEnabled(sentenceViewAvailable(m_analysis));
+    m_repeatedWordsLink->setEnabled(repetitionViewAvailable(m_analysis));
+    setCaptions(fromBytes(statisticsLabelText(m_analysis.Readibility, userNumberFormat())),
+                fromBytes(readabilityLabelText(m_analysis.Readibility)));
+    m_standardFigures = std::move(result.standardFigures);
+    m_standardPage->setFigures(m_standardFigures);
+    if (m_analysis.FileTooLarge) {
+        showTooLarge();
+    } else {
+        // A document without lines writes no working file, and builds no lists.
+        if (!m_analysis.WordCounts.empty())
+            setLinksEnabled(true);
+        showWordList();
+        if (chosenWord)
+            selectWordLine(*m_wordList, chosenWord->word);
+    }
+    if (again)
+        updateFollowingWindows();
+}
+
+void MainWindow::onFolderChanged()
+{
+    const QString folder = m_folderCombo->selectedPath();
+    m_fileList->clear();
+    // The document shown is no longer in the list: its figures, lists and links go with it.
+    m_analysisRunner->supersede();
+    showAnalysing(false);
+    m_analysis.ResetDocument();
+    clearDocumentView();
+    m_watcher->setDocument(QString());
+    m_watcher->setFolder(QString());
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        return;
+    m_fileList->setFileName(folder);
+    // Also a folder without documents yet: they may come.
+    followShownFolder();
+    if (m_fileList->count() == 0)
+        return;
+    removeAdjacentDuplicates(*m_fileList);
+    m_settings.openDir = pathToBytes(folder);
+    if (m_settings.openDir.back() != '/')
+        m_settings.openDir.push_back('/');
+}
+
+void MainWindow::onWordOrderClicked()
+{
+    if (m_analysis.FileTooLarge) {
+        showTooLarge();
+        return;
+    }
+    showWordList();
+}
+
+void MainWindow::onLineBreakOptionToggled()
+{
+    m_analysis.LineBreaksAreSentences = m_lineBreakOption->isChecked();
+    // The option changes the figures: the selected document is analysed again at once.
+    if (!m_fileList->fileName().isEmpty())
+        onFileClicked();
+}
+
+void MainWindow::onPrinterFontClicked()
+{
+    presetPrinterFont();
+    QFontDialog* dialog = fontDialog();
+    dialog->setCurrentFont(m_printerFont);
+    if (dialog->exec() != QDialog::Accepted)
+        return;
+    // The printer font keeps all that was chosen; the settings keep four values of it.
+    m_printerFont = dialog->selectedFont();
+    PrintFontSettings& stored = m_settings.printFont;
+    stored.face = m_printerFont.family().toStdString();
+    if (const int points = qRound(m_printerFont.pointSizeF()); points >= 1)
+        stored.pointSize = points;
+    stored.bold = m_printerFont.bold();
+    stored.italic = m_printerFont.italic();
+}
+
+void MainWindow::onWebsiteClicked()
+{
+    const QUrl address(QString::fromLatin1(ProductPageURL));
+    if (!QDesktopServices::openUrl(address))
+        MessageBox::information(this, QStringLiteral("Cannot open %1 in a web browser.").arg(address.toString()));
+}
+
+void MainWindow::onAboutClicked()
+{
+    showAboutBox(this, QString::fromLatin1(AboutBoxProductName), QString::fromLatin1(AboutBoxDescription),
+                 QStringLiteral("Version %1\r\n").arg(QLatin1String(VersionText)) + QString::fromUtf8(CopyrightNotice),
+                 QString::fromLatin1(ProductPageURL));
+}
+
+void MainWindow::onViewOccurrencesClicked()
+{
+    app::showOccurrencesOfChosenWord(this, m_wordList, m_analysis);
+}
+
+void MainWindow::onPrintClicked()
+{
+    const QScopedValueRollback busy(m_busy, true);
+    app::printStatisticsReport(this, m_analysis, m_statisticsCaption, m_readabilityCaption, m_printerFont,
+                             m_standardFigures);
+}
+
+void MainWindow::onShowSentencesClicked()
+{
+    app::openSentenceView(this, m_analysis, m_sentenceViewSize);
+}
+
+void MainWindow::onRepeatedWordsClicked()
+{
+    app::openRepetitionView(this, m_analysis, m_repetitionViewSize);
+}
+
+void MainWindow::restoreAndBringToFront()
+{
+    if (isMinimized())
+        setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    // The most recently active window: a dialog open over this one, or this one.
+    QWidget* active = QApplication::activeModalWidget();
+    if (active == nullptr)
+        active = this;
+    if (active->isVisible() && active->isEnabled()) {
+        active->raise();
+        active->activateWindow();
+    }
+}
+
+void MainWindow::setCaptions(const QString& statistics, const QString& readability)
+{
+    m_statisticsLabel->setWordWrap(false); // the figures' lines are cut, not wrapped, as they always were
+    m_statisticsCaption = statistics;
+    m_readabilityCaption = readability;
+    m_statisticsLabel->setText(QString(statistics).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    m_readabilityLabel->setText(QString(readability).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+}
+
+void MainWindow::setLinksEnabled(bool enabled)
+{
+    m_printLink->setEnabled(enabled);
+    m_printerFontLink->setEnabled(enabled);
+    m_viewOccurrencesLink->setEnabled(enabled);
+}
+
+void MainWindow::clearDocumentView()
+{
+    setCaptions(QString(), QString());
+    m_standardFigures.reset();
+    m_standardPage->setFigures(std::nullopt);
+    m_wordList->clear();
+    setLinksEnabled(false);
+    m_showSentencesLink->setEnabled(false);
+    m_repeatedWordsLink->setEnabled(false);
+    explainDisabledLinks();
+}
+
+void MainWindow::showTooLarge()
+{
+    m_wordList->clear();
+    auto* line = new QListWidgetItem(QLatin1String(TooLargeLine), m_wordList);
+    line->setToolTip(wrappedToolTip(fileTooLargeToolTip()));
+}
+
+void MainWindow::showWordList()
+{
+    m_wordList->clear();
+    addWordListItems(*m_wordList, m_analysis.WordCounts, !m_aToZButton->isChecked());
+}
+
+void MainWindow::presetPrinterFont()
+{
+    const PrintFontSettings& stored = m_settings.printFont;
+    m_printerFont.setFamily(fromBytes(stored.face));
+    m_printerFont.setPointSize(std::clamp(stored.pointSize, 1, MaxPrinterFontPoints));
+    m_printerFont.setBold(stored.bold);
+    m_printerFont.setItalic(stored.italic);
+    m_printerFont.setUnderline(false);
+    m_printerFont.setStrikeOut(false);
+}
+
+QFontDialog* MainWindow::fontDialog()
+{
+    // Made on first use: listing the installed fonts takes a moment the start need not wait for.
+    if (m_fontDialog == nullptr) {
+        m_fontDialog = new QFontDialog(this);
+        m_fontDialog->setObjectName(QStringLiteral("FontDialog1"));
+    }
+    return m_fontDialog;
+}
+
+void MainWindow::reportSettingsProblem(const std::string& message)
+{
+    if (m_settingsFailureReported)
+        return;
+    m_settingsFailureReported = true;
+    const QString consequence = m_saveSettingsAtExit
+        ? QStringLiteral("The options of this session will not be kept.")
+        : QStringLiteral("The default options are used, and the file is left as it is.");
+    MessageBox::critical(isVisible() ? this : nullptr, fromBytes(message) + QStringLiteral("\n\n") + consequence);
+}
+
+} // namespace vorlane::app

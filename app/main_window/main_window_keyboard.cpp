@@ -1,0 +1,40 @@
+// The main window's keys beyond Tab: Ctrl+P prints, Ctrl+O opens a document, F1 opens the
+// about box, and Enter or a double-click on a word opens its occurrences. (Ctrl+C belongs to
+// the copy actions.)
+
+#include "main_window.h"
+
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QShortcut>
+
+#include "app/platform/error_handler.h"
+#include "app/widgets/key_action.h"
+
+namespace vorlane::app {
+
+void MainWindow::createShortcuts()
+{
+    const auto guarded = [this](void (MainWindow::*handler)()) {
+        return [this, handler] { runGuarded([&] { (this->*handler)(); }); };
+    };
+    auto* print = new QShortcut(QKeySequence::Print, this);
+    print->setObjectName(QStringLiteral("printShortcut"));
+    connect(print, &QShortcut::activated, this, guarded(&MainWindow::onPrintClicked));
+    auto* open = new QShortcut(QKeySequence::Open, this);
+    open->setObjectName(QStringLiteral("openShortcut"));
+    connect(open, &QShortcut::activated, this, guarded(&MainWindow::openDocumentDialog));
+    auto* about = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    about->setObjectName(QStringLiteral("aboutShortcut"));
+    connect(about, &QShortcut::activated, this, guarded(&MainWindow::onAboutClicked));
+
+    new KeyAction(
+        m_wordList,
+        [](const QKeyEvent& key) {
+            return (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) && !key.isAutoRepeat();
+        },
+        guarded(&MainWindow::onViewOccurrencesClicked));
+    connect(m_wordList, &QListWidget::itemDoubleClicked, this, guarded(&MainWindow::onViewOccurrencesClicked));
+}
+
+} // namespace vorlane::app

@@ -1,0 +1,48 @@
+// The main window's tooltips: when to use the sentence option, and how the figures, the genre
+// label and the word list are counted.
+
+#include "main_window.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+
+#include "disabled_reasons.h"
+#include "figure_tooltips.h"
+#include "ui/link_label.h"
+#include "app/sentence_view/sentence_view.h"
+
+namespace vorlane::app {
+
+void MainWindow::createToolTips()
+{
+    m_lineBreakOption->setToolTip(wrappedToolTip(sentenceOptionToolTip()));
+    m_wordList->setToolTip(wrappedToolTip(wordListToolTip()));
+    auto* figures = new FigureToolTips(this);
+    figures->setObjectName(QStringLiteral("figureToolTips"));
+    figures->watch(m_statisticsLabel);
+    figures->watch(m_readabilityLabel);
+    explainDisabledLinks();
+}
+
+void MainWindow::explainDisabledLinks()
+{
+    DocumentFacts facts;
+    facts.analysing = isAnalysing();
+    facts.document = !m_analysis.CurrentFile.empty();
+    facts.tooLarge = m_analysis.FileTooLarge;
+    facts.repeatedWords = !m_analysis.WordCounts.empty();
+    facts.sentences = sentenceViewAvailable(m_analysis);
+    facts.text = m_analysis.WorkingFileWritten;
+    const DisabledReasons reasons = disabledReasons(facts);
+    const auto explain = [](ui::LinkLabel* link, const QString& reason) {
+        link->setToolTip(link->isEnabled() ? QString() : wrappedToolTip(reason));
+    };
+    explain(m_printLink, reasons.print);
+    explain(m_printerFontLink, reasons.print);
+    explain(m_viewOccurrencesLink, reasons.occurrences);
+    explain(m_showSentencesLink, reasons.sentences);
+    explain(m_repeatedWordsLink, reasons.repetitions);
+}
+
+} // namespace vorlane::app

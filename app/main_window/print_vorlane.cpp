@@ -1,0 +1,73 @@
+#include "print_vorlane.h"
+
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include "analysis/analysis.h"
+#include "analysis/display_text.h"
+#include "analysis/standard/standard_output.h"
+#include "app/widgets/message_box.h"
+#include "print/print_report.h"
+#include "print/report_composition.h"
+#include "print/report_printer.h"
+#include "print/site_address.h"
+
+namespace vorlane::app {
+
+namespace {
+
+AskForPrinterHook s_askForPrinter = nullptr;
+
+bool askForPrinter(QWidget* owner, QPrinter& printer)
+{
+    if (s_askForPrinter != nullptr)
+        return s_askForPrinter(owner, printer);
+    QPrintDialog dialog(&printer, owner);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+} // namespace
+
+void setAskForPrinterHook(AskForPrinterHook askForPrinter)
+{
+    s_askForPrinter = askForPrinter;
+}
+
+std::string standardCaption(const StandardFigures& figures)
+{
+    std::string caption;
+    for (const auto& [key, value] : standardFigureLines(figures))
+        caption.append(caption.empty() ? "" : "\r\n").append(key).append(": ").append(value);
+    return caption;
+}
+
+void printStatisticsReport(QWidget* owner, const Analysis& analysis, const QString& statisticsCaption,
+                         const QString& readabilityCaption, const QFont& printerFont,
+                         const std::optional<StandardFigures>& standard)
+{
+    // Events run while a report spools, so the link can be clicked again meanwhile.
+    if (print::reportPrintingInProgress())
+        return;
+    if (analysis.WordCounts.empty()) {
+        MessageBox::information(owner, QStringLiteral("Please select a document to scan."));
+        return;
+    }
+    std::vector<std::string> lines = print::composeReportLines(
+        statisticsCaption.toStdString(), readabilityCaption.toStdString(), analysis.WordCounts, print::SiteAddress,
+        standard ? standardCaption(*standard) : std::string());
+
+    QPrinter printer(QPrinter::HighResolution);
+    if (!askForPrinter(owner, printer))
+        return;
+    const QString title = QString::fromStdString(displayUtf8(print::reportTitle(analysis.CurrentFile)));
+    // The window may be closed while the job spools; closing cancels the job, and a program
+    // that is ending has no one to tell.
+    const QPointer<QWidget> window(owner);
+    const QString problem = print::printReport(printer, title, lines, true, 1.0f, printerFont);
+    const bool windowClosed = owner != nullptr && (window.isNull() || !window->isVisible());
+    if (!problem.isEmpty() && !windowClosed)
+        MessageBox::warning(window.data(), problem);
+}
+
+} // namespace vorlane::app

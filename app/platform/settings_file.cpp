@@ -1,0 +1,208 @@
+#include "settings_file.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <limits>
+
+#include <QByteArray>
+#include <QFile>
+#include <QSaveFile>
+
+#include "analysis/char_classes.h"
+#include "analysis/collation.h"
+#include "analysis/file_error.h"
+#include "analysis/file_io.h"
+#include "analysis/line_splitting.h"
+
+namespace vorlane::app {
+
+namespace {
+
+const char* boolText(bool value)
+{
+    return value ? "True" : "False";
+}
+
+// A value that holds a line break or NUL would break the one-line-per-entry format (and could
+// forge other entries); it is written empty, which reads back as the key's fallback.
+std::string storableValue(const std::string& value)
+{
+    return value.find_first_of(std::string_view("\r\n\0", 3)) == std::string::npos ? value : std::string();
+}
+
+} // namespace
+
+SettingsLines parseSettingsLines(std::string_view bytes)
+{
+    SettingsLines lines;
+    forEachLine(bytes, [&](std::string_view line) { lines.emplace_back(line); });
+    return lines;
+}
+
+std::string formatSettingsLines(SettingsLines lines)
+{
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const std::string& a, const std::string& b) { return collateLess(a, b); });
+    std::string bytes;
+    for (const std::string& line : lines) {
+        bytes += line;
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+std::optional<std::size_t> findSettingsKey(const SettingsLines& lines, std::string_view key)
+{
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::size_t equals = lines[i].find('=');
+        if (equals != std::string::npos && equalIgnoringAsciiCase(std::string_view(lines[i]).substr(0, equals), key))
+            return i;
+    }
+    return std::nullopt;
+}
+
+void setSettingsValue(SettingsLines& lines, std::string_view key, const std::string& value)
+{
+    while (const std::optional<std::size_t> line = findSettingsKey(lines, key))
+        lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(*line));
+    lines.push_back(std::string(key) + '=' + value);
+}
+
+std::string settingsValue(const SettingsLines& lines, std::string_view key)
+{
+    const std::optional<std::size_t> index = findSettingsKey(lines, key);
+    return index ? lines[*index].substr(key.size() + 1) : std::string();
+}
+
+std::optional<int> parseSettingsInteger(std::string_view text)
+{
+    std::size_t pos = 0;
+    while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t'))
+        ++pos;
+    bool negative = false;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
+        negative = text[pos] == '-';
+        ++pos;
+    }
+    const std::string_view digits = text.substr(pos);
+    // Digits only after the sign: from_chars alone would also take a second sign.
+    if (digits.empty() || digits.front() < '0' || digits.front() > '9')
+        return std::nullopt;
+    std::uint64_t magnitude = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), magnitude);
+    if (error != std::errc() || end != digits.data() + digits.size())
+        return std::nullopt;
+    constexpr std::uint64_t Largest = std::numeric_limits<int>::max();
+    if (magnitude > Largest + (negative ? 1 : 0))
+        return std::nullopt;
+    return negative ? static_cast<int>(-static_cast<std::int64_t>(magnitude)) : static_cast<int>(magnitude);
+}
+
+bool settingsFileExists(const std::string& path)
+{
+    return isExistingFile(path);
+}
+
+SettingsLines readSettingsFile(const std::string& path, std::string* problem)
+{
+    // Only a regular file is opened: a pipe or device by that name would block or never end.
+    if (!settingsFileExists(path))
+        return {};
+    QFile file(QFile::decodeName(QByteArray::fromStdString(path)));
+    const auto unreadable = [&] {
+        if (problem != nullptr)
+            *problem = "Cannot read file " + path + ": " + file.errorString().toStdString();
+        return SettingsLines();
+    };
+    if (!file.open(QIODevice::ReadOnly))
+        return unreadable();
+    // Room for the file as it is now (a few hundred bytes), never more than the limit.
+    const QByteArray bytes = file.read(std::min<qint64>(file.size(), MaxSettingsFileBytes));
+    if (file.error() != QFileDevice::NoError)
+        return unreadable();
+    return parseSettingsLines(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+void writeSettingsFile(const std::string& path, const SettingsLines& lines)
+{
+    const std::string bytes = formatSettingsLines(lines);
+    QSaveFile file(QFile::decodeName(QByteArray::fromStdString(path)));
+    if (!file.open(QIODevice::WriteOnly))
+        throw cannotWriteFile(path, file.errorString().toStdString());
+    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
+        const std::string reason = file.errorString().toStdString();
+        file.cancelWriting();
+        throw cannotWriteFile(path, reason);
+    }
+    if (!file.commit())
+        throw cannotWriteFile(path, file.errorString().toStdString());
+}
+
+std::string settingsFilePath(const std::string& appDir)
+{
+    return appDir + SettingsFileName;
+}
+
+SettingsLines optionLines(const Settings& settings)
+{
+    const PrintFontSettings& font = settings.printFont;
+    return {
+        std::string("IsLBSentence=") + boolText(settings.LineBreaksAreSentences),
+        "OpenDir=" + storableValue(settings.openDir),
+        std::string("PrintBold=") + boolText(font.bold),
+        "PrintFont=" + storableValue(font.face),
+        std::string("PrintItalic=") + boolText(font.italic),
+        "PrintSize=" + std::to_string(font.pointSize),
+    };
+}
+
+void readOptions(const SettingsLines& lines, const std::string& appDir, Settings& settings)
+{
+    // Only "True" exactly, in that letter case, means true.
+    settings.LineBreaksAreSentences = settingsValue(lines, "IsLBSentence") == "True";
+    settings.openDir = settingsValue(lines, "OpenDir");
+    if (settings.openDir.empty())
+        settings.openDir = appDir;
+    PrintFontSettings& font = settings.printFont;
+    font.bold = settingsValue(lines, "PrintBold") == "True";
+    font.face = settingsValue(lines, "PrintFont");
+    if (font.face.empty())
+        font.face = "Arial";
+    font.italic = settingsValue(lines, "PrintItalic") == "True";
+    font.pointSize = parseSettingsInteger(settingsValue(lines, "PrintSize")).value_or(10);
+    if (font.pointSize < 1)
+        font.pointSize = 10;
+}
+
+SettingsLoad loadSettings(const std::string& appDir, Settings& settings)
+{
+    return loadSettings(appDir, appDir, settings);
+}
+
+SettingsLoad loadSettings(const std::string& settingsDir, const std::string& defaultOpenDir, Settings& settings)
+{
+    settings.openDir = defaultOpenDir;
+    const std::string path = settingsFilePath(settingsDir);
+    SettingsLoad result;
+    SettingsLines lines;
+    if (settingsFileExists(path)) {
+        lines = readSettingsFile(path, &result.problem);
+        result.saveAtExit = result.problem.empty();
+    } else {
+        Settings defaults;
+        defaults.LineBreaksAreSentences = settings.LineBreaksAreSentences;
+        defaults.openDir = defaultOpenDir;
+        lines = optionLines(defaults);
+        try {
+            writeSettingsFile(path, lines);
+        } catch (const FileError& error) {
+            // The run goes on with the defaults, as if the file had been written.
+            result.problem = error.what();
+        }
+    }
+    readOptions(lines, defaultOpenDir, settings);
+    return result;
+}
+
+} // namespace vorlane::app

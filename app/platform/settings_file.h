@@ -1,0 +1,97 @@
+#pragma once
+// The settings file "Vorlane.ini": one "name=value" line per entry, CR LF after every line,
+// lines sorted case-insensitively, names looked up without regard to letter case (the first
+// matching line wins). The options live here; the window placement keys are read and written
+// by form_placement.h in the same file.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vorlane::app {
+
+// The lines of a settings file, in file order.
+using SettingsLines = std::vector<std::string>;
+
+inline constexpr char SettingsFileName[] = "Vorlane.ini";
+// A settings file is a few hundred bytes; reading stops here so that a huge or binary file
+// placed there cannot stall the start.
+inline constexpr std::size_t MaxSettingsFileBytes = 1 << 20;
+
+// The remembered printer font.
+struct PrintFontSettings {
+    std::string face = "Arial"; // face name
+    int pointSize = 10;         // points, at least 1
+    bool bold = false;
+    bool italic = false;
+};
+
+// The options kept between runs.
+struct Settings {
+    bool LineBreaksAreSentences = true;
+    std::string openDir; // full folder path ending in '/'
+    PrintFontSettings printFont;
+};
+
+// Lines of `bytes`: a line ends at CR LF, CR or LF, a break at the very end starts no new line,
+// the first NUL byte ends the text.
+SettingsLines parseSettingsLines(std::string_view bytes);
+
+// The lines sorted with the program's case-insensitive collation, each followed by CR LF.
+std::string formatSettingsLines(SettingsLines lines);
+
+// Index of the first line whose name (the text before its first '=') equals `key` without
+// regard to letter case; none for a key no line has. Lines without '=' never match.
+std::optional<std::size_t> findSettingsKey(const SettingsLines& lines, std::string_view key);
+
+// The value of the first line named `key` (all the text after the name and '=', untrimmed);
+// "" when no line has that name.
+std::string settingsValue(const SettingsLines& lines, std::string_view key);
+
+// Puts the line `key`=`value` in place of every line named `key`.
+void setSettingsValue(SettingsLines& lines, std::string_view key, const std::string& value);
+
+// A signed decimal 32-bit integer with optional leading blanks and sign; none for anything else.
+std::optional<int> parseSettingsInteger(std::string_view text);
+
+// The lines of the file at `path`; none when it is missing, not a regular file or unreadable.
+// Reads at most MaxSettingsFileBytes. When `problem` is given and a regular file is there but
+// cannot be read, it receives "Cannot read file <path>: <reason>".
+SettingsLines readSettingsFile(const std::string& path, std::string* problem = nullptr);
+
+// Replaces the file at `path` with `lines`, sorted, through a temporary file in the same folder
+// that is renamed over it, so the file is never left half-written. Throws FileError.
+void writeSettingsFile(const std::string& path, const SettingsLines& lines);
+
+// True when `path` names a regular file.
+bool settingsFileExists(const std::string& path);
+
+// appDir + "Vorlane.ini"; appDir ends in '/'.
+std::string settingsFilePath(const std::string& appDir);
+
+// The six option lines of `settings`, in key order.
+SettingsLines optionLines(const Settings& settings);
+
+// Fills `settings` from `lines` with the fallbacks for empty, missing or unusable values.
+void readOptions(const SettingsLines& lines, const std::string& appDir, Settings& settings);
+
+// What loadSettings found besides the options.
+struct SettingsLoad {
+    // Why the file could not be written (when it was missing) or read; "" when all went well.
+    std::string problem;
+    // False for a file that is there but could not be read: it holds options of the user's that
+    // this run never saw, so it must not be replaced at exit.
+    bool saveAtExit = true;
+};
+
+// Start-up: OpenDir := appDir; creates the file with the default options when it is missing;
+// then fills `settings` from the file. When the file cannot be written, or is there but cannot
+// be read, the defaults are used and the result says why.
+SettingsLoad loadSettings(const std::string& appDir, Settings& settings);
+// The same with the settings file in `settingsDir` and `defaultOpenDir` in place of appDir as the
+// folder listed while the file names none (an installed copy lists the home folder).
+SettingsLoad loadSettings(const std::string& settingsDir, const std::string& defaultOpenDir, Settings& settings);
+
+} // namespace vorlane::app

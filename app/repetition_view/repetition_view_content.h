@@ -1,0 +1,51 @@
+#pragma once
+// What the repetition view shows, worked out without a window: the text as the text box holds
+// it, the echoes' words in it, a chosen entry's occurrences, and the lists as clipboard and
+// CSV text.
+
+#include <QString>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "analysis/repetition/repetition_lists.h"
+#include "analysis/repetition/repetition_occurrences.h"
+#include "analysis/standard/standard_text.h"
+#include "app/sentence_view/sentence_view_content.h"
+
+namespace vorlane::app {
+
+struct RepetitionViewContent {
+    std::string workingText;    // the bytes the positions index
+    StandardText model;         // its sentences and words
+    RepetitionLists lists;
+    QString text;               // as textBoxLines() makes it: one character per line break
+    std::vector<ShownRange> echoes; // both words of every echo, in text order, each once
+};
+
+// The model and lists of `workingText` with the sentence option, and the shown text.
+RepetitionViewContent repetitionViewContent(std::string workingText, bool lineBreaksAreSentences);
+// The same without the shown text, which needs no model: a window makes that meanwhile. Uses
+// no Qt object, so it may run on any thread.
+RepetitionViewContent repetitionViewAnalysis(std::string workingText, bool lineBreaksAreSentences);
+
+// `ranges` of `bytes` as ranges of the text box's text (textBoxLines(bytes)), in the same order.
+// Offsets past the end of `bytes` are taken as its end.
+std::vector<ShownRange> shownRanges(std::string_view bytes, const std::vector<TextRange>& ranges);
+
+// The occurrences of a list's entry in the text box's text, in text order.
+std::vector<ShownRange> shownOccurrences(const RepetitionViewContent& content, RepetitionList list,
+                                         const std::string& entry);
+
+// The caption of a list's entry column: "Word", "Phrase" or "Opener".
+QString entryCaption(RepetitionList list);
+
+// A header line ("Word\tCount") and one "entry\tcount" line per entry, each ending in "\n".
+QString repetitionClipboardText(RepetitionList list, const std::vector<RepeatedText>& entries);
+
+// RFC 4180 CSV in UTF-8 with CR LF line ends: a header line ("word,count", "phrase,count" or
+// "opener,count") and one line per entry.
+std::string repetitionCsvText(RepetitionList list, const std::vector<RepeatedText>& entries);
+
+} // namespace vorlane::app

@@ -1,0 +1,325 @@
+#include "sentence_view.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QRadioButton>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QSplitter>
+#include <QTableView>
+#include <QTextCursor>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "analysis/analysis.h"
+#include "app/widgets/center_over.h"
+#include "ui/link_label.h"
+#include "app/widgets/csv_export.h"
+#include "app/widgets/message_box.h"
+#include "sentence_view_highlighter.h"
+#include "sentence_view_table.h"
+#include "app/platform/settings_file.h"
+#include "app/main_window/view_files.h"
+
+namespace vorlane::app {
+
+namespace {
+
+constexpr char WidthKey[] = "SentenceViewWidth";
+constexpr char HeightKey[] = "SentenceViewHeight";
+constexpr QSize DefaultSize(760, 540);
+constexpr QSize MinimumSize(420, 320);
+
+QString legendText(SentenceMode mode)
+{
+    const auto swatch = [](ReadingBand band, const char* caption) {
+        return QStringLiteral("<span style=\"background-color:%1\">&nbsp;%2&nbsp;</span>")
+            .arg(bandColor(band).name(), QString::fromLatin1(caption));
+    };
+    if (mode == SentenceMode::Standard) {
+        return QStringLiteral("Flesch-Kincaid grade: &nbsp;under 9 &nbsp;") + swatch(ReadingBand::Light, "9 to 12")
+            + QStringLiteral(" ") + swatch(ReadingBand::Stronger, "12 to 16") + QStringLiteral(" ")
+            + swatch(ReadingBand::Strongest, "16 and over")
+            + QStringLiteral(" &nbsp; (no band under %1 words) &nbsp; <u>underlined</u>: words of three or more "
+                             "syllables")
+                  .arg(MinBandedWords);
+    }
+    return QStringLiteral("Reading age: &nbsp;under 12 &nbsp;") + swatch(ReadingBand::Light, "12 to 14")
+        + QStringLiteral(" ") + swatch(ReadingBand::Stronger, "14 to 18") + QStringLiteral(" ")
+        + swatch(ReadingBand::Strongest, "18 and over")
+        + QStringLiteral(" &nbsp; <u>underlined</u>: words of three or more syllables");
+}
+
+} // namespace
+
+SentenceView::SentenceView(QWidget* owner) : KeyPreviewDialog(owner)
+{
+    setObjectName(QStringLiteral("TSentenceView"));
+    setSizeGripEnabled(true);
+    setMinimumSize(MinimumSize);
+    resize(DefaultSize);
+
+    m_summary = new QLabel(this);
+    m_summary->setObjectName(QStringLiteral("lblSummary"));
+    m_summary->setTextFormat(Qt::PlainText);
+
+    m_standardSentencesButton = new QRadioButton(QStringLiteral("Standard sentences"), this);
+    m_standardSentencesButton->setObjectName(QStringLiteral("rbStandardSentences"));
+    m_standardSentencesButton->setToolTip(QStringLiteral("Sentences and words as a reader sees them, each with its "
+                                                   "Flesch-Kincaid grade"));
+    m_vorlaneSentencesButton = new QRadioButton(QStringLiteral("Vorlane's sentences"), this);
+    m_vorlaneSentencesButton->setObjectName(QStringLiteral("rbVorlaneSentences"));
+    m_vorlaneSentencesButton->setToolTip(QStringLiteral("The spans that Vorlane's own figures count, with their reading "
+                                                  "ages"));
+    connect(m_standardSentencesButton, &QRadioButton::clicked, this, [this] { showMode(SentenceMode::Standard); });
+    connect(m_vorlaneSentencesButton, &QRadioButton::clicked, this, [this] { showMode(SentenceMode::Vorlane); });
+
+    m_legend = new QLabel(legendText(SentenceMode::Vorlane), this);
+    m_legend->setObjectName(QStringLiteral("lblLegend"));
+    m_legend->setTextFormat(Qt::RichText);
+    m_legend->setWordWrap(true); // the standard legend is the longer one
+
+    auto* splitter = new QSplitter(Qt::Vertical, this);
+    m_table = new QTableView(splitter);
+    m_table->setObjectName(QStringLiteral("tblSentences"));
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setTabKeyNavigation(false); // Tab moves on to the text
+    m_table->setWordWrap(false);
+    m_table->verticalHeader()->hide();
+    // Rows of one fixed height: a table of a hundred thousand sentences measures none of them.
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 4);
+    m_table->horizontalHeader()->setStretchLastSection(true);
+    m_table->horizontalHeader()->setHighlightSections(false);
+
+    m_textBox = new QPlainTextEdit(splitter);
+    m_textBox->setObjectName(QStringLiteral("reText"));
+    m_textBox->setReadOnly(true);
+    m_textBox->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_textBox->setFocusPolicy(Qt::StrongFocus);
+    m_textBox->setTabChangesFocus(true);
+    m_textBox->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    QPalette colours = m_textBox->palette();
+    colours.setColor(QPalette::Base, Qt::white);
+    colours.setColor(QPalette::Text, Qt::black);
+    m_textBox->setPalette(colours);
+    splitter->setStretchFactor(0, 2);
+    splitter->setStretchFactor(1, 3);
+
+    auto* copy = new QAction(QStringLiteral("Copy"), m_table);
+    copy->setObjectName(QStringLiteral("actCopySentences"));
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WidgetShortcut);
+    m_table->addAction(copy);
+    m_table->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(copy, &QAction::triggered, this, &SentenceView::copyRows);
+
+    m_exportCsvLink = new ui::LinkLabel(QStringLiteral("Export CSV..."), this);
+    m_exportCsvLink->setObjectName(QStringLiteral("hbExportCsv"));
+    connect(m_exportCsvLink, &ui::LinkLabel::clicked, this, &SentenceView::onExportCsvClicked);
+    m_closeLink = new ui::LinkLabel(QStringLiteral("Close"), this);
+    m_closeLink->setObjectName(QStringLiteral("hbClose"));
+    connect(m_closeLink, &ui::LinkLabel::clicked, this, &QDialog::accept);
+
+    auto* modes = new QHBoxLayout;
+    modes->addWidget(m_standardSentencesButton);
+    modes->addWidget(m_vorlaneSentencesButton);
+    modes->addStretch(1);
+    auto* links = new QHBoxLayout;
+    links->addStretch(1);
+    links->addWidget(m_exportCsvLink);
+    links->addSpacing(24);
+    links->addWidget(m_closeLink);
+    links->addStretch(1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(modes);
+    layout->addWidget(m_summary);
+    layout->addWidget(m_legend);
+    layout->addWidget(splitter, 1);
+    layout->addLayout(links);
+
+    setTabOrder(m_standardSentencesButton, m_vorlaneSentencesButton);
+    setTabOrder(m_vorlaneSentencesButton, m_table);
+    setTabOrder(m_table, m_textBox);
+    setTabOrder(m_textBox, m_exportCsvLink);
+    setTabOrder(m_exportCsvLink, m_closeLink);
+    m_table->setFocus();
+    enableKeyPreview();
+}
+
+SentenceView::~SentenceView()
+{
+    // The highlighter reads the content while the document goes: it goes first.
+    delete m_highlighter;
+}
+
+void SentenceView::showSentences(const QString& fileName, std::string_view workingText, const SentenceSpanList& spans,
+                                  const std::vector<CountedWord>& hardWords, const StandardText* standard)
+{
+    setWindowTitle(fileName);
+    // What shows the old contents goes before they do.
+    dropShownContent();
+    m_ownContent = std::make_unique<SentenceViewContent>(sentenceViewContent(workingText, spans, hardWords));
+    m_standardContent.reset();
+    if (standard != nullptr)
+        m_standardContent = std::make_unique<SentenceViewContent>(standardSentenceViewContent(workingText, *standard));
+    m_standardSentencesButton->setVisible(standard != nullptr);
+    m_vorlaneSentencesButton->setVisible(standard != nullptr);
+    showMode(standard != nullptr ? SentenceMode::Standard : SentenceMode::Vorlane);
+}
+
+void SentenceView::dropShownContent()
+{
+    delete m_highlighter;
+    m_highlighter = nullptr;
+    m_table->setModel(nullptr);
+    delete m_model;
+    m_model = nullptr;
+    m_content = nullptr;
+}
+
+SentenceMode SentenceView::mode() const
+{
+    return m_content != nullptr ? m_content->mode : SentenceMode::Vorlane;
+}
+
+void SentenceView::showMode(SentenceMode mode)
+{
+    const SentenceViewContent* content = mode == SentenceMode::Standard && m_standardContent ? m_standardContent.get()
+                                                                                            : m_ownContent.get();
+    m_standardSentencesButton->setChecked(content->mode == SentenceMode::Standard);
+    m_vorlaneSentencesButton->setChecked(content->mode == SentenceMode::Vorlane);
+    if (content == m_content)
+        return;
+    dropShownContent();
+    m_content = content;
+
+    m_summary->setText(contentSummary(*m_content));
+    m_legend->setText(legendText(m_content->mode));
+    // Marked as the text goes in, paragraph by paragraph: a highlighter given a document that
+    // holds text would wait for the event loop to mark it.
+    m_textBox->clear();
+    m_highlighter = new SentenceViewHighlighter(*m_content);
+    m_highlighter->setDocument(m_textBox->document());
+    m_textBox->setPlainText(m_content->text);
+
+    m_model = new SentenceTableModel(*m_content, this);
+    m_table->setModel(m_model);
+    m_table->setSortingEnabled(true);
+    m_table->sortByColumn(SentenceTableModel::ReadingAge, Qt::DescendingOrder);
+    QHeaderView* header = m_table->horizontalHeader();
+    for (int column = 0; column < SentenceTableModel::Beginning; ++column) {
+        const QString caption = m_model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+        header->resizeSection(column, header->fontMetrics().horizontalAdvance(caption) + 28); // room for the sort arrow
+    }
+    connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &SentenceView::selectRow);
+}
+
+void SentenceView::followAnalysis(const Analysis& analysis)
+{
+    const QString fileName = QFileInfo(QFile::decodeName(QByteArray::fromStdString(analysis.CurrentFile))).fileName();
+    if (!sentenceViewAvailable(analysis)) {
+        showSentences(fileName, {}, SentenceSpanList(), {});
+        return;
+    }
+    // Analysed again, the document keeps the sentences the user chose to see.
+    const bool shown = m_content != nullptr;
+    const SentenceMode previous = mode();
+    const std::string text = viewText(analysis.WorkingText, Analysis::MaxWordListChars + 2);
+    const StandardText standard = standardText(text, analysis.LineBreaksAreSentences);
+    showSentences(fileName, text, analysis.SentenceSpans, analysis.HardWords, &standard);
+    if (shown)
+        showMode(previous);
+}
+
+QString SentenceView::selectedRowsText() const
+{
+    if (m_model == nullptr)
+        return {};
+    QList<int> rows;
+    for (const QModelIndex& index : m_table->selectionModel()->selectedRows())
+        rows.append(index.row());
+    return m_model->rowsText(rows);
+}
+
+void SentenceView::copyRows()
+{
+    if (m_model != nullptr && m_table->selectionModel()->hasSelection())
+        QApplication::clipboard()->setText(selectedRowsText());
+}
+
+bool SentenceView::writeCsv(const QString& path)
+{
+    const std::string text = m_model != nullptr ? m_model->csvText() : std::string();
+    // The sentences are the user's text: the file is the user's alone.
+    return saveExportFile(this, path, text, ExportReaders::OwnerOnly);
+}
+
+void SentenceView::onExportCsvClicked()
+{
+    const QString suggested = QFileInfo(windowTitle()).completeBaseName() + QStringLiteral(" sentences.csv");
+    const QString path = askCsvExportPath(this, QDir::home().filePath(suggested));
+    if (!path.isEmpty())
+        writeCsv(path);
+}
+
+void SentenceView::selectRow(const QModelIndex& current)
+{
+    if (!current.isValid() || m_model == nullptr)
+        return;
+    const ShownSentence& sentence = m_model->sentenceAt(current.row());
+    QTextCursor cursor(m_textBox->document());
+    cursor.setPosition(static_cast<int>(sentence.start));
+    cursor.setPosition(static_cast<int>(sentence.start + sentence.length), QTextCursor::KeepAnchor);
+    m_textBox->setTextCursor(cursor);
+    m_textBox->centerCursor();
+}
+
+bool sentenceViewAvailable(const Analysis& analysis)
+{
+    return !analysis.FileTooLarge && analysis.Readibility.Sentences > 0 && !analysis.SentenceSpans.empty();
+}
+
+void collectForSentenceView(Analysis& analysis)
+{
+    analysis.CollectSentenceSpans = true;
+    analysis.SentenceSpanTextLimit = Analysis::MaxWordListChars;
+    analysis.HardWordSyllables = HardWordSyllables;
+}
+
+void openSentenceView(QWidget* owner, const Analysis& analysis, QSize& size)
+{
+    if (!sentenceViewAvailable(analysis)) {
+        MessageBox::information(owner, QStringLiteral("Please select a document with at least one sentence."));
+        return;
+    }
+    SentenceView view(owner);
+    if (size.isValid())
+        view.resize(size.expandedTo(MinimumSize));
+    if (owner != nullptr)
+        centerOver(owner, &view);
+    view.followAnalysis(analysis);
+    view.exec();
+    size = view.size();
+}
+
+QSize loadSentenceViewSize(const std::string& settingsPath)
+{
+    return loadStoredSize(settingsPath, WidthKey, HeightKey);
+}
+
+void replaceSentenceViewSize(SettingsLines& lines, const QSize& size)
+{
+    replaceStoredSize(lines, WidthKey, HeightKey, size);
+}
+
+} // namespace vorlane::app

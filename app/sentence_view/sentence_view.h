@@ -1,0 +1,106 @@
+#pragma once
+// The sentence view behind "Show hard sentences": the document's text with every sentence
+// coloured by its band and the words of three syllables or more underlined, above it a table
+// of the sentences, hardest first, and a summary line. It shows the standard sentences with
+// their grades, with a switch to Vorlane's own sentence spans and their reading ages.
+
+#include "app/widgets/key_preview_dialog.h"
+
+#include <QSize>
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "sentence_view_content.h"
+#include "app/platform/settings_file.h"
+
+class QLabel;
+class QPlainTextEdit;
+class QRadioButton;
+class QTableView;
+
+namespace vorlane {
+class Analysis;
+}
+
+namespace vorlane::ui {
+class LinkLabel;
+}
+
+namespace vorlane::app {
+
+class SentenceTableModel;
+class SentenceViewHighlighter;
+
+// Words of at least this many syllables are underlined.
+inline constexpr int HardWordSyllables = 3;
+
+class SentenceView : public KeyPreviewDialog {
+    Q_OBJECT
+
+public:
+    explicit SentenceView(QWidget* owner = nullptr);
+    ~SentenceView() override;
+
+    // Shows `workingText` (the bytes the spans index) with its spans and hard words;
+    // `fileName` becomes the title. With `standard` (the standard model of the same text) the
+    // standard sentences show first and the switch between the two is offered.
+    void showSentences(const QString& fileName, std::string_view workingText, const SentenceSpanList& spans,
+                       const std::vector<CountedWord>& hardWords, const StandardText* standard = nullptr);
+    // Shows the analysed document of `analysis` (analysed again after a change on disk); a
+    // document without sentences leaves the view empty. Throws FileError when the working file
+    // cannot be read.
+    void followAnalysis(const Analysis& analysis);
+
+    // Shows the standard sentences or Vorlane's own (when there are standard ones).
+    void showMode(SentenceMode mode);
+    SentenceMode mode() const;
+    // The selected rows as copied: a header line, then a tab-separated line per row.
+    QString selectedRowsText() const;
+    // Writes the table as CSV to `path` through a temporary file that replaces it, readable by
+    // the user alone; false (with a message) when it cannot be written.
+    bool writeCsv(const QString& path);
+    void onExportCsvClicked();
+
+    QRadioButton* m_standardSentencesButton;
+    QRadioButton* m_vorlaneSentencesButton;
+    QLabel* m_summary;
+    QLabel* m_legend;
+    QTableView* m_table;
+    QPlainTextEdit* m_textBox;
+    ui::LinkLabel* m_closeLink;
+    ui::LinkLabel* m_exportCsvLink;
+
+private:
+    void selectRow(const QModelIndex& current);
+    void copyRows();
+    // Takes down what shows the current content (its highlighter and table model), before the
+    // content itself goes or another is shown.
+    void dropShownContent();
+
+    std::unique_ptr<SentenceViewContent> m_ownContent;
+    std::unique_ptr<SentenceViewContent> m_standardContent;
+    const SentenceViewContent* m_content = nullptr; // the one shown
+    SentenceTableModel* m_model = nullptr;
+    SentenceViewHighlighter* m_highlighter = nullptr;
+};
+
+// Whether the view has something to show: an analysed document with at least one sentence, not
+// past the 2,000,000-character mark.
+bool sentenceViewAvailable(const Analysis& analysis);
+
+// Sets `analysis` to collect what the view shows with each scan (for texts up to the mark).
+void collectForSentenceView(Analysis& analysis);
+
+// Opens the view for the analysed document over `owner`, at `size` (when valid), and leaves
+// its size in `size` when it closes. Throws FileError when the working file cannot be read.
+void openSentenceView(QWidget* owner, const Analysis& analysis, QSize& size);
+
+// The view's size as the settings file keeps it, under "SentenceViewWidth" and
+// "SentenceViewHeight"; invalid when they are missing or unusable.
+QSize loadSentenceViewSize(const std::string& settingsPath);
+// Puts the size's two lines into `lines` in place of any there.
+void replaceSentenceViewSize(SettingsLines& lines, const QSize& size);
+
+} // namespace vorlane::app

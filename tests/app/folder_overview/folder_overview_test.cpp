@@ -1,0 +1,374 @@
+#include "app/folder_overview/folder_overview.h"
+
+#include <filesystem>
+#include <memory>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "analysis/analysis.h"
+#include "analysis/document_analysis.h"
+#include "analysis/standard/standard_document.h"
+#include "analysis/working_folder.h"
+#include "app/file_list/file_list_box.h"
+#include "app/folder_overview/folder_overview_model.h"
+#include "ui/link_label.h"
+#include "app/main_window/main_window.h"
+#include "app/widgets/message_box.h"
+#include "tests/support/main_window_controls.h"
+#include "tests/support/main_window_fixture.h"
+#include "tests/app/modal_dialogs.h"
+#include "tests/support/scratch_folder.h"
+
+namespace vorlane::app {
+namespace {
+
+using vorlane::testing::ScratchFolder;
+constexpr char AllDocuments[] = "*.htm;*.html;*.rtf;*.txt";
+
+// A text of `words` counted words in sentences of five.
+std::string wordsText(int words)
+{
+    std::string text = " ";
+    for (int i = 1; i <= words; ++i)
+        text += i % 5 == 0 ? "cat. " : "cat ";
+    return text;
+}
+
+class FolderOverviewTest : public vorlane::testing::MainWindowFixture {
+protected:
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        useUsEnglishNumbers();
+    }
+
+    QString docsFolder() const { return QString::fromStdString(docs()); }
+
+    // The shown texts of one column, top to bottom.
+    static QStringList column(const FolderOverview& overview, int column)
+    {
+        QStringList texts;
+        const QAbstractItemModel* model = overview.m_table->model();
+        for (int row = 0; row < model->rowCount(); ++row)
+            texts.append(model->index(row, column).data().toString());
+        return texts;
+    }
+
+    static void waitFilled(const FolderOverview& overview)
+    {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !overview.isRunning(); }, 20000));
+    }
+};
+
+TEST_F(FolderOverviewTest, FiguresSortAsNumbersAndAnUnreadableDocumentShowsItsError)
+{
+    app.write("docs/nine.txt", wordsText(9));
+    app.write("docs/ten.txt", wordsText(10));
+    app.write("docs/hundred.htm", "<body>" + wordsText(100) + "</body>");
+    app.write("docs/thousand.txt", wordsText(1000));
+    app.write("docs/notes.log", wordsText(3)); // not in the filter
+    std::filesystem::create_symlink("/proc/self/mem", docs() + "unreadable.txt");
+    FolderOverview overview;
+    overview.showFolder(docsFolder(), QLatin1String(AllDocuments), true, 2);
+    waitFilled(overview);
+
+    EXPECT_EQ(QStringLiteral("5 of 5 documents"), overview.m_progressBar->format());
+    EXPECT_FALSE(overview.m_cancelButton->isEnabled());
+    EXPECT_EQ(QStringList({"hundred.htm", "nine.txt", "ten.txt", "thousand.txt", "unreadable.txt"}),
+              column(overview, FolderOverviewModel::FileColumn));
+
+    QHeaderView* header = overview.m_table->horizontalHeader();
+    const int words = FolderOverviewModel::WordsColumn;
+    header->setSortIndicator(words, Qt::AscendingOrder);
+    // The row without figures first, then the counts as numbers, not as texts ("1,002" < "98").
+    EXPECT_EQ(QStringList({"unreadable.txt", "nine.txt", "ten.txt", "hundred.htm", "thousand.txt"}),
+              column(overview, FolderOverviewModel::FileColumn));
+    EXPECT_EQ(QStringList({"", "11", "12", "98", "1,002"}), column(overview, words));
+    header->setSortIndicator(words, Qt::DescendingOrder);
+    EXPECT_EQ(QStringLiteral("thousand.txt"), column(overview, FolderOverviewModel::FileColumn).first());
+
+    const QModelIndex figure = overview.m_table->model()->index(0, words);
+    EXPECT_EQ(Qt::AlignRight | Qt::AlignVCenter, figure.data(Qt::TextAlignmentRole).value<Qt::Alignment>());
+    EXPECT_EQ(QStringList({"html", "text", "text", "text", ""}),
+              [&] {
+                  header->setSortIndicator(FolderOverviewModel::FileColumn, Qt::AscendingOrder);
+                  return column(overview, FolderOverviewModel::KindColumn);
+              }());
+    EXPECT_EQ(QString::fromStdString("Cannot open file " + docs() + "unreadable.txt"),
+              column(overview, FolderOverviewModel::ReadabilityColumn).last());
+}
+
+TEST_F(FolderOverviewTest, CancelStopsTheRemainingWorkAtOnce)
+{
+    constexpr int Documents = 2000;
+    for (int i = 0; i < Documents; ++i)
+        app.write("docs/doc" + std::to_string(i) + ".txt", wordsText(400));
+    FolderOverview overview;
+    overview.showFolder(docsFolder(), QLatin1String(AllDocuments), true, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return overview.m_table->model()->rowCount() > 0; }, 20000));
+    ASSERT_TRUE(overview.isRunning());
+    QTest::mouseClick(overview.m_cancelButton, Qt::LeftButton);
+
+    const int shown = overview.m_table->model()->rowCount();
+    const std::size_t started = overview.scan().startedCount();
+    EXPECT_GE(static_cast<std::size_t>(shown) + 1, started); // the rows done stay
+    QTest::qWait(300);
+    EXPECT_FALSE(overview.isRunning());
+    EXPECT_EQ(shown, overview.m_table->model()->rowCount()); // nothing arrives after Cancel
+    EXPECT_LE(overview.scan().startedCount(), started + 1);  // at most the document in hand
+    EXPECT_LT(started, static_cast<std::size_t>(Documents));
+    EXPECT_EQ(QStringLiteral("Cancelled: %1 of %2 documents").arg(shown).arg(Documents), overview.m_progressBar->format());
+    EXPECT_FALSE(overview.m_cancelButton->isEnabled());
+    EXPECT_EQ(QStringLiteral("The overview was cancelled."), overview.m_cancelButton->toolTip());
+}
+
+TEST_F(FolderOverviewTest, NamesSortNaturallyAndTheGenreLabelByReadingAge)
+{
+    // Reading ages rise with the sentence length, while the labels' letters do not.
+    const struct {
+        const char* name;
+        int wordsPerSentence;
+    } documents[] = {{"guide-10.txt", 6}, {"Guide-2.txt", 30}, {"guide-1.txt", 20}, {"guide-100.txt", 60}};
+    for (const auto& d : documents) {
+        std::string text = " ";
+        for (int sentence = 0; sentence < 4; ++sentence) {
+            for (int word = 1; word <= d.wordsPerSentence; ++word)
+                text += word == d.wordsPerSentence ? "cat. " : "cat ";
+        }
+        app.write(std::string("docs/") + d.name, text);
+    }
+    FolderOverview overview;
+    overview.showFolder(docsFolder(), QLatin1String(AllDocuments), true, 2);
+    waitFilled(overview);
+    QHeaderView* header = overview.m_table->horizontalHeader();
+    header->setSortIndicator(FolderOverviewModel::FileColumn, Qt::AscendingOrder);
+    EXPECT_EQ(QStringList({"guide-1.txt", "Guide-2.txt", "guide-10.txt", "guide-100.txt"}),
+              column(overview, FolderOverviewModel::FileColumn));
+
+    header->setSortIndicator(FolderOverviewModel::ReadabilityColumn, Qt::AscendingOrder);
+    const QStringList byLabel = column(overview, FolderOverviewModel::FileColumn);
+    header->setSortIndicator(FolderOverviewModel::ReadingAgeColumn, Qt::AscendingOrder);
+    EXPECT_EQ(column(overview, FolderOverviewModel::FileColumn), byLabel);
+    EXPECT_EQ(QStringList({"guide-10.txt", "guide-1.txt", "Guide-2.txt", "guide-100.txt"}), byLabel);
+    // Not the labels' alphabetical order.
+    EXPECT_EQ(QStringList({"Children's story", "Adult fiction", "High school essay", "College thesis"}),
+              column(overview, FolderOverviewModel::ReadabilityColumn));
+}
+
+TEST_F(FolderOverviewTest, CopiedFiguresHaveNoGroupSeparatorsAndCtrlCCopiesEverySelectedRow)
+{
+    app.write("docs/long.txt", wordsText(12000));
+    app.write("docs/short.txt", wordsText(7));
+    app.write("docs/notes.md", wordsText(20));
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    FolderOverview overview;
+    overview.showFolder(docsFolder(), QLatin1String("*.txt;*.md"), true, 2);
+    waitFilled(overview);
+    // Shown in the user's format.
+    EXPECT_TRUE(column(overview, FolderOverviewModel::WordsColumn).contains(QStringLiteral("12.002")));
+
+    overview.m_table->setFocus();
+    overview.m_table->selectAll();
+    QApplication::clipboard()->clear();
+    QTest::keyClick(overview.m_table, Qt::Key_C, Qt::ControlModifier);
+    const QString copied = QApplication::clipboard()->text();
+    EXPECT_EQ(overview.selectionText(), copied);
+    const QStringList lines = copied.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(4, lines.size()) << copied.toStdString();
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("long.txt\ttext\t12002\t2400\t"))) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].contains(QStringLiteral("\t5.00\t"))) << lines[1].toStdString(); // words per sentence
+    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("notes.md\tmarkdown\t"))) << lines[2].toStdString();
+
+    // Every column is as wide as its widest text.
+    const QFontMetrics metrics(overview.m_table->font());
+    for (int c = 0; c < FolderOverviewModel::ReadabilityColumn; ++c) {
+        for (const QString& text : column(overview, c))
+            EXPECT_GE(overview.m_table->columnWidth(c), metrics.horizontalAdvance(text)) << text.toStdString();
+    }
+}
+
+TEST_F(FolderOverviewTest, ExportedCsvReadsBackAsVorlaneScanWritesItAndCopyGivesTheSelection)
+{
+    app.write("docs/plain.txt", wordsText(12));
+    app.write("docs/a, \"quoted\" name.txt", wordsText(30));
+    app.write("docs/page.html", "<body>" + wordsText(20) + "</body>");
+    FolderOverview overview;
+    overview.showFolder(docsFolder(), QLatin1String(AllDocuments), false, 2);
+    waitFilled(overview);
+
+    // What vorlane-scan --csv --standard --no-linebreak-sentences writes for the folder's documents.
+    std::string expected = standardFiguresCsvHeader();
+    for (const char* name : {"a, \"quoted\" name.txt", "page.html", "plain.txt"})
+        expected += standardFiguresCsvLine(analyzeDocumentFigures(docs() + name, false, true));
+    const std::string target = app.path() + "export.csv";
+    const int dialogs = testing::runAnsweringModals([&] { overview.onExportCsvClicked(); }, [&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(nullptr, dialog);
+        EXPECT_EQ(QStringLiteral("SaveDialog1"), dialog->objectName());
+        dialog->selectFile(QString::fromStdString(target));
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    EXPECT_EQ(1, dialogs);
+    EXPECT_EQ(expected, app.read("export.csv"));
+    EXPECT_NE(std::string::npos, expected.find("\"" + docs() + "a, \"\"quoted\"\" name.txt\",text,"));
+
+    // A file that cannot be replaced is reported, naming it.
+    EXPECT_FALSE(overview.writeCsv(QString::fromStdString(app.path() + "no/such/folder.csv")));
+    ASSERT_EQ(1, MessageBox::recordedMessages().size());
+    EXPECT_TRUE(MessageBox::recordedMessages().first().startsWith(
+        QString::fromStdString("Cannot write file " + app.path() + "no/such/folder.csv")));
+
+    overview.m_table->selectRow(0);
+    overview.m_table->selectionModel()->select(overview.m_table->model()->index(2, 0),
+                                                   QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    QTest::mouseClick(overview.m_copyButton, Qt::LeftButton);
+    const QStringList lines = QApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(3, lines.size());
+    EXPECT_EQ(QStringLiteral("File\tKind\tWords\tSentences\tSyllables\tWords per sentence\tSyllables per word\t"
+                             "Reading age\tGrade level\tReadability\tReading Ease\tFlesch-Kincaid grade"),
+              lines[0]);
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("a, \"quoted\" name.txt\ttext\t32\t"))) << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("plain.txt\ttext\t14\t"))) << lines[2].toStdString();
+}
+
+TEST_F(FolderOverviewTest, BothListsShowTheSameDocumentsAndNeverTheProgramsOwnFiles)
+{
+    // The program keeps its working file and settings in the folder it shows.
+    app.write("docs/story.txt", wordsText(10));
+    app.write("docs/Notes.TXT", wordsText(10));
+    app.write("docs/.hidden.txt", wordsText(10));
+    app.write("docs/page.htm", "<body>" + wordsText(10) + "</body>");
+    std::filesystem::create_directory(docs() + "folder.txt");
+    std::filesystem::create_symlink(docs() + "story.txt", docs() + "linked.txt");
+    std::filesystem::create_symlink(docs() + "gone.txt", docs() + "dangling.txt");
+    app.write("docs/Vorlane.ini", "OpenDir=" + docs() + "\r\n");
+    const auto window = vorlane::testing::openMainWindow(docs());
+    vorlane::testing::clickListedFile(*window, QStringLiteral("story.txt"));
+    ASSERT_TRUE(std::filesystem::exists(docs() + "rawdoc.txt"));
+    auto* files = window->findChild<FileListBox*>(QStringLiteral("lbFiles"));
+    files->setMask(QStringLiteral("*.txt;*.htm;*.ini")); // lists again, with a mask that matches the settings too
+
+    QStringList listed;
+    for (int i = 0; i < files->count(); ++i)
+        listed.append(files->item(i)->text());
+    EXPECT_EQ(QStringList({"linked.txt", "Notes.TXT", "page.htm", "story.txt"}), listed);
+
+    FolderOverview overview;
+    overview.setOwnFiles(files->ownFiles());
+    overview.showFolder(docsFolder(), files->mask(), true, 2);
+    waitFilled(overview);
+    QStringList shown = column(overview, FolderOverviewModel::FileColumn);
+    shown.sort(Qt::CaseInsensitive);
+    EXPECT_EQ(listed, shown);
+    window->close();
+}
+
+TEST_F(FolderOverviewTest, OpenedFromTheMainWindowItHandsADoubleClickedDocumentOverAndKeepsItsSize)
+{
+    app.write("docs/first.txt", wordsText(10));
+    app.write("docs/story.txt", wordsText(40));
+    rememberFolder(docs());
+    {
+        const auto window = vorlane::testing::openMainWindow(app.path());
+        auto* link = window->findChild<ui::LinkLabel*>(QStringLiteral("hbFolderOverview"));
+        ASSERT_NE(nullptr, link);
+        EXPECT_EQ(QStringLiteral("Folder overview"), link->text());
+        EXPECT_EQ(256, link->y());
+        EXPECT_LE(std::abs(link->geometry().center().x() - QRect(342, 256, 86, 14).center().x()), 1);
+        QTest::mouseClick(link, Qt::LeftButton);
+        auto* overview = window->findChild<FolderOverview*>();
+        ASSERT_NE(nullptr, overview);
+        EXPECT_EQ(docsFolder(), overview->folder());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(overview));
+        waitFilled(*overview);
+
+        const QModelIndex story = overview->m_table->model()->index(1, 0);
+        ASSERT_EQ(QStringLiteral("story.txt"), story.data().toString());
+        const QPoint storyPoint = overview->m_table->visualRect(story).center();
+        // A double click as the system delivers it: a click, then the second press.
+        const auto doubleClick = [&] {
+            QTest::mouseClick(overview->m_table->viewport(), Qt::LeftButton, {}, storyPoint);
+            QTest::mouseDClick(overview->m_table->viewport(), Qt::LeftButton, {}, storyPoint);
+            vorlane::testing::waitForAnalysis(*window);
+        };
+        doubleClick();
+        EXPECT_EQ(docs() + "story.txt", window->analysis().CurrentFile);
+        const QString words = overview->m_table->model()->index(1, FolderOverviewModel::WordsColumn).data().toString();
+        EXPECT_EQ(QStringLiteral("42"), words);
+        EXPECT_EQ(42, window->analysis().Readibility.Words);
+        EXPECT_TRUE(window->findChild<QLabel*>(QStringLiteral("lblStats"))->text().contains(QStringLiteral("Words: 42")));
+        EXPECT_EQ(QString::fromStdString(docs() + "story.txt"), window->findChild<FileListBox*>(QStringLiteral("lbFiles"))->fileName());
+
+        // Again on the same row: analysed again, as a click on the selected entry is.
+        window->analysis().Readibility.Words = 0;
+        doubleClick();
+        EXPECT_EQ(42, window->analysis().Readibility.Words);
+
+        overview->resize(640, 330);
+        QTest::keyClick(overview->m_table, Qt::Key_Escape);
+        EXPECT_FALSE(overview->isVisible());
+        window->close();
+    }
+    EXPECT_NE(std::string::npos, app.read("Vorlane.ini").find("FolderOverviewHeight=330\r\nFolderOverviewWidth=640\r\n"));
+    {
+        // The size comes back, and survives a run that does not open the window.
+        MainWindow window(QString::fromStdString(app.path()));
+        window.close();
+    }
+    MainWindow window(QString::fromStdString(app.path()));
+    QTest::mouseClick(window.findChild<ui::LinkLabel*>(QStringLiteral("hbFolderOverview")), Qt::LeftButton);
+    auto* overview = window.findChild<FolderOverview*>();
+    ASSERT_NE(nullptr, overview);
+    EXPECT_EQ(QSize(640, 330), overview->size());
+    EXPECT_TRUE(MessageBox::recordedMessages().isEmpty());
+}
+
+} // namespace
+} // namespace vorlane::app
+
+namespace vorlane::app {
+namespace {
+
+TEST(FolderOverviewModelStandard, ReadingEaseAndGradeColumnsSortAsNumbers)
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const auto figuresOf = [](const char* file, const char* text) {
+        DocumentFigures figures;
+        figures.file = file;
+        figures.kind = "text";
+        figures.standard = standardText(text, true).figures;
+        return figures;
+    };
+    std::vector<DocumentFigures> rows;
+    rows.push_back(figuresOf("/d/cat.txt", "The cat sat on the mat. The dog ran to the park. We had fun in the sun."));
+    rows.push_back(figuresOf("/d/hard.txt", "Extraordinarily complicated administrative regulations invariably "
+                                            "necessitate considerable interpretation."));
+    rows.push_back(figuresOf("/d/none.txt", "..."));
+    FolderOverviewModel model;
+    model.append(std::move(rows));
+    EXPECT_EQ(QStringLiteral("Reading\nEase"), model.headerData(FolderOverviewModel::ReadingEaseColumn, Qt::Horizontal));
+    EXPECT_EQ(QStringLiteral("116.15"), model.index(0, FolderOverviewModel::ReadingEaseColumn).data().toString());
+    EXPECT_EQ(QStringLiteral("-1.45"), model.index(0, FolderOverviewModel::FleschKincaidColumn).data().toString());
+    EXPECT_EQ(QStringLiteral("43.58"), model.index(1, FolderOverviewModel::FleschKincaidColumn).data().toString());
+    EXPECT_EQ(QString(), model.index(2, FolderOverviewModel::ReadingEaseColumn).data().toString());
+    const auto key = [&](int row) {
+        return model.index(row, FolderOverviewModel::FleschKincaidColumn).data(FolderOverviewModel::SortRole).toDouble();
+    };
+    EXPECT_LT(key(0), key(1));
+    EXPECT_LT(key(2), key(0)); // no value sorts below every number
+    QLocale::setDefault(QLocale::c());
+}
+
+} // namespace
+} // namespace vorlane::app

@@ -1,0 +1,189 @@
+// The main window's analysis on a worker thread: the window keeps handling events while a
+// large document is read, a newer click supersedes an older analysis (nothing of it shows, and
+// it never leaves its text in the working file), and closing the window meanwhile leaves no
+// working file or private folder behind.
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <QLabel>
+#include <QListWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "app/main_window/document_analysis_runner.h"
+#include "app/file_list/file_list_box.h"
+#include "app/main_window/main_window.h"
+#include "app/widgets/message_box.h"
+#include "tests/support/main_window_controls.h"
+#include "tests/support/main_window_fixture.h"
+#include "tests/support/scratch_folder.h"
+
+namespace vorlane::app {
+namespace {
+
+namespace fs = std::filesystem;
+using vorlane::testing::ScratchFolder;
+
+constexpr char Small[] = "The gull sat on the rail. The gull cried.\n";
+
+// About 40 MB of prose: long enough to be still running when the next click comes.
+std::string largeText()
+{
+    const std::string line = "The keeper climbed the stairs, and the lamp was cold. He was tired!\n";
+    std::string text;
+    text.reserve(40u << 20);
+    while (text.size() < (40u << 20))
+        text += line;
+    return text;
+}
+
+class MainWindowAnalysis : public vorlane::testing::MainWindowFixture {
+protected:
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        app.write("docs/large.txt", largeText());
+        app.write("docs/small.txt", Small);
+        rememberFolder(docs());
+    }
+
+    // Clicks without waiting for the figures.
+    static void press(const MainWindow& window, const char* name)
+    {
+        auto* files = window.findChild<FileListBox*>(QStringLiteral("lbFiles"));
+        const QList<QListWidgetItem*> items = files->findItems(QLatin1String(name), Qt::MatchExactly);
+        ASSERT_EQ(1, items.size());
+        QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(items.first()).center());
+    }
+
+    static void waitAllEnded(const MainWindow& window)
+    {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window.analysisRunner().runningCount() == 0; }, 60000));
+        QTest::qWait(50); // a result still on its way would arrive now
+    }
+
+    // Private analysis folders left in the working folder.
+    int privateFolders() const
+    {
+        int found = 0;
+        for (const auto& entry : fs::directory_iterator(app.path()))
+            found += entry.path().filename().string().rfind(".vorlane-", 0) == 0 ? 1 : 0;
+        return found;
+    }
+
+};
+
+TEST_F(MainWindowAnalysis, TheWindowHandlesEventsWhileALargeDocumentIsAnalysed)
+{
+    const auto window = open();
+    press(*window, "large.txt");
+    ASSERT_TRUE(window->isAnalysing());
+    EXPECT_EQ(Qt::BusyCursor, window->cursor().shape());
+    // A timer fires while the analysis runs: the event loop was never held up by it.
+    bool ticked = false;
+    QTimer::singleShot(0, window.get(), [&] { ticked = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ticked; }, 5000));
+    EXPECT_TRUE(window->isAnalysing());
+    EXPECT_EQ(QString(), statistics(*window)); // nothing of any document shows meanwhile
+
+    vorlane::testing::waitForAnalysis(*window);
+    EXPECT_EQ(Qt::PointingHandCursor, window->cursor().shape());
+    EXPECT_TRUE(statistics(*window).startsWith(QStringLiteral("Chars: ")));
+    EXPECT_TRUE(window->analysis().FileTooLarge);
+    EXPECT_GT(fs::file_size(app.path() + "rawdoc.txt"), fs::file_size(app.path() + "docs/large.txt"));
+    // The working file holds the whole text; the window keeps only the beginning its views use.
+    const std::string& kept = window->analysis().WorkingText;
+    EXPECT_LE(kept.size(), 2 * Analysis::MaxWordListChars + 16);
+    EXPECT_GT(fs::file_size(app.path() + "rawdoc.txt"), kept.size());
+    EXPECT_EQ(app.read("rawdoc.txt").substr(0, kept.size()), kept);
+    waitAllEnded(*window);
+    EXPECT_EQ(0, privateFolders());
+    window->close();
+}
+
+TEST_F(MainWindowAnalysis, ANewerClickSupersedesTheAnalysisStillRunning)
+{
+    const auto window = open();
+    const struct {
+        const char* how;
+        std::function<void()> newer;
+    } cases[] = {
+        {"a click on another document", [&] { press(*window, "small.txt"); }},
+        {"a document opened from outside", [&] { window->openDocumentWhenIdle(QString::fromStdString(app.path() + "docs/small.txt")); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        press(*window, "large.txt");
+        ASSERT_TRUE(window->isAnalysing());
+        c.newer();
+        vorlane::testing::waitForAnalysis(*window);
+        // The large document's analysis ends after the small one's and shows nothing.
+        waitAllEnded(*window);
+        EXPECT_EQ(app.path() + "docs/small.txt", window->analysis().CurrentFile);
+        EXPECT_TRUE(statistics(*window).contains(QStringLiteral("Words: 10\n"))) << statistics(*window).toStdString();
+        EXPECT_FALSE(window->analysis().FileTooLarge);
+        EXPECT_NE(std::string::npos, app.read("rawdoc.txt").find("The gull sat on the rail. The gull cried.\r\n"));
+        EXPECT_LT(app.read("rawdoc.txt").size(), 100u);
+        EXPECT_EQ(0, privateFolders());
+        EXPECT_TRUE(MessageBox::recordedMessages().isEmpty());
+    }
+    window->close();
+}
+
+TEST_F(MainWindowAnalysis, ClosingTheWindowDuringAnAnalysisLeavesNoWorkingFileAndKeepsTheSettings)
+{
+    {
+        const auto window = open();
+        press(*window, "large.txt");
+        ASSERT_TRUE(window->isAnalysing());
+        window->close();
+        EXPECT_FALSE(window->isAnalysing());
+    } // the window waits for the thread here
+    EXPECT_FALSE(app.exists("rawdoc.txt"));
+    EXPECT_EQ(0, privateFolders());
+    EXPECT_NE(std::string::npos, app.read("Vorlane.ini").find("OpenDir=" + app.path() + "docs/\r\n"));
+    EXPECT_TRUE(MessageBox::recordedMessages().isEmpty());
+}
+
+TEST_F(MainWindowAnalysis, ADisabledLinkSaysWhyItIsDisabled)
+{
+    app.write("docs/once.txt", "One cat sat. Two dogs ran.\n");
+    const auto window = open();
+    const auto tip = [&](const char* link) { return window->findChild<QWidget*>(QLatin1String(link))->toolTip(); };
+    const char* const links[] = {"hbPrintVorlane", "hbPrinterFont", "hbViewOccurrences", "hbShowSentences",
+                                 "hbRepeatedWords"};
+    for (const char* link : links)
+        EXPECT_TRUE(tip(link).contains(QStringLiteral("Select a document"))) << link;
+
+    press(*window, "large.txt");
+    for (const char* link : links)
+        EXPECT_TRUE(tip(link).contains(QStringLiteral("being analysed"))) << link;
+    vorlane::testing::waitForAnalysis(*window);
+    EXPECT_TRUE(tip("hbPrintVorlane").contains(QStringLiteral("more than 2,000,000 characters; printing and the sentence view are off")))
+        << tip("hbPrintVorlane").toStdString();
+    EXPECT_TRUE(tip("hbShowSentences").contains(QStringLiteral("more than 2,000,000 characters")));
+    EXPECT_TRUE(tip("hbViewOccurrences").contains(QStringLiteral("more than 2,000,000 characters")));
+    EXPECT_TRUE(tip("hbRepeatedWords").contains(QStringLiteral("more than 2,000,000 characters")));
+
+    vorlane::testing::clickListedFile(*window, QStringLiteral("once.txt"));
+    EXPECT_TRUE(tip("hbPrintVorlane").contains(QStringLiteral("No word occurs twice")));
+    EXPECT_TRUE(tip("hbViewOccurrences").contains(QStringLiteral("No word occurs twice")));
+    // A tooltip exactly while disabled.
+    const auto* sentences = window->findChild<QWidget*>(QStringLiteral("hbShowSentences"));
+    EXPECT_EQ(sentences->isEnabled(), tip("hbShowSentences").isEmpty());
+
+    vorlane::testing::clickListedFile(*window, QStringLiteral("small.txt"));
+    for (const char* link : links) {
+        EXPECT_TRUE(window->findChild<QWidget*>(QLatin1String(link))->isEnabled()) << link;
+        EXPECT_EQ(QString(), tip(link)) << link;
+    }
+    window->close();
+}
+
+} // namespace
+} // namespace vorlane::app

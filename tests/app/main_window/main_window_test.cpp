@@ -1,0 +1,413 @@
+#include "app/main_window/main_window.h"
+
+#include <filesystem>
+#include <memory>
+
+#include <QCheckBox>
+#include <QFileSystemModel>
+#include <QFontDatabase>
+#include <QFontDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QLocale>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QTreeView>
+
+#include <gtest/gtest.h>
+
+#include "analysis/statistics_text.h"
+#include "app/file_list/folder_combo_box.h"
+#include "app/file_list/file_list_box.h"
+#include "app/file_list/filter_combo_box.h"
+#include "ui/link_label.h"
+#include "app/widgets/message_box.h"
+#include "tests/support/main_window_controls.h"
+#include "tests/support/main_window_fixture.h"
+#include "tests/support/qt_print.h"
+#include "tests/support/scratch_folder.h"
+
+namespace vorlane::app {
+namespace {
+
+using vorlane::testing::ScratchFolder;
+
+constexpr char Prose[] =
+    "The keeper climbed the stairs. The lamp was cold, and the keeper was tired.\n"
+    "He lit the lamp at dusk; the sea was calm. Ships passed in the night!\n";
+
+QStringList itemTexts(const QListWidget* list)
+{
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+        texts.append(list->item(i)->text());
+    return texts;
+}
+
+QStringList linesOf(const std::string& text)
+{
+    QStringList lines = QString::fromStdString(text).split(QStringLiteral("\r\n"));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+class MainWindowTest : public vorlane::testing::MainWindowFixture {
+protected:
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        useUsEnglishNumbers();
+    }
+
+    static void clickFile(const MainWindow& window, const QString& name) { vorlane::testing::clickListedFile(window, name); }
+
+    static void expectLinks(const MainWindow& window, bool enabled)
+    {
+        for (const char* name : {"hbPrintVorlane", "hbPrinterFont", "hbViewOccurrences"}) {
+            const auto* link = control<ui::LinkLabel>(window, name);
+            EXPECT_FALSE(link->isHidden()) << name; // its page may be out of view
+            EXPECT_EQ(enabled, link->isEnabled()) << name;
+        }
+    }
+};
+
+TEST_F(MainWindowTest, ControlsSitAtTheirPlacesAndTheFirstStartWritesTheDefaults)
+{
+    const auto window = open();
+    EXPECT_EQ(QStringLiteral("Vorlane 3.3"), window->windowTitle());
+    EXPECT_EQ(QSize(478, 297), window->size());
+    const struct {
+        const char* name;
+        QRect geometry;
+    } places[] = {
+        {"lsDir", {8, 12, 257, 21}},          {"lbFiles", {8, 36, 257, 178}},
+        {"FilterComboBox1", {8, 218, 257, 21}}, {"PageControl1", {272, 12, 197, 229}},
+        {"Label2", {8, 4, 53, 13}},           {"lblStats", {8, 20, 149, 93}},
+        {"Label1", {8, 120, 151, 13}},        {"lblReadability", {8, 136, 149, 45}},
+        {"rbAtoZ", {16, 12, 57, 17}},         {"RadioButton1", {96, 12, 77, 17}},
+        {"lbWords", {4, 36, 181, 145}},       {"hbViewOccurrences", {28, 184, 133, 14}},
+        {"Bevel1", {4, 248, 465, 9}},         {"cbIsLBSentence", {12, 256, 169, 17}},
+        {"hbPrintVorlane", {200, 256, 71, 14}}, {"hbPrinterFont", {279, 256, 55, 14}},
+        {"HotLabel1", {436, 256, 29, 14}},    {"Shape1", {0, 280, 478, 16}},
+        {"hbGoSiteURL", {154, 282, 169, 14}},
+    };
+    for (const auto& place : places) {
+        const auto* widget = control<QWidget>(*window, place.name);
+        if (widget == nullptr)
+            continue;
+        if (qobject_cast<const ui::LinkLabel*>(widget) != nullptr) {
+            // A link may be a little wider than its place, about the same centre, to show its caption whole.
+            EXPECT_EQ(place.geometry.top(), widget->geometry().top()) << place.name;
+            EXPECT_EQ(place.geometry.height(), widget->height()) << place.name;
+            EXPECT_LE(std::abs(place.geometry.center().x() - widget->geometry().center().x()), 1) << place.name;
+            EXPECT_GE(widget->width(), place.geometry.width()) << place.name;
+            EXPECT_GE(widget->width(), widget->sizeHint().width()) << place.name;
+        } else {
+            EXPECT_EQ(place.geometry, widget->geometry()) << place.name;
+        }
+    }
+    const auto* pages = control<QTabWidget>(*window, "PageControl1");
+    EXPECT_EQ(QStringLiteral("Document"), pages->tabText(0));
+    EXPECT_EQ(QStringLiteral("Word Frequency"), pages->tabText(1));
+    EXPECT_EQ(control<QWidget>(*window, "tsStats"), pages->currentWidget());
+    EXPECT_EQ(QStringLiteral("linebreaks are sentences."), control<QCheckBox>(*window, "cbIsLBSentence")->text());
+    EXPECT_TRUE(control<QCheckBox>(*window, "cbIsLBSentence")->isChecked());
+    EXPECT_TRUE(control<QRadioButton>(*window, "rbAtoZ")->isChecked());
+
+    const auto* filter = control<FilterComboBox>(*window, "FilterComboBox1");
+    QStringList entries;
+    for (int i = 0; i < filter->count(); ++i)
+        entries.append(filter->itemText(i) + QLatin1Char('|') + filter->itemData(i).toString());
+    EXPECT_EQ(QStringList({"All Documents (*.htm, *.html, *.rtf, *.txt, *.docx, *.odt, *.epub, *.md, *.markdown)"
+                           "|*.htm;*.html;*.rtf;*.txt;*.docx;*.odt;*.epub;*.md;*.markdown",
+                           "HTML Documents (*.htm, *.html)|*.htm;*.html", "Rich Text Format (*.rtf)|*.rtf",
+                           "Text Documents (*.txt)|*.txt", "Word Documents (*.docx)|*.docx",
+                           "OpenDocument Text (*.odt)|*.odt", "EPUB E-books (*.epub)|*.epub",
+                           "Markdown Documents (*.md, *.markdown)|*.md;*.markdown"}),
+              entries);
+
+    expectLinks(*window, false);
+    EXPECT_TRUE(control<ui::LinkLabel>(*window, "HotLabel1")->isEnabled());
+    EXPECT_EQ("IsLBSentence=True\r\nOpenDir=" + app.path()
+                  + "\r\nPrintBold=False\r\nPrintFont=Arial\r\nPrintItalic=False\r\nPrintSize=10\r\n",
+              app.read("Vorlane.ini"));
+    EXPECT_EQ(QString::fromStdString(app.path()), control<FileListBox>(*window, "lbFiles")->directory());
+    EXPECT_TRUE(MessageBox::recordedMessages().isEmpty());
+}
+
+TEST_F(MainWindowTest, ClickingADocumentShowsItsFiguresAndWordList)
+{
+    app.write("docs/story.txt", Prose);
+    rememberFolder(docs());
+    auto window = open();
+    control<QTabWidget>(*window, "PageControl1")->setCurrentIndex(1);
+    control<QRadioButton>(*window, "RadioButton1")->setChecked(true);
+
+    clickFile(*window, QStringLiteral("story.txt"));
+
+    Analysis expected(app.path() + "expected/");
+    std::filesystem::create_directory(app.path() + "expected");
+    expected.LineBreaksAreSentences = window->analysis().LineBreaksAreSentences;
+    expected.AnalyzeDocument(docs() + "story.txt");
+    const QString statistics = QString::fromStdString(statisticsLabelText(expected.Readibility, NumberFormat{".", ","}));
+    EXPECT_TRUE(statistics.startsWith(QStringLiteral("Chars: ")));
+    EXPECT_EQ(statistics, window->statisticsCaption());
+    EXPECT_EQ(QString(statistics).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
+              control<QLabel>(*window, "lblStats")->text());
+    EXPECT_EQ(QString::fromStdString(readabilityLabelText(expected.Readibility)).replace(QStringLiteral("\r\n"),
+                                                                                          QStringLiteral("\n")),
+              control<QLabel>(*window, "lblReadability")->text());
+    EXPECT_EQ(control<QWidget>(*window, "tsStats"), control<QTabWidget>(*window, "PageControl1")->currentWidget());
+    EXPECT_TRUE(control<QRadioButton>(*window, "rbAtoZ")->isChecked());
+    EXPECT_EQ(linesOf(window->analysis().WordsAtoZ), itemTexts(control<QListWidget>(*window, "lbWords")));
+    expectLinks(*window, !window->analysis().WordsAtoZ.empty());
+    EXPECT_EQ(Qt::PointingHandCursor, window->cursor().shape());
+    EXPECT_EQ(Qt::PointingHandCursor, control<QWidget>(*window, "lbFiles")->cursor().shape());
+    EXPECT_TRUE(app.exists("rawdoc.txt"));
+
+    // The radio buttons switch between the two lists.
+    window->analysis().WordCounts = WordCountList{{{"lamp", 2}, {"the", 7}}, {1, 0}};
+    QTest::mouseClick(control<QRadioButton>(*window, "RadioButton1"), Qt::LeftButton);
+    EXPECT_EQ(QStringList({"the - 7", "lamp - 2"}), itemTexts(control<QListWidget>(*window, "lbWords")));
+    // Each line keeps its word and count as data.
+    const QListWidgetItem* first = control<QListWidget>(*window, "lbWords")->item(0);
+    EXPECT_EQ(QByteArray("the"), first->data(Qt::UserRole).toByteArray());
+    EXPECT_EQ(7u, first->data(Qt::UserRole + 1).toULongLong());
+    QTest::mouseClick(control<QRadioButton>(*window, "rbAtoZ"), Qt::LeftButton);
+    EXPECT_EQ(QStringList({"lamp - 2", "the - 7"}), itemTexts(control<QListWidget>(*window, "lbWords")));
+
+    window->close();
+    EXPECT_FALSE(app.exists("rawdoc.txt")); // the working file goes at exit
+}
+
+TEST_F(MainWindowTest, ATooLargeDocumentShowsItsFiguresButNoWordList)
+{
+    app.write("docs/huge.txt", std::string(2'000'100, 'a'));
+    rememberFolder(docs());
+    const auto window = open();
+    clickFile(*window, QStringLiteral("huge.txt"));
+    const auto* words = control<QListWidget>(*window, "lbWords");
+    EXPECT_EQ(QStringList({"(file too large)"}), itemTexts(words));
+    EXPECT_TRUE(control<QLabel>(*window, "lblStats")->text().startsWith(QStringLiteral("Chars: ")));
+    expectLinks(*window, false);
+    QTest::mouseClick(control<QRadioButton>(*window, "RadioButton1"), Qt::LeftButton);
+    EXPECT_EQ(QStringList({"(file too large)"}), itemTexts(words));
+}
+
+TEST_F(MainWindowTest, AnErrorInAHandlerIsShownAndTheProgramGoesOn)
+{
+    app.write("docs/story.txt", Prose);
+    rememberFolder(docs());
+    // The working file cannot be created where a folder of its name stands.
+    std::filesystem::create_directory(app.path() + "rawdoc.txt");
+    const auto window = open();
+    clickFile(*window, QStringLiteral("story.txt"));
+    EXPECT_EQ(QStringList({QString::fromStdString("Cannot create file " + app.path() + "rawdoc.txt")}),
+              MessageBox::recordedMessages());
+    EXPECT_EQ(QString(), control<QLabel>(*window, "lblStats")->text());
+    expectLinks(*window, false);
+    EXPECT_EQ(Qt::PointingHandCursor, window->cursor().shape());
+
+    // The next document goes through once the obstacle is gone.
+    std::filesystem::remove(app.path() + "rawdoc.txt");
+    clickFile(*window, QStringLiteral("story.txt"));
+    EXPECT_TRUE(control<QLabel>(*window, "lblStats")->text().startsWith(QStringLiteral("Chars: ")));
+    EXPECT_EQ(1, MessageBox::recordedMessages().size());
+}
+
+TEST_F(MainWindowTest, AMissingRememberedFolderIsReportedAndKept)
+{
+    const std::string gone = app.path() + "gone/";
+    rememberFolder(gone);
+    {
+        const auto window = open();
+        EXPECT_EQ(QStringList({QString::fromStdString("Cannot open folder " + gone)}), MessageBox::recordedMessages());
+        EXPECT_EQ(QStringLiteral("/"), control<FileListBox>(*window, "lbFiles")->directory());
+        window->close();
+    }
+    EXPECT_NE(std::string::npos, app.read("Vorlane.ini").find("\r\nOpenDir=" + gone + "\r\n"));
+}
+
+TEST_F(MainWindowTest, SettingsAndPlacementSurviveARestart)
+{
+    app.write("docs/story.txt", Prose);
+    QSize frame;
+    {
+        const auto window = open();
+        QTest::mouseClick(control<QCheckBox>(*window, "cbIsLBSentence"), Qt::LeftButton);
+        EXPECT_FALSE(window->analysis().LineBreaksAreSentences);
+        window->move(100, 50);
+        window->resize(500, 300); // the window keeps its one size
+        frame = window->frameGeometry().size() - window->size();
+
+        // Pick the documents folder in the folder tree with the keyboard.
+        auto* folders = control<FolderComboBox>(*window, "lsDir");
+        folders->showPopup();
+        QTreeView* tree = folders->treeView();
+        const auto* model = static_cast<const QFileSystemModel*>(tree->model());
+        tree->setCurrentIndex(model->index(QString::fromStdString(docs())));
+        QTest::keyClick(tree, Qt::Key_Return);
+        EXPECT_EQ(QString::fromStdString(app.path() + "docs"), folders->selectedPath());
+        EXPECT_EQ(QStringList({"story.txt"}), itemTexts(control<QListWidget>(*window, "lbFiles")));
+        window->close();
+    }
+    // The stored size includes the frame.
+    const std::string stored = "FormHeight=" + std::to_string(297 + frame.height()) + "\r\nFormLeft=100\r\nFormTop=50"
+        + "\r\nFormWidth=" + std::to_string(478 + frame.width()) + "\r\nIsLBSentence=False\r\nOpenDir=" + docs()
+        + "\r\nPrintBold=False\r\nPrintFont=Arial\r\nPrintItalic=False\r\nPrintSize=10\r\n";
+    EXPECT_EQ(stored, app.read("Vorlane.ini"));
+
+    // A size stored by hand does not change the window's; its place is taken.
+    app.write("Vorlane.ini", "FormHeight=600\r\nFormWidth=900" + stored.substr(stored.find("\r\nFormLeft")));
+    const auto window = open();
+    EXPECT_EQ(QRect(QPoint(100, 50), QSize(478, 297) + frame), window->frameGeometry());
+    EXPECT_EQ(QSize(478, 297), window->size());
+    EXPECT_FALSE(control<QCheckBox>(*window, "cbIsLBSentence")->isChecked());
+    EXPECT_FALSE(window->analysis().LineBreaksAreSentences);
+    EXPECT_EQ(QString::fromStdString(docs()), control<FileListBox>(*window, "lbFiles")->directory());
+}
+
+TEST_F(MainWindowTest, FolderChangesListDocumentsAndRememberOnlyFoldersWithSome)
+{
+    for (const char* name : {"b.TXT", "a.htm", "a.html", "c.rtf", "notes.log", ".hidden.txt", "Ünïcode name.txt"})
+        app.write(std::string("docs/") + name, Prose);
+    std::filesystem::create_directory(docs() + "folder.txt");
+    std::filesystem::create_directory(app.path() + "empty");
+    const auto window = open();
+    auto* folders = control<FolderComboBox>(*window, "lsDir");
+    auto* files = control<FileListBox>(*window, "lbFiles");
+
+    folders->setSelectedPath(QString::fromStdString(docs()));
+    window->onFolderChanged();
+    EXPECT_EQ(QStringList({"a.htm", "a.html", "b.TXT", "c.rtf", "Ünïcode name.txt"}), itemTexts(files));
+    EXPECT_EQ(docs(), window->settings().openDir);
+
+    control<FilterComboBox>(*window, "FilterComboBox1")->setCurrentIndex(3);
+    EXPECT_EQ(QStringList({"b.TXT", "Ünïcode name.txt"}), itemTexts(files));
+    clickFile(*window, QStringLiteral("Ünïcode name.txt"));
+    EXPECT_EQ(docs() + "Ünïcode name.txt", window->analysis().CurrentFile);
+
+    for (const std::string& unlisted : {app.path() + "empty", app.path() + "missing"}) {
+        folders->setSelectedPath(QString::fromStdString(unlisted));
+        window->onFolderChanged();
+        EXPECT_EQ(0, files->count());
+        EXPECT_EQ(docs(), window->settings().openDir);
+    }
+}
+
+TEST_F(MainWindowTest, ThePrinterFontKeepsAllThatWasChosen)
+{
+    const auto window = open();
+    // A family the font dialog lists with a bold style, so it can show the choice as it is.
+    QString family;
+    for (const QString& candidate : QFontDatabase::families()) {
+        if (family.isEmpty() && QFontDatabase::styles(candidate).contains(QStringLiteral("Bold")))
+            family = candidate;
+    }
+    ASSERT_FALSE(family.isEmpty());
+    QFont chosen(family, 14);
+    chosen.setBold(true);
+    chosen.setUnderline(true);
+    const auto answerFontDialog = [&](bool accept) {
+        QTimer::singleShot(0, window.get(), [&, accept] {
+            auto* dialog = window->findChild<QFontDialog*>(QStringLiteral("FontDialog1"));
+            ASSERT_NE(nullptr, dialog);
+            dialog->setCurrentFont(chosen);
+            accept ? dialog->accept() : dialog->reject();
+        });
+    };
+    answerFontDialog(true);
+    window->onPrinterFontClicked();
+    EXPECT_TRUE(window->printerFont().underline());
+    EXPECT_EQ(14, window->printerFont().pointSize());
+    EXPECT_EQ(14, window->settings().printFont.pointSize);
+    EXPECT_TRUE(window->settings().printFont.bold);
+    EXPECT_FALSE(window->settings().printFont.italic);
+
+    // Cancelled: the font is built again from the four stored values alone.
+    chosen.setPointSize(30);
+    answerFontDialog(false);
+    window->onPrinterFontClicked();
+    EXPECT_FALSE(window->printerFont().underline());
+    EXPECT_TRUE(window->printerFont().bold());
+    EXPECT_EQ(14, window->printerFont().pointSize());
+}
+
+TEST_F(MainWindowTest, ASecondStartRestoresAMinimisedWindow)
+{
+    const auto window = open();
+    window->showMinimized();
+    ASSERT_TRUE(window->isMinimized());
+    window->restoreAndBringToFront();
+    EXPECT_FALSE(window->isMinimized());
+}
+
+TEST_F(MainWindowTest, ASettingsFileThatCannotBeWrittenIsReportedOnce)
+{
+    ScratchFolder scratch;
+    const std::string missing = scratch.path() + "missing/";
+    {
+        MainWindow window(QString::fromStdString(missing));
+        window.show();
+        window.close();
+    }
+    int aboutSettings = 0;
+    for (const QString& message : MessageBox::recordedMessages())
+        aboutSettings += message.contains(QStringLiteral("Vorlane.ini")) ? 1 : 0;
+    EXPECT_EQ(1, aboutSettings);
+}
+
+TEST_F(MainWindowTest, EachNewKindIsListedFilteredAndAnalysedLikeTheOthers)
+{
+    // The same story as saved by pandoc and LibreOffice, and its Markdown source.
+    const std::string data = std::string(VORLANE_TEST_DATA_DIR) + "/documents/";
+    const std::vector<std::pair<std::string, std::string>> documents = {
+        {"pandoc.docx", "story.docx"}, {"libreoffice.odt", "story.odt"}, {"pandoc.epub", "story.epub"},
+        {"story.md", "story.md"}, {"story.md", "notes.markdown"}};
+    for (const auto& [source, name] : documents)
+        std::filesystem::copy_file(data + source, docs() + name);
+    app.write("docs/other.doc", "not a kind the program reads");
+    rememberFolder(docs());
+    auto window = open();
+
+    auto* files = control<FileListBox>(*window, "lbFiles");
+    QStringList listed;
+    for (int i = 0; i < files->count(); ++i)
+        listed.append(files->item(i)->text());
+    EXPECT_EQ(QStringList({"notes.markdown", "story.docx", "story.epub", "story.md", "story.odt"}), listed);
+    // The drop-down's entry of each kind lists that kind alone.
+    auto* filter = control<FilterComboBox>(*window, "FilterComboBox1");
+    const std::vector<std::pair<int, QStringList>> entries = {{4, {"story.docx"}}, {5, {"story.odt"}},
+                                                              {6, {"story.epub"}}, {7, {"notes.markdown", "story.md"}}};
+    for (const auto& [index, expected] : entries) {
+        filter->setCurrentIndex(index);
+        QStringList shown;
+        for (int i = 0; i < files->count(); ++i)
+            shown.append(files->item(i)->text());
+        EXPECT_EQ(expected, shown) << index;
+    }
+    filter->setCurrentIndex(0);
+
+    for (const auto& [source, name] : documents) {
+        clickFile(*window, QString::fromStdString(name));
+        Analysis expected(app.path() + "expected/");
+        std::filesystem::create_directories(app.path() + "expected");
+        expected.LineBreaksAreSentences = window->analysis().LineBreaksAreSentences;
+        expected.AnalyzeDocument(docs() + name);
+        expected.BuildWordFrequency();
+        EXPECT_GE(expected.Readibility.Words, 40u) << name;
+        EXPECT_EQ(QString::fromStdString(statisticsLabelText(expected.Readibility, NumberFormat{".", ","})),
+                  window->statisticsCaption())
+            << name;
+        EXPECT_EQ(linesOf(expected.WordsAtoZ), itemTexts(control<QListWidget>(*window, "lbWords"))) << name;
+        EXPECT_EQ(app.read("expected/rawdoc.txt"), app.read("rawdoc.txt")) << name;
+        expectLinks(*window, true);
+    }
+    EXPECT_TRUE(MessageBox::recordedMessages().isEmpty());
+}
+
+} // namespace
+} // namespace vorlane::app

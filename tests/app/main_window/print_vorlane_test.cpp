@@ -1,0 +1,335 @@
+// The report through the real printer: QPrinter writing PDF files, read back with pdftotext.
+
+#include "app/main_window/print_vorlane.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFont>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPrinter>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+
+#include "analysis/analysis.h"
+#include "app/widgets/message_box.h"
+#include "ui/link_label.h"
+#include "print/print_progress.h"
+#include "print/print_report.h"
+#include "print/qt_print_canvas.h"
+#include "print/report_printer.h"
+#include "tests/app/modal_dialogs.h"
+#include "tests/support/scratch_folder.h"
+
+namespace vorlane::app {
+namespace {
+
+using print::printReport;
+using print::QtPrintCanvas;
+using print::PrintProgressDialog;
+using print::reportPrintingInProgress;
+
+// What the prompt hooks saw and answer.
+struct Prompts {
+    static inline QString outputFile;
+    static inline bool confirm = true;
+    static inline int printerRequests = 0;
+};
+
+bool chooseOutputFile(QWidget*, QPrinter& printer)
+{
+    ++Prompts::printerRequests;
+    if (!Prompts::confirm)
+        return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(Prompts::outputFile);
+    return true;
+}
+
+// The page text of a PDF, pages separated by form feeds.
+std::string pdfText(const std::string& file)
+{
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QString::fromStdString(file), QStringLiteral("-")});
+    if (!pdftotext.waitForFinished(60000) || pdftotext.exitCode() != 0)
+        return "pdftotext failed: " + pdftotext.readAllStandardError().toStdString();
+    return pdftotext.readAllStandardOutput().toStdString();
+}
+
+std::size_t occurrences(const std::string& text, const std::string& part)
+{
+    std::size_t count = 0;
+    for (std::size_t p = text.find(part); p != std::string::npos; p = text.find(part, p + part.size()))
+        ++count;
+    return count;
+}
+
+std::vector<std::string> pagesOf(const std::string& text)
+{
+    std::vector<std::string> pages(1);
+    for (char c : text) {
+        if (c == '\f')
+            pages.emplace_back();
+        else
+            pages.back() += c;
+    }
+    if (pages.back().find_first_not_of(" \n") == std::string::npos)
+        pages.pop_back();
+    return pages;
+}
+
+std::string threeDigits(int n)
+{
+    std::string digits = std::to_string(n);
+    return std::string(3 - digits.size(), '0') + digits;
+}
+
+PrintProgressDialog* progressDialog()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* dialog = qobject_cast<PrintProgressDialog*>(window))
+            return dialog;
+    }
+    return nullptr;
+}
+
+const QString Statistics = QStringLiteral(
+    "Chars: 5,120\r\nWords: 1,010\r\nSentences: 51\r\nSyllables: 1,402\r\nWords per sentence: 19.8\r\n"
+    "Characters per word: 5.07\r\nSyllables per word: 1.39");
+const QString Readability = QStringLiteral("Reading age: 15.1\r\nGrade level: 10.1\r\nReadability: High school");
+
+class PrintVorlaneTest : public ::testing::Test {
+protected:
+    PrintVorlaneTest() : analysis(scratch.path())
+    {
+        Prompts::outputFile = QString::fromStdString(scratch.path() + "report.pdf");
+        Prompts::confirm = true;
+        Prompts::printerRequests = 0;
+        MessageBox::setTestMode(true);
+        MessageBox::clearRecordedMessages();
+        setAskForPrinterHook(chooseOutputFile);
+        // 150 words: tables of 50 rows, a report of three pages.
+        for (int i = 1; i <= 150; ++i) {
+            analysis.WordCounts.atoZ.push_back({"word" + threeDigits(i), static_cast<std::uint64_t>(200 - i)});
+            analysis.WordCounts.byFrequency.push_back(static_cast<std::size_t>(i - 1));
+        }
+        analysis.CurrentFile = "/home/ann/My essays/essay.v2.txt";
+    }
+    ~PrintVorlaneTest() override
+    {
+        setAskForPrinterHook(nullptr);
+        QtPrintCanvas::setSpoolEventHook(nullptr);
+    }
+
+    void click(const QFont& font = QFont(QStringLiteral("DejaVu Sans"), 10))
+    {
+        printStatisticsReport(nullptr, analysis, Statistics, Readability, font);
+    }
+
+    testing::ScratchFolder scratch;
+    Analysis analysis;
+};
+
+TEST_F(PrintVorlaneTest, PrintsTheReportToAPdfFile)
+{
+    click();
+    EXPECT_TRUE(MessageBox::recorded().isEmpty());
+    ASSERT_TRUE(scratch.exists("report.pdf"));
+    // A new report holds the document's words: private from the start.
+    EXPECT_EQ(std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+              std::filesystem::status(scratch.path() + "report.pdf").permissions());
+
+    const std::string text = pdfText(scratch.path() + "report.pdf");
+    const std::vector<std::string> pages = pagesOf(text);
+    ASSERT_GE(pages.size(), 2u) << text;
+    for (std::size_t page = 0; page < pages.size(); ++page) {
+        EXPECT_EQ(1u, occurrences(pages[page], "Vorlane: essay.v2.txt")) << "page " << page + 1;
+        EXPECT_EQ(1u, occurrences(pages[page], "Page " + std::to_string(page + 1))) << "page " << page + 1;
+    }
+    for (const char* heading : {"Statistics", "Flesch-Kincaid Readability Rating", "Word Frequency A to Z",
+                                "Chars: 5,120", "Syllables per word: 1.39", "Readability: High school",
+                                "Generated by Vorlane 3.3", "vorlane.example.org"})
+        EXPECT_EQ(1u, occurrences(text, heading)) << heading;
+    EXPECT_EQ(2u, occurrences(text, "Word Frequency")); // the A-to-Z heading and its own
+    // Every entry once in each table, in three columns: row 1 holds the 1st, 51st and 101st.
+    for (int i = 1; i <= 150; ++i) {
+        const std::string entry = "word" + threeDigits(i) + " - " + std::to_string(200 - i);
+        EXPECT_EQ(2u, occurrences(text, entry)) << entry;
+    }
+    EXPECT_NE(std::string::npos, text.find("word001 - 199")) << text;
+    const std::size_t row = text.find("word001 - 199");
+    const std::size_t rowEnd = text.find('\n', row);
+    EXPECT_NE(std::string::npos, text.substr(row, rowEnd - row).find("word051 - 149"));
+    EXPECT_NE(std::string::npos, text.substr(row, rowEnd - row).find("word101 - 99"));
+    // No marks or tabs reach the paper.
+    EXPECT_EQ(std::string::npos, text.find("<columns/>"));
+    EXPECT_EQ(std::string::npos, text.find("<b/>"));
+    EXPECT_EQ(std::string::npos, text.find('|'));
+}
+
+TEST_F(PrintVorlaneTest, AReplacedReportKeepsItsPermissions)
+{
+    namespace fs = std::filesystem;
+    scratch.write("report.pdf", "the previous report");
+    const fs::perms shared = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    fs::permissions(scratch.path() + "report.pdf", shared);
+    click();
+    EXPECT_TRUE(MessageBox::recorded().isEmpty());
+    EXPECT_EQ(0u, scratch.read("report.pdf").find("%PDF"));
+    EXPECT_EQ(shared, fs::status(scratch.path() + "report.pdf").permissions());
+}
+
+TEST_F(PrintVorlaneTest, AFileNameIsShownAsPlainText)
+{
+    // A real message box this time: a name that looks like mark-up must show as it is.
+    MessageBox::setTestMode(false);
+    Prompts::outputFile = QString::fromStdString(scratch.path() + "<b>missing</b>/report.pdf");
+    QString shown;
+    Qt::TextFormat format = Qt::AutoText;
+    const int boxes = testing::runAnsweringModals([&] { click(); },
+                                                  [&](QWidget* modal) {
+                                                      if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                                                          shown = box->text();
+                                                          format = box->textFormat();
+                                                      }
+                                                  });
+    MessageBox::setTestMode(true);
+    EXPECT_EQ(1, boxes);
+    EXPECT_TRUE(shown.contains(QStringLiteral("<b>missing</b>/report.pdf"))) << shown.toStdString();
+    EXPECT_EQ(Qt::PlainText, format);
+}
+
+TEST_F(PrintVorlaneTest, EmptyWordListsAskForADocumentFirst)
+{
+    for (int which = 0; which < 3; ++which) {
+        MessageBox::clearRecordedMessages();
+        Analysis empty(scratch.path());
+        // The texts alone are no word list.
+        if (which == 1)
+            empty.WordsAtoZ = "a - 2\r\n";
+        if (which == 2)
+            empty.WordsByFrequency = "a - 2\r\n";
+        printStatisticsReport(nullptr, empty, Statistics, Readability, QFont());
+        ASSERT_EQ(1, MessageBox::recorded().size());
+        EXPECT_EQ(QMessageBox::Information, MessageBox::recorded()[0].icon);
+        EXPECT_EQ(QStringLiteral("Please select a document to scan."), MessageBox::recorded()[0].text);
+    }
+    EXPECT_EQ(0, Prompts::printerRequests);
+    EXPECT_FALSE(scratch.exists("report.pdf"));
+}
+
+TEST_F(PrintVorlaneTest, CancelledPrintDialogPrintsNothing)
+{
+    Prompts::confirm = false;
+    click();
+    EXPECT_EQ(1, Prompts::printerRequests);
+    EXPECT_TRUE(MessageBox::recorded().isEmpty());
+    EXPECT_FALSE(scratch.exists("report.pdf"));
+}
+
+TEST_F(PrintVorlaneTest, AFileThatCannotBeWrittenIsReported)
+{
+    Prompts::outputFile = QString::fromStdString(scratch.path() + "missing folder/report.pdf");
+    click();
+    ASSERT_EQ(1, MessageBox::recorded().size());
+    EXPECT_EQ(QMessageBox::Warning, MessageBox::recorded()[0].icon);
+    EXPECT_TRUE(MessageBox::recorded()[0].text.startsWith(QStringLiteral("Cannot write \"%1\": ").arg(Prompts::outputFile)))
+        << MessageBox::recorded()[0].text.toStdString();
+    EXPECT_FALSE(reportPrintingInProgress());
+}
+
+TEST_F(PrintVorlaneTest, AMissingPrinterFontFallsBack)
+{
+    click(QFont(QStringLiteral("No Such Font Vorlane"), 12, QFont::Normal, true));
+    EXPECT_TRUE(MessageBox::recorded().isEmpty());
+    const std::string text = pdfText(scratch.path() + "report.pdf");
+    EXPECT_NE(std::string::npos, text.find("Vorlane: essay.v2.txt")) << text;
+    EXPECT_NE(std::string::npos, text.find("word150 - 50")) << text;
+}
+
+// Runs inside the job's event processing: a click on the link meanwhile, then Cancel on page 3.
+struct ClickDuringJob {
+    static inline const Analysis* analysis = nullptr;
+    static inline std::vector<std::string> labels;
+    static void hook(int page)
+    {
+        if (PrintProgressDialog* dialog = progressDialog(); dialog != nullptr && dialog->isVisible())
+            labels.push_back(dialog->progressText().toStdString());
+        if (page == 2)
+            printStatisticsReport(nullptr, *analysis, Statistics, Readability, QFont());
+        if (page == 3)
+            QTest::mouseClick(progressDialog()->findChild<ui::LinkLabel*>(QStringLiteral("hbPrintCancel")), Qt::LeftButton);
+    }
+};
+
+TEST_F(PrintVorlaneTest, AClickWhileAJobSpoolsIsIgnoredAndCancelDiscardsTheJob)
+{
+    scratch.write("report.pdf", "the previous report");
+    ClickDuringJob::analysis = &analysis;
+    ClickDuringJob::labels.clear();
+    QtPrintCanvas::setSpoolEventHook(ClickDuringJob::hook);
+    click();
+
+    EXPECT_EQ(1, Prompts::printerRequests); // the second click asked for no printer
+    EXPECT_TRUE(MessageBox::recorded().isEmpty());
+    const std::vector<std::string> labels = {"Printing page 1...", "Printing page 2+...", "Printing page 3+..."};
+    EXPECT_EQ(labels, ClickDuringJob::labels);
+    // The cancelled job left the chosen file as it was, and no temporary file behind.
+    EXPECT_EQ("the previous report", scratch.read("report.pdf"));
+    std::size_t files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(scratch.path()))
+        ++files;
+    EXPECT_EQ(1u, files);
+    EXPECT_EQ(nullptr, progressDialog());
+}
+
+// 100,000 rows make hundreds of pages; the dialog follows every page and Cancel stops the job.
+struct CancelLongJob {
+    static inline int pagesSeen = 0;
+    static inline int labelMismatches = 0;
+    static void hook(int page)
+    {
+        PrintProgressDialog* dialog = progressDialog();
+        if (dialog == nullptr || !dialog->isVisible())
+            return;
+        pagesSeen = page;
+        const QString expected = page == 1 ? QStringLiteral("Printing page 1...") : QStringLiteral("Printing page %1+...").arg(page);
+        if (dialog->progressText() != expected)
+            ++labelMismatches;
+        if (page == 50)
+            QTest::keyRelease(dialog, Qt::Key_Escape);
+    }
+};
+
+TEST_F(PrintVorlaneTest, AHugeReportCanBeCancelledAtAnyPage)
+{
+    std::vector<std::string> lines;
+    lines.reserve(100'000);
+    for (int i = 0; i < 100'000; ++i)
+        lines.push_back("<columns/>|row" + std::to_string(i) + " - 2\tsecond - 2\tthird - 2");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(Prompts::outputFile);
+    QtPrintCanvas::setSpoolEventHook(CancelLongJob::hook);
+
+    const auto start = std::chrono::steady_clock::now();
+    const QString problem = printReport(printer, QStringLiteral("Vorlane: huge.txt"), lines, true, 1.0f,
+                                        QFont(QStringLiteral("DejaVu Sans"), 10));
+    const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+    EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
+    EXPECT_EQ(50, CancelLongJob::pagesSeen);
+    EXPECT_EQ(0, CancelLongJob::labelMismatches);
+    EXPECT_FALSE(scratch.exists("report.pdf"));
+    EXPECT_EQ("row0 - 2\tsecond - 2\tthird - 2", lines[0]); // drawn lines lose their mark-up
+    EXPECT_EQ('<', lines.back()[0]);                         // lines never reached stay as they were
+    RecordProperty("seconds_to_cancel_at_page_50", std::to_string(seconds));
+}
+
+} // namespace
+} // namespace vorlane::app

@@ -1,0 +1,152 @@
+#include "app/platform/settings_file.h"
+
+#include <QRect>
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "analysis/file_error.h"
+#include "app/main_window/exit_work.h"
+#include "tests/support/scratch_folder.h"
+
+namespace vorlane::app {
+namespace {
+
+using vorlane::testing::ScratchFolder;
+
+TEST(SettingsFile, LinesEndAtCrLfCrOrLfAndNulEndsTheText)
+{
+    EXPECT_EQ(SettingsLines(), parseSettingsLines(""));
+    EXPECT_EQ(SettingsLines({"a=1", "b=2", "c=3", "", "d"}), parseSettingsLines("a=1\r\nb=2\rc=3\n\nd\r\n"));
+    EXPECT_EQ(SettingsLines({"a=1", "b"}), parseSettingsLines(std::string("a=1\nb\0c=3\n", 10)));
+    EXPECT_EQ(SettingsLines(), parseSettingsLines(std::string("\0a=1", 4)));
+}
+
+TEST(SettingsFile, WrittenLinesAreSortedWithoutRegardToCaseAndEndInCrLf)
+{
+    EXPECT_EQ("FormHeight=1\r\nformLeft=2\r\nIsLBSentence=True\r\nOpenDir=/x/\r\n",
+              formatSettingsLines({"OpenDir=/x/", "IsLBSentence=True", "formLeft=2", "FormHeight=1"}));
+    EXPECT_EQ("", formatSettingsLines({}));
+}
+
+TEST(SettingsFile, KeysAreFoundWithoutRegardToCaseAndTheFirstLineWins)
+{
+    const SettingsLines lines = {"junk", "=x", "isLBsentence=True", "IsLBSentence=False", "OpenDir==a= b "};
+    EXPECT_EQ("True", settingsValue(lines, "IsLBSentence"));
+    EXPECT_EQ("=a= b ", settingsValue(lines, "OpenDir")); // everything after the first '=', untrimmed
+    EXPECT_EQ("", settingsValue(lines, "PrintFont"));
+    EXPECT_EQ("", settingsValue(lines, "junk")); // a line without '=' has no name
+    EXPECT_EQ(std::optional<std::size_t>(2), findSettingsKey(lines, "ISLBSENTENCE"));
+    EXPECT_EQ(std::nullopt, findSettingsKey(lines, "IsLBSentenc"));
+}
+
+TEST(SettingsFile, IntegersTakeLeadingBlanksAndASignOnly)
+{
+    EXPECT_EQ(12, parseSettingsInteger("12"));
+    EXPECT_EQ(-3, parseSettingsInteger("-3"));
+    EXPECT_EQ(7, parseSettingsInteger("  +7"));
+    EXPECT_EQ(2147483647, parseSettingsInteger("2147483647"));
+    for (const char* unusable : {"", " ", "abc", "12 ", "1.5", "--1", "+-1", "- 1", "0x10", "2147483648", "9999999999999"})
+        EXPECT_EQ(std::nullopt, parseSettingsInteger(unusable)) << unusable;
+}
+
+TEST(SettingsFile, UnusableValuesTakeTheirFallbacks)
+{
+    struct Case {
+        SettingsLines lines;
+        bool lineBreaks;
+        std::string openDir;
+        std::string font;
+        int size;
+        bool bold;
+    };
+    const Case cases[] = {
+        {{}, false, "/app/", "Arial", 10, false}, // a file without the keys: the option is off
+        {{"IsLBSentence=true", "PrintBold=TRUE"}, false, "/app/", "Arial", 10, false},
+        {{"isLBsentence=True", "printbold=True"}, true, "/app/", "Arial", 10, true},
+        {{"OpenDir=", "PrintFont=", "PrintSize=0"}, false, "/app/", "Arial", 10, false},
+        {{"OpenDir=/gone/", "PrintFont=Courier New", "PrintSize=-3"}, false, "/gone/", "Courier New", 10, false},
+        {{"PrintSize=abc"}, false, "/app/", "Arial", 10, false},
+        {{"PrintSize=12", "PrintSize=14"}, false, "/app/", "Arial", 12, false},
+    };
+    for (const Case& c : cases) {
+        Settings settings;
+        readOptions(c.lines, "/app/", settings);
+        EXPECT_EQ(c.lineBreaks, settings.LineBreaksAreSentences);
+        EXPECT_EQ(c.openDir, settings.openDir);
+        EXPECT_EQ(c.font, settings.printFont.face);
+        EXPECT_EQ(c.size, settings.printFont.pointSize);
+        EXPECT_EQ(c.bold, settings.printFont.bold);
+    }
+}
+
+TEST(SettingsFile, FirstLoadCreatesTheSixDefaultLines)
+{
+    ScratchFolder app;
+    Settings settings;
+    EXPECT_EQ("", loadSettings(app.path(), settings).problem);
+    EXPECT_EQ("IsLBSentence=True\r\nOpenDir=" + app.path()
+                  + "\r\nPrintBold=False\r\nPrintFont=Arial\r\nPrintItalic=False\r\nPrintSize=10\r\n",
+              app.read("Vorlane.ini"));
+    EXPECT_TRUE(settings.LineBreaksAreSentences);
+    EXPECT_EQ(app.path(), settings.openDir);
+}
+
+TEST(SettingsFile, SaveReplacesTheWholeFile)
+{
+    ScratchFolder app;
+    app.write("Vorlane.ini", "Mine=kept?\r\nFormLeft=5\r\nIsLBSentence=True\r\n");
+    Settings settings;
+    settings.LineBreaksAreSentences = false;
+    settings.openDir = "/home/ann/Documents/";
+    settings.printFont = {"Times New Roman", 12, true, true};
+    saveSettingsAndPlacement(app.path(), settings, "Form", QRect(5, 6, 300, 200));
+    EXPECT_EQ("FormHeight=200\r\nFormLeft=5\r\nFormTop=6\r\nFormWidth=300\r\n"
+              "IsLBSentence=False\r\nOpenDir=/home/ann/Documents/\r\nPrintBold=True\r\nPrintFont=Times New Roman\r\n"
+              "PrintItalic=True\r\nPrintSize=12\r\n",
+              app.read("Vorlane.ini"));
+}
+
+TEST(SettingsFile, AValueWithALineBreakIsNotWrittenAsLines)
+{
+    ScratchFolder app;
+    Settings settings;
+    settings.openDir = "/tmp/x\r\nPrintSize=99/";
+    saveSettingsAndPlacement(app.path(), settings, "Form", QRect(0, 0, 300, 200));
+    Settings readBack;
+    loadSettings(app.path(), readBack);
+    EXPECT_EQ(10, readBack.printFont.pointSize);
+    EXPECT_EQ(app.path(), readBack.openDir);
+}
+
+TEST(SettingsFile, HugeBinaryFileIsReadOnlyUpToTheLimit)
+{
+    ScratchFolder app;
+    std::string bytes = "PrintSize=12\n";
+    bytes.reserve(3 << 20);
+    for (std::size_t i = 0; bytes.size() < (3u << 20); ++i)
+        bytes.push_back(static_cast<char>((i * 7919) % 255 + 1)); // no NUL, lots of line breaks
+    bytes += "\nPrintFont=Beyond the limit\n";
+    app.write("Vorlane.ini", bytes);
+    Settings settings;
+    EXPECT_EQ("", loadSettings(app.path(), settings).problem);
+    EXPECT_EQ(12, settings.printFont.pointSize);
+    EXPECT_EQ("Arial", settings.printFont.face);
+}
+
+TEST(SettingsFile, AFileThatCannotBeWrittenLeavesTheDefaultsAndAMessage)
+{
+    ScratchFolder scratch;
+    const std::string missingFolder = scratch.path() + "gone/";
+    Settings settings;
+    const std::string message = loadSettings(missingFolder, settings).problem;
+    EXPECT_EQ(0u, message.find("Cannot write file " + missingFolder + "Vorlane.ini")) << message;
+    EXPECT_TRUE(settings.LineBreaksAreSentences); // as a newly written file would have it
+    EXPECT_EQ(missingFolder, settings.openDir);
+    EXPECT_EQ(10, settings.printFont.pointSize);
+    EXPECT_THROW(saveSettingsAndPlacement(missingFolder, settings, "Form", QRect(0, 0, 300, 200)), FileError);
+}
+
+} // namespace
+} // namespace vorlane::app

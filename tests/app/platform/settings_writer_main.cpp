@@ -1,0 +1,35 @@
+// settings_writer <folder>: saves two different sets of options and window placements into
+// <folder>/Vorlane.ini in turn, through the program's own exit saving, until it is killed.
+// Prints "saving" once the file holds the first set. The kill test knows both files by heart.
+
+#include <cstdio>
+#include <string>
+
+#include <QRect>
+
+#include "app/main_window/exit_work.h"
+
+int main(int argc, char** argv)
+{
+    using namespace vorlane::app;
+    if (argc != 2)
+        return 2;
+    const std::string folder = argv[1];
+    Settings first;
+    first.openDir = folder;
+    const QRect firstFrame(10, 20, 500, 300);
+    // Longer than the first, and different in every option, so that a torn file shows.
+    Settings second;
+    second.LineBreaksAreSentences = false;
+    second.openDir = folder + std::string(4000, 'x') + "/";
+    second.printFont = {"Courier New", 12, true, true};
+    const QRect secondFrame(-5, 40, 640, 480);
+
+    saveSettingsAndPlacement(folder, first, "Form", firstFrame);
+    std::puts("saving");
+    std::fflush(stdout);
+    for (;;) {
+        saveSettingsAndPlacement(folder, second, "Form", secondFrame);
+        saveSettingsAndPlacement(folder, first, "Form", firstFrame);
+    }
+}

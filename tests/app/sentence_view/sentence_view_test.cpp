@@ -1,0 +1,323 @@
+#include "app/sentence_view/sentence_view.h"
+
+#include "analysis/analysis.h"
+#include "app/file_list/file_list_box.h"
+#include "ui/link_label.h"
+#include "app/main_window/main_window.h"
+#include "app/widgets/message_box.h"
+#include "app/sentence_view/sentence_view_content.h"
+#include "app/sentence_view/sentence_view_table.h"
+#include "tests/support/main_window_fixture.h"
+#include "tests/support/main_window_controls.h"
+#include "tests/support/scratch_folder.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QRadioButton>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTableView>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace vorlane::app {
+namespace {
+
+using vorlane::testing::ScratchFolder;
+
+constexpr char Easy[] = "The cat sat.";
+constexpr char Hard[] = "Extraordinarily complicated administrative regulations invariably necessitate "
+                        "considerable interpretation.";
+const std::string Document = std::string(" ") + Easy + " " + Hard + "\nA dog ran.\n";
+
+// The document analysed as the main window has it analysed, and its working text.
+struct Analysed {
+    ScratchFolder folder;
+    Analysis analysis{folder.path()};
+    std::string text;
+
+    explicit Analysed(const std::string& document, const char* name = "doc.txt")
+    {
+        collectForSentenceView(analysis);
+        analysis.KeepsWorkingText = true; // as the window keeps it for its views
+        analysis.AnalyzeDocument(folder.write(name, document));
+        text = folder.read("rawdoc.txt");
+        text.resize(text.size() - 2);
+    }
+};
+
+// The format the view's text box draws at `position`.
+QTextCharFormat formatAt(const QPlainTextEdit& box, int position)
+{
+    const QTextBlock block = box.document()->findBlock(position);
+    QTextCharFormat found;
+    for (const QTextLayout::FormatRange& range : block.layout()->formats()) {
+        if (position - block.position() >= range.start && position - block.position() < range.start + range.length)
+            found = range.format;
+    }
+    return found;
+}
+
+TEST(SentenceView, ColoursAHardSentenceAndLeavesAnEasyOneAlone)
+{
+    Analysed doc(Document);
+    SentenceView view;
+    view.showSentences(QStringLiteral("doc.txt"), doc.text, doc.analysis.SentenceSpans, doc.analysis.HardWords);
+    EXPECT_EQ(QStringLiteral("doc.txt"), view.windowTitle());
+
+    const QString shown = view.m_textBox->toPlainText();
+    const int easy = static_cast<int>(shown.indexOf(QLatin1String(Easy)));
+    const int hard = static_cast<int>(shown.indexOf(QLatin1String(Hard)));
+    ASSERT_GE(easy, 0);
+    ASSERT_GE(hard, 0);
+    EXPECT_EQ(Qt::NoBrush, formatAt(*view.m_textBox, easy + 4).background().style());
+    EXPECT_FALSE(formatAt(*view.m_textBox, easy + 4).fontUnderline());
+    // "complicated" has four syllables: underlined, on the colour of the hardest band.
+    const int word = hard + static_cast<int>(std::string(Hard).find("complicated"));
+    EXPECT_EQ(bandColor(ReadingBand::Strongest), formatAt(*view.m_textBox, word).background().color());
+    EXPECT_TRUE(formatAt(*view.m_textBox, word).fontUnderline());
+    EXPECT_FALSE(formatAt(*view.m_textBox, word - 1).fontUnderline()); // the space before it
+
+    EXPECT_EQ(QStringLiteral("3 sentences, 1 at reading age 14 and over, 1 at 18 and over; the longest has 10 words."),
+              view.m_summary->text());
+}
+
+TEST(SentenceView, TheTableListsHardestFirstAndARowSelectsItsSentence)
+{
+    Analysed doc(Document);
+    SentenceView view;
+    view.showSentences(QStringLiteral("doc.txt"), doc.text, doc.analysis.SentenceSpans, doc.analysis.HardWords);
+    QAbstractItemModel* model = view.m_table->model();
+    ASSERT_EQ(3, model->rowCount());
+    EXPECT_TRUE(model->index(0, SentenceTableModel::Beginning).data().toString().startsWith(QLatin1String("Extraordinarily")));
+    const double first = model->index(0, SentenceTableModel::ReadingAge).data().toString().toDouble();
+    const double second = model->index(1, SentenceTableModel::ReadingAge).data().toString().toDouble();
+    EXPECT_GT(first, 18);
+    EXPECT_GE(first, second);
+
+    view.m_table->selectRow(0);
+    EXPECT_EQ(QString::fromLatin1(Hard), view.m_textBox->textCursor().selectedText());
+
+    // Sorted by words, fewest first: the hard sentence goes to the end.
+    view.m_table->sortByColumn(SentenceTableModel::Words, Qt::AscendingOrder);
+    // Its blanked final period and its line break count as two more words.
+    EXPECT_EQ(QStringLiteral("10"), model->index(2, SentenceTableModel::Words).data().toString());
+    view.m_table->selectRow(0);
+    EXPECT_FALSE(view.m_textBox->textCursor().selectedText().isEmpty());
+    EXPECT_NE(QString::fromLatin1(Hard), view.m_textBox->textCursor().selectedText());
+}
+
+TEST(SentenceView, ByteOffsetsMapToTheDecodedText)
+{
+    // Two-byte UTF-8, a Windows-1252 byte that is not UTF-8, a character past U+FFFF (two
+    // UTF-16 units) and CR LF line breaks (one character each) before the hard sentence.
+    Analysed doc(std::string(" Caf\xc3\xa9 \xe9t\xe9 \xf0\x9f\x98\x80 here.\r\n\r\n ") + Hard + "\n");
+    const SentenceViewContent content = sentenceViewContent(doc.text, doc.analysis.SentenceSpans, doc.analysis.HardWords);
+    const QString hard = QString::fromLatin1(Hard);
+    bool found = false;
+    for (const ShownSentence& sentence : content.sentences) {
+        if (content.text.mid(sentence.start, sentence.length) == hard) {
+            found = true;
+            EXPECT_EQ(ReadingBand::Strongest, sentence.band);
+        }
+    }
+    EXPECT_TRUE(found);
+    for (const ShownRange& word : content.hardWords) {
+        const QString text = content.text.mid(word.start, word.length);
+        EXPECT_TRUE(hard.contains(text)) << text.toStdString();
+    }
+    EXPECT_EQ(QStringLiteral(" Caf\u00e9 \u00e9t\u00e9 \U0001F600 here."), content.text.left(18));
+}
+
+TEST(SentenceView, ReadingBandsFollowTheGenreLimits)
+{
+    EXPECT_EQ(ReadingBand::Easy, readingBandOf(std::nullopt));
+    EXPECT_EQ(ReadingBand::Easy, readingBandOf(11.99));
+    EXPECT_EQ(ReadingBand::Light, readingBandOf(12));
+    EXPECT_EQ(ReadingBand::Stronger, readingBandOf(14));
+    EXPECT_EQ(ReadingBand::Stronger, readingBandOf(17.99));
+    EXPECT_EQ(ReadingBand::Strongest, readingBandOf(18));
+}
+
+TEST(SentenceView, EscClosesAndTabReachesTableAndText)
+{
+    Analysed doc(Document);
+    SentenceView view;
+    view.showSentences(QStringLiteral("doc.txt"), doc.text, doc.analysis.SentenceSpans, doc.analysis.HardWords);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    view.activateWindow();
+    view.m_table->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(view.m_textBox, QApplication::focusWidget());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(view.m_exportCsvLink, QApplication::focusWidget()); // links take Tab too
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(view.m_closeLink, QApplication::focusWidget());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(view.m_table, QApplication::focusWidget()) << QApplication::focusWidget()->objectName().toStdString()
+                                                               << QApplication::focusWidget()->metaObject()->className();
+    QTest::keyClick(view.m_textBox, Qt::Key_Escape);
+    EXPECT_FALSE(view.isVisible());
+}
+
+TEST(SentenceView, SizeIsKeptUnderKeysOfItsOwn)
+{
+    ScratchFolder folder;
+    const std::string path = folder.write("Vorlane.ini", "IsLBSentence=True\r\nFormWidth=500\r\n");
+    EXPECT_FALSE(loadSentenceViewSize(path).isValid());
+    for (const QSize size : {QSize(900, 650), QSize(901, 651)}) {
+        SettingsLines lines = readSettingsFile(path);
+        replaceSentenceViewSize(lines, size);
+        writeSettingsFile(path, lines);
+    }
+    EXPECT_EQ(QSize(901, 651), loadSentenceViewSize(path));
+    EXPECT_EQ("FormWidth=500\r\nIsLBSentence=True\r\nSentenceViewHeight=651\r\nSentenceViewWidth=901\r\n",
+              folder.read("Vorlane.ini"));
+    folder.write("Vorlane.ini", "SentenceViewWidth=-5\r\nSentenceViewHeight=400\r\n");
+    EXPECT_FALSE(loadSentenceViewSize(path).isValid());
+}
+
+TEST(SentenceView, TheLinkIsEnabledForADocumentWithSentences)
+{
+    MessageBox::setTestMode(true);
+    ScratchFolder app;
+    std::filesystem::create_directory(app.path() + "docs");
+    app.write("docs/a.txt", Document);
+    app.write("docs/b.txt", "No sentence end here\n");
+    app.write("Vorlane.ini", "OpenDir=" + app.path() + "docs/\r\n");
+    const auto window = vorlane::testing::openMainWindow(app.path());
+    auto* link = window->findChild<ui::LinkLabel*>(QStringLiteral("hbShowSentences"));
+    ASSERT_NE(nullptr, link);
+    EXPECT_EQ(QRect(28, 184, 133, 14).center().x(), link->geometry().center().x());
+    EXPECT_EQ(184, link->y());
+    EXPECT_FALSE(link->isEnabled());
+    auto* files = window->findChild<FileListBox*>(QStringLiteral("lbFiles"));
+    const auto click = [&](const char* name) {
+        const auto items = files->findItems(QLatin1String(name), Qt::MatchExactly);
+        ASSERT_EQ(1, items.size());
+        QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(items.first()).center());
+        vorlane::testing::waitForAnalysis(*window);
+    };
+    click("a.txt");
+    EXPECT_TRUE(link->isEnabled());
+    click("b.txt");
+    EXPECT_FALSE(link->isEnabled());
+}
+
+} // namespace
+} // namespace vorlane::app
+
+namespace vorlane::app {
+namespace {
+
+// Standard sentences: a short one, an easy one of six words, a hard one, a short heading.
+constexpr char StandardDocument[] = "The cat sat.\nThe cat sat on the mat.\nExtraordinarily complicated administrative "
+                                    "regulations invariably necessitate considerable interpretation.\nChapter Two\n";
+
+struct StandardShown {
+    Analysed doc{StandardDocument};
+    StandardText model = standardText(doc.text, true);
+    SentenceView view;
+
+    StandardShown()
+    {
+        view.showSentences(QStringLiteral("doc.txt"), doc.text, doc.analysis.SentenceSpans, doc.analysis.HardWords,
+                           &model);
+    }
+    int position(const char* text) const { return static_cast<int>(view.m_textBox->toPlainText().indexOf(QLatin1String(text))); }
+};
+
+TEST(SentenceViewStandard, BandsByGradeInStandardModeAndByReadingAgeInVorlanesOwn)
+{
+    StandardShown shown;
+    EXPECT_EQ(SentenceMode::Standard, shown.view.mode());
+    EXPECT_TRUE(shown.view.m_standardSentencesButton->isChecked());
+    const int hard = shown.position("complicated");
+    const int easy = shown.position("on the mat");
+    ASSERT_GE(hard, 0);
+    ASSERT_GE(easy, 0);
+    EXPECT_EQ(bandColor(ReadingBand::Strongest), formatAt(*shown.view.m_textBox, hard).background().color());
+    EXPECT_TRUE(formatAt(*shown.view.m_textBox, hard).fontUnderline());
+    EXPECT_EQ(Qt::NoBrush, formatAt(*shown.view.m_textBox, easy).background().style());
+    EXPECT_EQ(QStringLiteral("4 sentences, 1 at grade 12 and over, 1 at grade 16 and over; the longest has 8 words."),
+              shown.view.m_summary->text());
+    QAbstractItemModel* model = shown.view.m_table->model();
+    EXPECT_EQ(QStringLiteral("Grade"), model->headerData(0, Qt::Horizontal).toString());
+    // Hardest first; the sentences under five words after the others.
+    EXPECT_TRUE(model->index(0, SentenceTableModel::Beginning).data().toString().startsWith(QLatin1String("Extra")));
+    EXPECT_EQ(QStringLiteral("The cat sat on the mat."), model->index(1, SentenceTableModel::Beginning).data().toString());
+    EXPECT_EQ(QStringLiteral("6"), model->index(1, SentenceTableModel::Words).data().toString());
+    EXPECT_EQ(QStringLiteral("-1.45"), model->index(1, SentenceTableModel::ReadingAge).data().toString());
+    shown.view.m_table->sortByColumn(SentenceTableModel::ReadingAge, Qt::AscendingOrder);
+    EXPECT_EQ(QStringLiteral("The cat sat on the mat."), model->index(0, SentenceTableModel::Beginning).data().toString());
+    EXPECT_GE(model->index(2, SentenceTableModel::Words).data().toString().toInt(), 0);
+    EXPECT_LT(model->index(2, SentenceTableModel::Words).data().toString().toInt(), MinBandedWords);
+
+    // Vorlane's own spans: the reading-age bands and summary as before.
+    QTest::mouseClick(shown.view.m_vorlaneSentencesButton, Qt::LeftButton);
+    EXPECT_EQ(SentenceMode::Vorlane, shown.view.mode());
+    EXPECT_EQ(QStringLiteral("Reading age"), shown.view.m_table->model()->headerData(0, Qt::Horizontal).toString());
+    EXPECT_TRUE(shown.view.m_summary->text().contains(QLatin1String("at reading age 14 and over")));
+    EXPECT_EQ(bandColor(ReadingBand::Strongest),
+              formatAt(*shown.view.m_textBox, shown.position("complicated")).background().color());
+    QTest::mouseClick(shown.view.m_standardSentencesButton, Qt::LeftButton);
+    EXPECT_EQ(SentenceMode::Standard, shown.view.mode());
+}
+
+TEST(SentenceViewStandard, GradeBands)
+{
+    const struct {
+        std::optional<double> grade;
+        int words;
+        ReadingBand band;
+    } cases[] = {
+        {std::nullopt, 10, ReadingBand::Easy}, {8.99, 10, ReadingBand::Easy},     {9, 10, ReadingBand::Light},
+        {11.99, 10, ReadingBand::Light},       {12, 10, ReadingBand::Stronger},   {15.99, 10, ReadingBand::Stronger},
+        {16, 10, ReadingBand::Strongest},      {30, 4, ReadingBand::Easy},        {30, 5, ReadingBand::Strongest},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.band, gradeBandOf(c.grade, c.words)) << c.grade.value_or(-1) << " " << c.words;
+}
+
+TEST(SentenceViewStandard, CopyAndExportGiveTheWholeSentences)
+{
+    StandardShown shown;
+    shown.view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown.view));
+    QTableView* table = shown.view.m_table;
+    table->selectionModel()->select(table->model()->index(1, 0),
+                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    table->selectionModel()->select(table->model()->index(0, 0),
+                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    table->setFocus();
+    QApplication::clipboard()->clear();
+    QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+    const QString copied = QApplication::clipboard()->text();
+    const QStringList lines = copied.split(QLatin1Char('\n'));
+    ASSERT_EQ(4, lines.size()) << copied.toStdString();
+    EXPECT_EQ(QStringLiteral("Grade\tWords\tSyllables per word\tSentence"), lines[0]);
+    // 38 syllables: 0.39 x 8 + 11.8 x 38 / 8 - 15.59 = 43.58.
+    EXPECT_EQ(QStringLiteral("43.58\t8\t4.75\tExtraordinarily complicated administrative regulations invariably "
+                             "necessitate considerable interpretation."),
+              lines[1]);
+    EXPECT_EQ(QStringLiteral("-1.45\t6\t1.00\tThe cat sat on the mat."), lines[2]);
+    EXPECT_EQ(QString(), lines[3]);
+
+    ScratchFolder out;
+    ASSERT_TRUE(shown.view.writeCsv(QString::fromStdString(out.path() + "sentences.csv")));
+    const std::string csv = out.read("sentences.csv");
+    EXPECT_EQ(0, csv.rfind("Grade,Words,Syllables per word,Sentence\r\n", 0)) << csv;
+    EXPECT_NE(std::string::npos, csv.find("\r\n-1.45,6,1.00,The cat sat on the mat.\r\n")) << csv;
+    EXPECT_EQ(std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+              std::filesystem::status(out.path() + "sentences.csv").permissions());
+}
+
+} // namespace
+} // namespace vorlane::app
