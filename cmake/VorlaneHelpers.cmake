@@ -40,6 +40,35 @@ if(VORLANE_SANITIZE)
     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 endif()
 
+# Most of a clean build is the tests' own sources, and most of theirs is GoogleTest's, Qt's and
+# the standard library's headers and the optimiser working on assertion macros. The code under
+# test is in the libraries, built as the program is; the test sources are optimised lightly, and
+# their common headers are precompiled once for all test programs: by a program of their own
+# that is built with the same flags (vorlane_test_headers, vorlane_qt_test_headers) and never run.
+function(vorlane_test_compile_speed target)
+  target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-O1>)
+  set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+  target_compile_definitions(${target} PRIVATE VORLANE_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data")
+endfunction()
+
+function(vorlane_test_headers_program name)
+  cmake_parse_arguments(H "QT" "" "" ${ARGN})
+  add_executable(${name} ${PROJECT_SOURCE_DIR}/tests/support/headers_program.cpp)
+  if(H_QT)
+    # Without QTest: Qt's test library defines each test program's own folder, which its header reads.
+    target_link_libraries(${name} PRIVATE Qt6::Widgets GTest::gtest)
+    target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <QApplication> <QWidget> <QDialog> <QLabel>
+      <QString> <QStringList> <QList> <QObject> <QTimer> <QFile> <QFileInfo> <QDir> <QLocale> <QKeyEvent>
+      <QFont> <QScreen> <string> <string_view> <vector> <filesystem> <memory> <algorithm>)
+  else()
+    target_link_libraries(${name} PRIVATE GTest::gtest)
+    target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <string> <string_view> <vector> <filesystem>
+      <memory> <algorithm>)
+  endif()
+  vorlane_target_defaults(${name})
+  vorlane_test_compile_speed(${name})
+endfunction()
+
 # add_unit_test(NAME name SOURCES a.cpp ... LIBS lib ... [QT] [ENVIRONMENT VAR=value ...])
 # One GoogleTest executable, its tests discovered into CTest. QT: a QApplication exists for the
 # whole run (GUI tests; run them with QT_QPA_PLATFORM=offscreen).
@@ -47,14 +76,25 @@ function(add_unit_test)
   cmake_parse_arguments(T "QT" "NAME" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
   if(T_QT)
     add_executable(${T_NAME} ${T_SOURCES} ${PROJECT_SOURCE_DIR}/tests/support/qt_test_main.cpp)
-    target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} Qt6::Widgets GTest::gtest)
-    vorlane_qt_precompiled_headers(${T_NAME})
+    target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} Qt6::Widgets Qt6::Test GTest::gtest)
+    if(VORLANE_PCH)
+      target_precompile_headers(${T_NAME} REUSE_FROM vorlane_qt_test_headers)
+    endif()
   else()
     add_executable(${T_NAME} ${T_SOURCES})
     target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
+    if(VORLANE_PCH)
+      # A program on Qt's widgets is compiled as Qt asks (position-independent), as the Qt one is;
+      # one on Qt's core alone matches neither.
+      if(T_LIBS MATCHES "Qt6::Widgets|Qt6::Test|vorlane_print|vorlane_ui|vorlane_app")
+        target_precompile_headers(${T_NAME} REUSE_FROM vorlane_qt_test_headers)
+      elseif(NOT T_LIBS MATCHES "Qt6::")
+        target_precompile_headers(${T_NAME} REUSE_FROM vorlane_test_headers)
+      endif()
+    endif()
   endif()
   vorlane_target_defaults(${T_NAME})
-  target_compile_definitions(${T_NAME} PRIVATE VORLANE_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data")
+  vorlane_test_compile_speed(${T_NAME})
   set(environment ${T_ENVIRONMENT} ${VORLANE_SANITIZER_ENVIRONMENT})
   # Listing a program's tests waits for ctest: the build then runs no test program, which in a
   # sanitizer build costs as much as a compile.
