@@ -106,6 +106,13 @@ DocumentFigures analyzeDocumentFigures(const std::string& path, bool lineBreaksA
     return figures;
 }
 
+std::string workingFilePathIn(std::string folder)
+{
+    if (folder.empty() || folder.back() != '/')
+        folder.push_back('/');
+    return folder + "rawdoc.txt";
+}
+
 void writeWorkingFile(const std::string& path, std::string_view text)
 {
     ReplacingFileWriter file(path);
