@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "analysis/analysis.h"
+#include "analysis/document_reading.h"
 #include "analysis/occurrence_finder.h"
 #include "analysis/working_folder.h"
 #include "tests/support/scratch_folder.h"
@@ -116,7 +116,7 @@ TEST(DocumentAnalysisValue, KeepsTheTextOnlyAsFarAsAsked)
 }
 
 // A missing path gives the value of a document without text; an unreadable document throws
-// the error the window's analysis throws, word for word; no call writes a file.
+// the error its reader gives, word for word; no call writes a file.
 TEST(DocumentAnalysisValue, MissingAndUnreadableDocumentsAndNoFileWritten)
 {
     ScratchFolder docs;
@@ -129,9 +129,8 @@ TEST(DocumentAnalysisValue, MissingAndUnreadableDocumentsAndNoFileWritten)
         const std::string path = docs.write(name, "PK not really an archive");
         std::string expected;
         try {
-            WorkingFolder work;
-            Analysis window(work.path());
-            window.AnalyzeDocument(path);
+            DocumentReading reading;
+            reading.read(path);
         } catch (const std::exception& error) {
             expected = error.what();
         }

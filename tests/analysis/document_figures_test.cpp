@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "analysis/analysis.h"
 #include "analysis/document_analysis.h"
 #include "analysis/document_kinds.h"
 #include "analysis/file_io.h"
@@ -100,13 +99,14 @@ TEST(DocumentFiguresTest, KindRecordAndErrorOfEachDocument)
     EXPECT_EQ(0, unreadable.record.Words);
 }
 
-// The value's working text is the working file's bytes, and its figures are those of the
-// analysis that writes the file, for every kind of document and both sentence options.
-TEST(DocumentFiguresTest, TheValueHoldsWhatTheWorkingFileAnalysisGives)
+// The working file holds the value's working text, byte for byte, and the figures listed are
+// the value's, for every kind of document and both sentence options; keeping the text changes
+// no figure and no span.
+TEST(DocumentFiguresTest, TheWorkingFileAndTheFiguresComeFromTheValue)
 {
     ScratchFolder docs;
     std::string large;
-    while (large.size() <= Analysis::MaxWordListChars)
+    while (large.size() <= MaxWordListChars)
         large += "The lamp was lit at dusk, and the ships passed in the night! ";
     const std::string data = VORLANE_TEST_DATA_DIR;
     const std::vector<std::string> files = {
@@ -129,28 +129,27 @@ TEST(DocumentFiguresTest, TheValueHoldsWhatTheWorkingFileAnalysisGives)
     };
     for (const bool lineBreaksAreSentences : {true, false}) {
         for (const std::string& file : files) {
-            WorkingFolder work;
-            Analysis full(work.path());
-            full.LineBreaksAreSentences = lineBreaksAreSentences;
-            full.CollectSentenceSpans = true;
-            full.AnalyzeDocument(file);
-            ASSERT_TRUE(full.WorkingFileWritten) << file;
-
             DocumentAnalysisOptions options;
             options.lineBreaksAreSentences = lineBreaksAreSentences;
             options.sentenceSpans = true;
+            const DocumentAnalysis full = analyzeDocument(file, options);
+            ASSERT_TRUE(full.hasText) << file;
+            EXPECT_EQ("", full.text) << file;
+
             options.keptTextLimit = SIZE_MAX;
             const DocumentAnalysis analysed = analyzeDocument(file, options);
-            EXPECT_EQ(readWholeFile(full.WorkingFilePath()), analysed.text) << file;
+            WorkingFolder work;
+            writeWorkingFile(workingFilePathIn(work.path()), analysed.text);
+            EXPECT_EQ(readWholeFile(workingFilePathIn(work.path())), analysed.text) << file;
             EXPECT_TRUE(analysed.hasText) << file;
-            EXPECT_EQ(full.SentenceSpans.size(), analysed.sentenceSpans.size()) << file;
+            EXPECT_EQ(full.sentenceSpans.toVector(), analysed.sentenceSpans.toVector()) << file;
 
             const DocumentFigures figures = analyzeDocumentFigures(file, lineBreaksAreSentences, false);
             DocumentFigures expected;
             expected.file = file;
             expected.kind = documentKindName(file);
-            expected.record = full.Readibility;
-            expected.fileTooLarge = full.FileTooLarge;
+            expected.record = full.record;
+            expected.fileTooLarge = full.fileTooLarge;
             // The line holds every figure, each as the shortest decimal that reads back the same.
             EXPECT_EQ(figuresCsvLine(expected), figuresCsvLine(figures)) << "option " << lineBreaksAreSentences;
         }

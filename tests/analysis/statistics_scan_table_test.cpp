@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "analysis/analysis.h"
+#include "analysis/document_reading.h"
 #include "analysis/line_splitting.h"
 #include "analysis/statistics_counter.h"
 #include "tests/support/sentence_reference.h"
@@ -44,14 +44,14 @@ TEST(ScanStatisticsTable, AgreesWithTheRulesAppliedOneCharacterAtATime)
             text += alphabet[pick(random)];
         for (const bool option : {true, false}) {
             const Counts expected = countOneByOne(text, option);
-            Analysis analysis("/nonexistent");
-            analysis.LineBreaksAreSentences = option;
-            analysis.DocText = text;
-            analysis.ScanStatistics();
-            ASSERT_EQ(expected.chars, analysis.Readibility.Chars) << text;
-            ASSERT_EQ(expected.words, analysis.Readibility.Words) << text;
-            ASSERT_EQ(expected.sentences, analysis.Readibility.Sentences) << text;
-            ASSERT_EQ(expected.syllables, analysis.Readibility.Syllables) << text;
+            DocumentReading analysis;
+            analysis.lineBreaksAreSentences = option;
+            analysis.scanText = text;
+            analysis.scanStatistics();
+            ASSERT_EQ(expected.chars, analysis.record.Chars) << text;
+            ASSERT_EQ(expected.words, analysis.record.Words) << text;
+            ASSERT_EQ(expected.sentences, analysis.record.Sentences) << text;
+            ASSERT_EQ(expected.syllables, analysis.record.Syllables) << text;
         }
     }
 }

@@ -1,4 +1,4 @@
-#include "analysis/analysis.h"
+#include "analysis/document_reading.h"
 #include "analysis/readability_formula.h"
 
 #include <gtest/gtest.h>
@@ -17,12 +17,12 @@ std::string asLoaded(std::initializer_list<std::string> lines)
 
 Readability scan(const std::string& text, bool lineBreaksAreSentences = true)
 {
-    Analysis analysis("/nonexistent");
-    analysis.LineBreaksAreSentences = lineBreaksAreSentences;
-    analysis.DocText = text;
-    analysis.ScanStatistics();
-    EXPECT_TRUE(analysis.DocText.empty());
-    return analysis.Readibility;
+    DocumentReading analysis;
+    analysis.lineBreaksAreSentences = lineBreaksAreSentences;
+    analysis.scanText = text;
+    analysis.scanStatistics();
+    EXPECT_TRUE(analysis.scanText.empty());
+    return analysis.record;
 }
 
 TEST(ScanStatistics, WorkedExampleOneLineTwoSentences)

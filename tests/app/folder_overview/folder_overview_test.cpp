@@ -16,7 +16,6 @@
 
 #include <gtest/gtest.h>
 
-#include "analysis/analysis.h"
 #include "analysis/document_analysis.h"
 #include "analysis/standard/standard_document.h"
 #include "analysis/working_folder.h"
