@@ -5,7 +5,7 @@ namespace vorlane {
 void DocumentReading::reset()
 {
     record = Readability{};
-    record.ReadabilityLabel = "(unknown)";
+    record.label = "(unknown)";
     keepSentences(nullptr);
     scanText.clear();
     scanText.shrink_to_fit();

@@ -367,11 +367,11 @@ void StatisticsCounter::closeWord(std::uint64_t end, std::uint64_t packed)
 void StatisticsCounter::finish(Readability& record) const
 {
     record = Readability{};
-    record.ReadabilityLabel = "(unknown)";
-    record.Chars = saturate(m_counts[0]);
-    record.Words = saturate(m_counts[1]);
-    record.Sentences = saturate(m_counts[2]);
-    record.Syllables = saturate(m_counts[3]);
+    record.label = "(unknown)";
+    record.chars = saturate(m_counts[0]);
+    record.words = saturate(m_counts[1]);
+    record.sentences = saturate(m_counts[2]);
+    record.syllables = saturate(m_counts[3]);
     applyReadabilityFormula(record);
 }
 

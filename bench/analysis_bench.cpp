@@ -24,7 +24,7 @@ void BM_ScanStatistics(benchmark::State& state)
         analysis.scanText = prose;
         state.ResumeTiming();
         analysis.scanStatistics();
-        benchmark::DoNotOptimize(analysis.record.Words);
+        benchmark::DoNotOptimize(analysis.record.words);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(prose.size()));
 }
@@ -39,7 +39,7 @@ void BM_StatisticsCounter(benchmark::State& state)
         counter.feed(prose);
         vorlane::Readability record;
         counter.finish(record);
-        benchmark::DoNotOptimize(record.Words);
+        benchmark::DoNotOptimize(record.words);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(prose.size()));
 }
@@ -105,7 +105,7 @@ void BM_AnalyzePlainTextDocument(benchmark::State& state)
         std::fclose(file);
     }
     for (auto _ : state)
-        benchmark::DoNotOptimize(vorlane::analyzeDocument(document).record.Words);
+        benchmark::DoNotOptimize(vorlane::analyzeDocument(document).record.words);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
     std::filesystem::remove_all(folder);
 }

@@ -108,7 +108,7 @@ void BM_AnalyzeRichTextDocument(benchmark::State& state)
                                                  state.range(1) == 0 ? Producer::WordProcessor : Producer::RichEditControl);
     writeFile(document, rtf);
     for (auto _ : state)
-        benchmark::DoNotOptimize(vorlane::analyzeDocument(document).record.Words);
+        benchmark::DoNotOptimize(vorlane::analyzeDocument(document).record.words);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(rtf.size()));
     state.counters["text_share"] =
         static_cast<double>(vorlane::readRtfText(rtf).size()) / static_cast<double>(rtf.size());

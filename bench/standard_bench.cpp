@@ -32,7 +32,7 @@ void BM_ScanStatisticsOfWindowDocument(benchmark::State& state)
         analysis.scanText = prose;
         state.ResumeTiming();
         analysis.scanStatistics();
-        benchmark::DoNotOptimize(analysis.record.Words);
+        benchmark::DoNotOptimize(analysis.record.words);
     }
 }
 BENCHMARK(BM_ScanStatisticsOfWindowDocument)->Unit(benchmark::kMillisecond)->UseRealTime();

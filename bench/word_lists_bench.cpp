@@ -117,7 +117,7 @@ void BM_AnalyzeHtmlDocument(benchmark::State& state)
         std::fclose(file);
     }
     for (auto _ : state)
-        benchmark::DoNotOptimize(vorlane::analyzeDocument(document).record.Words);
+        benchmark::DoNotOptimize(vorlane::analyzeDocument(document).record.words);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
 }
 BENCHMARK(BM_AnalyzeHtmlDocument)->Arg(64 << 20)->Unit(benchmark::kMillisecond);

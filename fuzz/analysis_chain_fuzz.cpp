@@ -221,9 +221,9 @@ void checkOccurrences(std::string_view workingText, const ListLine& chosen)
 
 void checkRecord(const vorlane::Readability& record)
 {
-    check(record.Chars >= 0 && record.Words >= 0 && record.Sentences >= 0 && record.Syllables >= 0);
-    for (const double figure : {record.WordsPerSentence, record.CharsPerWord, record.SyllablesPerWord,
-                                record.ReadingAge, record.GradeLevel})
+    check(record.chars >= 0 && record.words >= 0 && record.sentences >= 0 && record.syllables >= 0);
+    for (const double figure : {record.wordsPerSentence, record.charsPerWord, record.syllablesPerWord,
+                                record.readingAge, record.gradeLevel})
         check(std::isfinite(figure));
 }
 

@@ -286,7 +286,7 @@ void SentenceView::selectRow(const QModelIndex& current)
 
 bool sentenceViewAvailable(const DocumentAnalysis& document)
 {
-    return !document.fileTooLarge && document.record.Sentences > 0 && !document.sentenceSpans.empty();
+    return !document.fileTooLarge && document.record.sentences > 0 && !document.sentenceSpans.empty();
 }
 
 void collectForSentenceView(DocumentAnalysisOptions& options)

@@ -58,7 +58,7 @@ TEST(FiguresCsv, LinesHoldTheJsonDigitsOrTheError)
               "reading_age,grade_level,readability,file_too_large,error\r\n",
               figuresCsvHeader());
     EXPECT_EQ("\"d/x,\"\"y\"\"\n.txt\",text,20,8,2,4,4,2.5,0.5,0.87,-3.13,Primer,false,\r\n", figuresCsvLine(figures));
-    figures.record.ReadabilityLabel = "Children's story";
+    figures.record.label = "Children's story";
     figures.fileTooLarge = true;
     EXPECT_NE(std::string::npos, figuresCsvLine(figures).find(",Children's story,true,\r\n"));
 
@@ -77,15 +77,15 @@ TEST(DocumentFiguresTest, KindRecordAndErrorOfEachDocument)
     ScratchFolder docs;
     const DocumentFigures story = analyzeDocumentFigures(docs.write("a.TXT", " The cat sat. The dog ran. "), true, false);
     EXPECT_EQ("text", story.kind);
-    EXPECT_EQ(8, story.record.Words);
+    EXPECT_EQ(8, story.record.words);
     EXPECT_EQ("", story.error);
     EXPECT_FALSE(story.standard);
 
     const DocumentFigures empty = analyzeDocumentFigures(docs.write("b.htm", ""), true, true);
     EXPECT_EQ("html", empty.kind);
-    EXPECT_EQ(0, empty.record.Words);
-    EXPECT_EQ(0, empty.record.Sentences);
-    EXPECT_EQ("(unknown)", empty.record.ReadabilityLabel);
+    EXPECT_EQ(0, empty.record.words);
+    EXPECT_EQ(0, empty.record.sentences);
+    EXPECT_EQ("(unknown)", empty.record.label);
     ASSERT_TRUE(empty.standard); // zero counts, no scores
     EXPECT_EQ(0, empty.standard->counts.words);
 
@@ -96,7 +96,7 @@ TEST(DocumentFiguresTest, KindRecordAndErrorOfEachDocument)
 
     const DocumentFigures unreadable = analyzeDocumentFigures(docs.write("broken.docx", "not a zip archive"), true, false);
     EXPECT_NE("", unreadable.error);
-    EXPECT_EQ(0, unreadable.record.Words);
+    EXPECT_EQ(0, unreadable.record.words);
 }
 
 // The working file holds the value's working text, byte for byte, and the figures listed are
@@ -190,8 +190,8 @@ TEST(DocumentFiguresTest, TwoAnalysesSideBySideOnTwoThreads)
     b.join();
     EXPECT_TRUE(failuresA.empty()) << failuresA.front();
     EXPECT_TRUE(failuresB.empty()) << failuresB.front();
-    EXPECT_GT(alone[0].record.Words, 20000);
-    EXPECT_GT(alone[2].record.Words, 20000);
+    EXPECT_GT(alone[0].record.words, 20000);
+    EXPECT_GT(alone[2].record.words, 20000);
 }
 
 TEST(WorkingFolderTest, PrivateAndGoneAfterUse)

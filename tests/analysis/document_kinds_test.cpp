@@ -76,10 +76,10 @@ TEST_F(NewKindsLoaderTest, EveryKindIsWrittenAsRichTextIsWithItsSpaceTail)
         analyse(path);
         EXPECT_EQ(expected, workingFile()) << path;
         EXPECT_EQ(path, analysis.path);
-        EXPECT_EQ(richText.Words, analysis.record.Words) << path;
-        EXPECT_EQ(richText.Sentences, analysis.record.Sentences) << path;
-        EXPECT_EQ(richText.Syllables, analysis.record.Syllables) << path;
-        EXPECT_EQ(richText.ReadabilityLabel, analysis.record.ReadabilityLabel) << path;
+        EXPECT_EQ(richText.words, analysis.record.words) << path;
+        EXPECT_EQ(richText.sentences, analysis.record.sentences) << path;
+        EXPECT_EQ(richText.syllables, analysis.record.syllables) << path;
+        EXPECT_EQ(richText.label, analysis.record.label) << path;
         EXPECT_EQ(richTextWords, analysis.wordsAtoZ) << path;
         EXPECT_EQ(richTextOccurrences.text, findOccurrences(analysis.text, "cat", 10).text) << path;
     }
@@ -120,7 +120,7 @@ TEST_F(NewKindsLoaderTest, ABadDocumentFailsLikeAnUnreadableOneAndLeavesNothingO
     }
     EXPECT_EQ(".docx", reading.extension);
     EXPECT_EQ("", reading.path);
-    EXPECT_EQ(0u, reading.record.Words);
+    EXPECT_EQ(0u, reading.record.words);
     EXPECT_FALSE(reading.hasText);
     EXPECT_EQ("", reading.text);
 }

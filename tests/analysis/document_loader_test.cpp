@@ -60,7 +60,7 @@ TEST_F(AnalyzeDocumentTest, NulEndsTheTextAndALeadingNulMeansNoLines)
     analyse(docs.write("first.txt", " The cat sat. The dog ran. "));
     analyse(docs.write("leading-nul.txt", "\0text"s));
     EXPECT_TRUE(analysis.fileFound);
-    EXPECT_EQ(0, analysis.record.Words); // nothing of the previous document is kept
+    EXPECT_EQ(0, analysis.record.words); // nothing of the previous document is kept
     EXPECT_FALSE(analysis.hasText);
 }
 
@@ -70,15 +70,15 @@ TEST_F(AnalyzeDocumentTest, EveryAnalysisStartsFromTheResetState)
 {
     const auto analyseFirst = [&] {
         analyse(docs.write("first.txt", " The cat sat. The cat ran. "));
-        ASSERT_EQ(8, analysis.record.Words);
+        ASSERT_EQ(8, analysis.record.words);
         ASSERT_EQ("cat - 2\r\nthe - 2\r\n", analysis.wordsAtoZ);
         analysis.fileTooLarge = true;
     };
     const auto expectReset = [&](const std::string& what) {
         const Readability& r = analysis.record;
-        EXPECT_EQ(0, r.Chars + r.Words + r.Sentences + r.Syllables) << what;
-        EXPECT_EQ(0.0, r.WordsPerSentence + r.CharsPerWord + r.SyllablesPerWord + r.ReadingAge + r.GradeLevel) << what;
-        EXPECT_EQ("(unknown)", r.ReadabilityLabel) << what;
+        EXPECT_EQ(0, r.chars + r.words + r.sentences + r.syllables) << what;
+        EXPECT_EQ(0.0, r.wordsPerSentence + r.charsPerWord + r.syllablesPerWord + r.readingAge + r.gradeLevel) << what;
+        EXPECT_EQ("(unknown)", r.label) << what;
         EXPECT_EQ("", analysis.wordsAtoZ) << what;
         EXPECT_EQ("", analysis.wordsByFrequency) << what;
         EXPECT_FALSE(analysis.fileTooLarge) << what;
@@ -119,8 +119,8 @@ TEST_F(AnalyzeDocumentTest, EveryAnalysisStartsFromTheResetState)
     // One line break is one empty line, not an empty file.
     analyse(docs.write("break.txt", "\n"));
     EXPECT_EQ("\r\n          \r\n", workingFile());
-    EXPECT_EQ(1, analysis.record.Words); // the blanked CR is a space before the LF
-    EXPECT_EQ("(unknown)", analysis.record.ReadabilityLabel);
+    EXPECT_EQ(1, analysis.record.words); // the blanked CR is a space before the LF
+    EXPECT_EQ("(unknown)", analysis.record.label);
 }
 
 // A page may leave out the body's start tag, its end tag or both: the body then begins after
@@ -147,7 +147,7 @@ TEST_F(AnalyzeDocumentTest, HtmlBodyWithAndWithoutItsTags)
         analyse(docs.write("page.htm", c.page));
         EXPECT_EQ(c.workingFile, workingFile()) << c.what;
         // The scan stops short of the last 11 characters of an HTML text, which has no space tail.
-        EXPECT_EQ(c.workingFile[0] == ' ' ? 4 : 3, analysis.record.Words) << c.what;
+        EXPECT_EQ(c.workingFile[0] == ' ' ? 4 : 3, analysis.record.words) << c.what;
     }
 }
 
@@ -181,16 +181,16 @@ TEST_F(AnalyzeDocumentTest, RtfThatIsNotRichTextIsReadAsPlainText)
         const Outcome rtf = outcome("same.rtf", bytes);
         EXPECT_EQ(text.written, rtf.written) << bytes;
         EXPECT_EQ(text.workingFile, rtf.workingFile) << bytes;
-        EXPECT_EQ(text.record.Words, rtf.record.Words) << bytes;
-        EXPECT_EQ(text.record.Sentences, rtf.record.Sentences) << bytes;
-        EXPECT_EQ(text.record.Chars, rtf.record.Chars) << bytes;
-        EXPECT_EQ(text.record.Syllables, rtf.record.Syllables) << bytes;
-        EXPECT_EQ(text.record.ReadabilityLabel, rtf.record.ReadabilityLabel) << bytes;
+        EXPECT_EQ(text.record.words, rtf.record.words) << bytes;
+        EXPECT_EQ(text.record.sentences, rtf.record.sentences) << bytes;
+        EXPECT_EQ(text.record.chars, rtf.record.chars) << bytes;
+        EXPECT_EQ(text.record.syllables, rtf.record.syllables) << bytes;
+        EXPECT_EQ(text.record.label, rtf.record.label) << bytes;
         EXPECT_EQ(text.spans, rtf.spans) << bytes;
         EXPECT_EQ(".rtf", analysis.extension);
     }
     const std::string issue = "The cat sat on the mat.\nThe dog ran far away.\nBirds sing songs.\n";
-    EXPECT_EQ(17, outcome("issue.rtf", issue).record.Words);
+    EXPECT_EQ(17, outcome("issue.rtf", issue).record.words);
     // Rich text is still read as rich text.
     outcome("rich.rtf", "{\\rtf1\\ansi The cat sat.\\par The dog ran.}");
     EXPECT_EQ("The cat sat.\r\nThe dog ran.          \r\n", workingFile());
@@ -258,7 +258,7 @@ TEST_F(AnalyzeDocumentTest, BinaryBytesAreCountedNotDecoded)
     for (int i = 1; i < 256; ++i)
         binary += static_cast<char>(i);
     analyse(docs.write("binary.txt", binary));
-    EXPECT_GT(analysis.record.Chars, 200);
+    EXPECT_GT(analysis.record.chars, 200);
 }
 
 } // namespace

@@ -25,8 +25,8 @@ using testing::ScratchFolder;
 Readability previousRecord()
 {
     Readability record;
-    record.Words = -7;
-    record.ReadabilityLabel = "previous";
+    record.words = -7;
+    record.label = "previous";
     return record;
 }
 
@@ -44,13 +44,13 @@ void expectSameOutcome(const Outcome& expected, const Outcome& actual, const std
     ASSERT_EQ(expected.fileTooLarge, actual.fileTooLarge) << what;
     const Readability& e = expected.record;
     const Readability& a = actual.record;
-    ASSERT_EQ(e.Chars, a.Chars) << what;
-    ASSERT_EQ(e.Words, a.Words) << what;
-    ASSERT_EQ(e.Sentences, a.Sentences) << what;
-    ASSERT_EQ(e.Syllables, a.Syllables) << what;
-    ASSERT_EQ(e.WordsPerSentence, a.WordsPerSentence) << what;
-    ASSERT_EQ(e.ReadingAge, a.ReadingAge) << what;
-    ASSERT_EQ(e.ReadabilityLabel, a.ReadabilityLabel) << what;
+    ASSERT_EQ(e.chars, a.chars) << what;
+    ASSERT_EQ(e.words, a.words) << what;
+    ASSERT_EQ(e.sentences, a.sentences) << what;
+    ASSERT_EQ(e.syllables, a.syllables) << what;
+    ASSERT_EQ(e.wordsPerSentence, a.wordsPerSentence) << what;
+    ASSERT_EQ(e.readingAge, a.readingAge) << what;
+    ASSERT_EQ(e.label, a.label) << what;
 }
 
 // The HTML path done with the whole text in memory: join the lines, cut the body, convert it

@@ -144,7 +144,7 @@ TEST(HtmlDocument, FromFileToWordListsAndOccurrences)
     EXPECT_EQ(" \r\n\r\nThe keeper climbed the stairs.\r\nShe wrote about the sea - and the keeper\"s boat. "
               "\r\n\r\nThe end&hellip;\r\n",
               appDir.read("rawdoc.txt"));
-    EXPECT_GT(analysis.record.Words, 0);
+    EXPECT_GT(analysis.record.words, 0);
 
     // "The" begins its line each time, and "end" is followed by an '&': neither counts.
     EXPECT_EQ("keeper - 2\r\nthe - 3\r\n", analysis.wordsAtoZ);

@@ -64,10 +64,10 @@ void expectSumsEqualRecord(const std::vector<SentenceSpan>& spans, const Readabi
         syllables += span.syllables;
         ends += span.ends ? 1 : 0;
     }
-    EXPECT_EQ(record.Chars, chars);
-    EXPECT_EQ(record.Words, words);
-    EXPECT_EQ(record.Syllables, syllables);
-    EXPECT_EQ(record.Sentences, ends);
+    EXPECT_EQ(record.chars, chars);
+    EXPECT_EQ(record.words, words);
+    EXPECT_EQ(record.syllables, syllables);
+    EXPECT_EQ(record.sentences, ends);
 }
 
 // Analyses `document` with spans and words collected, and checks them against the reference
@@ -89,10 +89,10 @@ void checkDocument(const std::string& name, const std::string& document, bool li
     EXPECT_EQ(reference.spans, spans);
     EXPECT_EQ(spans.size(), analysis.sentenceSpans.size());
     EXPECT_EQ(withSyllables(reference.words_, 1), analysis.hardWords);
-    EXPECT_EQ(reference.chars, analysis.record.Chars);
-    EXPECT_EQ(reference.words, analysis.record.Words);
-    EXPECT_EQ(reference.sentences, analysis.record.Sentences);
-    EXPECT_EQ(reference.syllables, analysis.record.Syllables);
+    EXPECT_EQ(reference.chars, analysis.record.chars);
+    EXPECT_EQ(reference.words, analysis.record.words);
+    EXPECT_EQ(reference.sentences, analysis.record.sentences);
+    EXPECT_EQ(reference.syllables, analysis.record.syllables);
     expectSumsEqualRecord(spans, analysis.record);
     expectContiguous(spans, text.size());
 }
@@ -156,12 +156,12 @@ TEST(SentenceSpans, ReadingAgeOfASpanByHand)
     EXPECT_NEAR(5.99, *sentenceReadingAge(second), 1e-12);
     // The same value, bit for bit, as the record gets for the same counts as one sentence.
     Readability record;
-    record.Chars = second.chars;
-    record.Words = second.words;
-    record.Sentences = 1;
-    record.Syllables = second.syllables;
+    record.chars = second.chars;
+    record.words = second.words;
+    record.sentences = 1;
+    record.syllables = second.syllables;
     applyReadabilityFormula(record);
-    EXPECT_EQ(record.ReadingAge, *sentenceReadingAge(second));
+    EXPECT_EQ(record.readingAge, *sentenceReadingAge(second));
 
     EXPECT_FALSE(sentenceReadingAge(SentenceSpan{0, 3, true, 2, 0, 0}).has_value());
 }
@@ -247,8 +247,8 @@ TEST(SentenceSpans, CollectingChangesNoFigureFileOrList)
     EXPECT_EQ(plain.text, collecting.text);
     const Readability& a = plain.record;
     const Readability& b = collecting.record;
-    EXPECT_EQ(std::tie(a.Chars, a.Words, a.Sentences, a.Syllables, a.ReadingAge, a.GradeLevel, a.ReadabilityLabel),
-              std::tie(b.Chars, b.Words, b.Sentences, b.Syllables, b.ReadingAge, b.GradeLevel, b.ReadabilityLabel));
+    EXPECT_EQ(std::tie(a.chars, a.words, a.sentences, a.syllables, a.readingAge, a.gradeLevel, a.label),
+              std::tie(b.chars, b.words, b.sentences, b.syllables, b.readingAge, b.gradeLevel, b.label));
     EXPECT_EQ(plain.wordsAtoZ, collecting.wordsAtoZ);
     EXPECT_EQ(plain.wordsByFrequency, collecting.wordsByFrequency);
     EXPECT_TRUE(plain.sentenceSpans.empty());
@@ -265,7 +265,7 @@ TEST(SentenceSpans, TextsPastTheLimitOrNotScannedGetNone)
     options.sentenceSpanTextLimit = 41;
     DocumentAnalysis analysis = analyzeDocument(path, options);
     EXPECT_TRUE(analysis.sentenceSpans.empty());
-    EXPECT_EQ(2, analysis.record.Sentences);
+    EXPECT_EQ(2, analysis.record.sentences);
     options.sentenceSpanTextLimit = 42;
     analysis = analyzeDocument(path, options);
     EXPECT_EQ(3u, analysis.sentenceSpans.size());

@@ -48,10 +48,10 @@ TEST(ScanStatisticsTable, AgreesWithTheRulesAppliedOneCharacterAtATime)
             analysis.lineBreaksAreSentences = option;
             analysis.scanText = text;
             analysis.scanStatistics();
-            ASSERT_EQ(expected.chars, analysis.record.Chars) << text;
-            ASSERT_EQ(expected.words, analysis.record.Words) << text;
-            ASSERT_EQ(expected.sentences, analysis.record.Sentences) << text;
-            ASSERT_EQ(expected.syllables, analysis.record.Syllables) << text;
+            ASSERT_EQ(expected.chars, analysis.record.chars) << text;
+            ASSERT_EQ(expected.words, analysis.record.words) << text;
+            ASSERT_EQ(expected.sentences, analysis.record.sentences) << text;
+            ASSERT_EQ(expected.syllables, analysis.record.syllables) << text;
         }
     }
 }
@@ -77,10 +77,10 @@ TEST(StatisticsCounter, PiecesCutAnywhereCountAsTheWholeText)
         Readability b;
         whole.finish(a);
         pieces.finish(b);
-        ASSERT_EQ(a.Chars, b.Chars) << text;
-        ASSERT_EQ(a.Words, b.Words) << text;
-        ASSERT_EQ(a.Sentences, b.Sentences) << text;
-        ASSERT_EQ(a.Syllables, b.Syllables) << text;
+        ASSERT_EQ(a.chars, b.chars) << text;
+        ASSERT_EQ(a.words, b.words) << text;
+        ASSERT_EQ(a.sentences, b.sentences) << text;
+        ASSERT_EQ(a.syllables, b.syllables) << text;
     }
 }
 } // namespace

@@ -66,8 +66,8 @@ private:
 
 auto fields(const Readability& r)
 {
-    return std::tie(r.Chars, r.Words, r.Sentences, r.Syllables, r.WordsPerSentence, r.CharsPerWord,
-                    r.SyllablesPerWord, r.ReadingAge, r.GradeLevel, r.ReadabilityLabel);
+    return std::tie(r.chars, r.words, r.sentences, r.syllables, r.wordsPerSentence, r.charsPerWord,
+                    r.syllablesPerWord, r.readingAge, r.gradeLevel, r.label);
 }
 
 std::vector<std::string> namesIn(const std::string& folder)
@@ -101,7 +101,7 @@ TEST(WorkingFile, AFullDiskFailsTheWriteAndLeavesTheWorkingFileWhole)
     const DocumentAnalysis first = analyse(small);
     writeWorkingFile(workingFile, first.text);
     const Readability before = first.record;
-    ASSERT_GT(before.Words, 0);
+    ASSERT_GT(before.words, 0);
 
     for (const std::string& document : tooLarge) {
         const DocumentAnalysis analysed = analyse(document);

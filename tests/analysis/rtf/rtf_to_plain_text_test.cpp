@@ -108,16 +108,16 @@ TEST_F(AnalyzeRichTextTest, RichTextIsAnalysedThroughItsText)
     EXPECT_EQ(".rtf", analysis.extension);
     EXPECT_EQ(path, analysis.path);
     EXPECT_EQ("The cat sat.\r\nThe dog ran.           \r\n", analysis.text);
-    EXPECT_EQ(6, analysis.record.Words);
-    EXPECT_EQ(2, analysis.record.Sentences);
+    EXPECT_EQ(6, analysis.record.words);
+    EXPECT_EQ(2, analysis.record.sentences);
 }
 
 TEST_F(AnalyzeRichTextTest, AnEmptyRichTextDocumentGivesTenSpaces)
 {
     analyse(docs.write("empty.rtf", "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}}"));
     EXPECT_EQ("          \r\n", analysis.text);
-    EXPECT_EQ(0, analysis.record.Words);
-    EXPECT_EQ("(unknown)", analysis.record.ReadabilityLabel);
+    EXPECT_EQ(0, analysis.record.words);
+    EXPECT_EQ("(unknown)", analysis.record.label);
 }
 
 TEST_F(AnalyzeRichTextTest, AWordProcessorDocumentIsCountedWithoutItsHiddenParts)
@@ -131,7 +131,7 @@ TEST_F(AnalyzeRichTextTest, AWordProcessorDocumentIsCountedWithoutItsHiddenParts
     EXPECT_EQ(std::string::npos, working.find("note at the foot")); // footnote
     EXPECT_EQ(std::string::npos, working.find("secret")); // hidden text
     EXPECT_EQ(std::string::npos, working.find("HYPERLINK")); // field instruction
-    EXPECT_GT(analysis.record.Words, 40);
+    EXPECT_GT(analysis.record.words, 40);
 }
 
 } // namespace

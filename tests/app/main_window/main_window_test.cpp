@@ -397,7 +397,7 @@ TEST_F(MainWindowTest, EachNewKindIsListedFilteredAndAnalysedLikeTheOthers)
         options.wordLists = true;
         options.keptTextLimit = SIZE_MAX;
         const DocumentAnalysis expected = analyzeDocument(docs() + name, options);
-        EXPECT_GE(expected.record.Words, 40u) << name;
+        EXPECT_GE(expected.record.words, 40u) << name;
         EXPECT_EQ(QString::fromStdString(statisticsLabelText(expected.record, NumberFormat{".", ","})),
                   window->statisticsCaption())
             << name;
