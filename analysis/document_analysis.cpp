@@ -5,7 +5,7 @@
 #include <future>
 #include <utility>
 
-#include "analysis.h"
+#include "document_reading.h"
 #include "document_kinds.h"
 #include "file_io.h"
 
@@ -38,27 +38,25 @@ void addWordLists(DocumentAnalysis& analysed)
 
 DocumentAnalysis analyzeDocument(const std::string& path, const DocumentAnalysisOptions& options)
 {
-    // The reading, with no working file: the working text stays in memory.
-    Analysis reading{std::string()};
-    reading.WritesWorkingFile = false;
-    reading.LineBreaksAreSentences = options.lineBreaksAreSentences;
-    reading.CollectSentenceSpans = options.sentenceSpans;
-    reading.SentenceSpanTextLimit = options.sentenceSpanTextLimit;
-    reading.HardWordSyllables = options.hardWordSyllables;
-    reading.WorkingTextLimit = workingTextNeeded(options);
-    reading.KeepsWorkingText = reading.WorkingTextLimit > 0;
-    reading.AnalyzeDocument(path);
+    // The working text stays in memory, as much of it as the lists and figures need.
+    DocumentReading reading;
+    reading.lineBreaksAreSentences = options.lineBreaksAreSentences;
+    reading.collectSentenceSpans = options.sentenceSpans;
+    reading.sentenceSpanTextLimit = options.sentenceSpanTextLimit;
+    reading.hardWordSyllables = options.hardWordSyllables;
+    reading.keptTextLimit = workingTextNeeded(options);
+    reading.read(path);
 
     DocumentAnalysis analysed;
     analysed.path = path;
-    analysed.fileFound = !reading.CurrentFile.empty();
-    analysed.extension = std::move(reading.CurrentExt);
-    analysed.record = std::move(reading.Readibility);
-    analysed.fileTooLarge = reading.FileTooLarge;
-    analysed.hasText = reading.HasWorkingText;
-    analysed.text = std::move(reading.WorkingText);
-    analysed.sentenceSpans = std::move(reading.SentenceSpans);
-    analysed.hardWords = std::move(reading.HardWords);
+    analysed.fileFound = !reading.path.empty();
+    analysed.extension = std::move(reading.extension);
+    analysed.record = std::move(reading.record);
+    analysed.fileTooLarge = reading.fileTooLarge;
+    analysed.hasText = reading.hasText;
+    analysed.text = std::move(reading.text);
+    analysed.sentenceSpans = std::move(reading.sentenceSpans);
+    analysed.hardWords = std::move(reading.hardWords);
 
     const bool wordLists = options.wordLists && analysed.hasText && !analysed.fileTooLarge;
     // The standard figures are made while the word lists are built: both only read the text.
@@ -104,6 +102,13 @@ DocumentFigures analyzeDocumentFigures(const std::string& path, bool lineBreaksA
         figures.error = error.what();
     }
     return figures;
+}
+
+std::string workingFilePathIn(std::string folder)
+{
+    if (folder.empty() || folder.back() != '/')
+        folder.push_back('/');
+    return folder + "rawdoc.txt";
 }
 
 void writeWorkingFile(const std::string& path, std::string_view text)

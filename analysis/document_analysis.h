@@ -83,6 +83,9 @@ DocumentAnalysis analyzeDocument(const std::string& path, const DocumentAnalysis
 // memory and similar failures of the process itself pass on.
 DocumentFigures analyzeDocumentFigures(const std::string& path, bool lineBreaksAreSentences, bool standard);
 
+// The working file "rawdoc.txt" in `folder` (with or without its trailing '/').
+std::string workingFilePathIn(std::string folder);
+
 // Writes `text` to `path` as the working file: through a temporary file renamed into place,
 // readable by the user alone. Throws FileError when it cannot.
 void writeWorkingFile(const std::string& path, std::string_view text);

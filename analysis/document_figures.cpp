@@ -58,16 +58,16 @@ std::string figuresCsvLine(const DocumentFigures& figures)
         return line + ",,,,,,,,,,,,," + csvField(figures.error) + "\r\n";
     const Readability& r = figures.record;
     line += ',' + csvField(figures.kind);
-    line += ',' + std::to_string(r.Chars);
-    line += ',' + std::to_string(r.Words);
-    line += ',' + std::to_string(r.Sentences);
-    line += ',' + std::to_string(r.Syllables);
-    line += ',' + shortestDecimal(r.WordsPerSentence);
-    line += ',' + shortestDecimal(r.CharsPerWord);
-    line += ',' + shortestDecimal(r.SyllablesPerWord);
-    line += ',' + shortestDecimal(r.ReadingAge);
-    line += ',' + shortestDecimal(r.GradeLevel);
-    line += ',' + csvField(r.ReadabilityLabel);
+    line += ',' + std::to_string(r.chars);
+    line += ',' + std::to_string(r.words);
+    line += ',' + std::to_string(r.sentences);
+    line += ',' + std::to_string(r.syllables);
+    line += ',' + shortestDecimal(r.wordsPerSentence);
+    line += ',' + shortestDecimal(r.charsPerWord);
+    line += ',' + shortestDecimal(r.syllablesPerWord);
+    line += ',' + shortestDecimal(r.readingAge);
+    line += ',' + shortestDecimal(r.gradeLevel);
+    line += ',' + csvField(r.label);
     line += figures.fileTooLarge ? ",true," : ",false,";
     return line + "\r\n";
 }

@@ -3,14 +3,12 @@
 #include <filesystem>
 #include <limits>
 #include <memory>
-#include <optional>
 #include <string_view>
 
-#include "analysis.h"
 #include "char_classes.h"
 #include "document_kinds.h"
+#include "document_reading.h"
 #include "extraction/document_readers.h"
-#include "file_error.h"
 #include "file_io.h"
 #include "html_document_loader.h"
 #include "line_splitting.h"
@@ -50,11 +48,11 @@ void reserveWorkingText(std::string& text, const std::string& path, std::size_t 
                            {limit, 2 * std::min(size, Room) + ScanSpaceTail.size() + 2})));
 }
 
-// The plain-text path, piece by piece: the lines joined with CR LF go to the working file and
-// to the statistics counter as they are read, so that a document of any size is never held
-// whole. Gives the same working file, record and flags as joining the whole text into
-// DocText, writing it and scanning it.
-void analyzePlainText(Analysis& analysis, const std::string& path)
+// The plain-text path, piece by piece: the lines joined with CR LF go to the kept text and to
+// the statistics counter as they are read, so that a document of any size is never held whole
+// (beyond the kept text). Gives the same text, record and flags as joining the whole text into
+// scanText and scanning it.
+void readPlainText(DocumentReading& reading, const std::string& path)
 {
     FileReader reader(path);
     // Room that is written before it is read: not zeroed first, which for a short document
@@ -62,25 +60,17 @@ void analyzePlainText(Analysis& analysis, const std::string& path)
     const auto piece = std::make_unique_for_overwrite<char[]>(DocumentPieceSize);
     std::size_t got = reader.read(piece.get(), DocumentPieceSize);
     if (got == 0 || piece[0] == '\0') {
-        analysis.CurrentFile = path; // a file without lines: nothing else changes
+        reading.path = path; // a file without lines: nothing else changes
         return;
     }
 
-    std::optional<ReplacingFileWriter> workingFile;
-    try {
-        if (analysis.WritesWorkingFile)
-            workingFile.emplace(analysis.WorkingFilePath());
-    } catch (const FileError&) {
-        analysis.CurrentFile = path;
-        throw;
-    }
-    analysis.WorkingText.clear();
-    if (analysis.KeepsWorkingText)
-        reserveWorkingText(analysis.WorkingText, path, analysis.WorkingTextLimit);
-    WorkingTextSink workingText(workingFile ? &*workingFile : nullptr,
-                                analysis.KeepsWorkingText ? &analysis.WorkingText : nullptr, analysis.WorkingTextLimit);
-    StatisticsCounter counter(analysis.LineBreaksAreSentences);
-    const auto sentences = analysis.newSentenceCollector();
+    const bool keepsText = reading.keptTextLimit > 0;
+    reading.text.clear();
+    if (keepsText)
+        reserveWorkingText(reading.text, path, reading.keptTextLimit);
+    WorkingTextSink workingText(keepsText ? &reading.text : nullptr, reading.keptTextLimit);
+    StatisticsCounter counter(reading.lineBreaksAreSentences);
+    const auto sentences = reading.newSentenceCollector();
     counter.collectSentences(sentences.get());
     LineJoiner joiner;
     // Lone line breaks at most double a piece.
@@ -102,20 +92,16 @@ void analyzePlainText(Analysis& analysis, const std::string& path)
     passOn(lastBreak);
     workingText.write(ScanSpaceTail);
     workingText.write("\r\n");
-    if (workingFile) {
-        workingFile->commit();
-        analysis.WorkingFileWritten = true;
-    }
-    analysis.HasWorkingText = true;
+    reading.hasText = true;
 
-    analysis.CurrentFile = path;
-    analysis.DocText.clear();
-    analysis.DocText.shrink_to_fit();
-    if (extractedLength + ScanSpaceTail.size() > Analysis::MaxWordListChars)
-        analysis.FileTooLarge = true;
-    counter.finish(analysis.Readibility);
+    reading.path = path;
+    reading.scanText.clear();
+    reading.scanText.shrink_to_fit();
+    if (extractedLength + ScanSpaceTail.size() > MaxWordListChars)
+        reading.fileTooLarge = true;
+    counter.finish(reading.record);
     counter.finishSentences(extractedLength + ScanSpaceTail.size());
-    analysis.keepSentences(sentences.get());
+    reading.keepSentences(sentences.get());
 }
 
 // Whether the file begins with the mark of rich text. A file named .rtf without it is plain
@@ -137,46 +123,42 @@ bool startsAsRichText(const std::string& path)
 
 } // namespace
 
-void Analysis::AnalyzeDocument(const std::string& path)
+void DocumentReading::read(const std::string& documentPath)
 {
-    ResetDocument();
-    if (!isExistingFile(path))
+    reset();
+    if (!isExistingFile(documentPath))
         return;
-    CurrentExt = extensionOf(path);
+    extension = extensionOf(documentPath);
 
-    const DocumentKind kind = documentKindOf(CurrentExt);
+    const DocumentKind kind = documentKindOf(extension);
     if (kind == DocumentKind::Html) {
-        analyzeHtmlDocument(*this, path);
+        readHtmlDocument(*this, documentPath);
         return;
     }
-    if (kind == DocumentKind::PlainText || (kind == DocumentKind::RichText && !startsAsRichText(path))) {
-        analyzePlainText(*this, path);
+    if (kind == DocumentKind::PlainText || (kind == DocumentKind::RichText && !startsAsRichText(documentPath))) {
+        readPlainText(*this, documentPath);
         return;
     }
 
     // Rich text, office documents, e-books and Markdown are converted whole by their readers,
-    // then written and scanned.
-    std::string text = extraction::readDocumentText(kind, path);
-    CurrentFile = path;
-    text.append(ScanSpaceTail);
-    DocText = std::move(text);
-    if (DocText.size() > MaxWordListChars)
-        FileTooLarge = true;
-    if (WritesWorkingFile) {
-        writeLinesCrLf(WorkingFilePath(), DocText);
-        WorkingFileWritten = true;
+    // then scanned.
+    std::string extracted = extraction::readDocumentText(kind, documentPath);
+    path = documentPath;
+    extracted.append(ScanSpaceTail);
+    scanText = std::move(extracted);
+    if (scanText.size() > MaxWordListChars)
+        fileTooLarge = true;
+    if (keptTextLimit > 0) {
+        text = joinLinesCrLf(std::string_view(scanText).substr(0, std::min(scanText.size(), keptTextLimit)));
+        if (text.size() > keptTextLimit)
+            text.resize(keptTextLimit);
     }
-    if (KeepsWorkingText) {
-        WorkingText = joinLinesCrLf(std::string_view(DocText).substr(0, std::min(DocText.size(), WorkingTextLimit)));
-        if (WorkingText.size() > WorkingTextLimit)
-            WorkingText.resize(WorkingTextLimit);
-    }
-    HasWorkingText = true;
-    if (DocText.size() < ScannedLength) {
+    hasText = true;
+    if (scanText.size() < ScannedLength) {
         keepSentences(nullptr);
         return;
     }
-    ScanStatistics();
+    scanStatistics();
 }
 
 } // namespace vorlane

@@ -60,9 +60,4 @@ private:
     int m_fd;
 };
 
-// Writes the lines of `text` to `path`, each followed by CR LF, creating or replacing the file
-// whole: when writing fails, the file keeps its old contents. Throws FileError "Cannot create
-// file <path>" or "Cannot write file <path>: ...".
-void writeLinesCrLf(const std::string& path, std::string_view text);
-
 } // namespace vorlane

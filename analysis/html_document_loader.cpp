@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <exception>
 #include <memory>
 #include <optional>
 #include <utility>
 
-#include "analysis.h"
+#include "document_reading.h"
 #include "working_text_sink.h"
 #include "file_error.h"
 #include "file_io.h"
@@ -153,95 +152,45 @@ bool convertBodyInOnePass(FileReader& reader, std::string& piece, std::size_t go
     return false; // no "</body": the body runs to the end of the text, which the other passes find
 }
 
-// The body as converting the whole text in memory gives it.
-std::string convertedBodyWhole(const std::string& path)
-{
-    std::string text = joinLinesCrLfReusing(readWholeFile(path));
-    HtmlBodyLocator locator;
-    locator.add(text);
-    const HtmlBodyRange body = locator.body();
-    if (body.end <= body.begin)
-        return {};
-    htmlBodyToText(text, static_cast<std::size_t>(body.begin), static_cast<std::size_t>(body.end));
-    return text;
-}
-
-// When the working file cannot be written, DocText holds the converted body and FileTooLarge
-// is set for it, as they are when the whole text is converted before it is written. The
-// document is read again for that: it is held whole only on this rare path.
-void keepConvertedBody(Analysis& analysis, const std::string& path)
-{
-    try {
-        analysis.DocText = convertedBodyWhole(path);
-        if (analysis.DocText.size() > Analysis::MaxWordListChars)
-            analysis.FileTooLarge = true;
-    } catch (const std::exception&) {
-        // The error to report is the working file's.
-    }
-}
-
 } // namespace
 
-void analyzeHtmlDocument(Analysis& analysis, const std::string& path, std::size_t pieceSize)
+void readHtmlDocument(DocumentReading& reading, const std::string& path, std::size_t pieceSize)
 {
     FileReader reader(path);
     std::string piece(pieceSize, '\0');
     const std::size_t got = reader.read(piece.data(), pieceSize);
-    analysis.CurrentFile = path;
+    reading.path = path;
     if (got == 0 || piece[0] == '\0')
         return; // a file without lines: nothing else changes
 
-    std::uint64_t length = 0;
-    std::string shortText;
-    Readability record;
-    auto sentences = analysis.newSentenceCollector();
-    try {
-        std::optional<ReplacingFileWriter> workingFile;
-        if (analysis.WritesWorkingFile)
-            workingFile.emplace(analysis.WorkingFilePath());
-        analysis.WorkingText.clear();
-        WorkingTextSink sink(workingFile ? &*workingFile : nullptr,
-                             analysis.KeepsWorkingText ? &analysis.WorkingText : nullptr, analysis.WorkingTextLimit);
-        WorkingTextSink* const file = &sink;
-        std::optional<HtmlTextOutput> output(std::in_place, file, analysis.LineBreaksAreSentences);
+    reading.text.clear();
+    WorkingTextSink sink(reading.keptTextLimit > 0 ? &reading.text : nullptr, reading.keptTextLimit);
+    auto sentences = reading.newSentenceCollector();
+    std::optional<HtmlTextOutput> output(std::in_place, &sink, reading.lineBreaksAreSentences);
+    output->collectSentences(sentences.get());
+    if (!convertBodyInOnePass(reader, piece, got, *output)) {
+        // Not the usual document: find its body first, then convert it from the start.
+        sink.truncate(0);
+        sentences = reading.newSentenceCollector();
+        output.emplace(&sink, reading.lineBreaksAreSentences);
         output->collectSentences(sentences.get());
-        if (!convertBodyInOnePass(reader, piece, got, *output)) {
-            // Not the usual document: find its body first, then convert it from the start.
-            file->truncate(0);
-            sentences = analysis.newSentenceCollector();
-            output.emplace(file, analysis.LineBreaksAreSentences);
-            output->collectSentences(sentences.get());
-            convertBody(path, locateBody(path, pieceSize), pieceSize, *output);
-        }
-        output->finish();
-        if (workingFile) {
-            workingFile->commit();
-            analysis.WorkingFileWritten = true;
-        }
-        analysis.HasWorkingText = true;
-        length = output->length();
-        if (length < ScannedLength) {
-            shortText = output->shortText();
-        } else {
-            output->fillRecord(record);
-            output->finishSentences();
-        }
-    } catch (const FileError&) {
-        keepConvertedBody(analysis, path);
-        throw;
+        convertBody(path, locateBody(path, pieceSize), pieceSize, *output);
     }
-
-    if (length > Analysis::MaxWordListChars)
-        analysis.FileTooLarge = true;
+    output->finish();
+    reading.hasText = true;
+    const std::uint64_t length = output->length();
+    if (length > MaxWordListChars)
+        reading.fileTooLarge = true;
     if (length < ScannedLength) {
-        analysis.DocText = std::move(shortText); // too short to scan: the record stays reset
-        analysis.keepSentences(nullptr);
+        reading.scanText = output->shortText(); // too short to scan: the record stays reset
+        reading.keepSentences(nullptr);
         return;
     }
-    analysis.DocText.clear();
-    analysis.DocText.shrink_to_fit();
-    analysis.Readibility = record;
-    analysis.keepSentences(sentences.get());
+    output->fillRecord(reading.record);
+    output->finishSentences();
+    reading.scanText.clear();
+    reading.scanText.shrink_to_fit();
+    reading.keepSentences(sentences.get());
 }
 
 } // namespace vorlane

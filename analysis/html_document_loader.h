@@ -6,7 +6,7 @@
 
 namespace vorlane {
 
-class Analysis;
+class DocumentReading;
 
 // Documents are read in pieces of this size: large enough that a read costs little per
 // byte, small enough to stay in the processor's cache while a piece is joined, converted,
@@ -18,11 +18,11 @@ inline constexpr std::size_t DocumentPieceSize = VORLANE_FUZZ_PIECE_SIZE;
 inline constexpr std::size_t DocumentPieceSize = std::size_t{1} << 17;
 #endif
 
-// What AnalyzeDocument does with an HTML document, once its extension is known: sets
-// CurrentFile, cuts the text to its body, converts it, writes the working file and fills the
-// record, leaving DocText, FileTooLarge and the record as converting the whole text in memory
-// would. The document is read twice in pieces of `pieceSize` bytes instead: once to find the
-// body, once to convert it, so it is never held whole. Throws FileError as AnalyzeDocument does.
-void analyzeHtmlDocument(Analysis& analysis, const std::string& path, std::size_t pieceSize = DocumentPieceSize);
+// What DocumentReading::read() does with an HTML document, once its extension is known: sets
+// the path, cuts the text to its body, converts it, keeps the text and fills the record,
+// leaving scanText, fileTooLarge and the record as converting the whole text in memory would.
+// The document is read in pieces of `pieceSize` bytes instead (twice when its body is not
+// found in the first pass), so it is never held whole. Throws FileError as read() does.
+void readHtmlDocument(DocumentReading& reading, const std::string& path, std::size_t pieceSize = DocumentPieceSize);
 
 } // namespace vorlane

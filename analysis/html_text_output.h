@@ -1,5 +1,5 @@
 #pragma once
-// The converted text of an HTML body on its way out, piece by piece: into the working file
+// The converted text of an HTML body on its way out, piece by piece: into the working text
 // and the statistics counter, with the trailing blanks that the conversion trims left out.
 
 #include <cstdint>
@@ -13,9 +13,9 @@
 
 namespace vorlane {
 
-// Takes the pieces of an HtmlStreamConverter and gives the same working file, text length and
+// Takes the pieces of an HtmlStreamConverter and gives the same working text, text length and
 // record as writing and scanning the whole converted text would. Which blanks trail is only
-// known at the end: they go to the working file at once and are cut off again by finish(); the
+// known at the end: they go to the working text at once and are cut off again by finish(); the
 // counter keeps a copy of itself as it stood before the latest run of blanks began.
 class HtmlTextOutput {
 public:
@@ -25,7 +25,7 @@ public:
     // Takes the next converted characters.
     void add(std::string_view converted);
 
-    // Ends the working file: cuts off the trailing blanks and ends the last line with CR LF
+    // Ends the working text: cuts off the trailing blanks and ends the last line with CR LF
     // (an empty text leaves the file empty).
     void finish();
 
@@ -35,13 +35,13 @@ public:
     // The text itself, when it is shorter than the 4 characters that the scan needs.
     std::string shortText() const;
 
-    // Resets and fills `record` as ScanStatistics does for the text.
+    // Resets and fills `record` as DocumentReading::scanStatistics() does for the text.
     void fillRecord(Readability& record) const;
 
     // Cuts sentence spans into `collector` while counting; call before the first add().
     void collectSentences(SentenceCollector* collector);
-    // Hands the collector the spans of the text without its trailing blanks, as ScanStatistics
-    // cuts them.
+    // Hands the collector the spans of the text without its trailing blanks, as
+    // DocumentReading::scanStatistics() cuts them.
     void finishSentences() const;
 
 private:

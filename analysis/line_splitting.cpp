@@ -165,11 +165,4 @@ bool isJoinedCrLf(std::string_view text)
     return true;
 }
 
-std::string joinLinesCrLfReusing(std::string&& text)
-{
-    if (isJoinedCrLf(text))
-        return std::move(text);
-    return joinLinesCrLf(std::string_view(text));
-}
-
 } // namespace vorlane

@@ -69,8 +69,4 @@ private:
 // joining its lines with CR LF would give the text itself.
 bool isJoinedCrLf(std::string_view text);
 
-// As above, reusing the buffer of `text` when it is already joined (the usual case for the
-// working file, which is written that way).
-std::string joinLinesCrLfReusing(std::string&& text);
-
 } // namespace vorlane

@@ -6,9 +6,7 @@
 #include <limits>
 #include <utility>
 
-#include "analysis.h"
 #include "char_classes.h"
-#include "file_io.h"
 #include "line_splitting.h"
 #include "text_search.h"
 
@@ -82,18 +80,6 @@ OccurrenceSearch occurrenceSearchFor(std::string_view chosenWord, const WordCoun
     const std::uint64_t count = counts.countOf(search.word);
     search.limit = static_cast<int>(std::min<std::uint64_t>(count, std::numeric_limits<int>::max()));
     return search;
-}
-
-void Analysis::FindOccurrences(std::string_view word, int limit, int& count, std::string& text) const
-{
-    count = 0;
-    text.clear();
-    const std::string path = WorkingFilePath();
-    if (!isExistingFile(path))
-        return;
-    Occurrences found = findOccurrences(readWholeFile(path), word, limit);
-    count = found.count;
-    text = std::move(found.text);
 }
 
 } // namespace vorlane

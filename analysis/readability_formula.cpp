@@ -62,17 +62,17 @@ const char* readabilityLabelFor(double readingAge)
 
 void applyReadabilityFormula(Readability& record)
 {
-    if (record.Sentences == 0 || record.Words == 0)
+    if (record.sentences == 0 || record.words == 0)
         return;
-    const Averages averages = averagesOf(record.Words, record.Sentences, record.Syllables);
-    record.WordsPerSentence = averages.wordsPerSentence;
-    record.CharsPerWord = static_cast<double>(static_cast<long double>(record.Chars) / static_cast<long double>(record.Words));
-    record.SyllablesPerWord = averages.syllablesPerWord;
+    const Averages averages = averagesOf(record.words, record.sentences, record.syllables);
+    record.wordsPerSentence = averages.wordsPerSentence;
+    record.charsPerWord = static_cast<double>(static_cast<long double>(record.chars) / static_cast<long double>(record.words));
+    record.syllablesPerWord = averages.syllablesPerWord;
 
     const long double sum = weightedSum(averages);
-    record.ReadingAge = static_cast<double>(sum - ReadingAgeOffset);
-    record.GradeLevel = static_cast<double>(sum - GradeLevelOffset);
-    record.ReadabilityLabel = readabilityLabelFor(record.ReadingAge);
+    record.readingAge = static_cast<double>(sum - ReadingAgeOffset);
+    record.gradeLevel = static_cast<double>(sum - GradeLevelOffset);
+    record.label = readabilityLabelFor(record.readingAge);
 }
 
 } // namespace vorlane

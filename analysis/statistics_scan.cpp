@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "analysis.h"
+#include "document_reading.h"
 #include "char_classes.h"
 #include "readability_formula.h"
 #include "scan_tail.h"
@@ -367,11 +367,11 @@ void StatisticsCounter::closeWord(std::uint64_t end, std::uint64_t packed)
 void StatisticsCounter::finish(Readability& record) const
 {
     record = Readability{};
-    record.ReadabilityLabel = "(unknown)";
-    record.Chars = saturate(m_counts[0]);
-    record.Words = saturate(m_counts[1]);
-    record.Sentences = saturate(m_counts[2]);
-    record.Syllables = saturate(m_counts[3]);
+    record.label = "(unknown)";
+    record.chars = saturate(m_counts[0]);
+    record.words = saturate(m_counts[1]);
+    record.sentences = saturate(m_counts[2]);
+    record.syllables = saturate(m_counts[3]);
     applyReadabilityFormula(record);
 }
 
@@ -399,19 +399,19 @@ void StatisticsCounter::finishSentences(std::uint64_t textLength) const
         m_collector->addSpan(span);
 }
 
-void Analysis::ScanStatistics()
+void DocumentReading::scanStatistics()
 {
-    StatisticsCounter counter(LineBreaksAreSentences);
+    StatisticsCounter counter(lineBreaksAreSentences);
     const auto sentences = newSentenceCollector();
     counter.collectSentences(sentences.get());
     // Only positions 1 .. L - 11 are current characters, each looked at with the one after:
     // the counter takes the first L - 10 characters.
-    if (DocText.size() > ScanStopBeforeEnd)
-        counter.feed(std::string_view(DocText).substr(0, DocText.size() - ScanTailLength));
-    counter.finishSentences(DocText.size());
-    DocText.clear();
-    DocText.shrink_to_fit();
-    counter.finish(Readibility);
+    if (scanText.size() > ScanStopBeforeEnd)
+        counter.feed(std::string_view(scanText).substr(0, scanText.size() - ScanTailLength));
+    counter.finishSentences(scanText.size());
+    scanText.clear();
+    scanText.shrink_to_fit();
+    counter.finish(record);
     keepSentences(sentences.get());
 }
 

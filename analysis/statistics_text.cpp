@@ -129,20 +129,20 @@ std::string formatWhole(double value)
 
 std::string statisticsLabelText(const Readability& record, const NumberFormat& format)
 {
-    return "Chars: " + std::to_string(record.Chars) + "\r\n"
-        + "Words: " + std::to_string(record.Words) + "\r\n"
-        + "Sentences: " + std::to_string(record.Sentences) + "\r\n"
-        + "Syllables: " + std::to_string(record.Syllables) + "\r\n"
-        + "Words per sentence: " + formatAmount(record.WordsPerSentence, format) + "\r\n"
-        + "Characters per word: " + formatAmount(record.CharsPerWord, format) + "\r\n"
-        + "Syllables per word: " + formatAmount(record.SyllablesPerWord, format);
+    return "Chars: " + std::to_string(record.chars) + "\r\n"
+        + "Words: " + std::to_string(record.words) + "\r\n"
+        + "Sentences: " + std::to_string(record.sentences) + "\r\n"
+        + "Syllables: " + std::to_string(record.syllables) + "\r\n"
+        + "Words per sentence: " + formatAmount(record.wordsPerSentence, format) + "\r\n"
+        + "Characters per word: " + formatAmount(record.charsPerWord, format) + "\r\n"
+        + "Syllables per word: " + formatAmount(record.syllablesPerWord, format);
 }
 
 std::string readabilityLabelText(const Readability& record)
 {
-    return "Reading age: " + formatWhole(record.ReadingAge) + "\r\n"
-        + "Grade level: " + formatWhole(record.GradeLevel) + "\r\n"
-        + "Readability: " + record.ReadabilityLabel;
+    return "Reading age: " + formatWhole(record.readingAge) + "\r\n"
+        + "Grade level: " + formatWhole(record.gradeLevel) + "\r\n"
+        + "Readability: " + record.label;
 }
 
 } // namespace vorlane

@@ -6,7 +6,6 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "analysis.h"
 #include "collation.h"
 #include "file_io.h"
 #include "line_splitting.h"
@@ -280,15 +279,6 @@ WordLists wordListTexts(const WordCountList& list)
 WordLists buildWordLists(std::string_view text)
 {
     return wordListTexts(countRepeatedWords(text));
-}
-
-void Analysis::BuildWordFrequency()
-{
-    DocText = joinLinesCrLfReusing(readWholeFile(WorkingFilePath()));
-    WordCounts = countRepeatedWords(DocText);
-    WordLists lists = wordListTexts(WordCounts);
-    WordsAtoZ = std::move(lists.atoZ);
-    WordsByFrequency = std::move(lists.byFrequency);
 }
 
 } // namespace vorlane

@@ -1,29 +1,24 @@
 #pragma once
-// Where the working text goes while a document is read: the working file, a string in memory,
-// both or neither. The string keeps the first `limit` bytes of the text and no more, so that a
-// caller who needs only the beginning never holds a huge document whole.
+// Where the working text goes while a document is read: a string in memory, or nowhere. The
+// string keeps the first `limit` bytes of the text and no more, so that a caller who needs only
+// the beginning never holds a huge document whole.
 
 #include <cstdint>
 #include <limits>
 #include <string>
 #include <string_view>
 
-#include "file_io.h"
-
 namespace vorlane {
 
 class WorkingTextSink {
 public:
-    WorkingTextSink(ReplacingFileWriter* file, std::string* text,
-                    std::size_t limit = std::numeric_limits<std::size_t>::max())
-        : m_file(file), m_text(text), m_limit(limit)
+    explicit WorkingTextSink(std::string* text, std::size_t limit = std::numeric_limits<std::size_t>::max())
+        : m_text(text), m_limit(limit)
     {
     }
 
     void write(std::string_view bytes)
     {
-        if (m_file != nullptr)
-            m_file->write(bytes);
         if (m_text != nullptr && m_text->size() < m_limit)
             m_text->append(bytes.substr(0, m_limit - m_text->size()));
     }
@@ -31,14 +26,11 @@ public:
     // Cuts the text back to its first `size` bytes; later writes follow them.
     void truncate(std::uint64_t size)
     {
-        if (m_file != nullptr)
-            m_file->truncate(size);
         if (m_text != nullptr && m_text->size() > size)
             m_text->resize(static_cast<std::size_t>(size));
     }
 
 private:
-    ReplacingFileWriter* m_file;
     std::string* m_text;
     std::size_t m_limit;
 };

@@ -5,7 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "analysis/analysis.h"
+#include "analysis/document_analysis.h"
+#include "analysis/document_reading.h"
 #include "analysis/line_splitting.h"
 #include "analysis/sentence_spans.h"
 #include "analysis/statistics_counter.h"
@@ -13,18 +14,17 @@
 
 namespace {
 
-using vorlane::Analysis;
 
 void BM_ScanStatistics(benchmark::State& state)
 {
     const std::string prose = vorlane::bench::makeProse(static_cast<std::size_t>(state.range(0))) + "          ";
-    Analysis analysis("/tmp");
+    vorlane::DocumentReading analysis;
     for (auto _ : state) {
         state.PauseTiming();
-        analysis.DocText = prose;
+        analysis.scanText = prose;
         state.ResumeTiming();
-        analysis.ScanStatistics();
-        benchmark::DoNotOptimize(analysis.Readibility.Words);
+        analysis.scanStatistics();
+        benchmark::DoNotOptimize(analysis.record.words);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(prose.size()));
 }
@@ -39,7 +39,7 @@ void BM_StatisticsCounter(benchmark::State& state)
         counter.feed(prose);
         vorlane::Readability record;
         counter.finish(record);
-        benchmark::DoNotOptimize(record.Words);
+        benchmark::DoNotOptimize(record.words);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(prose.size()));
 }
@@ -104,11 +104,8 @@ void BM_AnalyzePlainTextDocument(benchmark::State& state)
         std::fwrite(prose.data(), 1, prose.size(), file);
         std::fclose(file);
     }
-    Analysis analysis(folder.string());
-    for (auto _ : state) {
-        analysis.AnalyzeDocument(document);
-        benchmark::DoNotOptimize(analysis.Readibility.Words);
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(vorlane::analyzeDocument(document).record.words);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
     std::filesystem::remove_all(folder);
 }

@@ -7,13 +7,12 @@
 #include <filesystem>
 #include <string>
 
-#include "analysis/analysis.h"
+#include "analysis/document_analysis.h"
 #include "analysis/rtf/rtf_reader.h"
 #include "prose.h"
 
 namespace {
 
-using vorlane::Analysis;
 
 enum class Producer {
     // A word processor: every paragraph opened by a full set of paragraph and character
@@ -98,7 +97,7 @@ void writeFile(const std::string& path, const std::string& bytes)
     std::fclose(file);
 }
 
-// The whole rich-text path of AnalyzeDocument: read, RTF to text, working file, scan.
+// The whole rich-text path of analyzeDocument(): read, RTF to text, scan.
 // Arguments: the document's size, and 0 for a word processor's document, 1 for a rich-edit control's.
 void BM_AnalyzeRichTextDocument(benchmark::State& state)
 {
@@ -108,11 +107,8 @@ void BM_AnalyzeRichTextDocument(benchmark::State& state)
     const std::string rtf = makeRichTextDocument(static_cast<std::size_t>(state.range(0)),
                                                  state.range(1) == 0 ? Producer::WordProcessor : Producer::RichEditControl);
     writeFile(document, rtf);
-    Analysis analysis(folder.string());
-    for (auto _ : state) {
-        analysis.AnalyzeDocument(document);
-        benchmark::DoNotOptimize(analysis.Readibility.Words);
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(vorlane::analyzeDocument(document).record.words);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(rtf.size()));
     state.counters["text_share"] =
         static_cast<double>(vorlane::readRtfText(rtf).size()) / static_cast<double>(rtf.size());

@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <string>
 
-#include "analysis/analysis.h"
+#include "analysis/document_analysis.h"
 #include "app/sentence_view/sentence_view.h"
 #include "prose.h"
 
@@ -30,21 +30,15 @@ void BM_OpenSentenceView(benchmark::State& state)
         std::fwrite(prose.data(), 1, prose.size(), file);
         std::fclose(file);
     }
-    vorlane::Analysis analysis(folder.string());
-    vorlane::app::collectForSentenceView(analysis);
-    analysis.AnalyzeDocument(document);
-    std::string text;
-    {
-        FILE* file = std::fopen(analysis.WorkingFilePath().c_str(), "rb");
-        char buffer[1 << 16];
-        for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
-            text.append(buffer, got);
-        std::fclose(file);
-        text.resize(text.size() - 2);
-    }
+    vorlane::DocumentAnalysisOptions options;
+    vorlane::app::collectForSentenceView(options);
+    options.keptTextLimit = SIZE_MAX;
+    const vorlane::DocumentAnalysis analysis = vorlane::analyzeDocument(document, options);
+    std::string text = analysis.text;
+    text.resize(text.size() - 2);
     for (auto _ : state) {
         vorlane::app::SentenceView view;
-        view.showSentences(QStringLiteral("prose.txt"), text, analysis.SentenceSpans, analysis.HardWords);
+        view.showSentences(QStringLiteral("prose.txt"), text, analysis.sentenceSpans, analysis.hardWords);
         view.show();
         view.repaint();
         QScrollBar* bar = view.m_textBox->verticalScrollBar();
@@ -56,8 +50,8 @@ void BM_OpenSentenceView(benchmark::State& state)
         state.ResumeTiming();
     }
     state.counters["chars"] = static_cast<double>(text.size());
-    state.counters["sentences"] = static_cast<double>(analysis.SentenceSpans.size());
-    state.counters["hard_words"] = static_cast<double>(analysis.HardWords.size());
+    state.counters["sentences"] = static_cast<double>(analysis.sentenceSpans.size());
+    state.counters["hard_words"] = static_cast<double>(analysis.hardWords.size());
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_OpenSentenceView)->Arg(1'999'900)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -4,7 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "analysis/analysis.h"
+#include "analysis/document_reading.h"
 #include "analysis/standard/standard_text.h"
 #include "prose.h"
 
@@ -26,13 +26,13 @@ BENCHMARK(BM_StandardFigures)->Args({WindowDocument, 1})->Args({WindowDocument, 
 void BM_ScanStatisticsOfWindowDocument(benchmark::State& state)
 {
     const std::string prose = vorlane::bench::makeProse(static_cast<std::size_t>(WindowDocument)) + "          ";
-    vorlane::Analysis analysis("/tmp");
+    vorlane::DocumentReading analysis;
     for (auto _ : state) {
         state.PauseTiming();
-        analysis.DocText = prose;
+        analysis.scanText = prose;
         state.ResumeTiming();
-        analysis.ScanStatistics();
-        benchmark::DoNotOptimize(analysis.Readibility.Words);
+        analysis.scanStatistics();
+        benchmark::DoNotOptimize(analysis.record.words);
     }
 }
 BENCHMARK(BM_ScanStatisticsOfWindowDocument)->Unit(benchmark::kMillisecond)->UseRealTime();

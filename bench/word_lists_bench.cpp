@@ -11,14 +11,13 @@
 
 #include <unistd.h>
 
-#include "analysis/analysis.h"
+#include "analysis/document_analysis.h"
+#include "analysis/word_frequency.h"
 #include "analysis/html/html_stream_converter.h"
 #include "analysis/html/html_to_text.h"
 #include "prose.h"
 
 namespace {
-
-using vorlane::Analysis;
 
 // The synthetic prose as an HTML body: paragraphs of a few lines in <p> elements, with the
 // odd entity and inline tag that real pages have.
@@ -90,28 +89,25 @@ void BM_HtmlToTextLessThanSigns(benchmark::State& state)
 }
 BENCHMARK(BM_HtmlToTextLessThanSigns)->Arg(1 << 20)->Arg(100 << 20)->Unit(benchmark::kMillisecond);
 
-// A folder holding a working file, removed afterwards.
-class WorkingFolder {
+// A folder for a document, removed afterwards.
+class DocumentFolder {
 public:
-    explicit WorkingFolder(const std::string& text)
+    DocumentFolder()
         : m_path(std::filesystem::temp_directory_path() / ("vorlane-bench-words-" + std::to_string(::getpid())))
     {
         std::filesystem::create_directories(m_path);
-        FILE* file = std::fopen((m_path / "rawdoc.txt").c_str(), "wb");
-        std::fwrite(text.data(), 1, text.size(), file);
-        std::fclose(file);
     }
-    ~WorkingFolder() { std::filesystem::remove_all(m_path); }
+    ~DocumentFolder() { std::filesystem::remove_all(m_path); }
     std::string path() const { return m_path.string(); }
 
 private:
     std::filesystem::path m_path;
 };
 
-// The whole HTML path of the analysis: find the body, convert, write and count it.
+// The whole HTML path of the analysis: find the body, convert and count it.
 void BM_AnalyzeHtmlDocument(benchmark::State& state)
 {
-    const WorkingFolder folder("");
+    const DocumentFolder folder;
     const std::string document = folder.path() + "/page.html";
     {
         const std::string page = "<html><head><title>Prose</title></head>\n<body>"
@@ -120,39 +116,36 @@ void BM_AnalyzeHtmlDocument(benchmark::State& state)
         std::fwrite(page.data(), 1, page.size(), file);
         std::fclose(file);
     }
-    Analysis analysis(folder.path());
-    for (auto _ : state) {
-        analysis.AnalyzeDocument(document);
-        benchmark::DoNotOptimize(analysis.Readibility.Words);
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(vorlane::analyzeDocument(document).record.words);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
 }
 BENCHMARK(BM_AnalyzeHtmlDocument)->Arg(64 << 20)->Unit(benchmark::kMillisecond);
 
-void runBuildWordFrequency(benchmark::State& state, const std::string& text)
+// The word lists of a working text, as the analysis builds them from the text it keeps.
+void runWordLists(benchmark::State& state, const std::string& text)
 {
-    const WorkingFolder folder(text);
-    Analysis analysis(folder.path());
+    vorlane::WordLists lists;
     for (auto _ : state) {
-        analysis.BuildWordFrequency();
-        benchmark::DoNotOptimize(analysis.WordsAtoZ.data());
+        lists = vorlane::buildWordLists(text);
+        benchmark::DoNotOptimize(lists.atoZ.data());
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(text.size()));
-    state.counters["distinct_twice"] = static_cast<double>(std::count(analysis.WordsAtoZ.begin(), analysis.WordsAtoZ.end(), '\n'));
+    state.counters["distinct_twice"] = static_cast<double>(std::count(lists.atoZ.begin(), lists.atoZ.end(), '\n'));
 }
 
 // Prose: few distinct words, each very often.
-void BM_BuildWordFrequencyProse(benchmark::State& state)
+void BM_WordListsProse(benchmark::State& state)
 {
     std::string text = vorlane::bench::makeProse(static_cast<std::size_t>(state.range(0)));
     text += "\r\n";
-    runBuildWordFrequency(state, text);
+    runWordLists(state, text);
 }
-BENCHMARK(BM_BuildWordFrequencyProse)->Arg(1 << 20)->Arg(100 << 20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WordListsProse)->Arg(1 << 20)->Arg(100 << 20)->Unit(benchmark::kMillisecond);
 
 // The worst case for the counting structure: words drawn from ten million possible ones,
 // so that millions are distinct and millions occur twice or more.
-void BM_BuildWordFrequencyDistinct(benchmark::State& state)
+void BM_WordListsDistinct(benchmark::State& state)
 {
     const auto bytes = static_cast<std::size_t>(state.range(0));
     std::string text;
@@ -175,8 +168,8 @@ void BM_BuildWordFrequencyDistinct(benchmark::State& state)
         }
     }
     text += ".\r\n";
-    runBuildWordFrequency(state, text);
+    runWordLists(state, text);
 }
-BENCHMARK(BM_BuildWordFrequencyDistinct)->Arg(1 << 20)->Arg(100 << 20)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_WordListsDistinct)->Arg(1 << 20)->Arg(100 << 20)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

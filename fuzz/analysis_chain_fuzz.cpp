@@ -2,9 +2,9 @@
 // HTML or rich-text document (the first byte picks the kind), analysed with the sentence
 // option on and off, then the word lists and the occurrence finder for a listed word.
 //
-// Checked: the working file is lines each ended by CR LF; the statistics are sane; both lists
+// Checked: the working text is lines each ended by CR LF; the statistics are sane; both lists
 // are well-formed "word - N" CR LF lines with N >= 2; A to Z holds exactly the words that a
-// plain recount of the working file finds at least twice, in byte order; by count is the same
+// plain recount of the working text finds at least twice, in byte order; by count is the same
 // lines, highest count first, ties in descending collation order; the finder's text is one
 // well-formed block per matching line, as many as the count allows and no more than the limit,
 // and the same count and text as a plain line-by-line search gives.
@@ -17,13 +17,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "analysis/analysis.h"
+#include "analysis/document_analysis.h"
+#include "analysis/occurrence_finder.h"
 #include "analysis/char_classes.h"
 #include "analysis/collation.h"
 #include "analysis/file_error.h"
@@ -44,12 +44,6 @@ const vorlane::testing::ScratchFolder& workFolder()
 {
     static const vorlane::testing::ScratchFolder folder;
     return folder;
-}
-
-std::string readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 void writeFile(const std::string& path, std::string_view bytes)
@@ -111,10 +105,10 @@ std::map<std::string, std::uint64_t> recount(std::string_view text)
     return counts;
 }
 
-void checkWordLists(const vorlane::Analysis& analysis, std::string_view workingText)
+void checkWordLists(const vorlane::DocumentAnalysis& analysis, std::string_view workingText)
 {
-    const std::vector<ListLine> atoZ = parseList(analysis.WordsAtoZ);
-    const std::vector<ListLine> byCount = parseList(analysis.WordsByFrequency);
+    const std::vector<ListLine> atoZ = parseList(analysis.wordsAtoZ);
+    const std::vector<ListLine> byCount = parseList(analysis.wordsByFrequency);
 
     std::vector<ListLine> expected;
     for (const auto& [word, count] : recount(workingText)) {
@@ -208,12 +202,12 @@ void referenceOccurrences(std::string_view workingText, std::string_view word, i
     });
 }
 
-void checkOccurrences(const vorlane::Analysis& analysis, std::string_view workingText, const ListLine& chosen)
+void checkOccurrences(std::string_view workingText, const ListLine& chosen)
 {
     const int limit = static_cast<int>(chosen.count);
-    int count = -1;
-    std::string text = "stale";
-    analysis.FindOccurrences(chosen.word, limit, count, text);
+    vorlane::Occurrences found = vorlane::findOccurrences(workingText, chosen.word, limit);
+    const int count = found.count;
+    std::string text = std::move(found.text);
     const int blocks = countBlocks(text, chosen.word);
     check(count >= blocks && blocks <= limit && blocks == (count < limit ? count : limit));
     int expectedCount = 0;
@@ -221,16 +215,15 @@ void checkOccurrences(const vorlane::Analysis& analysis, std::string_view workin
     referenceOccurrences(workingText, chosen.word, limit, expectedCount, expectedText);
     check(count == expectedCount && text == expectedText);
 
-    int countWithoutLimit = -1;
-    analysis.FindOccurrences(chosen.word, 0, countWithoutLimit, text);
-    check(countWithoutLimit == count && text.empty());
+    found = vorlane::findOccurrences(workingText, chosen.word, 0);
+    check(found.count == count && found.text.empty());
 }
 
 void checkRecord(const vorlane::Readability& record)
 {
-    check(record.Chars >= 0 && record.Words >= 0 && record.Sentences >= 0 && record.Syllables >= 0);
-    for (const double figure : {record.WordsPerSentence, record.CharsPerWord, record.SyllablesPerWord,
-                                record.ReadingAge, record.GradeLevel})
+    check(record.chars >= 0 && record.words >= 0 && record.sentences >= 0 && record.syllables >= 0);
+    for (const double figure : {record.wordsPerSentence, record.charsPerWord, record.syllablesPerWord,
+                                record.readingAge, record.gradeLevel})
         check(std::isfinite(figure));
 }
 
@@ -245,37 +238,37 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string document = folder + "document" + Extensions[data[0] % 3];
     writeFile(document, std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1));
 
-    vorlane::Analysis analysis(folder);
-    const std::string workingFile = analysis.WorkingFilePath();
-    // Each input starts without a working file, so that one input never sees another's text.
-    std::filesystem::remove(workingFile);
-
     std::string firstWorkingText;
     std::string firstAtoZ;
     bool first = true;
     for (const bool lineBreaksAreSentences : {true, false}) {
-        analysis.LineBreaksAreSentences = lineBreaksAreSentences;
-        analysis.FileTooLarge = false;
+        vorlane::DocumentAnalysisOptions options;
+        options.lineBreaksAreSentences = lineBreaksAreSentences;
+        options.wordLists = true;
+        options.keptTextLimit = SIZE_MAX;
+        vorlane::DocumentAnalysis analysis;
         try {
-            analysis.AnalyzeDocument(document);
-            checkRecord(analysis.Readibility);
-            const std::string workingText = readFile(workingFile);
-            check(workingText.empty() || vorlane::isJoinedCrLf(workingText));
-            analysis.BuildWordFrequency();
-            checkWordLists(analysis, workingText);
-            check(first || (workingText == firstWorkingText && analysis.WordsAtoZ == firstAtoZ));
-            firstWorkingText = workingText;
-            firstAtoZ = analysis.WordsAtoZ;
+            analysis = vorlane::analyzeDocument(document, options);
         } catch (const vorlane::FileError&) {
-            // No working file: the document gave no text. Nothing else may fail.
-            check(!std::filesystem::exists(workingFile));
+            return 0; // the reader's own error; nothing else may fail
+        }
+        checkRecord(analysis.record);
+        if (!analysis.hasText) {
+            // No working text: no lists either.
+            check(analysis.text.empty() && analysis.wordsAtoZ.empty() && analysis.wordCounts.empty());
             return 0;
         }
+        const std::string& workingText = analysis.text;
+        check(vorlane::isJoinedCrLf(workingText));
+        checkWordLists(analysis, workingText);
+        check(first || (workingText == firstWorkingText && analysis.wordsAtoZ == firstAtoZ));
+        firstWorkingText = workingText;
+        firstAtoZ = analysis.wordsAtoZ;
         first = false;
     }
 
-    const std::vector<ListLine> atoZ = parseList(analysis.WordsAtoZ);
+    const std::vector<ListLine> atoZ = parseList(firstAtoZ);
     if (!atoZ.empty())
-        checkOccurrences(analysis, firstWorkingText, atoZ[data[0] / 3 % atoZ.size()]);
+        checkOccurrences(firstWorkingText, atoZ[data[0] / 3 % atoZ.size()]);
     return 0;
 }

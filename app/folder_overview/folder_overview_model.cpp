@@ -51,13 +51,13 @@ std::optional<double> standardScore(const DocumentFigures& figures, int column)
 double figureOf(const Readability& r, int column)
 {
     switch (column) {
-    case FolderOverviewModel::WordsColumn: return r.Words;
-    case FolderOverviewModel::SentencesColumn: return r.Sentences;
-    case FolderOverviewModel::SyllablesColumn: return r.Syllables;
-    case FolderOverviewModel::WordsPerSentenceColumn: return r.WordsPerSentence;
-    case FolderOverviewModel::SyllablesPerWordColumn: return r.SyllablesPerWord;
-    case FolderOverviewModel::ReadingAgeColumn: return r.ReadingAge;
-    case FolderOverviewModel::GradeLevelColumn: return r.GradeLevel;
+    case FolderOverviewModel::WordsColumn: return r.words;
+    case FolderOverviewModel::SentencesColumn: return r.sentences;
+    case FolderOverviewModel::SyllablesColumn: return r.syllables;
+    case FolderOverviewModel::WordsPerSentenceColumn: return r.wordsPerSentence;
+    case FolderOverviewModel::SyllablesPerWordColumn: return r.syllablesPerWord;
+    case FolderOverviewModel::ReadingAgeColumn: return r.readingAge;
+    case FolderOverviewModel::GradeLevelColumn: return r.gradeLevel;
     default: return 0;
     }
 }
@@ -112,14 +112,14 @@ QString FolderOverviewModel::cellText(const Row& row, int column, const NumberFo
     const Readability& r = figures.record;
     switch (column) {
     case KindColumn: return QString::fromStdString(figures.kind);
-    case WordsColumn: return countText(r.Words, format);
-    case SentencesColumn: return countText(r.Sentences, format);
-    case SyllablesColumn: return countText(r.Syllables, format);
-    case WordsPerSentenceColumn: return fromBytes(formatAmount(r.WordsPerSentence, format));
-    case SyllablesPerWordColumn: return fromBytes(formatAmount(r.SyllablesPerWord, format));
-    case ReadingAgeColumn: return fromBytes(formatWhole(r.ReadingAge));
-    case GradeLevelColumn: return fromBytes(formatWhole(r.GradeLevel));
-    case ReadabilityColumn: return fromBytes(r.ReadabilityLabel);
+    case WordsColumn: return countText(r.words, format);
+    case SentencesColumn: return countText(r.sentences, format);
+    case SyllablesColumn: return countText(r.syllables, format);
+    case WordsPerSentenceColumn: return fromBytes(formatAmount(r.wordsPerSentence, format));
+    case SyllablesPerWordColumn: return fromBytes(formatAmount(r.syllablesPerWord, format));
+    case ReadingAgeColumn: return fromBytes(formatWhole(r.readingAge));
+    case GradeLevelColumn: return fromBytes(formatWhole(r.gradeLevel));
+    case ReadabilityColumn: return fromBytes(r.label);
     case ReadingEaseColumn:
     case FleschKincaidColumn: {
         const std::optional<double> score = standardScore(figures, column);

@@ -2,7 +2,7 @@
 
 #include <QLocale>
 
-#include "analysis/analysis.h"
+#include "analysis/word_frequency.h"
 
 namespace vorlane::app {
 
@@ -11,7 +11,7 @@ namespace {
 QString tooLargeReason(const char* what)
 {
     return QStringLiteral("This document has more than %1 characters; %2 off for it.")
-        .arg(QLocale(QLocale::English).toString(static_cast<qulonglong>(Analysis::MaxWordListChars)),
+        .arg(QLocale(QLocale::English).toString(static_cast<qulonglong>(MaxWordListChars)),
              QLatin1String(what));
 }
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include <malloc.h>
+#include <unistd.h>
 #include <sys/fsuid.h>
 
 #include "analysis/file_error.h"
@@ -59,7 +60,7 @@ private:
 // The text that the window keeps of a document: as much as the views and the occurrences use.
 // A document small enough for the word lists never has a longer working text (every byte a
 // lone line break, joined with CR LF).
-constexpr std::size_t KeptTextLimit = 2 * Analysis::MaxWordListChars + 16;
+constexpr std::size_t KeptTextLimit = 2 * MaxWordListChars + 16;
 
 // The analysis as the window runs it, its working file written in a private folder of `parent`.
 DocumentAnalysisResult analyse(const DocumentAnalysisOptions& options, const std::string& parent,
@@ -71,11 +72,11 @@ DocumentAnalysisResult analyse(const DocumentAnalysisOptions& options, const std
             result.folder = std::make_unique<WorkingFolder>(parent);
         } catch (const std::exception&) {
             // Said as the working file itself would say it: the folder cannot take it.
-            throw cannotCreateFile(Analysis(parent).WorkingFilePath());
+            throw cannotCreateFile(workingFilePathIn(parent));
         }
         DocumentAnalysis analysed = analyzeDocument(path, options);
         if (analysed.hasText) {
-            writeWorkingFile(Analysis(result.folder->path()).WorkingFilePath(), analysed.text);
+            writeWorkingFile(workingFilePathIn(result.folder->path()), analysed.text);
             result.standardFigures = std::move(analysed.standard);
         }
         analysed.standard.reset();
@@ -92,9 +93,12 @@ DocumentAnalysisResult analyse(const DocumentAnalysisOptions& options, const std
 
 } // namespace
 
-void adoptDocumentAnalysis(Analysis& target, DocumentAnalysisResult& result)
+void adoptDocumentAnalysis(DocumentAnalysis& shown, const std::string& workingFilePath, DocumentAnalysisResult& result)
 {
-    target.ResetDocument();
+    shown = DocumentAnalysis{};
+    // The working file is the shown document's: a document that writes none, or fails, must
+    // not leave the previous one's there. unlink() leaves alone a folder in its place.
+    ::unlink(workingFilePath.c_str());
     if (result.error)
         std::rethrow_exception(result.error);
     if (!result.analysed)
@@ -102,21 +106,11 @@ void adoptDocumentAnalysis(Analysis& target, DocumentAnalysisResult& result)
     DocumentAnalysis& analysed = *result.analysed;
     // As the analysis itself says it when the working file's place cannot take a file.
     if (analysed.hasText
-        && std::rename(Analysis(result.folder->path()).WorkingFilePath().c_str(), target.WorkingFilePath().c_str()) != 0)
-        throw cannotCreateFile(target.WorkingFilePath());
-    if (analysed.fileFound)
-        target.CurrentFile = analysed.path;
-    target.CurrentExt = std::move(analysed.extension);
-    target.Readibility = std::move(analysed.record);
-    target.FileTooLarge = analysed.fileTooLarge;
-    target.WorkingFileWritten = analysed.hasText;
-    target.HasWorkingText = analysed.hasText;
-    target.WorkingText = std::move(analysed.text);
-    target.WordCounts = std::move(analysed.wordCounts);
-    target.WordsAtoZ = std::move(analysed.wordsAtoZ);
-    target.WordsByFrequency = std::move(analysed.wordsByFrequency);
-    target.SentenceSpans = std::move(analysed.sentenceSpans);
-    target.HardWords = std::move(analysed.hardWords);
+        && std::rename(workingFilePathIn(result.folder->path()).c_str(), workingFilePath.c_str()) != 0)
+        throw cannotCreateFile(workingFilePath);
+    shown = std::move(analysed);
+    if (!shown.fileFound)
+        shown.path.clear();
 }
 
 DocumentAnalysisRunner::DocumentAnalysisRunner(std::string workingFolder, ResultHandler handler, QObject* parent)
@@ -138,14 +132,14 @@ DocumentAnalysisRunner::~DocumentAnalysisRunner()
     m_pool.waitForDone();
 }
 
-std::uint64_t DocumentAnalysisRunner::start(const Analysis& options, std::string path)
+std::uint64_t DocumentAnalysisRunner::start(const DocumentAnalysisOptions& options, std::string path)
 {
     Request request;
     request.generation = ++m_generation;
-    request.options.lineBreaksAreSentences = options.LineBreaksAreSentences;
-    request.options.sentenceSpans = options.CollectSentenceSpans;
-    request.options.sentenceSpanTextLimit = options.SentenceSpanTextLimit;
-    request.options.hardWordSyllables = options.HardWordSyllables;
+    request.options.lineBreaksAreSentences = options.lineBreaksAreSentences;
+    request.options.sentenceSpans = options.sentenceSpans;
+    request.options.sentenceSpanTextLimit = options.sentenceSpanTextLimit;
+    request.options.hardWordSyllables = options.hardWordSyllables;
     request.options.wordLists = true;
     request.options.standardFigures = true;
     request.options.standardThreads = 2;

@@ -25,7 +25,6 @@
 
 #include <sys/types.h>
 
-#include "analysis/analysis.h"
 #include "analysis/document_analysis.h"
 #include "analysis/standard/standard_text.h"
 
@@ -55,12 +54,12 @@ struct DocumentAnalysisResult {
     std::exception_ptr error;
 };
 
-// Makes `target` hold the analysed document: its working file moved to target's working file
-// path, its record, lists, spans and the beginning of its text that the views and the
-// occurrences use; target keeps its AppDir and its sentence option. Rethrows
-// the analysis's error (target then holds the reset state). Throws FileError when the working
-// file cannot be moved into place.
-void adoptDocumentAnalysis(Analysis& target, DocumentAnalysisResult& result);
+// Makes `shown` the analysed document: its working file moved to `workingFilePath`, its
+// record, lists, spans and the beginning of its text that the views and the occurrences use.
+// A document that was not found leaves `shown` naming none (an empty path). Rethrows the
+// analysis's error (`shown` then holds no document). Throws FileError when the working file
+// cannot be moved into place.
+void adoptDocumentAnalysis(DocumentAnalysis& shown, const std::string& workingFilePath, DocumentAnalysisResult& result);
 
 class DocumentAnalysisRunner : public QObject {
     Q_OBJECT
@@ -74,10 +73,10 @@ public:
     // Waits for the threads still running; their results are dropped.
     ~DocumentAnalysisRunner() override;
 
-    // Analyses the document at `path` with the options of `options` (its sentence option and
-    // sentence collection; its document state is not used), superseding every earlier request.
-    // Returns the request's generation.
-    std::uint64_t start(const Analysis& options, std::string path);
+    // Analyses the document at `path` with the sentence option and sentence collection of
+    // `options` (the runner adds the word lists, the standard figures and the whole text),
+    // superseding every earlier request. Returns the request's generation.
+    std::uint64_t start(const DocumentAnalysisOptions& options, std::string path);
     // Drops every request made so far: none of their results is handed over.
     void supersede();
 

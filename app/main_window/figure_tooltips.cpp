@@ -5,7 +5,7 @@
 #include <QLocale>
 #include <QToolTip>
 
-#include "analysis/analysis.h"
+#include "analysis/word_frequency.h"
 
 namespace vorlane::app {
 
@@ -63,7 +63,7 @@ QString wordListToolTip()
 QString fileTooLargeToolTip()
 {
     return QStringLiteral("The word lists are made only for documents of at most %1 characters of text.")
-        .arg(QLocale(QLocale::English).toString(static_cast<qulonglong>(Analysis::MaxWordListChars)));
+        .arg(QLocale(QLocale::English).toString(static_cast<qulonglong>(MaxWordListChars)));
 }
 
 QString wrappedToolTip(const QString& plain)

@@ -96,13 +96,14 @@ MainWindow::MainWindow(const QString& appDir, InstanceManager* guard, QWidget* p
 }
 
 MainWindow::MainWindow(const FileLocations& locations, InstanceManager* guard, QWidget* parent)
-    : QWidget(parent), m_analysis(QFile::encodeName(locations.workingFolder).toStdString()),
+    : QWidget(parent), m_workingFolder(folderBytes(locations.workingFolder)),
+      m_workingFilePath(workingFilePathIn(m_workingFolder)),
       m_settingsFolder(folderBytes(locations.settingsFolder)), m_defaultOpenDir(folderBytes(locations.defaultOpenDir)),
       m_guard(guard), m_printerFont(ui::windowFont())
 {
     setObjectName(QStringLiteral("Form1"));
     m_analysisRunner = new DocumentAnalysisRunner(
-        m_analysis.AppDir, [this](DocumentAnalysisResult& result) { runGuarded([&] { showAnalysis(result); }); }, this);
+        m_workingFolder, [this](DocumentAnalysisResult& result) { runGuarded([&] { showAnalysis(result); }); }, this);
     setWindowTitle(QString::fromLatin1(WindowCaption));
     setFont(ui::windowFont());
     // The controls keep their places: the window has one size (scaled with the screen) and
@@ -136,7 +137,7 @@ void MainWindow::createFolderControls()
     m_folderCombo = place(new FolderComboBox(this), "lsDir", 8, 12, 257, 21);
     m_folderCombo->setDropDownHeight(240);
     m_fileList = place(new FileListBox(this), "lbFiles", 8, 36, 257, 178);
-    m_fileList->setOwnFiles({QFile::decodeName(QByteArray::fromStdString(m_analysis.WorkingFilePath())),
+    m_fileList->setOwnFiles({QFile::decodeName(QByteArray::fromStdString(m_workingFilePath)),
                           QFile::decodeName(QByteArray::fromStdString(settingsPath()))});
     m_fileList->setMask(documentsMask());
     m_fileTypeCombo = place(new FilterComboBox(this), "FilterComboBox1", 8, 218, 257, 21);

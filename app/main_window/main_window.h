@@ -12,7 +12,7 @@
 
 #include <optional>
 
-#include "analysis/analysis.h"
+#include "analysis/document_analysis.h"
 #include "analysis/standard/standard_text.h"
 #include "app/platform/file_locations.h"
 #include "app/platform/settings_file.h"
@@ -105,7 +105,14 @@ public:
     // The analyses still running, superseded ones included (they show nothing when done).
     const DocumentAnalysisRunner& analysisRunner() const { return *m_analysisRunner; }
 
-    Analysis& analysis() { return m_analysis; }
+    // The document shown: its record, lists, spans and the beginning of its text; no document
+    // (an empty path) before one is shown and while one is analysed.
+    const DocumentAnalysis& document() const { return m_document; }
+    DocumentAnalysis& document() { return m_document; }
+    // The sentence option: a line break ends a sentence.
+    bool lineBreaksAreSentences() const { return m_lineBreaksAreSentences; }
+    // The working file "rawdoc.txt": the shown document's text, for the user.
+    const std::string& workingFilePath() const { return m_workingFilePath; }
     const Settings& settings() const { return m_settings; }
     // The font the report is printed in.
     const QFont& printerFont() const { return m_printerFont; }
@@ -160,9 +167,15 @@ private:
     void followShownDocument(const QString& path);
     void followFolder();
     void showDocumentGone(const QString& path);
+    // Forgets the shown document, so that nothing of it can be shown as another's, and removes
+    // its working file.
+    void resetDocument();
     void updateFollowingWindows();
 
-    Analysis m_analysis;
+    DocumentAnalysis m_document;
+    std::string m_workingFolder; // ends in '/'
+    std::string m_workingFilePath;
+    bool m_lineBreaksAreSentences = true;
     DocumentAnalysisRunner* m_analysisRunner = nullptr;
     // The word shown before a document is analysed again after a change on disk.
     std::optional<WordCount> m_chosenWord;

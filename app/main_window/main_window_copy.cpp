@@ -69,7 +69,7 @@ void MainWindow::createCopyActions()
 
 void MainWindow::copyFigures()
 {
-    putOnClipboard(figuresText(QFile::decodeName(QByteArray::fromStdString(m_analysis.CurrentFile)),
+    putOnClipboard(figuresText(QFile::decodeName(QByteArray::fromStdString(m_document.path)),
                                m_statisticsCaption, m_readabilityCaption));
 }
 

@@ -53,7 +53,7 @@ void MainWindow::followShownFolder()
 void MainWindow::followShownDocument(const QString& path)
 {
     // Every analysis rewrites the working file: were it the document, following it would never end.
-    const QString workingFile = QFileInfo(pathFromBytes(m_analysis.WorkingFilePath())).canonicalFilePath();
+    const QString workingFile = QFileInfo(pathFromBytes(m_workingFilePath)).canonicalFilePath();
     const bool isWorkingFile = !workingFile.isEmpty() && QFileInfo(path).canonicalFilePath() == workingFile;
     m_watcher->setDocument(isWorkingFile ? QString() : path);
 }
@@ -84,7 +84,7 @@ void MainWindow::showDocumentGone(const QString& path)
     if (m_destroyed)
         return;
     m_watcher->setDocument(QString());
-    m_analysis.ResetDocument();
+    resetDocument();
     clearDocumentView();
     // In place of the figures; the captions that Ctrl+C and the report take stay empty.
     m_statisticsLabel->setWordWrap(true);
@@ -94,11 +94,11 @@ void MainWindow::showDocumentGone(const QString& path)
 void MainWindow::updateFollowingWindows()
 {
     for (OccurrencesWindow* occurrences : findChildren<OccurrencesWindow*>())
-        occurrences->followAnalysis(m_analysis);
+        occurrences->followAnalysis(m_document);
     for (SentenceView* view : findChildren<SentenceView*>())
-        view->followAnalysis(m_analysis);
+        view->followAnalysis(m_document, m_lineBreaksAreSentences);
     for (RepetitionView* view : findChildren<RepetitionView*>())
-        view->followAnalysis(m_analysis);
+        view->followAnalysis(m_document, m_lineBreaksAreSentences);
 }
 
 } // namespace vorlane::app

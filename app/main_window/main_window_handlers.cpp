@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <utility>
 
+#include <unistd.h>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QDesktopServices>
@@ -91,11 +93,10 @@ void MainWindow::onCreated()
     m_saveSettingsAtExit = loaded.saveAtExit;
     if (!loaded.problem.empty())
         reportSettingsProblem(loaded.problem);
-    m_analysis.LineBreaksAreSentences = m_settings.LineBreaksAreSentences;
-    collectForSentenceView(m_analysis);
+    m_lineBreaksAreSentences = m_settings.LineBreaksAreSentences;
     m_sentenceViewSize = loadSentenceViewSize(settingsPath());
     m_repetitionViewSize = loadRepetitionViewSize(settingsPath());
-    m_lineBreakOption->setChecked(m_analysis.LineBreaksAreSentences);
+    m_lineBreakOption->setChecked(m_lineBreaksAreSentences);
     presetPrinterFont();
     m_printLink->setVisible(true);
     m_printerFontLink->setVisible(true);
@@ -128,10 +129,10 @@ void MainWindow::onClosing()
     m_analysisRunner->supersede();
     showAnalysing(false);
     closeOtherWindows(this);
-    removeWorkingFile(m_analysis.WorkingFilePath());
+    removeWorkingFile(m_workingFilePath);
     if (!m_saveSettingsAtExit)
         return;
-    m_settings.LineBreaksAreSentences = m_analysis.LineBreaksAreSentences;
+    m_settings.LineBreaksAreSentences = m_lineBreaksAreSentences;
     // The other windows' sizes go into the same single write: those of this run, else the stored
     // ones (the whole file is replaced).
     if (!m_folderOverviewSize)
@@ -180,12 +181,23 @@ void MainWindow::analyseDocument(const QString& path, bool again)
         m_aToZButton->setChecked(true);
     }
     // Nothing of the document before shows (or prints) while this one is analysed.
-    m_analysis.ResetDocument();
+    resetDocument();
     clearDocumentView();
     // Followed also when it cannot be read now: it may be mended.
     followShownDocument(path);
-    m_analysisRunner->start(m_analysis, pathToBytes(path));
+    DocumentAnalysisOptions options;
+    options.lineBreaksAreSentences = m_lineBreaksAreSentences;
+    collectForSentenceView(options);
+    m_analysisRunner->start(options, pathToBytes(path));
     showAnalysing(true);
+}
+
+void MainWindow::resetDocument()
+{
+    m_document = DocumentAnalysis{};
+    // The working file is the shown document's text: with no document shown there is none.
+    // unlink() leaves alone a folder that stands in its place.
+    ::unlink(m_workingFilePath.c_str());
 }
 
 bool MainWindow::isAnalysing() const
@@ -208,18 +220,18 @@ void MainWindow::showAnalysis(DocumentAnalysisResult& result)
     const auto explained = qScopeGuard([this] { showAnalysing(false); });
     const std::optional<WordCount> chosenWord = std::exchange(m_chosenWord, std::nullopt);
     const bool again = std::exchange(m_analysedAgain, false);
-    adoptDocumentAnalysis(m_analysis, result); // may throw: the view then stays empty
-    m_showSentencesLink->setEnabled(sentenceViewAvailable(m_analysis));
-    m_repeatedWordsLink->setEnabled(repetitionViewAvailable(m_analysis));
-    setCaptions(fromBytes(statisticsLabelText(m_analysis.Readibility, userNumberFormat())),
-                fromBytes(readabilityLabelText(m_analysis.Readibility)));
+    adoptDocumentAnalysis(m_document, m_workingFilePath, result); // may throw: the view then stays empty
+    m_showSentencesLink->setEnabled(sentenceViewAvailable(m_document));
+    m_repeatedWordsLink->setEnabled(repetitionViewAvailable(m_document));
+    setCaptions(fromBytes(statisticsLabelText(m_document.record, userNumberFormat())),
+                fromBytes(readabilityLabelText(m_document.record)));
     m_standardFigures = std::move(result.standardFigures);
     m_standardPage->setFigures(m_standardFigures);
-    if (m_analysis.FileTooLarge) {
+    if (m_document.fileTooLarge) {
         showTooLarge();
     } else {
         // A document without lines writes no working file, and builds no lists.
-        if (!m_analysis.WordCounts.empty())
+        if (!m_document.wordCounts.empty())
             setLinksEnabled(true);
         showWordList();
         if (chosenWord)
@@ -236,7 +248,7 @@ void MainWindow::onFolderChanged()
     // The document shown is no longer in the list: its figures, lists and links go with it.
     m_analysisRunner->supersede();
     showAnalysing(false);
-    m_analysis.ResetDocument();
+    resetDocument();
     clearDocumentView();
     m_watcher->setDocument(QString());
     m_watcher->setFolder(QString());
@@ -255,7 +267,7 @@ void MainWindow::onFolderChanged()
 
 void MainWindow::onWordOrderClicked()
 {
-    if (m_analysis.FileTooLarge) {
+    if (m_document.fileTooLarge) {
         showTooLarge();
         return;
     }
@@ -264,7 +276,7 @@ void MainWindow::onWordOrderClicked()
 
 void MainWindow::onLineBreakOptionToggled()
 {
-    m_analysis.LineBreaksAreSentences = m_lineBreakOption->isChecked();
+    m_lineBreaksAreSentences = m_lineBreakOption->isChecked();
     // The option changes the figures: the selected document is analysed again at once.
     if (!m_fileList->fileName().isEmpty())
         onFileClicked();
@@ -303,24 +315,24 @@ void MainWindow::onAboutClicked()
 
 void MainWindow::onViewOccurrencesClicked()
 {
-    app::showOccurrencesOfChosenWord(this, m_wordList, m_analysis);
+    app::showOccurrencesOfChosenWord(this, m_wordList, m_document);
 }
 
 void MainWindow::onPrintClicked()
 {
     const QScopedValueRollback busy(m_busy, true);
-    app::printStatisticsReport(this, m_analysis, m_statisticsCaption, m_readabilityCaption, m_printerFont,
+    app::printStatisticsReport(this, m_document, m_statisticsCaption, m_readabilityCaption, m_printerFont,
                              m_standardFigures);
 }
 
 void MainWindow::onShowSentencesClicked()
 {
-    app::openSentenceView(this, m_analysis, m_sentenceViewSize);
+    app::openSentenceView(this, m_document, m_lineBreaksAreSentences, m_sentenceViewSize);
 }
 
 void MainWindow::onRepeatedWordsClicked()
 {
-    app::openRepetitionView(this, m_analysis, m_repetitionViewSize);
+    app::openRepetitionView(this, m_document, m_lineBreaksAreSentences, m_repetitionViewSize);
 }
 
 void MainWindow::restoreAndBringToFront()
@@ -375,7 +387,7 @@ void MainWindow::showTooLarge()
 void MainWindow::showWordList()
 {
     m_wordList->clear();
-    addWordListItems(*m_wordList, m_analysis.WordCounts, !m_aToZButton->isChecked());
+    addWordListItems(*m_wordList, m_document.wordCounts, !m_aToZButton->isChecked());
 }
 
 void MainWindow::presetPrinterFont()

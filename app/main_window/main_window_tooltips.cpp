@@ -29,11 +29,11 @@ void MainWindow::explainDisabledLinks()
 {
     DocumentFacts facts;
     facts.analysing = isAnalysing();
-    facts.document = !m_analysis.CurrentFile.empty();
-    facts.tooLarge = m_analysis.FileTooLarge;
-    facts.repeatedWords = !m_analysis.WordCounts.empty();
-    facts.sentences = sentenceViewAvailable(m_analysis);
-    facts.text = m_analysis.WorkingFileWritten;
+    facts.document = !m_document.path.empty();
+    facts.tooLarge = m_document.fileTooLarge;
+    facts.repeatedWords = !m_document.wordCounts.empty();
+    facts.sentences = sentenceViewAvailable(m_document);
+    facts.text = m_document.hasText;
     const DisabledReasons reasons = disabledReasons(facts);
     const auto explain = [](ui::LinkLabel* link, const QString& reason) {
         link->setToolTip(link->isEnabled() ? QString() : wrappedToolTip(reason));

@@ -4,7 +4,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
-#include "analysis/analysis.h"
+#include "analysis/document_analysis.h"
 #include "analysis/display_text.h"
 #include "analysis/standard/standard_output.h"
 #include "app/widgets/message_box.h"
@@ -42,25 +42,25 @@ std::string standardCaption(const StandardFigures& figures)
     return caption;
 }
 
-void printStatisticsReport(QWidget* owner, const Analysis& analysis, const QString& statisticsCaption,
+void printStatisticsReport(QWidget* owner, const DocumentAnalysis& document, const QString& statisticsCaption,
                          const QString& readabilityCaption, const QFont& printerFont,
                          const std::optional<StandardFigures>& standard)
 {
     // Events run while a report spools, so the link can be clicked again meanwhile.
     if (print::reportPrintingInProgress())
         return;
-    if (analysis.WordCounts.empty()) {
+    if (document.wordCounts.empty()) {
         MessageBox::information(owner, QStringLiteral("Please select a document to scan."));
         return;
     }
     std::vector<std::string> lines = print::composeReportLines(
-        statisticsCaption.toStdString(), readabilityCaption.toStdString(), analysis.WordCounts, print::SiteAddress,
+        statisticsCaption.toStdString(), readabilityCaption.toStdString(), document.wordCounts, print::SiteAddress,
         standard ? standardCaption(*standard) : std::string());
 
     QPrinter printer(QPrinter::HighResolution);
     if (!askForPrinter(owner, printer))
         return;
-    const QString title = QString::fromStdString(displayUtf8(print::reportTitle(analysis.CurrentFile)));
+    const QString title = QString::fromStdString(displayUtf8(print::reportTitle(document.path)));
     // The window may be closed while the job spools; closing cancels the job, and a program
     // that is ending has no one to tell.
     const QPointer<QWidget> window(owner);

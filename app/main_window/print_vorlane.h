@@ -13,16 +13,16 @@ class QPrinter;
 class QWidget;
 
 namespace vorlane {
-class Analysis;
+struct DocumentAnalysis;
 }
 
 namespace vorlane::app {
 
-// Composes the report from the word lists of `analysis` and the two label captions, asks for a
+// Composes the report from the word lists of `document` and the two label captions, asks for a
 // printer, and prints it in `printerFont` titled "Vorlane: " and the document's file name.
 // With empty word lists it shows "Please select a document to scan." instead. A click while a
 // report is printing is ignored. `standard`, when given, adds the "Standard measures" block.
-void printStatisticsReport(QWidget* owner, const Analysis& analysis, const QString& statisticsCaption,
+void printStatisticsReport(QWidget* owner, const DocumentAnalysis& document, const QString& statisticsCaption,
                          const QString& readabilityCaption, const QFont& printerFont,
                          const std::optional<StandardFigures>& standard = std::nullopt);
 

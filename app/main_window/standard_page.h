@@ -8,7 +8,6 @@
 
 #include <optional>
 
-#include "analysis/analysis.h"
 #include "analysis/standard/standard_text.h"
 
 class QLabel;

@@ -1,6 +1,6 @@
 #include "occurrences_window.h"
 
-#include "analysis/analysis.h"
+#include "analysis/document_analysis.h"
 #include "analysis/display_text.h"
 #include "analysis/occurrence_finder.h"
 #include "analysis/text_search.h"
@@ -49,14 +49,6 @@ const QListWidgetItem* selectedLine(const QListWidget* list)
         return list->currentItem();
     const QList<QListWidgetItem*> selected = list->selectedItems();
     return selected.isEmpty() ? nullptr : selected.first();
-}
-
-// The finder on the document's text, with the word and limit `analysis` holds.
-void findOccurrencesOfSearchWord(Analysis& analysis)
-{
-    Occurrences found = findOccurrences(analysis.WorkingText, analysis.SearchWord, analysis.OccurrenceLimit);
-    analysis.OccurrenceCount = found.count;
-    analysis.OccurrenceText = std::move(found.text);
 }
 
 } // namespace
@@ -112,25 +104,21 @@ void OccurrencesWindow::showOccurrenceText(std::string_view word, int limit, std
     m_textBox->setTextCursor(QTextCursor(m_textBox->document()));
 }
 
-void OccurrencesWindow::followAnalysis(Analysis& analysis)
+void OccurrencesWindow::followAnalysis(const DocumentAnalysis& document)
 {
     if (m_word.empty())
         return;
-    const OccurrenceSearch search = occurrenceSearchFor(m_word, analysis.WordCounts);
+    const OccurrenceSearch search = occurrenceSearchFor(m_word, document.wordCounts);
     int limit = search.limit;
     // A word that occurs once is in no list; without a working text there is no line at all.
-    if (limit == 0 && analysis.HasWorkingText)
+    if (limit == 0 && document.hasText)
         limit = 1;
-    analysis.SearchWord = search.word;
-    analysis.OccurrenceLimit = limit;
-    analysis.OccurrenceCount = 0;
-    analysis.OccurrenceText.clear();
+    Occurrences found;
     if (limit > 0)
-        findOccurrencesOfSearchWord(analysis);
-    if (analysis.OccurrenceCount == 0)
+        found = findOccurrences(document.text, search.word, limit);
+    if (found.count == 0)
         limit = 0;
-    analysis.OccurrenceLimit = limit;
-    showOccurrenceText(analysis.SearchWord, limit, analysis.OccurrenceText);
+    showOccurrenceText(search.word, limit, found.text);
 }
 
 void OccurrencesWindow::resizeEvent(QResizeEvent* event)
@@ -153,7 +141,7 @@ void OccurrencesWindow::onCloseClicked()
     accept();
 }
 
-void showOccurrencesOfChosenWord(QWidget* mainWindow, const QListWidget* wordList, Analysis& analysis)
+void showOccurrencesOfChosenWord(QWidget* mainWindow, const QListWidget* wordList, const DocumentAnalysis& document)
 {
     if (wordList->count() == 0)
         return;
@@ -167,18 +155,16 @@ void showOccurrencesOfChosenWord(QWidget* mainWindow, const QListWidget* wordLis
     if (!entry || entry->word.empty() || entry->count == 0 || entry->count > std::numeric_limits<int>::max())
         return;
     // The line holds the word as the A to Z list has it and its count there.
-    analysis.SearchWord = entry->word;
-    analysis.OccurrenceLimit = static_cast<int>(entry->count);
-    showOccurrences(mainWindow, analysis);
+    showOccurrences(mainWindow, document.text, entry->word, static_cast<int>(entry->count));
 }
 
-void showOccurrences(QWidget* owner, Analysis& analysis)
+void showOccurrences(QWidget* owner, std::string_view text, std::string_view word, int limit)
 {
-    findOccurrencesOfSearchWord(analysis);
+    const Occurrences found = findOccurrences(text, word, limit);
     OccurrencesWindow form(owner);
     if (owner != nullptr)
         centerOver(owner, &form);
-    form.showOccurrenceText(analysis.SearchWord, analysis.OccurrenceLimit, analysis.OccurrenceText);
+    form.showOccurrenceText(word, limit, found.text);
     form.exec();
 }
 

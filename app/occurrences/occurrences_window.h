@@ -12,7 +12,7 @@ class QPlainTextEdit;
 class QWidget;
 
 namespace vorlane {
-class Analysis;
+struct DocumentAnalysis;
 }
 
 namespace vorlane::ui {
@@ -36,10 +36,10 @@ public:
     // `occurrenceText` (the finder's bytes) goes into the text box as plain lines, every
     // whole-word occurrence of `word` in it highlighted, the caret at the start.
     void showOccurrenceText(std::string_view word, int limit, std::string_view occurrenceText);
-    // Shows the lines of the same word in the document as `analysis` has it now (analysed again
-    // after a change on disk): as many as the word's count in its list, or, for a word no longer
-    // listed, the one line that may still hold it.
-    void followAnalysis(Analysis& analysis);
+    // Shows the lines of the same word in `document` (analysed again after a change on disk):
+    // as many as the word's count in its list, or, for a word no longer listed, the one line
+    // that may still hold it.
+    void followAnalysis(const DocumentAnalysis& document);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -57,11 +57,12 @@ private:
     std::string m_word; // the word shown, its bytes
 };
 
-// Takes the word and its count from the selected line of `lbWords` and shows its occurrences
-// over `mainWindow`; an empty list does nothing, no selection gets an information message.
-void showOccurrencesOfChosenWord(QWidget* mainWindow, const QListWidget* wordList, Analysis& analysis);
+// Takes the word and its count from the selected line of `wordList` and shows its occurrences
+// in the text of `document` over `mainWindow`; an empty list does nothing, no selection gets an
+// information message.
+void showOccurrencesOfChosenWord(QWidget* mainWindow, const QListWidget* wordList, const DocumentAnalysis& document);
 
-// Runs the finder for analysis.SearchWord / analysis.OccurrenceLimit and shows the modal window.
-void showOccurrences(QWidget* owner, Analysis& analysis);
+// Runs the finder for `word` with `limit` over `text` and shows the modal window.
+void showOccurrences(QWidget* owner, std::string_view text, std::string_view word, int limit);
 
 } // namespace vorlane::app

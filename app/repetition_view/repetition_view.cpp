@@ -19,7 +19,7 @@
 #include <algorithm>
 #include <future>
 
-#include "analysis/analysis.h"
+#include "analysis/document_analysis.h"
 #include "app/widgets/center_over.h"
 #include "ui/link_label.h"
 #include "app/widgets/csv_export.h"
@@ -315,23 +315,23 @@ void RepetitionView::exportCsv(RepetitionList list)
         writeCsv(list, path);
 }
 
-bool repetitionViewAvailable(const Analysis& analysis)
+bool repetitionViewAvailable(const DocumentAnalysis& document)
 {
-    return !analysis.FileTooLarge && analysis.WorkingFileWritten;
+    return !document.fileTooLarge && document.hasText;
 }
 
-void RepetitionView::followAnalysis(const Analysis& analysis)
+void RepetitionView::followAnalysis(const DocumentAnalysis& document, bool lineBreaksAreSentences)
 {
-    const QString fileName = QFileInfo(QFile::decodeName(QByteArray::fromStdString(analysis.CurrentFile))).fileName();
+    const QString fileName = QFileInfo(QFile::decodeName(QByteArray::fromStdString(document.path))).fileName();
     std::string text;
-    if (repetitionViewAvailable(analysis))
-        text = viewText(analysis.WorkingText, Analysis::MaxWordListChars + 2);
-    showRepetition(fileName, std::move(text), analysis.LineBreaksAreSentences);
+    if (repetitionViewAvailable(document))
+        text = viewText(document.text, MaxWordListChars + 2);
+    showRepetition(fileName, std::move(text), lineBreaksAreSentences);
 }
 
-void openRepetitionView(QWidget* owner, const Analysis& analysis, QSize& size)
+void openRepetitionView(QWidget* owner, const DocumentAnalysis& document, bool lineBreaksAreSentences, QSize& size)
 {
-    if (!repetitionViewAvailable(analysis)) {
+    if (!repetitionViewAvailable(document)) {
         MessageBox::information(owner, QStringLiteral("Please select a document to scan."));
         return;
     }
@@ -341,7 +341,7 @@ void openRepetitionView(QWidget* owner, const Analysis& analysis, QSize& size)
         view.resize(size.expandedTo(MinimumSize));
     if (owner != nullptr)
         centerOver(owner, &view);
-    view.followAnalysis(analysis);
+    view.followAnalysis(document, lineBreaksAreSentences);
     view.exec();
     size = view.size();
 }

@@ -19,7 +19,8 @@ class QPlainTextEdit;
 class QTableView;
 
 namespace vorlane {
-class Analysis;
+struct DocumentAnalysis;
+struct DocumentAnalysisOptions;
 }
 
 namespace vorlane::ui {
@@ -41,10 +42,9 @@ public:
     // Shows `workingText` (the bytes of the working file) with its lists; `fileName` becomes the
     // title.
     void showRepetition(const QString& fileName, std::string workingText, bool lineBreaksAreSentences);
-    // Shows the analysed document of `analysis` (analysed again after a change on disk); one
-    // without a working file leaves the view empty. Throws FileError when the working file cannot
-    // be read.
-    void followAnalysis(const Analysis& analysis);
+    // Shows `document` (analysed again after a change on disk) with the sentence option
+    // `lineBreaksAreSentences`; one without a working text leaves the view empty.
+    void followAnalysis(const DocumentAnalysis& document, bool lineBreaksAreSentences);
 
     // Chooses row `row` of a list: its occurrences are marked and the first is shown.
     void chooseEntry(RepetitionList list, int row);
@@ -84,14 +84,13 @@ private:
     QMetaObject::Connection m_focusConnection;
 };
 
-// Whether the view has something to show: an analysed document that wrote its working file, not
+// Whether the view has something to show: an analysed document that gave a working text, not
 // past the 2,000,000-character mark.
-bool repetitionViewAvailable(const Analysis& analysis);
+bool repetitionViewAvailable(const DocumentAnalysis& document);
 
-// Opens the view for the analysed document over `owner`, at `size` (when valid; kept on the
-// screen), and leaves its size in `size` when it closes. Throws FileError when the working
-// file cannot be read.
-void openRepetitionView(QWidget* owner, const Analysis& analysis, QSize& size);
+// Opens the view for the analysed `document` over `owner`, at `size` (when valid; kept on the
+// screen), and leaves its size in `size` when it closes.
+void openRepetitionView(QWidget* owner, const DocumentAnalysis& document, bool lineBreaksAreSentences, QSize& size);
 
 // The view's size as the settings file keeps it, under "RepetitionViewWidth" and
 // "RepetitionViewHeight"; invalid when they are missing or unusable.

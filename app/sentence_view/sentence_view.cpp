@@ -18,7 +18,7 @@
 
 #include <algorithm>
 
-#include "analysis/analysis.h"
+#include "analysis/document_analysis.h"
 #include "app/widgets/center_over.h"
 #include "ui/link_label.h"
 #include "app/widgets/csv_export.h"
@@ -224,19 +224,19 @@ void SentenceView::showMode(SentenceMode mode)
     connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &SentenceView::selectRow);
 }
 
-void SentenceView::followAnalysis(const Analysis& analysis)
+void SentenceView::followAnalysis(const DocumentAnalysis& document, bool lineBreaksAreSentences)
 {
-    const QString fileName = QFileInfo(QFile::decodeName(QByteArray::fromStdString(analysis.CurrentFile))).fileName();
-    if (!sentenceViewAvailable(analysis)) {
+    const QString fileName = QFileInfo(QFile::decodeName(QByteArray::fromStdString(document.path))).fileName();
+    if (!sentenceViewAvailable(document)) {
         showSentences(fileName, {}, SentenceSpanList(), {});
         return;
     }
     // Analysed again, the document keeps the sentences the user chose to see.
     const bool shown = m_content != nullptr;
     const SentenceMode previous = mode();
-    const std::string text = viewText(analysis.WorkingText, Analysis::MaxWordListChars + 2);
-    const StandardText standard = standardText(text, analysis.LineBreaksAreSentences);
-    showSentences(fileName, text, analysis.SentenceSpans, analysis.HardWords, &standard);
+    const std::string text = viewText(document.text, MaxWordListChars + 2);
+    const StandardText standard = standardText(text, lineBreaksAreSentences);
+    showSentences(fileName, text, document.sentenceSpans, document.hardWords, &standard);
     if (shown)
         showMode(previous);
 }
@@ -284,21 +284,21 @@ void SentenceView::selectRow(const QModelIndex& current)
     m_textBox->centerCursor();
 }
 
-bool sentenceViewAvailable(const Analysis& analysis)
+bool sentenceViewAvailable(const DocumentAnalysis& document)
 {
-    return !analysis.FileTooLarge && analysis.Readibility.Sentences > 0 && !analysis.SentenceSpans.empty();
+    return !document.fileTooLarge && document.record.sentences > 0 && !document.sentenceSpans.empty();
 }
 
-void collectForSentenceView(Analysis& analysis)
+void collectForSentenceView(DocumentAnalysisOptions& options)
 {
-    analysis.CollectSentenceSpans = true;
-    analysis.SentenceSpanTextLimit = Analysis::MaxWordListChars;
-    analysis.HardWordSyllables = HardWordSyllables;
+    options.sentenceSpans = true;
+    options.sentenceSpanTextLimit = MaxWordListChars;
+    options.hardWordSyllables = HardWordSyllables;
 }
 
-void openSentenceView(QWidget* owner, const Analysis& analysis, QSize& size)
+void openSentenceView(QWidget* owner, const DocumentAnalysis& document, bool lineBreaksAreSentences, QSize& size)
 {
-    if (!sentenceViewAvailable(analysis)) {
+    if (!sentenceViewAvailable(document)) {
         MessageBox::information(owner, QStringLiteral("Please select a document with at least one sentence."));
         return;
     }
@@ -307,7 +307,7 @@ void openSentenceView(QWidget* owner, const Analysis& analysis, QSize& size)
         view.resize(size.expandedTo(MinimumSize));
     if (owner != nullptr)
         centerOver(owner, &view);
-    view.followAnalysis(analysis);
+    view.followAnalysis(document, lineBreaksAreSentences);
     view.exec();
     size = view.size();
 }

@@ -21,7 +21,8 @@ class QRadioButton;
 class QTableView;
 
 namespace vorlane {
-class Analysis;
+struct DocumentAnalysis;
+struct DocumentAnalysisOptions;
 }
 
 namespace vorlane::ui {
@@ -48,10 +49,10 @@ public:
     // standard sentences show first and the switch between the two is offered.
     void showSentences(const QString& fileName, std::string_view workingText, const SentenceSpanList& spans,
                        const std::vector<CountedWord>& hardWords, const StandardText* standard = nullptr);
-    // Shows the analysed document of `analysis` (analysed again after a change on disk); a
-    // document without sentences leaves the view empty. Throws FileError when the working file
-    // cannot be read.
-    void followAnalysis(const Analysis& analysis);
+    // Shows `document` (analysed again after a change on disk) with the standard sentences of
+    // the sentence option `lineBreaksAreSentences`; a document without sentences leaves the
+    // view empty.
+    void followAnalysis(const DocumentAnalysis& document, bool lineBreaksAreSentences);
 
     // Shows the standard sentences or Vorlane's own (when there are standard ones).
     void showMode(SentenceMode mode);
@@ -88,14 +89,14 @@ private:
 
 // Whether the view has something to show: an analysed document with at least one sentence, not
 // past the 2,000,000-character mark.
-bool sentenceViewAvailable(const Analysis& analysis);
+bool sentenceViewAvailable(const DocumentAnalysis& document);
 
-// Sets `analysis` to collect what the view shows with each scan (for texts up to the mark).
-void collectForSentenceView(Analysis& analysis);
+// Sets `options` to collect what the view shows with each analysis (for texts up to the mark).
+void collectForSentenceView(DocumentAnalysisOptions& options);
 
-// Opens the view for the analysed document over `owner`, at `size` (when valid), and leaves
-// its size in `size` when it closes. Throws FileError when the working file cannot be read.
-void openSentenceView(QWidget* owner, const Analysis& analysis, QSize& size);
+// Opens the view for the analysed `document` over `owner`, at `size` (when valid), and leaves
+// its size in `size` when it closes.
+void openSentenceView(QWidget* owner, const DocumentAnalysis& document, bool lineBreaksAreSentences, QSize& size);
 
 // The view's size as the settings file keeps it, under "SentenceViewWidth" and
 // "SentenceViewHeight"; invalid when they are missing or unusable.

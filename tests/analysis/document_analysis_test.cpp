@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "analysis/analysis.h"
+#include "analysis/document_reading.h"
 #include "analysis/occurrence_finder.h"
 #include "analysis/working_folder.h"
 #include "tests/support/scratch_folder.h"
@@ -67,8 +67,8 @@ TEST(DocumentAnalysisValue, ThePartsOfTheValueForEachKindOfDocument)
         EXPECT_EQ(c.wordsAtoZ, analysed.wordsAtoZ) << c.name;
         EXPECT_EQ(c.wordsAtoZ.empty(), analysed.wordCounts.empty()) << c.name;
         if (!c.hasText) {
-            EXPECT_EQ(0, analysed.record.Words) << c.name;
-            EXPECT_EQ("(unknown)", analysed.record.ReadabilityLabel) << c.name;
+            EXPECT_EQ(0, analysed.record.words) << c.name;
+            EXPECT_EQ("(unknown)", analysed.record.label) << c.name;
         }
     }
 }
@@ -99,8 +99,8 @@ TEST(DocumentAnalysisValue, KeepsTheTextOnlyAsFarAsAsked)
     ASSERT_TRUE(cut.standard);
     EXPECT_EQ(10, cut.standard->counts.words);
     EXPECT_EQ(2u, cut.sentenceSpans.size());
-    EXPECT_EQ(figuresOnly.record.Words, cut.record.Words);
-    EXPECT_EQ(figuresOnly.record.Sentences, cut.record.Sentences);
+    EXPECT_EQ(figuresOnly.record.words, cut.record.words);
+    EXPECT_EQ(figuresOnly.record.sentences, cut.record.sentences);
 
     // A large document kept only in part: no lists, the figures of the whole.
     DocumentAnalysisOptions listsOnly;
@@ -111,27 +111,26 @@ TEST(DocumentAnalysisValue, KeepsTheTextOnlyAsFarAsAsked)
     EXPECT_TRUE(partly.fileTooLarge);
     EXPECT_TRUE(partly.wordCounts.empty());
     EXPECT_EQ(100u, partly.text.size());
-    EXPECT_EQ(analyzeDocument(large).record.Words, partly.record.Words);
-    EXPECT_GT(partly.record.Words, 300000);
+    EXPECT_EQ(analyzeDocument(large).record.words, partly.record.words);
+    EXPECT_GT(partly.record.words, 300000);
 }
 
 // A missing path gives the value of a document without text; an unreadable document throws
-// the error the window's analysis throws, word for word; no call writes a file.
+// the error its reader gives, word for word; no call writes a file.
 TEST(DocumentAnalysisValue, MissingAndUnreadableDocumentsAndNoFileWritten)
 {
     ScratchFolder docs;
     const DocumentAnalysis missing = analyzeDocument(docs.path() + "gone.txt");
     EXPECT_FALSE(missing.hasText);
-    EXPECT_EQ(0, missing.record.Words);
-    EXPECT_EQ("(unknown)", missing.record.ReadabilityLabel);
+    EXPECT_EQ(0, missing.record.words);
+    EXPECT_EQ("(unknown)", missing.record.label);
 
     for (const char* name : {"broken.docx", "broken.epub", "broken.odt"}) {
         const std::string path = docs.write(name, "PK not really an archive");
         std::string expected;
         try {
-            WorkingFolder work;
-            Analysis window(work.path());
-            window.AnalyzeDocument(path);
+            DocumentReading reading;
+            reading.read(path);
         } catch (const std::exception& error) {
             expected = error.what();
         }

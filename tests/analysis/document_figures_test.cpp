@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "analysis/analysis.h"
 #include "analysis/document_analysis.h"
 #include "analysis/document_kinds.h"
 #include "analysis/file_io.h"
@@ -59,7 +58,7 @@ TEST(FiguresCsv, LinesHoldTheJsonDigitsOrTheError)
               "reading_age,grade_level,readability,file_too_large,error\r\n",
               figuresCsvHeader());
     EXPECT_EQ("\"d/x,\"\"y\"\"\n.txt\",text,20,8,2,4,4,2.5,0.5,0.87,-3.13,Primer,false,\r\n", figuresCsvLine(figures));
-    figures.record.ReadabilityLabel = "Children's story";
+    figures.record.label = "Children's story";
     figures.fileTooLarge = true;
     EXPECT_NE(std::string::npos, figuresCsvLine(figures).find(",Children's story,true,\r\n"));
 
@@ -78,15 +77,15 @@ TEST(DocumentFiguresTest, KindRecordAndErrorOfEachDocument)
     ScratchFolder docs;
     const DocumentFigures story = analyzeDocumentFigures(docs.write("a.TXT", " The cat sat. The dog ran. "), true, false);
     EXPECT_EQ("text", story.kind);
-    EXPECT_EQ(8, story.record.Words);
+    EXPECT_EQ(8, story.record.words);
     EXPECT_EQ("", story.error);
     EXPECT_FALSE(story.standard);
 
     const DocumentFigures empty = analyzeDocumentFigures(docs.write("b.htm", ""), true, true);
     EXPECT_EQ("html", empty.kind);
-    EXPECT_EQ(0, empty.record.Words);
-    EXPECT_EQ(0, empty.record.Sentences);
-    EXPECT_EQ("(unknown)", empty.record.ReadabilityLabel);
+    EXPECT_EQ(0, empty.record.words);
+    EXPECT_EQ(0, empty.record.sentences);
+    EXPECT_EQ("(unknown)", empty.record.label);
     ASSERT_TRUE(empty.standard); // zero counts, no scores
     EXPECT_EQ(0, empty.standard->counts.words);
 
@@ -97,16 +96,17 @@ TEST(DocumentFiguresTest, KindRecordAndErrorOfEachDocument)
 
     const DocumentFigures unreadable = analyzeDocumentFigures(docs.write("broken.docx", "not a zip archive"), true, false);
     EXPECT_NE("", unreadable.error);
-    EXPECT_EQ(0, unreadable.record.Words);
+    EXPECT_EQ(0, unreadable.record.words);
 }
 
-// The value's working text is the working file's bytes, and its figures are those of the
-// analysis that writes the file, for every kind of document and both sentence options.
-TEST(DocumentFiguresTest, TheValueHoldsWhatTheWorkingFileAnalysisGives)
+// The working file holds the value's working text, byte for byte, and the figures listed are
+// the value's, for every kind of document and both sentence options; keeping the text changes
+// no figure and no span.
+TEST(DocumentFiguresTest, TheWorkingFileAndTheFiguresComeFromTheValue)
 {
     ScratchFolder docs;
     std::string large;
-    while (large.size() <= Analysis::MaxWordListChars)
+    while (large.size() <= MaxWordListChars)
         large += "The lamp was lit at dusk, and the ships passed in the night! ";
     const std::string data = VORLANE_TEST_DATA_DIR;
     const std::vector<std::string> files = {
@@ -129,28 +129,27 @@ TEST(DocumentFiguresTest, TheValueHoldsWhatTheWorkingFileAnalysisGives)
     };
     for (const bool lineBreaksAreSentences : {true, false}) {
         for (const std::string& file : files) {
-            WorkingFolder work;
-            Analysis full(work.path());
-            full.LineBreaksAreSentences = lineBreaksAreSentences;
-            full.CollectSentenceSpans = true;
-            full.AnalyzeDocument(file);
-            ASSERT_TRUE(full.WorkingFileWritten) << file;
-
             DocumentAnalysisOptions options;
             options.lineBreaksAreSentences = lineBreaksAreSentences;
             options.sentenceSpans = true;
+            const DocumentAnalysis full = analyzeDocument(file, options);
+            ASSERT_TRUE(full.hasText) << file;
+            EXPECT_EQ("", full.text) << file;
+
             options.keptTextLimit = SIZE_MAX;
             const DocumentAnalysis analysed = analyzeDocument(file, options);
-            EXPECT_EQ(readWholeFile(full.WorkingFilePath()), analysed.text) << file;
+            WorkingFolder work;
+            writeWorkingFile(workingFilePathIn(work.path()), analysed.text);
+            EXPECT_EQ(readWholeFile(workingFilePathIn(work.path())), analysed.text) << file;
             EXPECT_TRUE(analysed.hasText) << file;
-            EXPECT_EQ(full.SentenceSpans.size(), analysed.sentenceSpans.size()) << file;
+            EXPECT_EQ(full.sentenceSpans.toVector(), analysed.sentenceSpans.toVector()) << file;
 
             const DocumentFigures figures = analyzeDocumentFigures(file, lineBreaksAreSentences, false);
             DocumentFigures expected;
             expected.file = file;
             expected.kind = documentKindName(file);
-            expected.record = full.Readibility;
-            expected.fileTooLarge = full.FileTooLarge;
+            expected.record = full.record;
+            expected.fileTooLarge = full.fileTooLarge;
             // The line holds every figure, each as the shortest decimal that reads back the same.
             EXPECT_EQ(figuresCsvLine(expected), figuresCsvLine(figures)) << "option " << lineBreaksAreSentences;
         }
@@ -191,8 +190,8 @@ TEST(DocumentFiguresTest, TwoAnalysesSideBySideOnTwoThreads)
     b.join();
     EXPECT_TRUE(failuresA.empty()) << failuresA.front();
     EXPECT_TRUE(failuresB.empty()) << failuresB.front();
-    EXPECT_GT(alone[0].record.Words, 20000);
-    EXPECT_GT(alone[2].record.Words, 20000);
+    EXPECT_GT(alone[0].record.words, 20000);
+    EXPECT_GT(alone[2].record.words, 20000);
 }
 
 TEST(WorkingFolderTest, PrivateAndGoneAfterUse)

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "analysis/analysis.h"
+#include "analysis/document_analysis.h"
+#include "analysis/document_reading.h"
+#include "analysis/occurrence_finder.h"
 #include "analysis/file_error.h"
 #include "tests/support/document_packages.h"
 #include "tests/support/scratch_folder.h"
@@ -44,10 +46,11 @@ TEST(DocumentKinds, GoByTheExtensionInAnyLetterCase)
 class NewKindsLoaderTest : public ::testing::Test {
 protected:
     ScratchFolder docs;
-    ScratchFolder appDir;
-    Analysis analysis{appDir.path()};
+    DocumentAnalysis analysis;
 
-    std::string workingFile() const { return appDir.read("rawdoc.txt"); }
+    void analyse(const std::string& path) { analysis = analyzeDocument(path, {.wordLists = true, .keptTextLimit = SIZE_MAX}); }
+    // The working file's bytes.
+    const std::string& workingFile() const { return analysis.text; }
 };
 
 TEST_F(NewKindsLoaderTest, EveryKindIsWrittenAsRichTextIsWithItsSpaceTail)
@@ -62,33 +65,26 @@ TEST_F(NewKindsLoaderTest, EveryKindIsWrittenAsRichTextIsWithItsSpaceTail)
         docs.write("a.markdown", "The cat sat.\n\nThe [cat](x) ran.\n"),
     };
     // The same text as rich text: the figures, lists and occurrences to match.
-    analysis.AnalyzeDocument(docs.write("a.rtf", "{\\rtf1 The cat sat.\\par The cat ran.}"));
+    analyse(docs.write("a.rtf", "{\\rtf1 The cat sat.\\par The cat ran.}"));
     EXPECT_EQ(expected, workingFile());
-    const Readability richText = analysis.Readibility;
-    analysis.BuildWordFrequency();
-    const std::string richTextWords = analysis.WordsAtoZ;
-    int richTextCount = 0;
-    std::string richTextOccurrences;
-    analysis.FindOccurrences("cat", 10, richTextCount, richTextOccurrences);
-    ASSERT_EQ(2, richTextCount);
+    const Readability richText = analysis.record;
+    const std::string richTextWords = analysis.wordsAtoZ;
+    const Occurrences richTextOccurrences = findOccurrences(analysis.text, "cat", 10);
+    ASSERT_EQ(2, richTextOccurrences.count);
 
     for (const std::string& path : paths) {
-        analysis.AnalyzeDocument(path);
+        analyse(path);
         EXPECT_EQ(expected, workingFile()) << path;
-        EXPECT_EQ(path, analysis.CurrentFile);
-        EXPECT_EQ(richText.Words, analysis.Readibility.Words) << path;
-        EXPECT_EQ(richText.Sentences, analysis.Readibility.Sentences) << path;
-        EXPECT_EQ(richText.Syllables, analysis.Readibility.Syllables) << path;
-        EXPECT_EQ(richText.ReadabilityLabel, analysis.Readibility.ReadabilityLabel) << path;
-        analysis.BuildWordFrequency();
-        EXPECT_EQ(richTextWords, analysis.WordsAtoZ) << path;
-        int count = 0;
-        std::string occurrences;
-        analysis.FindOccurrences("cat", 10, count, occurrences);
-        EXPECT_EQ(richTextOccurrences, occurrences) << path;
+        EXPECT_EQ(path, analysis.path);
+        EXPECT_EQ(richText.words, analysis.record.words) << path;
+        EXPECT_EQ(richText.sentences, analysis.record.sentences) << path;
+        EXPECT_EQ(richText.syllables, analysis.record.syllables) << path;
+        EXPECT_EQ(richText.label, analysis.record.label) << path;
+        EXPECT_EQ(richTextWords, analysis.wordsAtoZ) << path;
+        EXPECT_EQ(richTextOccurrences.text, findOccurrences(analysis.text, "cat", 10).text) << path;
     }
     // An empty document gives the space tail alone, as an empty rich-text document does.
-    analysis.AnalyzeDocument(testing::writeZip(docs.path() + "empty.docx", testing::docxEntries("")));
+    analyse(testing::writeZip(docs.path() + "empty.docx", testing::docxEntries("")));
     EXPECT_EQ("          \r\n", workingFile());
 }
 
@@ -96,35 +92,37 @@ TEST_F(NewKindsLoaderTest, TheLargeFileMarkCountsTheExtractedText)
 {
     // 1,999,990 characters of text and the space tail: exactly at the mark; one more passes it.
     // Letters that do not repeat, so that the archive stays within the inflate ratio.
-    std::string atMark(Analysis::MaxWordListChars - 10, ' ');
+    std::string atMark(MaxWordListChars - 10, ' ');
     unsigned seed = 1;
     for (char& c : atMark) {
         seed = seed * 1103515245u + 12345u;
         c = static_cast<char>('a' + (seed >> 16) % 26);
     }
-    analysis.AnalyzeDocument(testing::writeZip(docs.path() + "at.odt", testing::odtEntries("<text:p>" + atMark + "</text:p>")));
-    EXPECT_FALSE(analysis.FileTooLarge);
-    analysis.AnalyzeDocument(docs.write("over.md", atMark + "b\n"));
-    EXPECT_TRUE(analysis.FileTooLarge);
+    analyse(testing::writeZip(docs.path() + "at.odt", testing::odtEntries("<text:p>" + atMark + "</text:p>")));
+    EXPECT_FALSE(analysis.fileTooLarge);
+    analyse(docs.write("over.md", atMark + "b\n"));
+    EXPECT_TRUE(analysis.fileTooLarge);
 }
 
 TEST_F(NewKindsLoaderTest, ABadDocumentFailsLikeAnUnreadableOneAndLeavesNothingOfTheOneBefore)
 {
-    analysis.AnalyzeDocument(docs.write("first.txt", "The cat sat."));
-    ASSERT_TRUE(appDir.exists("rawdoc.txt"));
+    DocumentReading reading;
+    reading.keptTextLimit = SIZE_MAX;
+    reading.read(docs.write("first.txt", "The cat sat."));
+    ASSERT_TRUE(reading.hasText);
     const std::string path = docs.write("fake.docx", "plain words");
     try {
-        analysis.AnalyzeDocument(path);
+        reading.read(path);
         ADD_FAILURE();
     } catch (const FileError& error) {
         EXPECT_EQ("Cannot read file " + path + ": not a valid .docx document: not a readable ZIP archive (Not a zip archive)",
                   std::string(error.what()));
     }
-    EXPECT_EQ(".docx", analysis.CurrentExt);
-    EXPECT_EQ("", analysis.CurrentFile);
-    EXPECT_EQ(0u, analysis.Readibility.Words);
-    EXPECT_FALSE(analysis.WorkingFileWritten);
-    EXPECT_FALSE(appDir.exists("rawdoc.txt"));
+    EXPECT_EQ(".docx", reading.extension);
+    EXPECT_EQ("", reading.path);
+    EXPECT_EQ(0u, reading.record.words);
+    EXPECT_FALSE(reading.hasText);
+    EXPECT_EQ("", reading.text);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
-#include "analysis/analysis.h"
+#include "analysis/document_analysis.h"
+#include "analysis/document_reading.h"
 #include "analysis/file_error.h"
 
 #include <sys/stat.h>
@@ -20,45 +21,47 @@ using testing::ScratchFolder;
 class AnalyzeDocumentTest : public ::testing::Test {
 protected:
     ScratchFolder docs;
-    ScratchFolder appDir;
-    Analysis analysis{appDir.path()};
+    DocumentAnalysisOptions options{.wordLists = true, .keptTextLimit = SIZE_MAX};
+    DocumentAnalysis analysis;
 
-    std::string workingFile() const { return appDir.read("rawdoc.txt"); }
+    void analyse(const std::string& path) { analysis = analyzeDocument(path, options); }
+    // The working file's bytes.
+    const std::string& workingFile() const { return analysis.text; }
 };
 
 TEST_F(AnalyzeDocumentTest, PlainTextGetsCrLfLinesAndTheSpaceTail)
 {
-    analysis.AnalyzeDocument(docs.write("hello.txt", "Hello"));
+    analyse(docs.write("hello.txt", "Hello"));
     EXPECT_EQ("Hello\r\n          \r\n", workingFile());
-    EXPECT_EQ(".txt", analysis.CurrentExt);
-    EXPECT_EQ(docs.path() + "hello.txt", analysis.CurrentFile);
-    EXPECT_TRUE(analysis.DocText.empty()); // scanned
+    EXPECT_EQ(".txt", analysis.extension);
+    EXPECT_EQ(docs.path() + "hello.txt", analysis.path);
+    EXPECT_TRUE(analysis.fileFound);
 
-    analysis.AnalyzeDocument(docs.write("mixed.log", "a\nb\rc\r\n"));
+    analyse(docs.write("mixed.log", "a\nb\rc\r\n"));
     EXPECT_EQ("a\r\nb\r\nc\r\n          \r\n", workingFile());
-    EXPECT_EQ(".log", analysis.CurrentExt);
+    EXPECT_EQ(".log", analysis.extension);
 }
 
 TEST_F(AnalyzeDocumentTest, ExtensionIsLowerCasedAndFolderDotsDoNotCount)
 {
-    analysis.AnalyzeDocument(docs.write("REPORT.TXT", "x"));
-    EXPECT_EQ(".txt", analysis.CurrentExt);
+    analyse(docs.write("REPORT.TXT", "x"));
+    EXPECT_EQ(".txt", analysis.extension);
     std::filesystem::create_directory(docs.path() + "dir.html");
-    analysis.AnalyzeDocument(docs.write("dir.html/noext", "<body>x</body>"));
-    EXPECT_EQ("", analysis.CurrentExt);
+    analyse(docs.write("dir.html/noext", "<body>x</body>"));
+    EXPECT_EQ("", analysis.extension);
     EXPECT_EQ("<body>x</body>\r\n          \r\n", workingFile()); // no body extraction
 }
 
 TEST_F(AnalyzeDocumentTest, NulEndsTheTextAndALeadingNulMeansNoLines)
 {
-    analysis.AnalyzeDocument(docs.write("nul.txt", "ab\0cd"s));
+    analyse(docs.write("nul.txt", "ab\0cd"s));
     EXPECT_EQ("ab\r\n          \r\n", workingFile());
 
-    analysis.AnalyzeDocument(docs.write("first.txt", " The cat sat. The dog ran. "));
-    analysis.AnalyzeDocument(docs.write("leading-nul.txt", "\0text"s));
-    EXPECT_EQ(docs.path() + "leading-nul.txt", analysis.CurrentFile);
-    EXPECT_EQ(0, analysis.Readibility.Words); // nothing of the previous document is kept
-    EXPECT_FALSE(appDir.exists("rawdoc.txt"));
+    analyse(docs.write("first.txt", " The cat sat. The dog ran. "));
+    analyse(docs.write("leading-nul.txt", "\0text"s));
+    EXPECT_TRUE(analysis.fileFound);
+    EXPECT_EQ(0, analysis.record.words); // nothing of the previous document is kept
+    EXPECT_FALSE(analysis.hasText);
 }
 
 // Whatever a document yields, nothing of the one before it is left: not its figures, its
@@ -66,60 +69,58 @@ TEST_F(AnalyzeDocumentTest, NulEndsTheTextAndALeadingNulMeansNoLines)
 TEST_F(AnalyzeDocumentTest, EveryAnalysisStartsFromTheResetState)
 {
     const auto analyseFirst = [&] {
-        analysis.AnalyzeDocument(docs.write("first.txt", " The cat sat. The cat ran. "));
-        analysis.BuildWordFrequency();
-        ASSERT_EQ(8, analysis.Readibility.Words);
-        ASSERT_EQ("cat - 2\r\nthe - 2\r\n", analysis.WordsAtoZ);
-        analysis.FileTooLarge = true;
+        analyse(docs.write("first.txt", " The cat sat. The cat ran. "));
+        ASSERT_EQ(8, analysis.record.words);
+        ASSERT_EQ("cat - 2\r\nthe - 2\r\n", analysis.wordsAtoZ);
+        analysis.fileTooLarge = true;
     };
     const auto expectReset = [&](const std::string& what) {
-        const Readability& r = analysis.Readibility;
-        EXPECT_EQ(0, r.Chars + r.Words + r.Sentences + r.Syllables) << what;
-        EXPECT_EQ(0.0, r.WordsPerSentence + r.CharsPerWord + r.SyllablesPerWord + r.ReadingAge + r.GradeLevel) << what;
-        EXPECT_EQ("(unknown)", r.ReadabilityLabel) << what;
-        EXPECT_EQ("", analysis.WordsAtoZ) << what;
-        EXPECT_EQ("", analysis.WordsByFrequency) << what;
-        EXPECT_FALSE(analysis.FileTooLarge) << what;
+        const Readability& r = analysis.record;
+        EXPECT_EQ(0, r.chars + r.words + r.sentences + r.syllables) << what;
+        EXPECT_EQ(0.0, r.wordsPerSentence + r.charsPerWord + r.syllablesPerWord + r.readingAge + r.gradeLevel) << what;
+        EXPECT_EQ("(unknown)", r.label) << what;
+        EXPECT_EQ("", analysis.wordsAtoZ) << what;
+        EXPECT_EQ("", analysis.wordsByFrequency) << what;
+        EXPECT_FALSE(analysis.fileTooLarge) << what;
     };
 
     analyseFirst();
-    analysis.AnalyzeDocument(docs.path() + "missing.htm");
+    analyse(docs.path() + "missing.htm");
     expectReset("no such file");
-    EXPECT_EQ("", analysis.CurrentExt);
-    EXPECT_EQ("", analysis.CurrentFile);
-    EXPECT_FALSE(appDir.exists("rawdoc.txt"));
+    EXPECT_EQ("", analysis.extension);
+    EXPECT_FALSE(analysis.fileFound);
+    EXPECT_FALSE(analysis.hasText);
 
     analyseFirst();
-    analysis.AnalyzeDocument(docs.path());
+    analyse(docs.path());
     expectReset("a folder");
 
     for (const char* name : {"empty.htm", "empty.txt", "empty.rtf"}) {
         analyseFirst();
-        analysis.AnalyzeDocument(docs.write(name, ""));
+        analyse(docs.write(name, ""));
         expectReset(name);
-        EXPECT_FALSE(analysis.WorkingFileWritten) << name; // an empty .rtf is no rich text
-
-        EXPECT_EQ(docs.path() + name, analysis.CurrentFile);
+        EXPECT_FALSE(analysis.hasText) << name; // an empty .rtf is no rich text
+        EXPECT_TRUE(analysis.fileFound) << name;
+        EXPECT_EQ(docs.path() + name, analysis.path);
     }
-    EXPECT_EQ(".rtf", analysis.CurrentExt);
+    EXPECT_EQ(".rtf", analysis.extension);
 
     analyseFirst();
-    analysis.AnalyzeDocument(docs.write("short.htm", "<body>ab</body>"));
+    analyse(docs.write("short.htm", "<body>ab</body>"));
     expectReset("a body too short to scan");
 
-    // The working file of a document without lines is gone, so the word lists built from it
-    // are empty rather than the previous document's.
+    // A document without lines has no working text, so its word lists are empty rather than
+    // the previous document's.
     analyseFirst();
-    analysis.AnalyzeDocument(docs.write("empty.txt", ""));
-    EXPECT_FALSE(appDir.exists("rawdoc.txt"));
-    EXPECT_THROW(analysis.BuildWordFrequency(), FileError);
-    EXPECT_EQ("", analysis.WordsAtoZ);
+    analyse(docs.write("empty.txt", ""));
+    EXPECT_FALSE(analysis.hasText);
+    EXPECT_EQ("", analysis.wordsAtoZ);
 
     // One line break is one empty line, not an empty file.
-    analysis.AnalyzeDocument(docs.write("break.txt", "\n"));
+    analyse(docs.write("break.txt", "\n"));
     EXPECT_EQ("\r\n          \r\n", workingFile());
-    EXPECT_EQ(1, analysis.Readibility.Words); // the blanked CR is a space before the LF
-    EXPECT_EQ("(unknown)", analysis.Readibility.ReadabilityLabel);
+    EXPECT_EQ(1, analysis.record.words); // the blanked CR is a space before the LF
+    EXPECT_EQ("(unknown)", analysis.record.label);
 }
 
 // A page may leave out the body's start tag, its end tag or both: the body then begins after
@@ -142,11 +143,11 @@ TEST_F(AnalyzeDocumentTest, HtmlBodyWithAndWithoutItsTags)
              {"a header element is no head", "<header>The cat sat.</header> The dog ran.",
               "The cat sat. The dog ran.\r\n"},
          }) {
-        analysis.AnalyzeDocument(docs.write("first.txt", "One two three four five six seven. "));
-        analysis.AnalyzeDocument(docs.write("page.htm", c.page));
+        analyse(docs.write("first.txt", "One two three four five six seven. "));
+        analyse(docs.write("page.htm", c.page));
         EXPECT_EQ(c.workingFile, workingFile()) << c.what;
         // The scan stops short of the last 11 characters of an HTML text, which has no space tail.
-        EXPECT_EQ(c.workingFile[0] == ' ' ? 4 : 3, analysis.Readibility.Words) << c.what;
+        EXPECT_EQ(c.workingFile[0] == ' ' ? 4 : 3, analysis.record.words) << c.what;
     }
 }
 
@@ -160,11 +161,11 @@ TEST_F(AnalyzeDocumentTest, RtfThatIsNotRichTextIsReadAsPlainText)
         Readability record;
         std::vector<SentenceSpan> spans;
     };
-    analysis.CollectSentenceSpans = true;
+    options.sentenceSpans = true;
     const auto outcome = [&](const std::string& name, const std::string& bytes) {
-        analysis.AnalyzeDocument(docs.write(name, bytes));
-        return Outcome{analysis.WorkingFileWritten, appDir.exists("rawdoc.txt") ? workingFile() : "(none)",
-                       analysis.Readibility, analysis.SentenceSpans.toVector()};
+        analyse(docs.write(name, bytes));
+        return Outcome{analysis.hasText, analysis.hasText ? workingFile() : "(none)",
+                       analysis.record, analysis.sentenceSpans.toVector()};
     };
     for (const std::string& bytes : {
              "The cat sat on the mat.\nThe dog ran far away.\nBirds sing songs.\n"s,
@@ -180,16 +181,16 @@ TEST_F(AnalyzeDocumentTest, RtfThatIsNotRichTextIsReadAsPlainText)
         const Outcome rtf = outcome("same.rtf", bytes);
         EXPECT_EQ(text.written, rtf.written) << bytes;
         EXPECT_EQ(text.workingFile, rtf.workingFile) << bytes;
-        EXPECT_EQ(text.record.Words, rtf.record.Words) << bytes;
-        EXPECT_EQ(text.record.Sentences, rtf.record.Sentences) << bytes;
-        EXPECT_EQ(text.record.Chars, rtf.record.Chars) << bytes;
-        EXPECT_EQ(text.record.Syllables, rtf.record.Syllables) << bytes;
-        EXPECT_EQ(text.record.ReadabilityLabel, rtf.record.ReadabilityLabel) << bytes;
+        EXPECT_EQ(text.record.words, rtf.record.words) << bytes;
+        EXPECT_EQ(text.record.sentences, rtf.record.sentences) << bytes;
+        EXPECT_EQ(text.record.chars, rtf.record.chars) << bytes;
+        EXPECT_EQ(text.record.syllables, rtf.record.syllables) << bytes;
+        EXPECT_EQ(text.record.label, rtf.record.label) << bytes;
         EXPECT_EQ(text.spans, rtf.spans) << bytes;
-        EXPECT_EQ(".rtf", analysis.CurrentExt);
+        EXPECT_EQ(".rtf", analysis.extension);
     }
     const std::string issue = "The cat sat on the mat.\nThe dog ran far away.\nBirds sing songs.\n";
-    EXPECT_EQ(17, outcome("issue.rtf", issue).record.Words);
+    EXPECT_EQ(17, outcome("issue.rtf", issue).record.words);
     // Rich text is still read as rich text.
     outcome("rich.rtf", "{\\rtf1\\ansi The cat sat.\\par The dog ran.}");
     EXPECT_EQ("The cat sat.\r\nThe dog ran.          \r\n", workingFile());
@@ -205,10 +206,10 @@ TEST_F(AnalyzeDocumentTest, TwoMillionCharactersIsTheWordListMark)
         text += std::string(extracted - 10 - text.size() - 2, 'b') + "\r\n";
         return text;
     };
-    analysis.AnalyzeDocument(docs.write("exact.txt", documentOfLength(2'000'000)));
-    EXPECT_FALSE(analysis.FileTooLarge);
-    analysis.AnalyzeDocument(docs.write("over.txt", documentOfLength(2'000'001)));
-    EXPECT_TRUE(analysis.FileTooLarge);
+    analyse(docs.write("exact.txt", documentOfLength(2'000'000)));
+    EXPECT_FALSE(analysis.fileTooLarge);
+    analyse(docs.write("over.txt", documentOfLength(2'000'001)));
+    EXPECT_TRUE(analysis.fileTooLarge);
 }
 
 TEST_F(AnalyzeDocumentTest, UnreadableDocumentRaisesCannotOpenFile)
@@ -216,29 +217,39 @@ TEST_F(AnalyzeDocumentTest, UnreadableDocumentRaisesCannotOpenFile)
     const std::string path = docs.write("secret.txt", "text");
     ::chmod(docs.path().c_str(), 0755); // the folder stays open to every user; the file does not
     ::chmod(path.c_str(), 0);
+    DocumentReading reading;
     try {
         testing::OrdinaryUserFileAccess asOrdinaryUser;
-        analysis.AnalyzeDocument(path);
+        reading.read(path);
         FAIL() << "no error";
     } catch (const FileError& error) {
         EXPECT_EQ("Cannot open file " + path, error.what());
     }
-    EXPECT_EQ(".txt", analysis.CurrentExt);
-    EXPECT_EQ("", analysis.CurrentFile);
+    EXPECT_EQ(".txt", reading.extension);
+    EXPECT_EQ("", reading.path);
+    try {
+        testing::OrdinaryUserFileAccess asOrdinaryUser;
+        analyse(path);
+        FAIL() << "no error";
+    } catch (const FileError& error) {
+        EXPECT_EQ("Cannot open file " + path, error.what());
+    }
 }
 
+// The analysis writes no file; the working file written from its text reports where it
+// cannot be created.
 TEST_F(AnalyzeDocumentTest, WorkingFileThatCannotBeCreatedRaisesCannotCreateFile)
 {
-    Analysis nowhere(appDir.path() + "no-such-folder/");
+    ScratchFolder appDir;
     const std::string path = docs.write("doc.txt", "text");
+    analyse(path);
+    EXPECT_EQ(path, analysis.path);
     try {
-        nowhere.AnalyzeDocument(path);
+        writeWorkingFile(appDir.path() + "no-such-folder/rawdoc.txt", analysis.text);
         FAIL() << "no error";
     } catch (const FileError& error) {
         EXPECT_EQ("Cannot create file " + appDir.path() + "no-such-folder/rawdoc.txt", error.what());
     }
-    EXPECT_EQ(path, nowhere.CurrentFile);
-    EXPECT_EQ("(unknown)", nowhere.Readibility.ReadabilityLabel); // reset, not filled
 }
 
 TEST_F(AnalyzeDocumentTest, BinaryBytesAreCountedNotDecoded)
@@ -246,8 +257,8 @@ TEST_F(AnalyzeDocumentTest, BinaryBytesAreCountedNotDecoded)
     std::string binary;
     for (int i = 1; i < 256; ++i)
         binary += static_cast<char>(i);
-    analysis.AnalyzeDocument(docs.write("binary.txt", binary));
-    EXPECT_GT(analysis.Readibility.Chars, 200);
+    analyse(docs.write("binary.txt", binary));
+    EXPECT_GT(analysis.record.chars, 200);
 }
 
 } // namespace

@@ -6,7 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "analysis/analysis.h"
+#include "analysis/document_analysis.h"
+#include "analysis/document_reading.h"
 #include "analysis/file_error.h"
 #include "analysis/html/html_to_text.h"
 #include "analysis/line_splitting.h"
@@ -24,8 +25,8 @@ using testing::ScratchFolder;
 Readability previousRecord()
 {
     Readability record;
-    record.Words = -7;
-    record.ReadabilityLabel = "previous";
+    record.words = -7;
+    record.label = "previous";
     return record;
 }
 
@@ -43,13 +44,13 @@ void expectSameOutcome(const Outcome& expected, const Outcome& actual, const std
     ASSERT_EQ(expected.fileTooLarge, actual.fileTooLarge) << what;
     const Readability& e = expected.record;
     const Readability& a = actual.record;
-    ASSERT_EQ(e.Chars, a.Chars) << what;
-    ASSERT_EQ(e.Words, a.Words) << what;
-    ASSERT_EQ(e.Sentences, a.Sentences) << what;
-    ASSERT_EQ(e.Syllables, a.Syllables) << what;
-    ASSERT_EQ(e.WordsPerSentence, a.WordsPerSentence) << what;
-    ASSERT_EQ(e.ReadingAge, a.ReadingAge) << what;
-    ASSERT_EQ(e.ReadabilityLabel, a.ReadabilityLabel) << what;
+    ASSERT_EQ(e.chars, a.chars) << what;
+    ASSERT_EQ(e.words, a.words) << what;
+    ASSERT_EQ(e.sentences, a.sentences) << what;
+    ASSERT_EQ(e.syllables, a.syllables) << what;
+    ASSERT_EQ(e.wordsPerSentence, a.wordsPerSentence) << what;
+    ASSERT_EQ(e.readingAge, a.readingAge) << what;
+    ASSERT_EQ(e.label, a.label) << what;
 }
 
 // The HTML path done with the whole text in memory: join the lines, cut the body, convert it
@@ -60,14 +61,14 @@ Outcome wholeTextOutcome(const std::string& file, bool lineBreaksAreSentences)
     std::string text = testing::referenceBody(joinLinesCrLf(file));
     htmlToText(text);
 
-    Outcome outcome{joinLinesCrLf(text), text, text.size() > Analysis::MaxWordListChars, previousRecord()};
+    Outcome outcome{joinLinesCrLf(text), text, text.size() > MaxWordListChars, previousRecord()};
     if (text.size() >= 4) {
-        Analysis scan("/nonexistent/");
-        scan.LineBreaksAreSentences = lineBreaksAreSentences;
-        scan.DocText = text;
-        scan.ScanStatistics();
+        DocumentReading scan;
+        scan.lineBreaksAreSentences = lineBreaksAreSentences;
+        scan.scanText = text;
+        scan.scanStatistics();
         outcome.docText.clear();
-        outcome.record = scan.Readibility;
+        outcome.record = scan.record;
     }
     return outcome;
 }
@@ -79,12 +80,13 @@ protected:
 
     Outcome streamedOutcome(const std::string& path, std::size_t pieceSize, bool lineBreaksAreSentences)
     {
-        Analysis analysis(appDir.path());
-        analysis.LineBreaksAreSentences = lineBreaksAreSentences;
-        analysis.Readibility = previousRecord();
-        analyzeHtmlDocument(analysis, path, pieceSize);
-        EXPECT_EQ(path, analysis.CurrentFile);
-        return {appDir.read("rawdoc.txt"), analysis.DocText, analysis.FileTooLarge, analysis.Readibility};
+        DocumentReading reading;
+        reading.lineBreaksAreSentences = lineBreaksAreSentences;
+        reading.keptTextLimit = SIZE_MAX;
+        reading.record = previousRecord();
+        readHtmlDocument(reading, path, pieceSize);
+        EXPECT_EQ(path, reading.path);
+        return {reading.text, reading.scanText, reading.fileTooLarge, reading.record};
     }
 
     // The document read in pieces of many sizes, so that every awkward cut occurs somewhere.
@@ -187,34 +189,39 @@ TEST_F(HtmlDocumentLoaderTest, TwoMillionConvertedCharactersIsTheWordListMark)
     EXPECT_TRUE(streamedOutcome(docs.write("over.html", over), DocumentPieceSize, true).fileTooLarge);
 }
 
+// The reading writes no file: the body is converted whatever the working file's folder, and
+// the working file written from it reports where it cannot be created.
 TEST_F(HtmlDocumentLoaderTest, WorkingFileThatCannotBeCreatedLeavesTheConvertedBody)
 {
-    Analysis nowhere(appDir.path() + "no-such-folder/");
-    nowhere.Readibility = previousRecord();
+    DocumentReading reading;
+    reading.keptTextLimit = SIZE_MAX;
+    reading.record = previousRecord();
     const std::string path = docs.write("page.htm", "<body>Some &amp; text</body>");
+    reading.read(path);
     try {
-        nowhere.AnalyzeDocument(path);
+        writeWorkingFile(appDir.path() + "no-such-folder/rawdoc.txt", reading.text);
         FAIL() << "no error";
     } catch (const FileError& error) {
         EXPECT_EQ("Cannot create file " + appDir.path() + "no-such-folder/rawdoc.txt", error.what());
     }
-    EXPECT_EQ(path, nowhere.CurrentFile);
-    EXPECT_EQ("Some & text", nowhere.DocText);
-    EXPECT_FALSE(nowhere.FileTooLarge);
-    EXPECT_EQ("(unknown)", nowhere.Readibility.ReadabilityLabel); // reset, not filled
+    EXPECT_EQ(path, reading.path);
+    EXPECT_EQ("Some & text\r\n", reading.text);
+    EXPECT_FALSE(reading.fileTooLarge);
 }
 
 TEST_F(HtmlDocumentLoaderTest, FileWithoutLinesChangesOnlyTheCurrentFile)
 {
-    Analysis analysis(appDir.path());
-    analysis.DocText = "kept";
-    appDir.write("rawdoc.txt", "previous\r\n");
+    DocumentReading reading;
+    reading.keptTextLimit = SIZE_MAX;
+    reading.scanText = "kept";
+    reading.text = "previous\r\n";
     for (const std::string& file : {""s, "\0<body>x</body>"s}) {
         const std::string path = docs.write("empty.html", file);
-        analyzeHtmlDocument(analysis, path, 3);
-        EXPECT_EQ(path, analysis.CurrentFile);
-        EXPECT_EQ("kept", analysis.DocText);
-        EXPECT_EQ("previous\r\n", appDir.read("rawdoc.txt"));
+        readHtmlDocument(reading, path, 3);
+        EXPECT_EQ(path, reading.path);
+        EXPECT_EQ("kept", reading.scanText);
+        EXPECT_EQ("previous\r\n", reading.text);
+        EXPECT_FALSE(reading.hasText);
     }
 }
 

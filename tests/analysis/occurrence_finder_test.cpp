@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "analysis/analysis.h"
+#include "analysis/document_analysis.h"
 #include "analysis/occurrence_finder.h"
 #include "tests/support/scratch_folder.h"
 
@@ -15,8 +15,6 @@ using testing::ScratchFolder;
 
 class FindOccurrencesTest : public ::testing::Test {
 protected:
-    ScratchFolder appDir;
-    Analysis analysis{appDir.path()};
     int count = -1;
     std::string text = "previous";
 
@@ -91,13 +89,13 @@ TEST_F(FindOccurrencesTest, LineNumbersCountEveryLineAndTheLimitCutsOnlyTheText)
 
 TEST_F(FindOccurrencesTest, MissingOrEmptyWorkingFileOrEmptyWord)
 {
-    analysis.FindOccurrences("cat", 5, count, text);
+    // A document without text.
+    find(DocumentAnalysis{}.text, "cat", 5);
     EXPECT_EQ(0, count);
     EXPECT_EQ("", text);
 
-    // The window's finder reads the working file.
-    appDir.write("rawdoc.txt", "a cat\r\n\r\nthe cat");
-    analysis.FindOccurrences("cat", 1, count, text);
+    // The window's finder searches the text the working file holds.
+    find("a cat\r\n\r\nthe cat", "cat", 1);
     EXPECT_EQ(2, count);
     EXPECT_EQ("Line 1:\r\ncat\r\n\r\n", text);
 
@@ -130,33 +128,33 @@ TEST_F(FindOccurrencesTest, WordsOfOtherCharacters)
 }
 
 // The whole road of an HTML document: body cut and converted, working file written, word
-// lists read back from it and a listed word's lines found.
+// lists built from its text and a listed word's lines found.
 TEST(HtmlDocument, FromFileToWordListsAndOccurrences)
 {
     ScratchFolder docs;
     ScratchFolder appDir;
-    Analysis analysis(appDir.path());
     const std::string page = "<HTML><HEAD><TITLE>t</TITLE></HEAD>\n<BODY BGCOLOR=white>\n"
                              "<P>The keeper climbed the stairs.<BR>\n"
                              "  She wrote&nbsp;about the sea&#151;-and the keeper&#8217;s boat.\n"
                              "<p>The end&hellip;</p>\n"
                              "</BODY></HTML>\n";
-    analysis.AnalyzeDocument(docs.write("page.HTM", page));
+    const DocumentAnalysis analysis =
+        analyzeDocument(docs.write("page.HTM", page), {.wordLists = true, .keptTextLimit = SIZE_MAX});
+    writeWorkingFile(appDir.path() + "rawdoc.txt", analysis.text);
     EXPECT_EQ(" \r\n\r\nThe keeper climbed the stairs.\r\nShe wrote about the sea - and the keeper\"s boat. "
               "\r\n\r\nThe end&hellip;\r\n",
               appDir.read("rawdoc.txt"));
-    EXPECT_GT(analysis.Readibility.Words, 0);
+    EXPECT_GT(analysis.record.words, 0);
 
-    analysis.BuildWordFrequency();
     // "The" begins its line each time, and "end" is followed by an '&': neither counts.
-    EXPECT_EQ("keeper - 2\r\nthe - 3\r\n", analysis.WordsAtoZ);
-    EXPECT_EQ("the - 3\r\nkeeper - 2\r\n", analysis.WordsByFrequency);
+    EXPECT_EQ("keeper - 2\r\nthe - 3\r\n", analysis.wordsAtoZ);
+    EXPECT_EQ("the - 3\r\nkeeper - 2\r\n", analysis.wordsByFrequency);
 
-    analysis.FindOccurrences("keeper", 2, analysis.OccurrenceCount, analysis.OccurrenceText);
-    EXPECT_EQ(2, analysis.OccurrenceCount);
+    const Occurrences found = findOccurrences(analysis.text, "keeper", 2);
+    EXPECT_EQ(2, found.count);
     EXPECT_EQ("Line 3:\r\nkeeper climbed the stairs.\r\n\r\n"
               "Line 4:\r\nkeeper\"s boat. \r\n\r\n",
-              analysis.OccurrenceText);
+              found.text);
 }
 
 } // namespace

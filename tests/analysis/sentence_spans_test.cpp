@@ -1,4 +1,5 @@
-#include "analysis/analysis.h"
+#include "analysis/document_analysis.h"
+#include "analysis/document_reading.h"
 #include "analysis/html_document_loader.h"
 #include "analysis/readability_formula.h"
 #include "analysis/sentence_spans.h"
@@ -17,10 +18,9 @@ namespace {
 using testing::referenceScan;
 using testing::ScratchFolder;
 
-// The working text: the working file without the CR LF that ends its last line.
-std::string workingText(const ScratchFolder& folder)
+// The working text: the working file's bytes without the CR LF that ends its last line.
+std::string workingText(std::string text)
 {
-    std::string text = folder.read("rawdoc.txt");
     if (text.size() >= 2)
         text.resize(text.size() - 2);
     return text;
@@ -64,10 +64,10 @@ void expectSumsEqualRecord(const std::vector<SentenceSpan>& spans, const Readabi
         syllables += span.syllables;
         ends += span.ends ? 1 : 0;
     }
-    EXPECT_EQ(record.Chars, chars);
-    EXPECT_EQ(record.Words, words);
-    EXPECT_EQ(record.Syllables, syllables);
-    EXPECT_EQ(record.Sentences, ends);
+    EXPECT_EQ(record.chars, chars);
+    EXPECT_EQ(record.words, words);
+    EXPECT_EQ(record.syllables, syllables);
+    EXPECT_EQ(record.sentences, ends);
 }
 
 // Analyses `document` with spans and words collected, and checks them against the reference
@@ -76,23 +76,24 @@ void checkDocument(const std::string& name, const std::string& document, bool li
 {
     SCOPED_TRACE(name + (lineBreaksAreSentences ? " (line breaks on)" : " (line breaks off)"));
     ScratchFolder folder;
-    Analysis analysis(folder.path());
-    analysis.LineBreaksAreSentences = lineBreaksAreSentences;
-    analysis.CollectSentenceSpans = true;
-    analysis.HardWordSyllables = 1;
-    analysis.AnalyzeDocument(folder.write(name, document));
-    const std::string text = workingText(folder);
+    DocumentAnalysisOptions options;
+    options.lineBreaksAreSentences = lineBreaksAreSentences;
+    options.sentenceSpans = true;
+    options.hardWordSyllables = 1;
+    options.keptTextLimit = SIZE_MAX;
+    const DocumentAnalysis analysis = analyzeDocument(folder.write(name, document), options);
+    const std::string text = workingText(analysis.text);
     const auto reference = referenceScan(text, lineBreaksAreSentences);
 
-    const std::vector<SentenceSpan> spans = analysis.SentenceSpans.toVector();
+    const std::vector<SentenceSpan> spans = analysis.sentenceSpans.toVector();
     EXPECT_EQ(reference.spans, spans);
-    EXPECT_EQ(spans.size(), analysis.SentenceSpans.size());
-    EXPECT_EQ(withSyllables(reference.words_, 1), analysis.HardWords);
-    EXPECT_EQ(reference.chars, analysis.Readibility.Chars);
-    EXPECT_EQ(reference.words, analysis.Readibility.Words);
-    EXPECT_EQ(reference.sentences, analysis.Readibility.Sentences);
-    EXPECT_EQ(reference.syllables, analysis.Readibility.Syllables);
-    expectSumsEqualRecord(spans, analysis.Readibility);
+    EXPECT_EQ(spans.size(), analysis.sentenceSpans.size());
+    EXPECT_EQ(withSyllables(reference.words_, 1), analysis.hardWords);
+    EXPECT_EQ(reference.chars, analysis.record.chars);
+    EXPECT_EQ(reference.words, analysis.record.words);
+    EXPECT_EQ(reference.sentences, analysis.record.sentences);
+    EXPECT_EQ(reference.syllables, analysis.record.syllables);
+    expectSumsEqualRecord(spans, analysis.record);
     expectContiguous(spans, text.size());
 }
 
@@ -125,25 +126,22 @@ TEST(SentenceSpans, EachSentenceRuleMatchesTheReference)
 TEST(SentenceSpans, WorkedExampleSpans)
 {
     ScratchFolder folder;
-    Analysis analysis(folder.path());
-    analysis.CollectSentenceSpans = true;
-    analysis.AnalyzeDocument(folder.write("a.txt", " The cat sat. The dog ran. "));
+    const DocumentAnalysis analysis = analyzeDocument(folder.write("a.txt", " The cat sat. The dog ran. "), {.sentenceSpans = true});
     // " The cat sat." | " The dog ran." | " " CR LF and the ten spaces: two words, no sentence end.
     const std::vector<SentenceSpan> expected = {
         {0, 13, true, 10, 3, 2},
         {13, 13, true, 10, 3, 2},
         {26, 13, false, 0, 2, 0},
     };
-    EXPECT_EQ(expected, analysis.SentenceSpans.toVector());
+    EXPECT_EQ(expected, analysis.sentenceSpans.toVector());
 }
 
 TEST(SentenceSpans, ReadingAgeOfASpanByHand)
 {
     ScratchFolder folder;
-    Analysis analysis(folder.path());
-    analysis.CollectSentenceSpans = true;
-    analysis.AnalyzeDocument(folder.write("a.txt", " Elephants are enormous animals. Cats nap. "));
-    const std::vector<SentenceSpan> spans = analysis.SentenceSpans.toVector();
+    const DocumentAnalysis analysis =
+        analyzeDocument(folder.write("a.txt", " Elephants are enormous animals. Cats nap. "), {.sentenceSpans = true});
+    const std::vector<SentenceSpan> spans = analysis.sentenceSpans.toVector();
     ASSERT_EQ(3u, spans.size());
     // 4 words, 3 + 1 + 3 + 3 syllables: 0.39 x 4 + 11.8 x 2.5 - 6.59
     const SentenceSpan& first = spans[0];
@@ -158,12 +156,12 @@ TEST(SentenceSpans, ReadingAgeOfASpanByHand)
     EXPECT_NEAR(5.99, *sentenceReadingAge(second), 1e-12);
     // The same value, bit for bit, as the record gets for the same counts as one sentence.
     Readability record;
-    record.Chars = second.chars;
-    record.Words = second.words;
-    record.Sentences = 1;
-    record.Syllables = second.syllables;
+    record.chars = second.chars;
+    record.words = second.words;
+    record.sentences = 1;
+    record.syllables = second.syllables;
     applyReadabilityFormula(record);
-    EXPECT_EQ(record.ReadingAge, *sentenceReadingAge(second));
+    EXPECT_EQ(record.readingAge, *sentenceReadingAge(second));
 
     EXPECT_FALSE(sentenceReadingAge(SentenceSpan{0, 3, true, 2, 0, 0}).has_value());
 }
@@ -223,17 +221,18 @@ TEST(SentenceSpans, HtmlReadInSmallPiecesGivesTheSameSpans)
         // Runs of trailing blanks and line breaks that the conversion trims at the end.
         const std::string body = randomText(random, 20 + random() % 200) + "<br> <br>\r\n <p> \n";
         ScratchFolder folder;
-        Analysis analysis(folder.path());
-        analysis.CollectSentenceSpans = true;
-        analysis.HardWordSyllables = 1;
+        DocumentReading reading;
+        reading.collectSentenceSpans = true;
+        reading.hardWordSyllables = 1;
+        reading.keptTextLimit = SIZE_MAX;
         const std::string path = folder.write("a.html", "<body>" + body + "</body>");
-        analyzeHtmlDocument(analysis, path, 1 + random() % 16);
-        const std::string text = workingText(folder);
+        readHtmlDocument(reading, path, 1 + random() % 16);
+        const std::string text = workingText(reading.text);
         if (text.size() < 4)
             continue;
         const auto reference = referenceScan(text, true);
-        EXPECT_EQ(reference.spans, analysis.SentenceSpans.toVector()) << body;
-        EXPECT_EQ(withSyllables(reference.words_, 1), analysis.HardWords) << body;
+        EXPECT_EQ(reference.spans, reading.sentenceSpans.toVector()) << body;
+        EXPECT_EQ(withSyllables(reference.words_, 1), reading.hardWords) << body;
     }
 }
 
@@ -241,50 +240,43 @@ TEST(SentenceSpans, CollectingChangesNoFigureFileOrList)
 {
     ScratchFolder folder;
     const std::string path = folder.write("a.txt", "The lighthouse keeper climbed. She wrote, and wrote.\nThe keeper wrote again.\n");
-    Analysis plain(folder.path());
-    plain.AnalyzeDocument(path);
-    plain.BuildWordFrequency();
-    const std::string plainFile = folder.read("rawdoc.txt");
+    const DocumentAnalysis plain = analyzeDocument(path, {.wordLists = true, .keptTextLimit = SIZE_MAX});
+    const DocumentAnalysis collecting = analyzeDocument(
+        path, {.wordLists = true, .sentenceSpans = true, .hardWordSyllables = 3, .keptTextLimit = SIZE_MAX});
 
-    Analysis collecting(folder.path());
-    collecting.CollectSentenceSpans = true;
-    collecting.HardWordSyllables = 3;
-    collecting.AnalyzeDocument(path);
-    collecting.BuildWordFrequency();
-
-    EXPECT_EQ(plainFile, folder.read("rawdoc.txt"));
-    const Readability& a = plain.Readibility;
-    const Readability& b = collecting.Readibility;
-    EXPECT_EQ(std::tie(a.Chars, a.Words, a.Sentences, a.Syllables, a.ReadingAge, a.GradeLevel, a.ReadabilityLabel),
-              std::tie(b.Chars, b.Words, b.Sentences, b.Syllables, b.ReadingAge, b.GradeLevel, b.ReadabilityLabel));
-    EXPECT_EQ(plain.WordsAtoZ, collecting.WordsAtoZ);
-    EXPECT_EQ(plain.WordsByFrequency, collecting.WordsByFrequency);
-    EXPECT_TRUE(plain.SentenceSpans.empty());
-    EXPECT_EQ(3u, collecting.SentenceSpans.size());
+    EXPECT_EQ(plain.text, collecting.text);
+    const Readability& a = plain.record;
+    const Readability& b = collecting.record;
+    EXPECT_EQ(std::tie(a.chars, a.words, a.sentences, a.syllables, a.readingAge, a.gradeLevel, a.label),
+              std::tie(b.chars, b.words, b.sentences, b.syllables, b.readingAge, b.gradeLevel, b.label));
+    EXPECT_EQ(plain.wordsAtoZ, collecting.wordsAtoZ);
+    EXPECT_EQ(plain.wordsByFrequency, collecting.wordsByFrequency);
+    EXPECT_TRUE(plain.sentenceSpans.empty());
+    EXPECT_EQ(3u, collecting.sentenceSpans.size());
 }
 
 TEST(SentenceSpans, TextsPastTheLimitOrNotScannedGetNone)
 {
     ScratchFolder folder;
-    Analysis analysis(folder.path());
-    analysis.CollectSentenceSpans = true;
+    DocumentAnalysisOptions options;
+    options.sentenceSpans = true;
     const std::string text = "One two. Three four five. Six.\n"; // 31 + CR + 10 spaces = 42 bytes of working text
     const std::string path = folder.write("a.txt", text);
-    analysis.SentenceSpanTextLimit = 41;
-    analysis.AnalyzeDocument(path);
-    EXPECT_TRUE(analysis.SentenceSpans.empty());
-    EXPECT_EQ(2, analysis.Readibility.Sentences);
-    analysis.SentenceSpanTextLimit = 42;
-    analysis.AnalyzeDocument(path);
-    EXPECT_EQ(3u, analysis.SentenceSpans.size());
+    options.sentenceSpanTextLimit = 41;
+    DocumentAnalysis analysis = analyzeDocument(path, options);
+    EXPECT_TRUE(analysis.sentenceSpans.empty());
+    EXPECT_EQ(2, analysis.record.sentences);
+    options.sentenceSpanTextLimit = 42;
+    analysis = analyzeDocument(path, options);
+    EXPECT_EQ(3u, analysis.sentenceSpans.size());
 
     // A document that is not scanned has none: a file without lines, a text too short to scan.
-    analysis.AnalyzeDocument(folder.write("empty.txt", ""));
-    EXPECT_TRUE(analysis.SentenceSpans.empty());
-    analysis.AnalyzeDocument(path);
-    EXPECT_EQ(3u, analysis.SentenceSpans.size());
-    analysis.AnalyzeDocument(folder.write("tiny.html", "<body>Hi</body>"));
-    EXPECT_TRUE(analysis.SentenceSpans.empty());
+    analysis = analyzeDocument(folder.write("empty.txt", ""), options);
+    EXPECT_TRUE(analysis.sentenceSpans.empty());
+    analysis = analyzeDocument(path, options);
+    EXPECT_EQ(3u, analysis.sentenceSpans.size());
+    analysis = analyzeDocument(folder.write("tiny.html", "<body>Hi</body>"), options);
+    EXPECT_TRUE(analysis.sentenceSpans.empty());
 }
 
 } // namespace

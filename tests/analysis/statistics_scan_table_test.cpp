@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "analysis/analysis.h"
+#include "analysis/document_reading.h"
 #include "analysis/line_splitting.h"
 #include "analysis/statistics_counter.h"
 #include "tests/support/sentence_reference.h"
@@ -44,14 +44,14 @@ TEST(ScanStatisticsTable, AgreesWithTheRulesAppliedOneCharacterAtATime)
             text += alphabet[pick(random)];
         for (const bool option : {true, false}) {
             const Counts expected = countOneByOne(text, option);
-            Analysis analysis("/nonexistent");
-            analysis.LineBreaksAreSentences = option;
-            analysis.DocText = text;
-            analysis.ScanStatistics();
-            ASSERT_EQ(expected.chars, analysis.Readibility.Chars) << text;
-            ASSERT_EQ(expected.words, analysis.Readibility.Words) << text;
-            ASSERT_EQ(expected.sentences, analysis.Readibility.Sentences) << text;
-            ASSERT_EQ(expected.syllables, analysis.Readibility.Syllables) << text;
+            DocumentReading analysis;
+            analysis.lineBreaksAreSentences = option;
+            analysis.scanText = text;
+            analysis.scanStatistics();
+            ASSERT_EQ(expected.chars, analysis.record.chars) << text;
+            ASSERT_EQ(expected.words, analysis.record.words) << text;
+            ASSERT_EQ(expected.sentences, analysis.record.sentences) << text;
+            ASSERT_EQ(expected.syllables, analysis.record.syllables) << text;
         }
     }
 }
@@ -77,10 +77,10 @@ TEST(StatisticsCounter, PiecesCutAnywhereCountAsTheWholeText)
         Readability b;
         whole.finish(a);
         pieces.finish(b);
-        ASSERT_EQ(a.Chars, b.Chars) << text;
-        ASSERT_EQ(a.Words, b.Words) << text;
-        ASSERT_EQ(a.Sentences, b.Sentences) << text;
-        ASSERT_EQ(a.Syllables, b.Syllables) << text;
+        ASSERT_EQ(a.chars, b.chars) << text;
+        ASSERT_EQ(a.words, b.words) << text;
+        ASSERT_EQ(a.sentences, b.sentences) << text;
+        ASSERT_EQ(a.syllables, b.syllables) << text;
     }
 }
 } // namespace

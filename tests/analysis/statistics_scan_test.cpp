@@ -1,4 +1,4 @@
-#include "analysis/analysis.h"
+#include "analysis/document_reading.h"
 #include "analysis/readability_formula.h"
 
 #include <gtest/gtest.h>
@@ -17,70 +17,70 @@ std::string asLoaded(std::initializer_list<std::string> lines)
 
 Readability scan(const std::string& text, bool lineBreaksAreSentences = true)
 {
-    Analysis analysis("/nonexistent");
-    analysis.LineBreaksAreSentences = lineBreaksAreSentences;
-    analysis.DocText = text;
-    analysis.ScanStatistics();
-    EXPECT_TRUE(analysis.DocText.empty());
-    return analysis.Readibility;
+    DocumentReading analysis;
+    analysis.lineBreaksAreSentences = lineBreaksAreSentences;
+    analysis.scanText = text;
+    analysis.scanStatistics();
+    EXPECT_TRUE(analysis.scanText.empty());
+    return analysis.record;
 }
 
 TEST(ScanStatistics, WorkedExampleOneLineTwoSentences)
 {
     for (const bool option : {true, false}) {
         const Readability r = scan(asLoaded({"The cat sat. The dog ran."}), option);
-        EXPECT_EQ(19, r.Chars);
-        EXPECT_EQ(7, r.Words);
-        EXPECT_EQ(1, r.Sentences);
-        EXPECT_EQ(4, r.Syllables);
+        EXPECT_EQ(19, r.chars);
+        EXPECT_EQ(7, r.words);
+        EXPECT_EQ(1, r.sentences);
+        EXPECT_EQ(4, r.syllables);
     }
 }
 
 TEST(ScanStatistics, WorkedExampleWithSpacesAtBothEnds)
 {
     const Readability r = scan(asLoaded({" The cat sat. The dog ran. "}));
-    EXPECT_EQ(20, r.Chars);
-    EXPECT_EQ(8, r.Words);
-    EXPECT_EQ(2, r.Sentences);
-    EXPECT_EQ(4, r.Syllables);
-    EXPECT_EQ(4.0, r.WordsPerSentence);
-    EXPECT_EQ(2.5, r.CharsPerWord);
-    EXPECT_EQ(0.5, r.SyllablesPerWord);
-    EXPECT_NEAR(0.87, r.ReadingAge, 1e-12);
-    EXPECT_NEAR(-3.13, r.GradeLevel, 1e-12);
-    EXPECT_EQ("Primer", r.ReadabilityLabel);
+    EXPECT_EQ(20, r.chars);
+    EXPECT_EQ(8, r.words);
+    EXPECT_EQ(2, r.sentences);
+    EXPECT_EQ(4, r.syllables);
+    EXPECT_EQ(4.0, r.wordsPerSentence);
+    EXPECT_EQ(2.5, r.charsPerWord);
+    EXPECT_EQ(0.5, r.syllablesPerWord);
+    EXPECT_NEAR(0.87, r.readingAge, 1e-12);
+    EXPECT_NEAR(-3.13, r.gradeLevel, 1e-12);
+    EXPECT_EQ("Primer", r.label);
 }
 
 TEST(ScanStatistics, WorkedExampleTwoLinesDependsOnTheSentenceOption)
 {
     const auto text = asLoaded({"One line here.", "Another line."});
     const Readability off = scan(text, false);
-    EXPECT_EQ(22, off.Chars);
-    EXPECT_EQ(8, off.Words);
-    EXPECT_EQ(0, off.Sentences);
-    EXPECT_EQ(9, off.Syllables);
-    EXPECT_EQ(0.0, off.ReadingAge);
-    EXPECT_EQ("(unknown)", off.ReadabilityLabel);
+    EXPECT_EQ(22, off.chars);
+    EXPECT_EQ(8, off.words);
+    EXPECT_EQ(0, off.sentences);
+    EXPECT_EQ(9, off.syllables);
+    EXPECT_EQ(0.0, off.readingAge);
+    EXPECT_EQ("(unknown)", off.label);
 
     const Readability on = scan(text, true);
-    EXPECT_EQ(23, on.Chars);
-    EXPECT_EQ(7, on.Words);
-    EXPECT_EQ(1, on.Sentences);
-    EXPECT_EQ(9, on.Syllables);
-    EXPECT_NEAR(11.31, on.ReadingAge, 0.01);
-    EXPECT_EQ("Young adult fiction", on.ReadabilityLabel);
+    EXPECT_EQ(23, on.chars);
+    EXPECT_EQ(7, on.words);
+    EXPECT_EQ(1, on.sentences);
+    EXPECT_EQ(9, on.syllables);
+    EXPECT_NEAR(11.31, on.readingAge, 0.01);
+    EXPECT_EQ("Young adult fiction", on.label);
 }
 
 TEST(ScanStatistics, SingleLineWithFinalPeriodHasNoSentence)
 {
-    EXPECT_EQ(0, scan(asLoaded({"Hello world."}), true).Sentences);
-    EXPECT_EQ(0, scan(asLoaded({"Hello world."}), false).Sentences);
+    EXPECT_EQ(0, scan(asLoaded({"Hello world."}), true).sentences);
+    EXPECT_EQ(0, scan(asLoaded({"Hello world."}), false).sentences);
 }
 
 int syllablesOf(const std::string& word)
 {
     // A leading space makes the word counted; a trailing space ends it.
-    return scan(" " + word + " " + std::string(11, ' ')).Syllables;
+    return scan(" " + word + " " + std::string(11, ' ')).syllables;
 }
 
 TEST(ScanStatistics, SyllableRules)
@@ -99,30 +99,30 @@ TEST(ScanStatistics, SyllableRules)
 TEST(ScanStatistics, PunctuationAndSentenceRules)
 {
     const auto counts = [](const std::string& line) { return scan(" " + line + " " + std::string(11, ' ')); };
-    EXPECT_EQ(2, counts("3.14").Words);            // the period is blanked
-    EXPECT_EQ(1, counts("end.) x").Sentences);     // ')' blanked first, so the period ends one
-    EXPECT_EQ(1, counts("Hi!!! There").Sentences); // only the last '!' is followed by a space
-    EXPECT_EQ(1, counts("Wait... what").Sentences);
+    EXPECT_EQ(2, counts("3.14").words);            // the period is blanked
+    EXPECT_EQ(1, counts("end.) x").sentences);     // ')' blanked first, so the period ends one
+    EXPECT_EQ(1, counts("Hi!!! There").sentences); // only the last '!' is followed by a space
+    EXPECT_EQ(1, counts("Wait... what").sentences);
     const Readability tab = counts("one\ttwo");
-    EXPECT_EQ(1, tab.Words);  // a tab is not a space
-    EXPECT_EQ(7, tab.Chars);  // and counts as a character
+    EXPECT_EQ(1, tab.words);  // a tab is not a space
+    EXPECT_EQ(7, tab.chars);  // and counts as a character
 }
 
 TEST(ScanStatistics, EmptyLinesEndSentencesWhenLineBreaksAreSentences)
 {
-    EXPECT_EQ(3, scan(asLoaded({"a", "", "b", ""}), true).Sentences);
-    EXPECT_EQ(0, scan(asLoaded({"a", "", "b", ""}), false).Sentences);
+    EXPECT_EQ(3, scan(asLoaded({"a", "", "b", ""}), true).sentences);
+    EXPECT_EQ(0, scan(asLoaded({"a", "", "b", ""}), false).sentences);
 }
 
 TEST(ScanStatistics, ShortTextsAreResetButNotScanned)
 {
     for (const std::string text : {"abcd", "abcdefghijk"}) {
         const Readability r = scan(text);
-        EXPECT_EQ(0, r.Chars);
-        EXPECT_EQ(0, r.Words);
-        EXPECT_EQ("(unknown)", r.ReadabilityLabel);
+        EXPECT_EQ(0, r.chars);
+        EXPECT_EQ(0, r.words);
+        EXPECT_EQ("(unknown)", r.label);
     }
-    EXPECT_EQ(1, scan("abcdefghijkl").Chars); // twelve characters: exactly one is examined
+    EXPECT_EQ(1, scan("abcdefghijkl").chars); // twelve characters: exactly one is examined
 }
 
 TEST(ReadabilityLabel, BandsHaveExactThresholds)

@@ -43,16 +43,16 @@ TEST(FormatWhole, HalvesGoToTheEvenNeighbour)
 TEST(LabelText, SevenAndThreeLinesJoinedByCrLf)
 {
     Readability r;
-    r.Chars = 20;
-    r.Words = 8;
-    r.Sentences = 2;
-    r.Syllables = 4;
-    r.WordsPerSentence = 4;
-    r.CharsPerWord = 2.5;
-    r.SyllablesPerWord = 0.5;
-    r.ReadingAge = 0.87;
-    r.GradeLevel = -3.13;
-    r.ReadabilityLabel = "Primer";
+    r.chars = 20;
+    r.words = 8;
+    r.sentences = 2;
+    r.syllables = 4;
+    r.wordsPerSentence = 4;
+    r.charsPerWord = 2.5;
+    r.syllablesPerWord = 0.5;
+    r.readingAge = 0.87;
+    r.gradeLevel = -3.13;
+    r.label = "Primer";
     EXPECT_EQ("Chars: 20\r\nWords: 8\r\nSentences: 2\r\nSyllables: 4\r\nWords per sentence: 4.00\r\n"
               "Characters per word: 2.50\r\nSyllables per word: 0.50",
               statisticsLabelText(r, NumberFormat{}));

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "analysis/analysis.h"
+#include "analysis/document_analysis.h"
 #include "analysis/collation.h"
 #include "analysis/file_error.h"
 #include "analysis/text_search.h"
@@ -242,64 +242,61 @@ TEST(BuildWordLists, ManyDistinctWordsGrowTheCounterCorrectly)
     EXPECT_EQ(expected, buildWordLists(text).atoZ);
 }
 
-class BuildWordFrequencyTest : public ::testing::Test {
+class WordListsOfADocumentTest : public ::testing::Test {
 protected:
     ScratchFolder appDir;
-    Analysis analysis{appDir.path()};
+    ScratchFolder docs;
+    DocumentAnalysis analysis;
+
+    void analyse(const std::string& path) { analysis = analyzeDocument(path, {.wordLists = true, .keptTextLimit = SIZE_MAX}); }
 };
 
-TEST_F(BuildWordFrequencyTest, ReadsTheWorkingFileBackAsCrLfLines)
+TEST_F(WordListsOfADocumentTest, ListsAreBuiltFromTheCrLfLines)
 {
-    // Lone LF and CR end lines as CR LF does; the text is kept in DocText.
-    appDir.write("rawdoc.txt", "x a a\nb b\rc c");
-    analysis.BuildWordFrequency();
-    EXPECT_EQ("x a a\r\nb b\r\nc c\r\n", analysis.DocText);
-    EXPECT_EQ("a - 2\r\n", analysis.WordsAtoZ);
-    EXPECT_EQ("a - 2\r\n", analysis.WordsByFrequency);
+    // Lone LF and CR end lines as CR LF does.
+    analyse(docs.write("lines.txt", "x a a\nb b\rc c"));
+    EXPECT_EQ(0u, analysis.text.rfind("x a a\r\nb b\r\nc c\r\n", 0)) << analysis.text;
+    EXPECT_EQ("a - 2\r\n", analysis.wordsAtoZ);
+    EXPECT_EQ("a - 2\r\n", analysis.wordsByFrequency);
 
-    appDir.write("rawdoc.txt", "");
-    analysis.BuildWordFrequency();
-    EXPECT_EQ("", analysis.WordsAtoZ);
-    EXPECT_EQ("", analysis.WordsByFrequency);
+    analyse(docs.write("empty.txt", ""));
+    EXPECT_EQ("", analysis.wordsAtoZ);
+    EXPECT_EQ("", analysis.wordsByFrequency);
 }
 
-TEST_F(BuildWordFrequencyTest, MissingWorkingFileThrowsAndKeepsTheLists)
+// Nothing reads a working file back: a document that is gone gives empty lists, not an error.
+TEST_F(WordListsOfADocumentTest, AMissingDocumentGivesEmptyListsAndNoError)
 {
-    appDir.write("rawdoc.txt", " a a\r\n");
-    analysis.BuildWordFrequency();
-    std::filesystem::remove(appDir.path() + "rawdoc.txt");
-    try {
-        analysis.BuildWordFrequency();
-        FAIL() << "no error";
-    } catch (const FileError& error) {
-        EXPECT_EQ("Cannot open file " + appDir.path() + "rawdoc.txt", std::string(error.what()));
-    }
-    EXPECT_EQ("a - 2\r\n", analysis.WordsAtoZ);
+    analyse(docs.write("a.txt", " a a\r\n"));
+    EXPECT_EQ("a - 2\r\n", analysis.wordsAtoZ);
+    std::filesystem::remove(docs.path() + "a.txt");
+    EXPECT_NO_THROW(analyse(docs.path() + "a.txt"));
+    EXPECT_EQ("", analysis.wordsAtoZ);
+    EXPECT_TRUE(analysis.wordCounts.empty());
 }
 
-TEST_F(BuildWordFrequencyTest, PlainTextDocumentFromFileToLists)
+TEST_F(WordListsOfADocumentTest, PlainTextDocumentFromFileToLists)
 {
-    ScratchFolder docs;
     // LF-only lines, read in pieces; the working file is replaced through a temporary file.
     std::string text;
     for (int i = 0; i < 50000; ++i)
         text += "Line " + std::to_string(i % 7) + " of the text.\n";
-    analysis.AnalyzeDocument(docs.write("long.txt", text));
-    EXPECT_FALSE(analysis.FileTooLarge);
+    analyse(docs.write("long.txt", text));
+    EXPECT_FALSE(analysis.fileTooLarge);
+    writeWorkingFile(appDir.path() + "rawdoc.txt", analysis.text);
     EXPECT_EQ(std::vector<std::string>{"rawdoc.txt"}, [&] {
         std::vector<std::string> names;
         for (const auto& entry : std::filesystem::directory_iterator(appDir.path()))
             names.push_back(entry.path().filename().string());
         return names;
     }());
-    analysis.BuildWordFrequency();
     // "Line" begins every line and never counts.
     EXPECT_EQ("0 - 7143\r\n1 - 7143\r\n2 - 7143\r\n3 - 7143\r\n4 - 7143\r\n5 - 7143\r\n6 - 7142\r\n"
               "of - 50000\r\ntext - 50000\r\nthe - 50000\r\n",
-              analysis.WordsAtoZ);
+              analysis.wordsAtoZ);
     EXPECT_EQ("the - 50000\r\ntext - 50000\r\nof - 50000\r\n5 - 7143\r\n4 - 7143\r\n3 - 7143\r\n2 - 7143\r\n"
               "1 - 7143\r\n0 - 7143\r\n6 - 7142\r\n",
-              analysis.WordsByFrequency);
+              analysis.wordsByFrequency);
 }
 
 } // namespace

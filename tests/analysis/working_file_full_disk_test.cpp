@@ -1,6 +1,5 @@
-// The working file on a full disk: the analysis reports the failed write and leaves the reset
-// record and no working file, whatever the new document's kind: nothing of the document
-// before is left to be shown as the new one's.
+// The working file on a full disk: writing it reports the failed write and leaves no
+// half-written file, whatever the new document's kind: the file the user sees is whole.
 
 #include <csignal>
 #include <cstdio>
@@ -14,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-#include "analysis/analysis.h"
+#include "analysis/document_analysis.h"
 #include "analysis/file_error.h"
 #include "tests/support/scratch_folder.h"
 
@@ -67,8 +66,8 @@ private:
 
 auto fields(const Readability& r)
 {
-    return std::tie(r.Chars, r.Words, r.Sentences, r.Syllables, r.WordsPerSentence, r.CharsPerWord,
-                    r.SyllablesPerWord, r.ReadingAge, r.GradeLevel, r.ReadabilityLabel);
+    return std::tie(r.chars, r.words, r.sentences, r.syllables, r.wordsPerSentence, r.charsPerWord,
+                    r.syllablesPerWord, r.readingAge, r.gradeLevel, r.label);
 }
 
 std::vector<std::string> namesIn(const std::string& folder)
@@ -79,7 +78,7 @@ std::vector<std::string> namesIn(const std::string& folder)
     return names;
 }
 
-TEST(WorkingFile, AFullDiskFailsTheAnalysisAndLeavesNothingOfThePreviousDocument)
+TEST(WorkingFile, AFullDiskFailsTheWriteAndLeavesTheWorkingFileWhole)
 {
     ScratchFolder docs;
     ScratchFolder scratch;
@@ -98,31 +97,32 @@ TEST(WorkingFile, AFullDiskFailsTheAnalysisAndLeavesNothingOfThePreviousDocument
 
     const SmallDisk disk(appDir);
     std::printf("The full disk is %s.\n", disk.kind());
-    Analysis analysis(appDir);
-    analysis.AnalyzeDocument(small);
-    const Readability before = analysis.Readibility;
-    ASSERT_GT(before.Words, 0);
-    Readability reset;
-    reset.ReadabilityLabel = "(unknown)";
+    const auto analyse = [](const std::string& path) { return analyzeDocument(path, {.keptTextLimit = SIZE_MAX}); };
+    const DocumentAnalysis first = analyse(small);
+    writeWorkingFile(workingFile, first.text);
+    const Readability before = first.record;
+    ASSERT_GT(before.words, 0);
 
     for (const std::string& document : tooLarge) {
+        const DocumentAnalysis analysed = analyse(document);
+        EXPECT_GT(analysed.text.size(), Room) << document;
         try {
-            analysis.AnalyzeDocument(document);
+            writeWorkingFile(workingFile, analysed.text);
             ADD_FAILURE() << document << ": no error";
         } catch (const FileError& error) {
             EXPECT_EQ(0u, std::string(error.what()).rfind("Cannot write file " + workingFile + ": ", 0)) << error.what();
         }
-        EXPECT_EQ(fields(reset), fields(analysis.Readibility)) << document;
-        // No half-written working or temporary file is left to take up the room.
-        EXPECT_EQ(std::vector<std::string>(), namesIn(appDir)) << document;
+        // No half-written working or temporary file is left to take up the room: the file
+        // written before stays whole.
+        EXPECT_EQ(std::vector<std::string>{"rawdoc.txt"}, namesIn(appDir)) << document;
+        EXPECT_EQ(first.text, scratch.read("app/rawdoc.txt")) << document;
     }
-    EXPECT_THROW(analysis.BuildWordFrequency(), FileError);
-    EXPECT_EQ("", analysis.WordsAtoZ);
 
-    // Once a document fits, the analysis goes through again.
-    analysis.AnalyzeDocument(docs.write("next.txt", "A dog barked.\n"));
+    // Once a document fits, the working file is written again.
+    const DocumentAnalysis next = analyse(docs.write("next.txt", "A dog barked.\n"));
+    writeWorkingFile(workingFile, next.text);
     EXPECT_EQ("A dog barked.\r\n          \r\n", scratch.read("app/rawdoc.txt"));
-    EXPECT_NE(fields(before), fields(analysis.Readibility));
+    EXPECT_NE(fields(before), fields(next.record));
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "analysis/analysis.h"
+#include "analysis/document_analysis.h"
 #include "tests/support/scratch_folder.h"
 
 namespace vorlane {
@@ -27,11 +27,11 @@ TEST(WorkingFile, IsPrivateWhateverTheUmask)
     const std::string html = folder.write("page.html", "<html><body><p>The lamp was lit.</p></body></html>");
     for (const mode_t mask : {mode_t{022}, mode_t{077}, mode_t{0}}) {
         const mode_t previous = ::umask(mask);
-        Analysis analysis(folder.path());
-        analysis.AnalyzeDocument(text);
-        EXPECT_EQ(0600u, modeOf(analysis.WorkingFilePath())) << "umask " << mask;
-        analysis.AnalyzeDocument(html);
-        EXPECT_EQ(0600u, modeOf(analysis.WorkingFilePath())) << "umask " << mask;
+        const std::string workingFile = workingFilePathIn(folder.path());
+        writeWorkingFile(workingFile, analyzeDocument(text, {.keptTextLimit = SIZE_MAX}).text);
+        EXPECT_EQ(0600u, modeOf(workingFile)) << "umask " << mask;
+        writeWorkingFile(workingFile, analyzeDocument(html, {.keptTextLimit = SIZE_MAX}).text);
+        EXPECT_EQ(0600u, modeOf(workingFile)) << "umask " << mask;
         ::umask(previous);
     }
 }

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "analysis/analysis.h"
+#include "analysis/document_analysis.h"
 #include "analysis/file_error.h"
 #include "tests/support/scratch_folder.h"
 
@@ -96,42 +96,42 @@ TEST(RtfToPlainText, AFileThatCannotBeReadRaisesCannotOpenFile)
 class AnalyzeRichTextTest : public ::testing::Test {
 protected:
     ScratchFolder docs;
-    ScratchFolder appDir;
-    Analysis analysis{appDir.path()};
+    DocumentAnalysis analysis;
+
+    void analyse(const std::string& path) { analysis = analyzeDocument(path, {.keptTextLimit = SIZE_MAX}); }
 };
 
 TEST_F(AnalyzeRichTextTest, RichTextIsAnalysedThroughItsText)
 {
     const std::string path = docs.write("Notes.Rtf", "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 The cat sat.\\par The dog ran. \\par}");
-    analysis.AnalyzeDocument(path);
-    EXPECT_EQ(".rtf", analysis.CurrentExt);
-    EXPECT_EQ(path, analysis.CurrentFile);
-    EXPECT_EQ("The cat sat.\r\nThe dog ran.           \r\n", appDir.read("rawdoc.txt"));
-    EXPECT_EQ(6, analysis.Readibility.Words);
-    EXPECT_EQ(2, analysis.Readibility.Sentences);
-    EXPECT_TRUE(analysis.DocText.empty()); // scanned
+    analyse(path);
+    EXPECT_EQ(".rtf", analysis.extension);
+    EXPECT_EQ(path, analysis.path);
+    EXPECT_EQ("The cat sat.\r\nThe dog ran.           \r\n", analysis.text);
+    EXPECT_EQ(6, analysis.record.words);
+    EXPECT_EQ(2, analysis.record.sentences);
 }
 
 TEST_F(AnalyzeRichTextTest, AnEmptyRichTextDocumentGivesTenSpaces)
 {
-    analysis.AnalyzeDocument(docs.write("empty.rtf", "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}}"));
-    EXPECT_EQ("          \r\n", appDir.read("rawdoc.txt"));
-    EXPECT_EQ(0, analysis.Readibility.Words);
-    EXPECT_EQ("(unknown)", analysis.Readibility.ReadabilityLabel);
+    analyse(docs.write("empty.rtf", "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}}"));
+    EXPECT_EQ("          \r\n", analysis.text);
+    EXPECT_EQ(0, analysis.record.words);
+    EXPECT_EQ("(unknown)", analysis.record.label);
 }
 
 TEST_F(AnalyzeRichTextTest, AWordProcessorDocumentIsCountedWithoutItsHiddenParts)
 {
     const std::string path = docs.path() + "word.rtf";
     std::filesystem::copy_file(sample("word.rtf"), path);
-    analysis.AnalyzeDocument(path);
-    const std::string working = appDir.read("rawdoc.txt");
+    analyse(path);
+    const std::string working = analysis.text;
     EXPECT_EQ(0u, working.find("Harbour Notes\r\nThe gulls argued"));
     EXPECT_EQ(std::string::npos, working.find("Running head")); // header
     EXPECT_EQ(std::string::npos, working.find("note at the foot")); // footnote
     EXPECT_EQ(std::string::npos, working.find("secret")); // hidden text
     EXPECT_EQ(std::string::npos, working.find("HYPERLINK")); // field instruction
-    EXPECT_GT(analysis.Readibility.Words, 40);
+    EXPECT_GT(analysis.record.words, 40);
 }
 
 } // namespace

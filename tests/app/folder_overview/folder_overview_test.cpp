@@ -16,7 +16,6 @@
 
 #include <gtest/gtest.h>
 
-#include "analysis/analysis.h"
 #include "analysis/document_analysis.h"
 #include "analysis/standard/standard_document.h"
 #include "analysis/working_folder.h"
@@ -303,17 +302,17 @@ TEST_F(FolderOverviewTest, OpenedFromTheMainWindowItHandsADoubleClickedDocumentO
             vorlane::testing::waitForAnalysis(*window);
         };
         doubleClick();
-        EXPECT_EQ(docs() + "story.txt", window->analysis().CurrentFile);
+        EXPECT_EQ(docs() + "story.txt", window->document().path);
         const QString words = overview->m_table->model()->index(1, FolderOverviewModel::WordsColumn).data().toString();
         EXPECT_EQ(QStringLiteral("42"), words);
-        EXPECT_EQ(42, window->analysis().Readibility.Words);
+        EXPECT_EQ(42, window->document().record.words);
         EXPECT_TRUE(window->findChild<QLabel*>(QStringLiteral("lblStats"))->text().contains(QStringLiteral("Words: 42")));
         EXPECT_EQ(QString::fromStdString(docs() + "story.txt"), window->findChild<FileListBox*>(QStringLiteral("lbFiles"))->fileName());
 
         // Again on the same row: analysed again, as a click on the selected entry is.
-        window->analysis().Readibility.Words = 0;
+        window->document().record.words = 0;
         doubleClick();
-        EXPECT_EQ(42, window->analysis().Readibility.Words);
+        EXPECT_EQ(42, window->document().record.words);
 
         overview->resize(640, 330);
         QTest::keyClick(overview->m_table, Qt::Key_Escape);

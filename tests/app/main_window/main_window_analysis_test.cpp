@@ -94,11 +94,11 @@ TEST_F(MainWindowAnalysis, TheWindowHandlesEventsWhileALargeDocumentIsAnalysed)
     vorlane::testing::waitForAnalysis(*window);
     EXPECT_EQ(Qt::PointingHandCursor, window->cursor().shape());
     EXPECT_TRUE(statistics(*window).startsWith(QStringLiteral("Chars: ")));
-    EXPECT_TRUE(window->analysis().FileTooLarge);
+    EXPECT_TRUE(window->document().fileTooLarge);
     EXPECT_GT(fs::file_size(app.path() + "rawdoc.txt"), fs::file_size(app.path() + "docs/large.txt"));
     // The working file holds the whole text; the window keeps only the beginning its views use.
-    const std::string& kept = window->analysis().WorkingText;
-    EXPECT_LE(kept.size(), 2 * Analysis::MaxWordListChars + 16);
+    const std::string& kept = window->document().text;
+    EXPECT_LE(kept.size(), 2 * MaxWordListChars + 16);
     EXPECT_GT(fs::file_size(app.path() + "rawdoc.txt"), kept.size());
     EXPECT_EQ(app.read("rawdoc.txt").substr(0, kept.size()), kept);
     waitAllEnded(*window);
@@ -124,9 +124,9 @@ TEST_F(MainWindowAnalysis, ANewerClickSupersedesTheAnalysisStillRunning)
         vorlane::testing::waitForAnalysis(*window);
         // The large document's analysis ends after the small one's and shows nothing.
         waitAllEnded(*window);
-        EXPECT_EQ(app.path() + "docs/small.txt", window->analysis().CurrentFile);
+        EXPECT_EQ(app.path() + "docs/small.txt", window->document().path);
         EXPECT_TRUE(statistics(*window).contains(QStringLiteral("Words: 10\n"))) << statistics(*window).toStdString();
-        EXPECT_FALSE(window->analysis().FileTooLarge);
+        EXPECT_FALSE(window->document().fileTooLarge);
         EXPECT_NE(std::string::npos, app.read("rawdoc.txt").find("The gull sat on the rail. The gull cried.\r\n"));
         EXPECT_LT(app.read("rawdoc.txt").size(), 100u);
         EXPECT_EQ(0, privateFolders());

@@ -176,7 +176,7 @@ TEST_F(FollowingTheDisk, ADocumentDeletedWhileShownIsSaidToBeGone)
     EXPECT_TRUE(windowControl<QLabel>(*window, "lblReadability")->text().isEmpty());
     EXPECT_EQ(0, windowControl<QListWidget>(*window, "lbWords")->count());
     EXPECT_FALSE(windowControl<QWidget>(*window, "hbPrintVorlane")->isEnabled());
-    EXPECT_FALSE(window->analysis().WorkingFileWritten);
+    EXPECT_FALSE(window->document().hasText);
     EXPECT_EQ(QStringList(), MessageBox::recordedMessages()); // said on the page, not in a box
     EXPECT_TRUE(QTest::qWaitFor([&] { return listed() == QStringList({"c-notes.txt"}); }, ReportMs));
 }

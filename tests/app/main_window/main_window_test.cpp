@@ -148,28 +148,27 @@ TEST_F(MainWindowTest, ClickingADocumentShowsItsFiguresAndWordList)
 
     clickFile(*window, QStringLiteral("story.txt"));
 
-    Analysis expected(app.path() + "expected/");
-    std::filesystem::create_directory(app.path() + "expected");
-    expected.LineBreaksAreSentences = window->analysis().LineBreaksAreSentences;
-    expected.AnalyzeDocument(docs() + "story.txt");
-    const QString statistics = QString::fromStdString(statisticsLabelText(expected.Readibility, NumberFormat{".", ","}));
+    DocumentAnalysisOptions options;
+    options.lineBreaksAreSentences = window->lineBreaksAreSentences();
+    const DocumentAnalysis expected = analyzeDocument(docs() + "story.txt", options);
+    const QString statistics = QString::fromStdString(statisticsLabelText(expected.record, NumberFormat{".", ","}));
     EXPECT_TRUE(statistics.startsWith(QStringLiteral("Chars: ")));
     EXPECT_EQ(statistics, window->statisticsCaption());
     EXPECT_EQ(QString(statistics).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
               control<QLabel>(*window, "lblStats")->text());
-    EXPECT_EQ(QString::fromStdString(readabilityLabelText(expected.Readibility)).replace(QStringLiteral("\r\n"),
+    EXPECT_EQ(QString::fromStdString(readabilityLabelText(expected.record)).replace(QStringLiteral("\r\n"),
                                                                                           QStringLiteral("\n")),
               control<QLabel>(*window, "lblReadability")->text());
     EXPECT_EQ(control<QWidget>(*window, "tsStats"), control<QTabWidget>(*window, "PageControl1")->currentWidget());
     EXPECT_TRUE(control<QRadioButton>(*window, "rbAtoZ")->isChecked());
-    EXPECT_EQ(linesOf(window->analysis().WordsAtoZ), itemTexts(control<QListWidget>(*window, "lbWords")));
-    expectLinks(*window, !window->analysis().WordsAtoZ.empty());
+    EXPECT_EQ(linesOf(window->document().wordsAtoZ), itemTexts(control<QListWidget>(*window, "lbWords")));
+    expectLinks(*window, !window->document().wordsAtoZ.empty());
     EXPECT_EQ(Qt::PointingHandCursor, window->cursor().shape());
     EXPECT_EQ(Qt::PointingHandCursor, control<QWidget>(*window, "lbFiles")->cursor().shape());
     EXPECT_TRUE(app.exists("rawdoc.txt"));
 
     // The radio buttons switch between the two lists.
-    window->analysis().WordCounts = WordCountList{{{"lamp", 2}, {"the", 7}}, {1, 0}};
+    window->document().wordCounts = WordCountList{{{"lamp", 2}, {"the", 7}}, {1, 0}};
     QTest::mouseClick(control<QRadioButton>(*window, "RadioButton1"), Qt::LeftButton);
     EXPECT_EQ(QStringList({"the - 7", "lamp - 2"}), itemTexts(control<QListWidget>(*window, "lbWords")));
     // Each line keeps its word and count as data.
@@ -238,7 +237,7 @@ TEST_F(MainWindowTest, SettingsAndPlacementSurviveARestart)
     {
         const auto window = open();
         QTest::mouseClick(control<QCheckBox>(*window, "cbIsLBSentence"), Qt::LeftButton);
-        EXPECT_FALSE(window->analysis().LineBreaksAreSentences);
+        EXPECT_FALSE(window->lineBreaksAreSentences());
         window->move(100, 50);
         window->resize(500, 300); // the window keeps its one size
         frame = window->frameGeometry().size() - window->size();
@@ -266,7 +265,7 @@ TEST_F(MainWindowTest, SettingsAndPlacementSurviveARestart)
     EXPECT_EQ(QRect(QPoint(100, 50), QSize(478, 297) + frame), window->frameGeometry());
     EXPECT_EQ(QSize(478, 297), window->size());
     EXPECT_FALSE(control<QCheckBox>(*window, "cbIsLBSentence")->isChecked());
-    EXPECT_FALSE(window->analysis().LineBreaksAreSentences);
+    EXPECT_FALSE(window->lineBreaksAreSentences());
     EXPECT_EQ(QString::fromStdString(docs()), control<FileListBox>(*window, "lbFiles")->directory());
 }
 
@@ -288,7 +287,7 @@ TEST_F(MainWindowTest, FolderChangesListDocumentsAndRememberOnlyFoldersWithSome)
     control<FilterComboBox>(*window, "FilterComboBox1")->setCurrentIndex(3);
     EXPECT_EQ(QStringList({"b.TXT", "Ünïcode name.txt"}), itemTexts(files));
     clickFile(*window, QStringLiteral("Ünïcode name.txt"));
-    EXPECT_EQ(docs() + "Ünïcode name.txt", window->analysis().CurrentFile);
+    EXPECT_EQ(docs() + "Ünïcode name.txt", window->document().path);
 
     for (const std::string& unlisted : {app.path() + "empty", app.path() + "missing"}) {
         folders->setSelectedPath(QString::fromStdString(unlisted));
@@ -393,17 +392,17 @@ TEST_F(MainWindowTest, EachNewKindIsListedFilteredAndAnalysedLikeTheOthers)
 
     for (const auto& [source, name] : documents) {
         clickFile(*window, QString::fromStdString(name));
-        Analysis expected(app.path() + "expected/");
-        std::filesystem::create_directories(app.path() + "expected");
-        expected.LineBreaksAreSentences = window->analysis().LineBreaksAreSentences;
-        expected.AnalyzeDocument(docs() + name);
-        expected.BuildWordFrequency();
-        EXPECT_GE(expected.Readibility.Words, 40u) << name;
-        EXPECT_EQ(QString::fromStdString(statisticsLabelText(expected.Readibility, NumberFormat{".", ","})),
+        DocumentAnalysisOptions options;
+        options.lineBreaksAreSentences = window->lineBreaksAreSentences();
+        options.wordLists = true;
+        options.keptTextLimit = SIZE_MAX;
+        const DocumentAnalysis expected = analyzeDocument(docs() + name, options);
+        EXPECT_GE(expected.record.words, 40u) << name;
+        EXPECT_EQ(QString::fromStdString(statisticsLabelText(expected.record, NumberFormat{".", ","})),
                   window->statisticsCaption())
             << name;
-        EXPECT_EQ(linesOf(expected.WordsAtoZ), itemTexts(control<QListWidget>(*window, "lbWords"))) << name;
-        EXPECT_EQ(app.read("expected/rawdoc.txt"), app.read("rawdoc.txt")) << name;
+        EXPECT_EQ(linesOf(expected.wordsAtoZ), itemTexts(control<QListWidget>(*window, "lbWords"))) << name;
+        EXPECT_EQ(expected.text, app.read("rawdoc.txt")) << name;
         expectLinks(*window, true);
     }
     EXPECT_TRUE(MessageBox::recordedMessages().isEmpty());

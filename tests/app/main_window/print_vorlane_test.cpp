@@ -16,7 +16,7 @@
 #include <chrono>
 #include <filesystem>
 
-#include "analysis/analysis.h"
+#include "analysis/document_analysis.h"
 #include "app/widgets/message_box.h"
 #include "ui/link_label.h"
 #include "print/print_progress.h"
@@ -105,7 +105,7 @@ const QString Readability = QStringLiteral("Reading age: 15.1\r\nGrade level: 10
 
 class PrintVorlaneTest : public ::testing::Test {
 protected:
-    PrintVorlaneTest() : analysis(scratch.path())
+    PrintVorlaneTest()
     {
         Prompts::outputFile = QString::fromStdString(scratch.path() + "report.pdf");
         Prompts::confirm = true;
@@ -115,10 +115,10 @@ protected:
         setAskForPrinterHook(chooseOutputFile);
         // 150 words: tables of 50 rows, a report of three pages.
         for (int i = 1; i <= 150; ++i) {
-            analysis.WordCounts.atoZ.push_back({"word" + threeDigits(i), static_cast<std::uint64_t>(200 - i)});
-            analysis.WordCounts.byFrequency.push_back(static_cast<std::size_t>(i - 1));
+            analysis.wordCounts.atoZ.push_back({"word" + threeDigits(i), static_cast<std::uint64_t>(200 - i)});
+            analysis.wordCounts.byFrequency.push_back(static_cast<std::size_t>(i - 1));
         }
-        analysis.CurrentFile = "/home/ann/My essays/essay.v2.txt";
+        analysis.path = "/home/ann/My essays/essay.v2.txt";
     }
     ~PrintVorlaneTest() override
     {
@@ -132,7 +132,7 @@ protected:
     }
 
     testing::ScratchFolder scratch;
-    Analysis analysis;
+    DocumentAnalysis analysis;
 };
 
 TEST_F(PrintVorlaneTest, PrintsTheReportToAPdfFile)
@@ -208,12 +208,12 @@ TEST_F(PrintVorlaneTest, EmptyWordListsAskForADocumentFirst)
 {
     for (int which = 0; which < 3; ++which) {
         MessageBox::clearRecordedMessages();
-        Analysis empty(scratch.path());
+        DocumentAnalysis empty;
         // The texts alone are no word list.
         if (which == 1)
-            empty.WordsAtoZ = "a - 2\r\n";
+            empty.wordsAtoZ = "a - 2\r\n";
         if (which == 2)
-            empty.WordsByFrequency = "a - 2\r\n";
+            empty.wordsByFrequency = "a - 2\r\n";
         printStatisticsReport(nullptr, empty, Statistics, Readability, QFont());
         ASSERT_EQ(1, MessageBox::recorded().size());
         EXPECT_EQ(QMessageBox::Information, MessageBox::recorded()[0].icon);
@@ -254,7 +254,7 @@ TEST_F(PrintVorlaneTest, AMissingPrinterFontFallsBack)
 
 // Runs inside the job's event processing: a click on the link meanwhile, then Cancel on page 3.
 struct ClickDuringJob {
-    static inline const Analysis* analysis = nullptr;
+    static inline const DocumentAnalysis* analysis = nullptr;
     static inline std::vector<std::string> labels;
     static void hook(int page)
     {

@@ -1,7 +1,8 @@
 #include "app/occurrences/occurrences_window.h"
 #include "app/main_window/word_list_items.h"
 
-#include "analysis/analysis.h"
+#include "analysis/document_analysis.h"
+#include "analysis/occurrence_finder.h"
 #include "app/widgets/center_over.h"
 #include "ui/link_label.h"
 #include "app/widgets/message_box.h"
@@ -212,8 +213,8 @@ protected:
     {
         MessageBox::setTestMode(true);
         MessageBox::clearRecordedMessages();
-        analysis.WorkingText = "he said\r\nthe end\r\nHe left, he did\r\n";
-        analysis.HasWorkingText = true;
+        analysis.text = "he said\r\nthe end\r\nHe left, he did\r\n";
+        analysis.hasText = true;
         mainWindow.setGeometry(200, 150, 478, 297);
         mainWindow.show();
     }
@@ -234,7 +235,7 @@ protected:
     }
 
     vorlane::testing::ScratchFolder folder;
-    Analysis analysis{folder.path()};
+    DocumentAnalysis analysis;
     QWidget mainWindow;
     QListWidget lbWords{&mainWindow};
     QString shownText;
@@ -246,11 +247,11 @@ TEST_F(ViewOccurrencesLink, ShowsTheSelectedWordWithItsListedCount)
     addWordListItems(lbWords, WordCountList{{{"a", 40}, {"he", 12}, {"the", 7}}, {0, 1, 2}}, false);
     lbWords.setCurrentRow(1);
     EXPECT_EQ(QStringList{QStringLiteral("12 occurrences of \"he\"")}, click());
-    EXPECT_EQ("he", analysis.SearchWord);
-    EXPECT_EQ(12, analysis.OccurrenceLimit);
     EXPECT_TRUE(MessageBox::recorded().isEmpty());
-    // The window shows what the finder wrote, centred over the main window.
-    QString expected = QString::fromStdString(analysis.OccurrenceText);
+    // The window shows what the finder writes for the word and its listed count, centred over
+    // the main window.
+    QString expected = QString::fromStdString(findOccurrences(analysis.text, "he", 12).text);
+    EXPECT_FALSE(expected.isEmpty());
     expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     EXPECT_EQ(expected, shownText);
     EXPECT_EQ(centerOverPosition(mainWindow.frameGeometry(), QSize(603, 314),
@@ -275,7 +276,6 @@ TEST_F(ViewOccurrencesLink, AsksForASelectionAndIgnoresUnusableLines)
         EXPECT_TRUE(click().isEmpty()) << lbWords.item(row)->text().toStdString();
     }
     EXPECT_EQ(1, MessageBox::recorded().size());
-    EXPECT_EQ("", analysis.SearchWord);
 }
 
 } // namespace

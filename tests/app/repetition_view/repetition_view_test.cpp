@@ -1,6 +1,6 @@
 #include "app/repetition_view/repetition_view.h"
 
-#include "analysis/analysis.h"
+#include "analysis/document_analysis.h"
 #include "app/file_list/file_list_box.h"
 #include "ui/link_label.h"
 #include "app/main_window/main_window.h"
@@ -226,11 +226,12 @@ TEST(RepetitionView, AStoredSizeLargerThanTheScreenIsFittedToIt)
 {
     MessageBox::setTestMode(true);
     ScratchFolder folder;
-    Analysis analysis(folder.path());
-    analysis.AnalyzeDocument(folder.write("a.txt", Document));
+    DocumentAnalysisOptions options;
+    options.keptTextLimit = SIZE_MAX;
+    const DocumentAnalysis analysis = analyzeDocument(folder.write("a.txt", Document), options);
     QSize size(9000, 7000);
     QSize opened;
-    const int seen = vorlane::testing::runAnsweringModals([&] { openRepetitionView(nullptr, analysis, size); },
+    const int seen = vorlane::testing::runAnsweringModals([&] { openRepetitionView(nullptr, analysis, true, size); },
                                                           [&](QWidget* dialog) {
                                                               opened = dialog->size();
                                                               QTest::keyClick(dialog, Qt::Key_Escape);
@@ -242,9 +243,9 @@ TEST(RepetitionView, AStoredSizeLargerThanTheScreenIsFittedToIt)
     EXPECT_EQ(opened, size); // what it closed at is kept
 
     // Without a document it says so and opens nothing.
-    Analysis none(folder.path());
+    const DocumentAnalysis none;
     MessageBox::clearRecordedMessages();
-    EXPECT_EQ(0, vorlane::testing::runAnsweringModals([&] { openRepetitionView(nullptr, none, size); },
+    EXPECT_EQ(0, vorlane::testing::runAnsweringModals([&] { openRepetitionView(nullptr, none, true, size); },
                                                       [](QWidget*) {}));
     EXPECT_EQ(QStringList({"Please select a document to scan."}), MessageBox::recordedMessages());
 }

@@ -1,6 +1,6 @@
 #include "app/sentence_view/sentence_view.h"
 
-#include "analysis/analysis.h"
+#include "analysis/document_analysis.h"
 #include "app/file_list/file_list_box.h"
 #include "ui/link_label.h"
 #include "app/main_window/main_window.h"
@@ -39,15 +39,16 @@ const std::string Document = std::string(" ") + Easy + " " + Hard + "\nA dog ran
 // The document analysed as the main window has it analysed, and its working text.
 struct Analysed {
     ScratchFolder folder;
-    Analysis analysis{folder.path()};
+    DocumentAnalysis analysis;
     std::string text;
 
     explicit Analysed(const std::string& document, const char* name = "doc.txt")
     {
-        collectForSentenceView(analysis);
-        analysis.KeepsWorkingText = true; // as the window keeps it for its views
-        analysis.AnalyzeDocument(folder.write(name, document));
-        text = folder.read("rawdoc.txt");
+        DocumentAnalysisOptions options;
+        collectForSentenceView(options);
+        options.keptTextLimit = SIZE_MAX; // as the window keeps it for its views
+        analysis = analyzeDocument(folder.write(name, document), options);
+        text = analysis.text;
         text.resize(text.size() - 2);
     }
 };
@@ -68,7 +69,7 @@ TEST(SentenceView, ColoursAHardSentenceAndLeavesAnEasyOneAlone)
 {
     Analysed doc(Document);
     SentenceView view;
-    view.showSentences(QStringLiteral("doc.txt"), doc.text, doc.analysis.SentenceSpans, doc.analysis.HardWords);
+    view.showSentences(QStringLiteral("doc.txt"), doc.text, doc.analysis.sentenceSpans, doc.analysis.hardWords);
     EXPECT_EQ(QStringLiteral("doc.txt"), view.windowTitle());
 
     const QString shown = view.m_textBox->toPlainText();
@@ -92,7 +93,7 @@ TEST(SentenceView, TheTableListsHardestFirstAndARowSelectsItsSentence)
 {
     Analysed doc(Document);
     SentenceView view;
-    view.showSentences(QStringLiteral("doc.txt"), doc.text, doc.analysis.SentenceSpans, doc.analysis.HardWords);
+    view.showSentences(QStringLiteral("doc.txt"), doc.text, doc.analysis.sentenceSpans, doc.analysis.hardWords);
     QAbstractItemModel* model = view.m_table->model();
     ASSERT_EQ(3, model->rowCount());
     EXPECT_TRUE(model->index(0, SentenceTableModel::Beginning).data().toString().startsWith(QLatin1String("Extraordinarily")));
@@ -118,7 +119,7 @@ TEST(SentenceView, ByteOffsetsMapToTheDecodedText)
     // Two-byte UTF-8, a Windows-1252 byte that is not UTF-8, a character past U+FFFF (two
     // UTF-16 units) and CR LF line breaks (one character each) before the hard sentence.
     Analysed doc(std::string(" Caf\xc3\xa9 \xe9t\xe9 \xf0\x9f\x98\x80 here.\r\n\r\n ") + Hard + "\n");
-    const SentenceViewContent content = sentenceViewContent(doc.text, doc.analysis.SentenceSpans, doc.analysis.HardWords);
+    const SentenceViewContent content = sentenceViewContent(doc.text, doc.analysis.sentenceSpans, doc.analysis.hardWords);
     const QString hard = QString::fromLatin1(Hard);
     bool found = false;
     for (const ShownSentence& sentence : content.sentences) {
@@ -149,7 +150,7 @@ TEST(SentenceView, EscClosesAndTabReachesTableAndText)
 {
     Analysed doc(Document);
     SentenceView view;
-    view.showSentences(QStringLiteral("doc.txt"), doc.text, doc.analysis.SentenceSpans, doc.analysis.HardWords);
+    view.showSentences(QStringLiteral("doc.txt"), doc.text, doc.analysis.sentenceSpans, doc.analysis.hardWords);
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
     view.activateWindow();
@@ -228,7 +229,7 @@ struct StandardShown {
 
     StandardShown()
     {
-        view.showSentences(QStringLiteral("doc.txt"), doc.text, doc.analysis.SentenceSpans, doc.analysis.HardWords,
+        view.showSentences(QStringLiteral("doc.txt"), doc.text, doc.analysis.sentenceSpans, doc.analysis.hardWords,
                            &model);
     }
     int position(const char* text) const { return static_cast<int>(view.m_textBox->toPlainText().indexOf(QLatin1String(text))); }
