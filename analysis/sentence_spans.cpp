@@ -14,10 +14,6 @@ namespace vorlane {
 
 namespace {
 
-// The scan's current characters stop 11 characters before the end of the text; the counter
-// takes its last character fed as a next character only, so it is fed all but the last 10.
-constexpr std::size_t UnscannedTail = 10;
-
 std::int32_t saturate(std::int64_t count)
 {
     return count > std::numeric_limits<std::int32_t>::max() ? std::numeric_limits<std::int32_t>::max()
@@ -197,17 +193,6 @@ void SentenceCollector::dropAll()
 {
     m_spans = {};
     m_words = {};
-}
-
-SentenceScan scanSentences(std::string_view workingText, bool lineBreaksAreSentences, int minWordSyllables)
-{
-    SentenceCollector collector(UINT64_MAX, minWordSyllables);
-    StatisticsCounter counter(lineBreaksAreSentences);
-    counter.collectSentences(&collector);
-    if (workingText.size() > UnscannedTail + 1)
-        counter.feed(workingText.substr(0, workingText.size() - UnscannedTail));
-    counter.finishSentences(workingText.size());
-    return {collector.takeSpans(), collector.takeWords()};
 }
 
 } // namespace vorlane

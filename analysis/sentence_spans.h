@@ -165,13 +165,4 @@ private:
     std::vector<CountedWord> m_words;
 };
 
-// The spans and the counted words of `workingText` (every word, whatever its syllables), as
-// the statistics scan of that text cuts and counts them: the scan takes positions 1 .. L - 11
-// as current characters, L being the text's length.
-struct SentenceScan {
-    SentenceSpanList spans;
-    std::vector<CountedWord> words;
-};
-SentenceScan scanSentences(std::string_view workingText, bool lineBreaksAreSentences, int minWordSyllables = 1);
-
 } // namespace vorlane

@@ -1,8 +1,16 @@
-# Warnings on for every target of ours; sanitizers when asked for.
+# Warnings on for every target of ours; sanitizers when asked for. TEST_PROGRAM: a test program's
+# own sources are not instrumented (the code under test, in the libraries, is), which halves the
+# sanitizer build's compile time; the runtime is linked in, so every report still ends the run.
 function(vorlane_target_defaults target)
+  cmake_parse_arguments(D "TEST_PROGRAM" "" "" ${ARGN})
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion
     $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)  # GCC 12 false positives in std::string concatenation
-  if(VORLANE_SANITIZE)
+  if(VORLANE_SANITIZE AND D_TEST_PROGRAM)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined,float-cast-overflow)
+    # The compiler's own mark of a sanitized build is missing here: tests that run lighter under
+    # the sanitizers read this one.
+    target_compile_definitions(${target} PRIVATE VORLANE_SANITIZER_BUILD=1)
+  elseif(VORLANE_SANITIZE)
     # float-cast-overflow (a double too large for its integer) is undefined behaviour that GCC's
     # "undefined" group leaves out. Every report ends the program.
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined,float-cast-overflow
@@ -65,15 +73,15 @@ function(vorlane_test_headers_program name)
     target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <string> <string_view> <vector> <filesystem>
       <memory> <algorithm>)
   endif()
-  vorlane_target_defaults(${name})
+  vorlane_target_defaults(${name} TEST_PROGRAM)
   vorlane_test_compile_speed(${name})
 endfunction()
 
-# add_unit_test(NAME name SOURCES a.cpp ... LIBS lib ... [QT] [ENVIRONMENT VAR=value ...])
+# add_unit_test(NAME name SOURCES a.cpp ... LIBS lib ... [QT] [COST n] [ENVIRONMENT VAR=value ...])
 # One GoogleTest executable, its tests discovered into CTest. QT: a QApplication exists for the
 # whole run (GUI tests; run them with QT_QPA_PLATFORM=offscreen).
 function(add_unit_test)
-  cmake_parse_arguments(T "QT" "NAME" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(T "QT" "NAME;COST" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
   if(T_QT)
     add_executable(${T_NAME} ${T_SOURCES} ${PROJECT_SOURCE_DIR}/tests/support/qt_test_main.cpp)
     target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} Qt6::Widgets Qt6::Test GTest::gtest)
@@ -93,11 +101,16 @@ function(add_unit_test)
       endif()
     endif()
   endif()
-  vorlane_target_defaults(${T_NAME})
+  vorlane_target_defaults(${T_NAME} TEST_PROGRAM)
   vorlane_test_compile_speed(${T_NAME})
   set(environment ${T_ENVIRONMENT} ${VORLANE_SANITIZER_ENVIRONMENT})
+  # COST: how long its tests take, so that ctest starts the longest first on a fresh build too.
+  set(cost "")
+  if(T_COST)
+    set(cost COST ${T_COST})
+  endif()
   # Listing a program's tests waits for ctest: the build then runs no test program, which in a
   # sanitizer build costs as much as a compile.
   gtest_discover_tests(${T_NAME} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "${environment}")
+    PROPERTIES ENVIRONMENT "${environment}" ${cost})
 endfunction()

@@ -209,8 +209,13 @@ TEST(SentenceSpans, PiecesCutAnywhereGiveTheSameSpans)
         EXPECT_EQ(reference.spans, collector.takeSpans().toVector()) << text;
         EXPECT_EQ(withSyllables(reference.words_, 1), collector.takeWords()) << text;
 
-        const SentenceScan whole = scanSentences(text, option, 1);
-        EXPECT_EQ(reference.spans, whole.spans.toVector());
+        // The whole text in one piece, as the reading feeds it.
+        SentenceCollector wholeCollector(UINT64_MAX, 1);
+        StatisticsCounter whole(option);
+        whole.collectSentences(&wholeCollector);
+        whole.feed(fed);
+        whole.finishSentences(text.size());
+        EXPECT_EQ(reference.spans, wholeCollector.takeSpans().toVector());
     }
 }
 

@@ -33,7 +33,7 @@
 #include "tests/app/modal_dialogs.h"
 #include "tests/support/scratch_folder.h"
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(__SANITIZE_ADDRESS__) || defined(VORLANE_SANITIZER_BUILD)
 #define VORLANE_UNDER_SANITIZER 1
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
