@@ -20,14 +20,13 @@
 #include <future>
 
 #include "analysis/document_analysis.h"
-#include "app/widgets/center_over.h"
 #include "ui/link_label.h"
 #include "app/widgets/csv_export.h"
 #include "app/widgets/message_box.h"
 #include "repetition_list_model.h"
 #include "repetition_view_marker.h"
 #include "app/occurrences/text_box_lines.h"
-#include "app/main_window/view_files.h"
+#include "app/widgets/document_views.h"
 
 namespace vorlane::app {
 
@@ -335,15 +334,7 @@ void openRepetitionView(QWidget* owner, const DocumentAnalysis& document, bool l
         MessageBox::information(owner, QStringLiteral("Please select a document to scan."));
         return;
     }
-    RepetitionView view(owner);
-    // A size stored on a larger screen shrinks to this one when the view is shown.
-    if (size.isValid())
-        view.resize(size.expandedTo(MinimumSize));
-    if (owner != nullptr)
-        centerOver(owner, &view);
-    view.followAnalysis(document, lineBreaksAreSentences);
-    view.exec();
-    size = view.size();
+    openDocumentView<RepetitionView>(owner, document, lineBreaksAreSentences, size, MinimumSize);
 }
 
 QSize loadRepetitionViewSize(const std::string& settingsPath)

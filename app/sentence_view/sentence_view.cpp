@@ -19,14 +19,13 @@
 #include <algorithm>
 
 #include "analysis/document_analysis.h"
-#include "app/widgets/center_over.h"
 #include "ui/link_label.h"
 #include "app/widgets/csv_export.h"
 #include "app/widgets/message_box.h"
 #include "sentence_view_highlighter.h"
 #include "sentence_view_table.h"
 #include "app/platform/settings_file.h"
-#include "app/main_window/view_files.h"
+#include "app/widgets/document_views.h"
 
 namespace vorlane::app {
 
@@ -302,14 +301,7 @@ void openSentenceView(QWidget* owner, const DocumentAnalysis& document, bool lin
         MessageBox::information(owner, QStringLiteral("Please select a document with at least one sentence."));
         return;
     }
-    SentenceView view(owner);
-    if (size.isValid())
-        view.resize(size.expandedTo(MinimumSize));
-    if (owner != nullptr)
-        centerOver(owner, &view);
-    view.followAnalysis(document, lineBreaksAreSentences);
-    view.exec();
-    size = view.size();
+    openDocumentView<SentenceView>(owner, document, lineBreaksAreSentences, size, MinimumSize);
 }
 
 QSize loadSentenceViewSize(const std::string& settingsPath)

@@ -1,4 +1,4 @@
-#include "view_files.h"
+#include "document_views.h"
 
 #include <algorithm>
 #include <optional>
