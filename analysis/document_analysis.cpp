@@ -13,11 +13,6 @@ namespace vorlane {
 
 namespace {
 
-// Joined with CR LF, a text grows at most to twice its size (every byte a lone line break) and
-// its last line's CR LF: a working text whose document is not too large for the word lists is
-// never longer than this.
-constexpr std::size_t WordListTextBound = 2 * MaxWordListChars + 16;
-
 // How much of the working text the reading must keep for what `options` asks for.
 std::size_t workingTextNeeded(const DocumentAnalysisOptions& options)
 {

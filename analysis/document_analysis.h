@@ -67,10 +67,12 @@ struct DocumentAnalysis {
 
     // The standard figures, when asked for (zero counts for a document without text).
     std::optional<StandardFigures> standard;
-
-    // Above this many characters of extracted text the word lists are not built.
-    static constexpr std::size_t MaxWordListChars = vorlane::MaxWordListChars;
 };
+
+// Joined with CR LF, a text grows at most to twice its size (every byte a lone line break) and
+// its last line's CR LF: a working text whose document is not too large for the word lists is
+// never longer than this.
+inline constexpr std::size_t WordListTextBound = 2 * MaxWordListChars + 16;
 
 // Analyses the document at `path`. A path that names no regular file gives the value of a
 // document without text. Throws FileError (and the readers' DocumentFormatError) with the

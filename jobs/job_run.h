@@ -1,7 +1,7 @@
 #pragma once
 // Numbered items 0 .. count-1 worked on by a few threads, each item once, handed out in
-// number order. Every thread makes its own task first, so each keeps its own state (an
-// analysis and its working folder) from one item to the next.
+// number order. Every thread makes its own task first, so each can keep state of its own from
+// one item to the next.
 
 #include <condition_variable>
 #include <cstddef>

@@ -57,10 +57,9 @@ private:
     bool m_changed;
 };
 
-// The text that the window keeps of a document: as much as the views and the occurrences use.
-// A document small enough for the word lists never has a longer working text (every byte a
-// lone line break, joined with CR LF).
-constexpr std::size_t KeptTextLimit = 2 * MaxWordListChars + 16;
+// The text that the window keeps of a document: as much as the views and the occurrences use,
+// the whole working text of any document small enough for the word lists.
+constexpr std::size_t KeptTextLimit = WordListTextBound;
 
 // The analysis as the window runs it, its working file written in a private folder of `parent`.
 DocumentAnalysisResult analyse(const DocumentAnalysisOptions& options, const std::string& parent,

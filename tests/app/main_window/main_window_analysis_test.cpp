@@ -98,7 +98,7 @@ TEST_F(MainWindowAnalysis, TheWindowHandlesEventsWhileALargeDocumentIsAnalysed)
     EXPECT_GT(fs::file_size(app.path() + "rawdoc.txt"), fs::file_size(app.path() + "docs/large.txt"));
     // The working file holds the whole text; the window keeps only the beginning its views use.
     const std::string& kept = window->document().text;
-    EXPECT_LE(kept.size(), 2 * MaxWordListChars + 16);
+    EXPECT_LE(kept.size(), WordListTextBound);
     EXPECT_GT(fs::file_size(app.path() + "rawdoc.txt"), kept.size());
     EXPECT_EQ(app.read("rawdoc.txt").substr(0, kept.size()), kept);
     waitAllEnded(*window);
