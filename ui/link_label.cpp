@@ -18,6 +18,9 @@ LinkLabel::LinkLabel(const QString& caption, QWidget* parent) : QLabel(caption, 
     setMouseTracking(true);
     // Only Tab gives it the focus: a click acts at once, as on a web page.
     setFocusPolicy(Qt::TabFocus);
+    // The caption is drawn in the role the link colour is set in, whatever the parent's
+    // background: on a button-coloured dialog Qt would otherwise draw it in button text.
+    setForegroundRole(QPalette::WindowText);
     showColor(m_colorLink);
 }
 
