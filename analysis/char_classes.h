@@ -46,7 +46,7 @@ constexpr char asciiUpper(char c)
 }
 
 // The 65 characters a word is made of: apostrophe, hyphen, digits, letters, backtick.
-inline constexpr ByteTable WordChars = makeByteTable(
-    "'-0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ`abcdefghijklmnopqrstuvwxyz");
+inline constexpr ByteTable WordChars
+    = makeByteTable("'-0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ`abcdefghijklmnopqrstuvwxyz");
 
 } // namespace vorlane

@@ -5,8 +5,8 @@
 #include <future>
 #include <utility>
 
-#include "document_reading.h"
 #include "document_kinds.h"
+#include "document_reading.h"
 #include "file_io.h"
 
 namespace vorlane {
@@ -57,9 +57,8 @@ DocumentAnalysis analyzeDocument(const std::string& path, const DocumentAnalysis
     // The standard figures are made while the word lists are built: both only read the text.
     std::future<StandardFigures> standard;
     if (options.standardFigures && analysed.hasText) {
-        const auto make = [&] {
-            return standardFigures(analysed.text, options.lineBreaksAreSentences, options.standardThreads);
-        };
+        const auto make
+            = [&] { return standardFigures(analysed.text, options.lineBreaksAreSentences, options.standardThreads); };
         standard = std::async(wordLists ? std::launch::async : std::launch::deferred, make);
     }
     if (wordLists)

@@ -3,10 +3,9 @@
 // their CSV form: RFC 4180 fields and CR LF line ends, text in UTF-8, numbers in the C locale
 // with the shortest digits that read back as the same value (as vorlane-scan's JSON has them).
 
+#include <optional>
 #include <string>
 #include <string_view>
-
-#include <optional>
 
 #include "readability.h"
 #include "standard/standard_text.h"

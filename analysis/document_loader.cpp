@@ -44,8 +44,9 @@ void reserveWorkingText(std::string& text, const std::string& path, std::size_t 
     if (error)
         return;
     constexpr std::uintmax_t Room = std::numeric_limits<std::size_t>::max() / 4;
-    reserveLarge(text, static_cast<std::size_t>(std::min<std::uintmax_t>(
-                           {limit, 2 * std::min(size, Room) + ScanSpaceTail.size() + 2})));
+    reserveLarge(text,
+        static_cast<std::size_t>(
+            std::min<std::uintmax_t>({limit, 2 * std::min(size, Room) + ScanSpaceTail.size() + 2})));
 }
 
 // The plain-text path, piece by piece: the lines joined with CR LF go to the kept text and to

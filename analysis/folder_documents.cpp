@@ -66,8 +66,8 @@ public:
 private:
     // The listed files and (when recursive) the subfolders of `folder`; the error when it cannot
     // be opened or its listing breaks off, "" otherwise. A folder seen before gives nothing.
-    std::string read(const std::string& folder, bool top, std::vector<std::string>& files,
-                     std::vector<std::string>& folders)
+    std::string read(
+        const std::string& folder, bool top, std::vector<std::string>& files, std::vector<std::string>& folders)
     {
         // The top folder may be a link: it is what the user named. Below it, links to folders
         // were skipped when listed, and O_NOFOLLOW keeps one swapped in since from being opened.

@@ -15,7 +15,7 @@ namespace vorlane {
 
 // A document found, or a folder that could not be read (`error` set, `path` the folder).
 struct FolderEntry {
-    std::string path;  // the folder's path as given, joined with the names below it by '/'
+    std::string path; // the folder's path as given, joined with the names below it by '/'
     // "" for a document; for a folder, "Cannot open folder <path>", or "Cannot read folder
     // <path>: <reason>" when its listing broke off
     std::string error;
@@ -31,7 +31,7 @@ bool isFolder(const std::string& path);
 // The documents in `folder`: its files in name order, then, with `recursive`, each subfolder's
 // documents in the same way, subfolders in name order. A folder that cannot be opened, or whose
 // listing fails part-way, gives one entry with its error, in its place.
-std::vector<FolderEntry> listFolderDocuments(const std::string& folder, bool recursive,
-                                             const FileNameTest& isListed = {});
+std::vector<FolderEntry> listFolderDocuments(
+    const std::string& folder, bool recursive, const FileNameTest& isListed = {});
 
 } // namespace vorlane

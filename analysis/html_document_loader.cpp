@@ -8,15 +8,15 @@
 #include <utility>
 
 #include "document_reading.h"
-#include "working_text_sink.h"
 #include "file_error.h"
 #include "file_io.h"
 #include "html/html_body_locator.h"
 #include "html/html_stream_converter.h"
-#include "html_text_output.h"
 #include "html/html_to_text.h"
+#include "html_text_output.h"
 #include "line_splitting.h"
 #include "scan_tail.h"
+#include "working_text_sink.h"
 
 namespace vorlane {
 
@@ -117,7 +117,7 @@ bool convertBodyInOnePass(FileReader& reader, std::string& piece, std::size_t go
             if (!converted) {
                 if (end || !more)
                     return false; // the end tag first, or the text ended: the other passes decide
-                continue;          // nothing of the body yet
+                continue;         // nothing of the body yet
             }
             if (*converted < pieceStart)
                 return false; // the '>' lies in the piece where it was found: not reached
@@ -126,7 +126,8 @@ bool convertBodyInOnePass(FileReader& reader, std::string& piece, std::size_t go
         }
         // Up to the end tag, or else up to the last few bytes, where an end tag may begin.
         const std::uint64_t pieceEnd = pieceStart + got;
-        const std::uint64_t until = end ? std::min(*end, pieceEnd) : pieceEnd - std::min<std::uint64_t>(EndTagCut, pieceEnd);
+        const std::uint64_t until
+            = end ? std::min(*end, pieceEnd) : pieceEnd - std::min<std::uint64_t>(EndTagCut, pieceEnd);
         if (*converted < pieceStart && *converted < until) {
             const std::size_t length = static_cast<std::size_t>(std::min(until, pieceStart) - *converted);
             conversion.add(std::string_view(held).substr(0, length));
@@ -134,8 +135,8 @@ bool convertBodyInOnePass(FileReader& reader, std::string& piece, std::size_t go
             *converted += length;
         }
         if (*converted >= pieceStart && *converted < until) {
-            conversion.add(bytes.substr(static_cast<std::size_t>(*converted - pieceStart),
-                                        static_cast<std::size_t>(until - *converted)));
+            conversion.add(bytes.substr(
+                static_cast<std::size_t>(*converted - pieceStart), static_cast<std::size_t>(until - *converted)));
             *converted = until;
         }
         if (end) {

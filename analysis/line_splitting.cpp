@@ -34,8 +34,8 @@ std::size_t findLineEnd(const char* data, std::size_t pos, std::size_t size)
         // (bytes after it may be marked by the borrow: each marked byte is checked).
         std::uint64_t marked = (word - 14 * Ones) & ~word & HighBits;
         while (marked != 0) {
-            const int bit = std::endian::native == std::endian::little ? std::countr_zero(marked)
-                                                                       : 63 - std::countl_zero(marked);
+            const int bit
+                = std::endian::native == std::endian::little ? std::countr_zero(marked) : 63 - std::countl_zero(marked);
             const std::size_t at = pos + (std::endian::native == std::endian::little ? bit / 8 : 7 - bit / 8);
             if (endsLine(data[at]))
                 return at;
@@ -64,8 +64,8 @@ std::size_t copyToLineEnd(const char* data, std::size_t pos, std::size_t size, c
     for (; pos + 16 <= size; pos += 16) {
         const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + pos));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + (pos - start)), bytes);
-        const __m128i ends = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, cr), _mm_cmpeq_epi8(bytes, lf)),
-                                          _mm_cmpeq_epi8(bytes, nul));
+        const __m128i ends = _mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi8(bytes, cr), _mm_cmpeq_epi8(bytes, lf)), _mm_cmpeq_epi8(bytes, nul));
         if (const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(ends)); mask != 0)
             return pos + static_cast<std::size_t>(std::countr_zero(mask));
     }

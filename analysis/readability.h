@@ -16,7 +16,7 @@ struct Readability {
     double syllablesPerWord = 0; // syllables / words; 0 when either count is 0
     double readingAge = 0;       // years, unclamped, may be negative
     double gradeLevel = 0;       // school grade, unclamped, may be negative
-    std::string label; // genre label; "" before any scan, "(unknown)" when not computed
+    std::string label;           // genre label; "" before any scan, "(unknown)" when not computed
 };
 
 } // namespace vorlane

@@ -22,7 +22,7 @@ Averages averagesOf(std::int32_t words, std::int32_t sentences, std::int32_t syl
 {
     const long double wordCount = words;
     return {static_cast<double>(wordCount / static_cast<long double>(sentences)),
-            static_cast<double>(static_cast<long double>(syllables) / wordCount)};
+        static_cast<double>(static_cast<long double>(syllables) / wordCount)};
 }
 
 // The weighted sum of the two stored averages, before an offset is taken off.
@@ -66,7 +66,8 @@ void applyReadabilityFormula(Readability& record)
         return;
     const Averages averages = averagesOf(record.words, record.sentences, record.syllables);
     record.wordsPerSentence = averages.wordsPerSentence;
-    record.charsPerWord = static_cast<double>(static_cast<long double>(record.chars) / static_cast<long double>(record.words));
+    record.charsPerWord
+        = static_cast<double>(static_cast<long double>(record.chars) / static_cast<long double>(record.words));
     record.syllablesPerWord = averages.syllablesPerWord;
 
     const long double sum = weightedSum(averages);

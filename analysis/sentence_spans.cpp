@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <new>
 #include <utility>
-#include <limits>
 
 #include "readability_formula.h"
 #include "statistics_counter.h"
@@ -17,7 +17,7 @@ namespace {
 std::int32_t saturate(std::int64_t count)
 {
     return count > std::numeric_limits<std::int32_t>::max() ? std::numeric_limits<std::int32_t>::max()
-                                                             : static_cast<std::int32_t>(count);
+                                                            : static_cast<std::int32_t>(count);
 }
 
 // Longest encoding of one span: a 64-bit value and three 32-bit ones.
@@ -80,8 +80,7 @@ void SentenceSpanList::grow(std::size_t capacity)
     m_capacity = capacity;
 }
 
-SentenceSpanList::SentenceSpanList(const SentenceSpanList& other)
-    : m_count(other.m_count), m_end(other.m_end)
+SentenceSpanList::SentenceSpanList(const SentenceSpanList& other) : m_count(other.m_count), m_end(other.m_end)
 {
     if (other.m_size > 0) {
         grow(other.m_size);

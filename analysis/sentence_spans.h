@@ -3,9 +3,9 @@
 // that the scan makes at its positions, so that the spans add up to the record exactly.
 
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <memory>
-#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -16,9 +16,9 @@ namespace vorlane {
 // every position at which it counts a sentence end; the last span runs from the last cut to
 // the end of the text and is kept only when it counts a character or a word.
 struct SentenceSpan {
-    std::uint64_t start = 0;  // 0-based byte offset in the working text
-    std::uint64_t length = 0; // bytes; the spans are contiguous and cover the whole text
-    bool ends = false;        // the scan counts a sentence end at its last byte (all but the last span)
+    std::uint64_t start = 0;    // 0-based byte offset in the working text
+    std::uint64_t length = 0;   // bytes; the spans are contiguous and cover the whole text
+    bool ends = false;          // the scan counts a sentence end at its last byte (all but the last span)
     std::int32_t chars = 0;     // characters counted at its positions
     std::int32_t words = 0;     // words counted at its positions (at the space before each word)
     std::int32_t syllables = 0; // syllables counted at its positions
@@ -50,7 +50,7 @@ public:
 
     private:
         void decode();
-        const unsigned char* m_at = nullptr; // the encoded span that m_span holds
+        const unsigned char* m_at = nullptr;  // the encoded span that m_span holds
         const unsigned char* m_end = nullptr; // past the last encoded span
         const unsigned char* m_next = nullptr;
         SentenceSpan m_span;

@@ -44,14 +44,14 @@ private:
 
     const std::uint64_t* m_table;
     const std::uint64_t* m_pairTable; // two positions per look-up
-    unsigned m_index = 0; // kinds of the last two characters fed, 4 bits each
+    unsigned m_index = 0;             // kinds of the last two characters fed, 4 bits each
     bool m_started = false;
     std::int64_t m_counts[4] = {0, 0, 0, 0}; // chars, words, sentences, syllables
 
     // Sentence spans and words, when collected.
     SentenceCollector* m_collector = nullptr;
-    std::uint64_t m_fed = 0;             // characters fed
-    std::uint64_t m_lastCut = 0;         // where the open span starts
+    std::uint64_t m_fed = 0;     // characters fed
+    std::uint64_t m_lastCut = 0; // where the open span starts
     std::int64_t m_countsAtCut[4] = {0, 0, 0, 0};
     bool m_wordOpen = false;
     std::uint64_t m_wordStart = 0;

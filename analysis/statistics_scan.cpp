@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "document_reading.h"
 #include "char_classes.h"
+#include "document_reading.h"
 #include "readability_formula.h"
 #include "scan_tail.h"
 #include "sentence_spans.h"
@@ -40,8 +40,8 @@ struct Increments {
 // character before can be taken as written). Blanked punctuation reads as a space, a CR (and,
 // when line breaks are not sentences, an LF) is a space as the current character, and a '.'
 // not followed by a space is one too.
-constexpr Increments countAt(unsigned char previous, unsigned char current, unsigned char next,
-                             bool lineBreaksAreSentences)
+constexpr Increments countAt(
+    unsigned char previous, unsigned char current, unsigned char next, bool lineBreaksAreSentences)
 {
     Increments counts;
     if (BlankedChars[current])
@@ -83,7 +83,8 @@ constexpr Increments countAt(unsigned char previous, unsigned char current, unsi
 
 // The rules above tell apart only these kinds of byte; every byte of a kind counts alike in
 // every role. Each kind is named by one byte that stands for it.
-constexpr std::array<unsigned char, 13> KindSamples = {'x', ' ', '\r', '\n', '.', '!', 'e', 'a', 's', 'd', 'l', '0', '1'};
+constexpr std::array<unsigned char, 13> KindSamples
+    = {'x', ' ', '\r', '\n', '.', '!', 'e', 'a', 's', 'd', 'l', '0', '1'};
 
 constexpr std::array<std::uint8_t, 256> makeKinds()
 {
@@ -134,7 +135,8 @@ constexpr PackedTable makePackedTable(bool lineBreaksAreSentences)
     for (std::size_t p = 0; p < KindSamples.size(); ++p) {
         for (std::size_t c = 0; c < KindSamples.size(); ++c) {
             for (std::size_t n = 0; n < KindSamples.size(); ++n) {
-                const Increments counts = countAt(KindSamples[p], KindSamples[c], KindSamples[n], lineBreaksAreSentences);
+                const Increments counts
+                    = countAt(KindSamples[p], KindSamples[c], KindSamples[n], lineBreaksAreSentences);
                 for (const int count : {counts.chars, counts.words, counts.sentences, counts.syllables}) {
                     if (count < 0 || count > MaxIncrement)
                         throw "an increment does not fit the packed lanes";
@@ -192,7 +194,9 @@ constexpr std::array<std::uint16_t, 256> makeIndexPart(int role)
     std::array<std::uint16_t, 256> parts{};
     for (std::size_t c = 0; c < 256; ++c) {
         const unsigned kind = Kinds[c];
-        parts[c] = static_cast<std::uint16_t>(role == 0 ? (kind == LKind ? 1u << 12 : 0u) : role == 1 ? kind << 8 : kind << 4);
+        parts[c] = static_cast<std::uint16_t>(role == 0 ? (kind == LKind ? 1u << 12 : 0u)
+                : role == 1                             ? kind << 8
+                                                        : kind << 4);
     }
     return parts;
 }
@@ -214,7 +218,7 @@ std::int32_t saturate(std::int64_t count)
 {
     // Beyond 2^31 - 1 characters the record's 32-bit counts would wrap to negative figures.
     return count > std::numeric_limits<std::int32_t>::max() ? std::numeric_limits<std::int32_t>::max()
-                                                             : static_cast<std::int32_t>(count);
+                                                            : static_cast<std::int32_t>(count);
 }
 
 } // namespace
@@ -241,8 +245,8 @@ void StatisticsCounter::feed(std::string_view piece)
     }
     // Past the collector's limit nothing more is kept: the rest is only counted.
     if (m_collector != nullptr && m_fed <= m_collector->textLimit()) {
-        const std::size_t taken = m_collector->wantsWords() ? feedCollecting<true>(text, size)
-                                                            : feedCollecting<false>(text, size);
+        const std::size_t taken
+            = m_collector->wantsWords() ? feedCollecting<true>(text, size) : feedCollecting<false>(text, size);
         text += taken;
         size -= taken;
     }
@@ -264,7 +268,7 @@ void StatisticsCounter::feedCounting(const unsigned char* text, std::size_t size
             // Two positions per look-up. The part of the index that the two characters before
             // give is taken from their bytes, so that no step waits for the one before it.
             unsigned before = (beforeLast == LKind ? 1u << 12 : 0u) | last << 8;
-            #pragma GCC unroll 4
+#pragma GCC unroll 4
             for (; i + 2 <= blockEnd; i += 2) {
                 packed += pairTable[before | FirstPart[text[i]] | Kinds[text[i + 1]]];
                 before = AfterLPart[text[i]] | LastPart[text[i + 1]];

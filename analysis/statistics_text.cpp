@@ -66,9 +66,8 @@ void roundDigits(DecimalDigits& number, int keep)
 
 char digitAt(const DecimalDigits& number, int index)
 {
-    return index >= 0 && index < static_cast<int>(number.digits.size())
-        ? number.digits[static_cast<std::size_t>(index)]
-        : '0';
+    return index >= 0 && index < static_cast<int>(number.digits.size()) ? number.digits[static_cast<std::size_t>(index)]
+                                                                        : '0';
 }
 
 std::string exponentForm(DecimalDigits number, bool negative, const NumberFormat& format)
@@ -123,26 +122,24 @@ std::string formatWhole(double value)
     // nearbyint rounds in the current mode, which is round-half-to-even unless changed.
     const double rounded = std::nearbyint(value);
     char buffer[400];
-    const char* end = std::to_chars(buffer, buffer + sizeof buffer, rounded == 0 ? 0.0 : rounded, std::chars_format::fixed, 0).ptr;
+    const char* end
+        = std::to_chars(buffer, buffer + sizeof buffer, rounded == 0 ? 0.0 : rounded, std::chars_format::fixed, 0).ptr;
     return std::string(static_cast<const char*>(buffer), end);
 }
 
 std::string statisticsLabelText(const Readability& record, const NumberFormat& format)
 {
-    return "Chars: " + std::to_string(record.chars) + "\r\n"
-        + "Words: " + std::to_string(record.words) + "\r\n"
-        + "Sentences: " + std::to_string(record.sentences) + "\r\n"
-        + "Syllables: " + std::to_string(record.syllables) + "\r\n"
-        + "Words per sentence: " + formatAmount(record.wordsPerSentence, format) + "\r\n"
+    return "Chars: " + std::to_string(record.chars) + "\r\n" + "Words: " + std::to_string(record.words) + "\r\n"
+        + "Sentences: " + std::to_string(record.sentences) + "\r\n" + "Syllables: " + std::to_string(record.syllables)
+        + "\r\n" + "Words per sentence: " + formatAmount(record.wordsPerSentence, format) + "\r\n"
         + "Characters per word: " + formatAmount(record.charsPerWord, format) + "\r\n"
         + "Syllables per word: " + formatAmount(record.syllablesPerWord, format);
 }
 
 std::string readabilityLabelText(const Readability& record)
 {
-    return "Reading age: " + formatWhole(record.readingAge) + "\r\n"
-        + "Grade level: " + formatWhole(record.gradeLevel) + "\r\n"
-        + "Readability: " + record.label;
+    return "Reading age: " + formatWhole(record.readingAge) + "\r\n" + "Grade level: " + formatWhole(record.gradeLevel)
+        + "\r\n" + "Readability: " + record.label;
 }
 
 } // namespace vorlane

@@ -42,7 +42,8 @@ public:
             }
             if (static_cast<std::uint32_t>(entry >> 32) == tag) {
                 char* record = m_arena.data() + recordOffset(entry);
-                if (lengthOf(record) == word.size() && std::memcmp(record + HeaderSize, word.data(), word.size()) == 0) {
+                if (lengthOf(record) == word.size()
+                    && std::memcmp(record + HeaderSize, word.data(), word.size()) == 0) {
                     std::uint64_t count = 0;
                     std::memcpy(&count, record, sizeof count);
                     ++count;
@@ -193,8 +194,8 @@ std::vector<std::size_t> orderByCount(const std::vector<WordCount>& atoZ)
     if (collationAgrees) {
         for (std::size_t i = 0; i < order.size(); ++i)
             order[i] = order.size() - 1 - i;
-        std::stable_sort(order.begin(), order.end(),
-                         [&](std::size_t a, std::size_t b) { return atoZ[a].count > atoZ[b].count; });
+        std::stable_sort(
+            order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return atoZ[a].count > atoZ[b].count; });
         return order;
     }
     for (std::size_t i = 0; i < order.size(); ++i)
@@ -220,8 +221,8 @@ void appendLine(std::string& list, const WordCount& entry)
 
 std::uint64_t WordCountList::countOf(std::string_view word) const
 {
-    const auto entry = std::lower_bound(atoZ.begin(), atoZ.end(), word,
-                                        [](const WordCount& e, std::string_view w) { return e.word < w; });
+    const auto entry = std::lower_bound(
+        atoZ.begin(), atoZ.end(), word, [](const WordCount& e, std::string_view w) { return e.word < w; });
     return entry != atoZ.end() && entry->word == word ? entry->count : 0;
 }
 

@@ -1,20 +1,19 @@
 // The desktop program: the command line, the single-instance guard, then the main window and
 // the event loop.
 
+#include <QDir>
+#include <QFileInfo>
 #include <cstdio>
 #include <exception>
 
-#include <QDir>
-#include <QFileInfo>
-
+#include "app/main_window/main_window.h"
 #include "app/platform/application.h"
 #include "app/platform/application_title.h"
 #include "app/platform/command_line.h"
 #include "app/platform/file_locations.h"
 #include "app/platform/instance_manager.h"
-#include "app/main_window/main_window.h"
-#include "app/widgets/message_box.h"
 #include "app/platform/termination_signals.h"
+#include "app/widgets/message_box.h"
 #include "vorlane_version.h"
 
 namespace {

@@ -36,14 +36,22 @@ char* putEscaped(char* out, unsigned char c)
         return out + 2;
     };
     switch (c) {
-    case '"': return pair('"');
-    case '\\': return pair('\\');
-    case '\b': return pair('b');
-    case '\f': return pair('f');
-    case '\n': return pair('n');
-    case '\r': return pair('r');
-    case '\t': return pair('t');
-    default: break;
+    case '"':
+        return pair('"');
+    case '\\':
+        return pair('\\');
+    case '\b':
+        return pair('b');
+    case '\f':
+        return pair('f');
+    case '\n':
+        return pair('n');
+    case '\r':
+        return pair('r');
+    case '\t':
+        return pair('t');
+    default:
+        break;
     }
     if (c >= 0x80) { // a raw byte stands for U+0080..U+00FF
         out[0] = static_cast<char>(0xC0 | c >> 6);

@@ -26,10 +26,10 @@ public:
 
     // Values.
     void integer(std::int64_t value);
-    void number(double value);                // jsonNumber
+    void number(double value); // jsonNumber
     void boolean(bool value);
-    void text(std::string_view value);        // jsonText
-    void bytes(std::string_view value);       // jsonBytes
+    void text(std::string_view value);  // jsonText
+    void bytes(std::string_view value); // jsonBytes
 
     // A bytes value (as jsonBytes) given in pieces cut anywhere.
     void beginBytes();

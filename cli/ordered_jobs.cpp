@@ -218,7 +218,7 @@ void ItemOutput::pass(const char* data, std::size_t size)
 } // namespace
 
 void runOrderedJobs(std::size_t count, unsigned jobs, const std::function<JobTask()>& makeTask, std::ostream& out,
-                    const std::function<void(JobOutput&&)>& deliver)
+    const std::function<void(JobOutput&&)>& deliver)
 {
     const std::size_t threads = std::min<std::size_t>(std::max(jobs, 1u), count);
     if (threads <= 1) {
@@ -237,8 +237,7 @@ void runOrderedJobs(std::size_t count, unsigned jobs, const std::function<JobTas
 
     OrderedRun run(count);
     jobs::JobRun workers(
-        count, static_cast<unsigned>(threads), [&] { return run.wrap(makeTask, out); },
-        threads * AheadPerThread);
+        count, static_cast<unsigned>(threads), [&] { return run.wrap(makeTask, out); }, threads * AheadPerThread);
     std::exception_ptr deliveryFailure;
     try {
         run.deliverAll(out, deliver, workers);

@@ -30,6 +30,6 @@ using JobTask = std::function<JobOutput(std::size_t index, std::ostream& out)>;
 // exception from `makeTask` or a task stops the run and is rethrown here once the threads
 // have ended.
 void runOrderedJobs(std::size_t count, unsigned jobs, const std::function<JobTask()>& makeTask, std::ostream& out,
-                    const std::function<void(JobOutput&&)>& deliver);
+    const std::function<void(JobOutput&&)>& deliver);
 
 } // namespace vorlane::cli

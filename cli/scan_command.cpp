@@ -17,8 +17,8 @@
 #include "analysis/statistics_text.h"
 #include "json_text.h"
 #include "json_writer.h"
-#include "repetition_text.h"
 #include "ordered_jobs.h"
+#include "repetition_text.h"
 #include "scan_inputs.h"
 #include "scan_options.h"
 #include "sentence_spans_text.h"
@@ -41,8 +41,8 @@ std::string replaceCrLf(const std::string& text)
     return lines;
 }
 
-void printLabels(const DocumentAnalysis& analysed, const ScanOptions& options, const Occurrences& occurrences,
-                 std::ostream& out)
+void printLabels(
+    const DocumentAnalysis& analysed, const ScanOptions& options, const Occurrences& occurrences, std::ostream& out)
 {
     const Readability& record = analysed.record;
     out << analysed.path << '\n'
@@ -143,7 +143,7 @@ void writeRepetitionKey(JsonWriter& json, const std::string& workingText, bool l
 }
 
 void printJson(const DocumentAnalysis& analysed, const ScanOptions& options, const OccurrenceSearch& search,
-               const Occurrences& occurrences, std::ostream& out)
+    const Occurrences& occurrences, std::ostream& out)
 {
     JsonWriter json(out);
     try {
@@ -184,16 +184,16 @@ DocumentAnalysisOptions analysisOptions(const ScanOptions& options, unsigned sta
     asked.standardThreads = standardThreads;
     // The text itself is printed, or its lines are (the hardest sentences, the repetition
     // lists), or the occurrences are found in it.
-    if ((options.json && options.text) || options.repetition || (options.sentences && !options.json)
-        || options.standard || options.occurrences)
+    if ((options.json && options.text) || options.repetition || (options.sentences && !options.json) || options.standard
+        || options.occurrences)
         asked.keptTextLimit = SIZE_MAX;
     return asked;
 }
 
 // Analyses one file. Returns false when it could not be read.
 // `standardThreads`: the threads that the standard figures of one document may use.
-bool scanFile(const std::string& file, const ScanOptions& options, unsigned standardThreads, std::ostream& out,
-              std::ostream& err)
+bool scanFile(
+    const std::string& file, const ScanOptions& options, unsigned standardThreads, std::ostream& out, std::ostream& err)
 {
     if (!isExistingFile(file)) {
         err << "No such file: " << file << '\n';
@@ -276,16 +276,15 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         const auto makeTask = [&]() -> JobTask {
             return [&options, &inputs, standardThreads](std::size_t index, std::ostream& itemOut) {
                 return options->csv
-                           ? scanCsvLine(inputs[index], options->lineBreaksAreSentences, itemOut, options->standard)
-                           : scanInput(inputs[index], *options, standardThreads, itemOut);
+                    ? scanCsvLine(inputs[index], options->lineBreaksAreSentences, itemOut, options->standard)
+                    : scanInput(inputs[index], *options, standardThreads, itemOut);
             };
         };
         bool allRead = true;
-        runOrderedJobs(inputs.size(), jobs, makeTask, out,
-                       [&](JobOutput&& output) {
-                           err << output.err;
-                           allRead = allRead && output.read;
-                       });
+        runOrderedJobs(inputs.size(), jobs, makeTask, out, [&](JobOutput&& output) {
+            err << output.err;
+            allRead = allRead && output.read;
+        });
         out.flush();
         return allRead ? 0 : 1;
     } catch (const std::exception& error) {

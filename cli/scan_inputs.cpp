@@ -14,7 +14,8 @@ std::vector<FolderEntry> expandScanArguments(const std::vector<std::string>& arg
             continue;
         }
         std::vector<FolderEntry> documents = listFolderDocuments(argument, recursive);
-        inputs.insert(inputs.end(), std::make_move_iterator(documents.begin()), std::make_move_iterator(documents.end()));
+        inputs.insert(
+            inputs.end(), std::make_move_iterator(documents.begin()), std::make_move_iterator(documents.end()));
     }
     return inputs;
 }

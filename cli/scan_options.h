@@ -10,16 +10,16 @@ namespace vorlane::cli {
 struct ScanOptions {
     bool lineBreaksAreSentences = true;
     bool json = false;
-    bool csv = false;       // one CSV line per file after a header; excludes json
-    bool recursive = false; // a folder argument takes its subfolders too
-    unsigned jobs = 0;      // files analysed at a time; 0 means one per core
-    bool text = false; // JSON: add the working file's bytes
-    bool words = false;       // labels: add the A to Z word list
-    bool byFrequency = false; // labels: add the by-count word list
+    bool csv = false;                       // one CSV line per file after a header; excludes json
+    bool recursive = false;                 // a folder argument takes its subfolders too
+    unsigned jobs = 0;                      // files analysed at a time; 0 means one per core
+    bool text = false;                      // JSON: add the working file's bytes
+    bool words = false;                     // labels: add the A to Z word list
+    bool byFrequency = false;               // labels: add the by-count word list
     std::optional<std::string> occurrences; // the word whose lines are listed
-    bool sentences = false; // the sentence spans; without --json, hardest first
-    bool standard = false;  // the standard measures on ICU sentences and words
-    bool repetition = false; // repeated words, phrases, sentence openers (and echoes in JSON)
+    bool sentences = false;                 // the sentence spans; without --json, hardest first
+    bool standard = false;                  // the standard measures on ICU sentences and words
+    bool repetition = false;                // repeated words, phrases, sentence openers (and echoes in JSON)
     bool help = false;
     bool version = false;
     std::vector<std::string> files;

@@ -128,8 +128,8 @@ void writeHardestSentences(std::ostream& out, const SentenceSpanList& spans, std
         if (const auto age = sentenceReadingAge(span))
             ranked.push_back({*age, span});
     }
-    std::stable_sort(ranked.begin(), ranked.end(),
-                     [](const Ranked& a, const Ranked& b) { return a.readingAge > b.readingAge; });
+    std::stable_sort(
+        ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) { return a.readingAge > b.readingAge; });
     const NumberFormat plain{".", ""};
     std::string line;
     for (const Ranked& entry : ranked) {

@@ -21,9 +21,10 @@ void writeStandardJson(std::ostream& out, const StandardFigures& figures)
 {
     const StandardCounts& c = figures.counts;
     const StandardScores& s = figures.scores;
-    out << ",\"standard\":{\"sentences\":" << c.sentences << ",\"words\":" << c.words << ",\"syllables\":" << c.syllables
-        << ",\"polysyllables\":" << c.polysyllables << ",\"letters\":" << c.letters << ",\"characters\":" << c.characters
-        << ",\"long_words\":" << c.longWords << ",\"mostly_english\":" << (figures.mostlyEnglish ? "true" : "false")
+    out << ",\"standard\":{\"sentences\":" << c.sentences << ",\"words\":" << c.words
+        << ",\"syllables\":" << c.syllables << ",\"polysyllables\":" << c.polysyllables << ",\"letters\":" << c.letters
+        << ",\"characters\":" << c.characters << ",\"long_words\":" << c.longWords
+        << ",\"mostly_english\":" << (figures.mostlyEnglish ? "true" : "false")
         << ",\"flesch_reading_ease\":" << jsonOptional(s.fleschReadingEase)
         << ",\"flesch_kincaid_grade\":" << jsonOptional(s.fleschKincaidGrade)
         << ",\"gunning_fog\":" << jsonOptional(s.gunningFog) << ",\"smog\":" << jsonOptional(s.smog)
@@ -43,8 +44,8 @@ void writeStandardSentencesJson(std::ostream& out, std::string_view workingText,
         first = false;
         item += "{\"start\":" + std::to_string(sentence.start) + ",\"length\":" + std::to_string(sentence.length)
             + ",\"words\":" + std::to_string(sentence.words) + ",\"syllables\":" + std::to_string(sentence.syllables)
-            + ",\"polysyllables\":" + std::to_string(sentence.polysyllables) + ",\"grade\":" + jsonNumber(sentence.grade)
-            + '}';
+            + ",\"polysyllables\":" + std::to_string(sentence.polysyllables)
+            + ",\"grade\":" + jsonNumber(sentence.grade) + '}';
         out << item;
     });
     out << ']';

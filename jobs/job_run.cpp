@@ -82,9 +82,8 @@ void JobRun::wait()
 bool JobRun::take(std::size_t& index)
 {
     std::unique_lock lock(m_mutex);
-    m_changed.wait(lock, [&] {
-        return m_cancelled || m_next == m_count || m_next - std::min(m_consumed, m_next) < m_maxAhead;
-    });
+    m_changed.wait(
+        lock, [&] { return m_cancelled || m_next == m_count || m_next - std::min(m_consumed, m_next) < m_maxAhead; });
     if (m_cancelled || m_next == m_count)
         return false;
     index = m_next++;

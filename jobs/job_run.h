@@ -27,8 +27,7 @@ public:
     // is fewer than `maxAhead` past the items the caller has consumed (consumedUpTo), so a
     // consumer that falls behind holds the workers back. A worker that could not be started is
     // left out; throws std::system_error when none could.
-    JobRun(std::size_t count, unsigned threads, std::function<JobTask()> makeTask,
-           std::size_t maxAhead = Unbounded);
+    JobRun(std::size_t count, unsigned threads, std::function<JobTask()> makeTask, std::size_t maxAhead = Unbounded);
     // Cancels and waits for the workers.
     ~JobRun();
     JobRun(const JobRun&) = delete;

@@ -44,8 +44,8 @@ std::string submitToCups(const std::string& pdfFile, const CupsJob& job)
         cupsOptions.push_back({const_cast<char*>(option.first.c_str()), const_cast<char*>(option.second.c_str())});
 
     const std::string queue = cupsQueueName(job.printerName);
-    const int jobId = cupsPrintFile(queue.c_str(), pdfFile.c_str(), job.title.c_str(),
-                                    static_cast<int>(cupsOptions.size()), cupsOptions.data());
+    const int jobId = cupsPrintFile(
+        queue.c_str(), pdfFile.c_str(), job.title.c_str(), static_cast<int>(cupsOptions.size()), cupsOptions.data());
     if (jobId > 0)
         return {};
     const char* reason = cupsLastErrorString();

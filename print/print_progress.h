@@ -14,7 +14,9 @@ class LinkLabel;
 
 namespace vorlane::print {
 
-class PrintProgressDialog : public QDialog, public PrintProgressLabel {
+class PrintProgressDialog
+    : public QDialog
+    , public PrintProgressLabel {
     Q_OBJECT
 
 public:

@@ -22,7 +22,7 @@ public:
 } // namespace
 
 QString printReport(QPrinter& printer, const QString& title, std::vector<std::string>& lines, bool pageNumbers,
-                    float lineSpacing, const QFont& font)
+    float lineSpacing, const QFont& font)
 {
     if (reportPrintingInProgress())
         return {};

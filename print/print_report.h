@@ -3,7 +3,6 @@
 // dialog and its Cancel link.
 
 #include <QString>
-
 #include <string>
 #include <vector>
 
@@ -18,7 +17,7 @@ namespace vorlane::print {
 // cancelled, otherwise why it failed, naming the file or printer. A call while another report
 // prints is ignored and returns "".
 QString printReport(QPrinter& printer, const QString& title, std::vector<std::string>& lines, bool pageNumbers,
-                    float lineSpacing, const QFont& font);
+    float lineSpacing, const QFont& font);
 
 // Cancels the report printing in progress as its Cancel link does and hides its dialog; the
 // printReport call returns at its next step. Does nothing while no report prints.

@@ -7,12 +7,11 @@
 #include <QPrintEngine>
 #include <QPrinter>
 #include <QTemporaryFile>
-
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+
+#include <sys/stat.h>
 
 #include "print/cups_submission.h"
 
@@ -260,10 +259,11 @@ void QtPrintCanvas::deliver()
         m_output->setAutoRemove(false);
         return;
     }
-    const std::string problem = submitToCups(QFile::encodeName(privateFile).toStdString(),
-                                             cupsJobFor(m_printer, m_printer.docName()));
+    const std::string problem
+        = submitToCups(QFile::encodeName(privateFile).toStdString(), cupsJobFor(m_printer, m_printer.docName()));
     if (!problem.empty())
-        m_error = QStringLiteral("Cannot print on \"%1\": %2").arg(m_printer.printerName(), QString::fromStdString(problem));
+        m_error = QStringLiteral("Cannot print on \"%1\": %2")
+                      .arg(m_printer.printerName(), QString::fromStdString(problem));
 }
 
 void QtPrintCanvas::abort()

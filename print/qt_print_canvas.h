@@ -11,7 +11,6 @@
 #include <QFont>
 #include <QPainter>
 #include <QString>
-
 #include <memory>
 
 #include "print/print_canvas.h"

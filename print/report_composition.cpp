@@ -36,7 +36,8 @@ std::string wordTableRows(const std::vector<std::string>& entries)
 {
     const std::size_t count = entries.size();
     const std::size_t rows = (count + 2) / 3;
-    const auto cell = [&](std::size_t index) { return index < count ? std::string_view(entries[index]) : std::string_view(); };
+    const auto cell
+        = [&](std::size_t index) { return index < count ? std::string_view(entries[index]) : std::string_view(); };
 
     std::string table;
     for (std::size_t row = 0; row < rows; ++row) {
@@ -52,8 +53,7 @@ std::string wordTableRows(const std::vector<std::string>& entries)
 }
 
 std::vector<std::string> composeReportLines(std::string_view statisticsCaption, std::string_view readabilityCaption,
-                                            const WordCountList& words, std::string_view siteAddress,
-                                            std::string_view standardCaption)
+    const WordCountList& words, std::string_view siteAddress, std::string_view standardCaption)
 {
     std::string report;
     appendHeading(report, "Statistics");

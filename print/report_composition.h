@@ -22,8 +22,7 @@ std::string wordTableRows(const std::vector<std::string>& entries);
 // A `standardCaption` (the standard figures' "key: value" lines, separated by CR LF) adds a
 // "Standard measures" block after the readability block; without it the report is as before.
 std::vector<std::string> composeReportLines(std::string_view statisticsCaption, std::string_view readabilityCaption,
-                                            const WordCountList& words, std::string_view siteAddress,
-                                            std::string_view standardCaption = {});
+    const WordCountList& words, std::string_view siteAddress, std::string_view standardCaption = {});
 
 // "Vorlane: " followed by the file name of `documentPath` (after the last '/', extension kept).
 std::string reportTitle(std::string_view documentPath);

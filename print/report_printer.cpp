@@ -212,7 +212,7 @@ ReportLayout computeReportLayout(PrintCanvas& canvas, float lineSpacing)
 }
 
 void printReport(PrintCanvas& canvas, PrintProgressLabel& progress, const std::string& title,
-                 std::vector<std::string>& lines, bool pageNumbers, float lineSpacing)
+    std::vector<std::string>& lines, bool pageNumbers, float lineSpacing)
 {
     if (s_jobRunning)
         return;

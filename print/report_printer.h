@@ -33,7 +33,7 @@ ReportLayout computeReportLayout(PrintCanvas& canvas, float lineSpacing);
 // has been aborted (the canvas stops printing: nothing more is drawn and the job is not
 // ended) or could not begin. A call made while another job runs returns at once, ignored.
 void printReport(PrintCanvas& canvas, PrintProgressLabel& progress, const std::string& title,
-                 std::vector<std::string>& lines, bool pageNumbers, float lineSpacing);
+    std::vector<std::string>& lines, bool pageNumbers, float lineSpacing);
 
 // True while a printReport call is under way.
 bool reportPrintingInProgress();

@@ -8,7 +8,7 @@ QFont windowFont()
 {
     QFont font(QStringLiteral("MS Sans Serif"), 8);
     font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                      QStringLiteral("Arial")});
+        QStringLiteral("Arial")});
     return font;
 }
 

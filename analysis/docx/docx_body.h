@@ -44,9 +44,9 @@ private:
     void fieldCharacter(const char** attributes);
 
     extraction::TextBuilder& m_text;
-    std::size_t m_skipDepth = 0;  // > 0: inside an element whose content is not shown
+    std::size_t m_skipDepth = 0; // > 0: inside an element whose content is not shown
     bool m_rootChecked = false;
-    bool m_inText = false;        // inside w:t
+    bool m_inText = false; // inside w:t
     bool m_inRunProperties = false;
     bool m_runHidden = false;
     // Open fields: the count of those still in their instruction (between begin and separate)

@@ -75,8 +75,8 @@ void HtmlBodyLocator::searchTags(std::string_view region, std::uint64_t regionSt
     }
 }
 
-void HtmlBodyLocator::searchGreaterThan(Tag& tag, std::size_t tagLength, std::string_view piece,
-                                        std::uint64_t pieceStart)
+void HtmlBodyLocator::searchGreaterThan(
+    Tag& tag, std::size_t tagLength, std::string_view piece, std::uint64_t pieceStart)
 {
     if (!tag.at || tag.closedAt)
         return;

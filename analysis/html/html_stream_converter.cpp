@@ -77,8 +77,8 @@ std::size_t plainPrefix(const char* text, char previous)
 {
     const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text));
     const __m128i below14 = _mm_cmpeq_epi8(_mm_min_epu8(bytes, _mm_set1_epi8(13)), bytes);
-    const __m128i markup = _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('<')),
-                                        _mm_cmpeq_epi8(bytes, _mm_set1_epi8('&')));
+    const __m128i markup
+        = _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('<')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('&')));
     const unsigned spaces = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(' '))));
     const bool afterBlank = previous == ' ' || previous == '\r' || previous == '\n';
     const unsigned stops = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(below14, markup)))
@@ -229,10 +229,7 @@ private:
         m_previous = previous;
     }
 
-    bool convertMarkup()
-    {
-        return m_in[m_read] == '&' ? convertEntity() : startTag();
-    }
+    bool convertMarkup() { return m_in[m_read] == '&' ? convertEntity() : startTag(); }
 
     bool skipInsideTag()
     {

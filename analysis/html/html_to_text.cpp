@@ -47,7 +47,8 @@ void htmlBodyToText(std::string& document, std::size_t bodyBegin, std::size_t bo
         }
     };
     while (bodyEnd - read > ConvertedPiece) {
-        const HtmlStreamConverter::Result result = converter.convert(std::string_view(document.data() + read, ConvertedPiece));
+        const HtmlStreamConverter::Result result
+            = converter.convert(std::string_view(document.data() + read, ConvertedPiece));
         read += result.taken;
         put(result.converted);
     }

@@ -63,8 +63,8 @@ void checkMarkdownLimits(std::string_view source)
         if (lineEnd == std::string_view::npos)
             lineEnd = source.size();
         if (openingMarkers(source.substr(0, lineEnd), lineStart) > MaxNestedBlocks)
-            throw extraction::DocumentFormatError("block quotes or lists nested more than "
-                                                  + std::to_string(MaxNestedBlocks) + " deep");
+            throw extraction::DocumentFormatError(
+                "block quotes or lists nested more than " + std::to_string(MaxNestedBlocks) + " deep");
         bool blank = true;
         for (std::size_t i = lineStart; i < lineEnd; ++i) {
             const char c = source[i];
@@ -76,8 +76,8 @@ void checkMarkdownLimits(std::string_view source)
         if (blank)
             marks = 0;
         if (marks > MaxMarksPerParagraph)
-            throw extraction::DocumentFormatError("more than " + std::to_string(MaxMarksPerParagraph)
-                                                  + " emphasis, link or code marks in one paragraph");
+            throw extraction::DocumentFormatError(
+                "more than " + std::to_string(MaxMarksPerParagraph) + " emphasis, link or code marks in one paragraph");
         lineStart = lineEnd + 1;
     }
 }

@@ -1,13 +1,13 @@
 #include "markdown_reader.h"
 
-#include <md4c.h>
-
 #include <exception>
 
+#include <md4c.h>
+
+#include "analysis/entities/html_entities.h"
 #include "analysis/extraction/document_format_error.h"
 #include "analysis/extraction/text_builder.h"
 #include "analysis/file_io.h"
-#include "analysis/entities/html_entities.h"
 #include "markdown_limits.h"
 
 namespace vorlane::markdown {
@@ -135,8 +135,8 @@ std::string markdownText(std::string_view source)
     if (source.starts_with(Utf8ByteOrderMark))
         source.remove_prefix(Utf8ByteOrderMark.size());
     if (source.size() > extraction::TextBuilder::MaxTextBytes)
-        throw extraction::DocumentFormatError("more than " + std::to_string(extraction::TextBuilder::MaxTextBytes >> 20)
-                                              + " MB of text");
+        throw extraction::DocumentFormatError(
+            "more than " + std::to_string(extraction::TextBuilder::MaxTextBytes >> 20) + " MB of text");
     checkMarkdownLimits(source);
     MD_PARSER parser{};
     parser.abi_version = 0;

@@ -35,8 +35,8 @@ private:
     void startTextElement(std::string_view local, const char** attributes);
 
     extraction::TextBuilder& m_text;
-    std::size_t m_skipDepth = 0;       // > 0: inside an element whose content is not shown
-    std::size_t m_paragraphDepth = 0;  // open text:p and text:h
+    std::size_t m_skipDepth = 0;      // > 0: inside an element whose content is not shown
+    std::size_t m_paragraphDepth = 0; // open text:p and text:h
     bool m_rootChecked = false;
 };
 

@@ -114,7 +114,8 @@ void RepetitionCounter::countGrams()
             continue;
         if (pairEntry.count == 2 && pairEntry.followers[0] != NoWord) {
             // The pair's first occurrence, with its longer run.
-            const std::uint32_t first = triples.findOrAdd(gramKey(pair, pairEntry.followers[0]), pairEntry.followers[1], NoWord);
+            const std::uint32_t first
+                = triples.findOrAdd(gramKey(pair, pairEntry.followers[0]), pairEntry.followers[1], NoWord);
             ++triples.entries[first].count;
         }
         if (i + 2 >= size)
@@ -245,8 +246,9 @@ void RepetitionCounter::addText(const StandardText& text, std::uint64_t base)
     const std::span<const StandardWord> words(text.words);
     for (const StandardSentence& sentence : text.sentences) {
         if (sentence.firstWord < words.size())
-            addSentence(words.subspan(sentence.firstWord, std::min<std::uint64_t>(sentence.words, words.size() - sentence.firstWord)),
-                        base);
+            addSentence(words.subspan(sentence.firstWord,
+                            std::min<std::uint64_t>(sentence.words, words.size() - sentence.firstWord)),
+                base);
     }
 }
 

@@ -48,8 +48,9 @@ std::vector<TextRange> repetitionOccurrences(const StandardText& text, Repetitio
             continue;
         }
         for (std::size_t at = begin; at + phrase.size() <= end; ++at) {
-            const bool matches = std::equal(phrase.begin(), phrase.end(), words.begin() + static_cast<std::ptrdiff_t>(at),
-                                            [](std::string_view a, const StandardWord& b) { return a == b.lower; });
+            const bool matches
+                = std::equal(phrase.begin(), phrase.end(), words.begin() + static_cast<std::ptrdiff_t>(at),
+                    [](std::string_view a, const StandardWord& b) { return a == b.lower; });
             if (matches)
                 ranges.push_back(rangeOf(words[at], words[at + phrase.size() - 1]));
         }

@@ -17,21 +17,16 @@ struct CodePageName {
     int number;
     const char* iconvName;
 };
-constexpr CodePageName KnownCodePages[] = {
-    {437, "CP437"},       {737, "CP737"},         {775, "CP775"},       {850, "CP850"},
-    {852, "CP852"},       {855, "CP855"},         {857, "CP857"},       {858, "CP858"},
-    {860, "CP860"},       {861, "CP861"},         {862, "CP862"},       {863, "CP863"},
-    {864, "CP864"},       {865, "CP865"},         {866, "CP866"},       {869, "CP869"},
-    {874, "CP874"},       {932, "CP932"},         {936, "CP936"},       {949, "CP949"},
-    {950, "CP950"},       {1250, "CP1250"},       {1251, "CP1251"},     {1252, "CP1252"},
-    {1253, "CP1253"},     {1254, "CP1254"},       {1255, "CP1255"},     {1256, "CP1256"},
-    {1257, "CP1257"},     {1258, "CP1258"},       {1361, "CP1361"},     {10000, "MACINTOSH"},
-    {10007, "MACCYRILLIC"}, {10029, "MAC-CENTRALEUROPE"}, {10079, "MAC-IS"}, {20866, "KOI8-R"},
-    {20932, "EUC-JP"},    {21866, "KOI8-U"},      {28591, "ISO-8859-1"}, {28592, "ISO-8859-2"},
-    {28593, "ISO-8859-3"}, {28594, "ISO-8859-4"}, {28595, "ISO-8859-5"}, {28596, "ISO-8859-6"},
-    {28597, "ISO-8859-7"}, {28598, "ISO-8859-8"}, {28599, "ISO-8859-9"}, {28603, "ISO-8859-13"},
-    {28605, "ISO-8859-15"}, {51932, "EUC-JP"},    {51949, "EUC-KR"},    {65001, "UTF-8"},
-};
+constexpr CodePageName KnownCodePages[] = {{437, "CP437"}, {737, "CP737"}, {775, "CP775"}, {850, "CP850"},
+    {852, "CP852"}, {855, "CP855"}, {857, "CP857"}, {858, "CP858"}, {860, "CP860"}, {861, "CP861"}, {862, "CP862"},
+    {863, "CP863"}, {864, "CP864"}, {865, "CP865"}, {866, "CP866"}, {869, "CP869"}, {874, "CP874"}, {932, "CP932"},
+    {936, "CP936"}, {949, "CP949"}, {950, "CP950"}, {1250, "CP1250"}, {1251, "CP1251"}, {1252, "CP1252"},
+    {1253, "CP1253"}, {1254, "CP1254"}, {1255, "CP1255"}, {1256, "CP1256"}, {1257, "CP1257"}, {1258, "CP1258"},
+    {1361, "CP1361"}, {10000, "MACINTOSH"}, {10007, "MACCYRILLIC"}, {10029, "MAC-CENTRALEUROPE"}, {10079, "MAC-IS"},
+    {20866, "KOI8-R"}, {20932, "EUC-JP"}, {21866, "KOI8-U"}, {28591, "ISO-8859-1"}, {28592, "ISO-8859-2"},
+    {28593, "ISO-8859-3"}, {28594, "ISO-8859-4"}, {28595, "ISO-8859-5"}, {28596, "ISO-8859-6"}, {28597, "ISO-8859-7"},
+    {28598, "ISO-8859-8"}, {28599, "ISO-8859-9"}, {28603, "ISO-8859-13"}, {28605, "ISO-8859-15"}, {51932, "EUC-JP"},
+    {51949, "EUC-KR"}, {65001, "UTF-8"}};
 
 const char* iconvNameOf(int number)
 {
@@ -55,7 +50,7 @@ void appendUcs4(const unsigned char* ucs4, std::size_t characters, std::string& 
 {
     for (std::size_t i = 0; i < characters; ++i, ucs4 += 4) {
         const char32_t character = static_cast<char32_t>(ucs4[0]) | static_cast<char32_t>(ucs4[1]) << 8
-                                 | static_cast<char32_t>(ucs4[2]) << 16 | static_cast<char32_t>(ucs4[3]) << 24;
+            | static_cast<char32_t>(ucs4[2]) << 16 | static_cast<char32_t>(ucs4[3]) << 24;
         if (character == 0)
             continue;
         const bool valid = character <= 0x10FFFF && (character < 0xD800 || character > 0xDFFF);
@@ -85,7 +80,8 @@ std::unique_ptr<CodePage> CodePage::symbolFont()
 {
     std::unique_ptr<CodePage> page(new CodePage(Kind::Symbol));
     for (int byte = 0; byte < 256; ++byte)
-        page->setCharacter(static_cast<unsigned char>(byte), extraction::symbolFontCharacter(static_cast<unsigned char>(byte)));
+        page->setCharacter(
+            static_cast<unsigned char>(byte), extraction::symbolFontCharacter(static_cast<unsigned char>(byte)));
     return page;
 }
 
@@ -230,24 +226,42 @@ CodePage& CodePages::privateUseFont()
 int codePageOfCharset(int charset)
 {
     switch (charset) {
-    case 77: return 10000;  // Mac Roman
-    case 128: return 932;   // Shift-JIS
-    case 129: return 949;   // Hangul
-    case 130: return 1361;  // Johab
-    case 134: return 936;   // GB2312 / GBK
-    case 136: return 950;   // Big5
-    case 161: return 1253;  // Greek
-    case 162: return 1254;  // Turkish
-    case 163: return 1258;  // Vietnamese
-    case 177: return 1255;  // Hebrew
-    case 178: return 1256;  // Arabic
-    case 186: return 1257;  // Baltic
-    case 204: return 1251;  // Cyrillic
-    case 222: return 874;   // Thai
-    case 238: return 1250;  // Central European
-    case 254: return 437;   // PC 437
-    case 255: return 437;   // OEM
-    default: return 0;      // 0 ANSI and 1 default: the document's code page
+    case 77:
+        return 10000; // Mac Roman
+    case 128:
+        return 932; // Shift-JIS
+    case 129:
+        return 949; // Hangul
+    case 130:
+        return 1361; // Johab
+    case 134:
+        return 936; // GB2312 / GBK
+    case 136:
+        return 950; // Big5
+    case 161:
+        return 1253; // Greek
+    case 162:
+        return 1254; // Turkish
+    case 163:
+        return 1258; // Vietnamese
+    case 177:
+        return 1255; // Hebrew
+    case 178:
+        return 1256; // Arabic
+    case 186:
+        return 1257; // Baltic
+    case 204:
+        return 1251; // Cyrillic
+    case 222:
+        return 874; // Thai
+    case 238:
+        return 1250; // Central European
+    case 254:
+        return 437; // PC 437
+    case 255:
+        return 437; // OEM
+    default:
+        return 0; // 0 ANSI and 1 default: the document's code page
     }
 }
 

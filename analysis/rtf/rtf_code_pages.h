@@ -89,7 +89,6 @@ private:
 int codePageOfCharset(int charset);
 inline constexpr int SymbolCharset = 2;
 
-
 inline constexpr char32_t ReplacementCharacter = 0xFFFD;
 
 } // namespace vorlane::rtf

@@ -110,7 +110,8 @@ void Parser::textRun()
     }
     while (m_pos < m_end && (ByteClasses[*m_pos] == ByteClass::Text || ByteClasses[*m_pos] == ByteClass::High))
         ++m_pos;
-    m_output.appendSingleByteText({reinterpret_cast<const char*>(start), static_cast<std::size_t>(m_pos - start)}, codePage);
+    m_output.appendSingleByteText(
+        {reinterpret_cast<const char*>(start), static_cast<std::size_t>(m_pos - start)}, codePage);
 }
 
 // Text nobody sees (pictures in hex, hidden text): passed over up to the next brace or backslash.
@@ -118,7 +119,8 @@ void Parser::skipRun()
 {
     while (m_pos < m_end) {
         const ByteClass byteClass = ByteClasses[*m_pos];
-        if (byteClass == ByteClass::Backslash || byteClass == ByteClass::OpenBrace || byteClass == ByteClass::CloseBrace)
+        if (byteClass == ByteClass::Backslash || byteClass == ByteClass::OpenBrace
+            || byteClass == ByteClass::CloseBrace)
             break;
         ++m_pos;
     }

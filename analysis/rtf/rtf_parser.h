@@ -47,9 +47,7 @@ inline constexpr std::int64_t ParameterLimit = std::int64_t{1} << 31;
 class Parser {
 public:
     explicit Parser(std::string_view rtf)
-        : m_pos(reinterpret_cast<const unsigned char*>(rtf.data()))
-        , m_end(m_pos + rtf.size())
-        , m_output(rtf.size())
+        : m_pos(reinterpret_cast<const unsigned char*>(rtf.data())), m_end(m_pos + rtf.size()), m_output(rtf.size())
     {
     }
 

@@ -1,9 +1,8 @@
-#include "rtf_parser.h"
-
 #include <algorithm>
 #include <utility>
 
 #include "analysis/extraction/symbol_font.h"
+#include "rtf_parser.h"
 
 namespace vorlane::rtf {
 
@@ -137,8 +136,8 @@ void Parser::unicodeCharacter(std::int32_t parameter)
     if (!m_state.hidden) {
         // A signed 16-bit number; anything beyond -32768..65535 names no character.
         const std::int32_t unit = parameter < -32768 || parameter > 65535 ? 0xFFFD
-                                : parameter < 0                        ? parameter + 65536
-                                                                       : parameter;
+            : parameter < 0                                               ? parameter + 65536
+                                                                          : parameter;
         if (unit < 0x20) {
             if (unit == '\t')
                 m_output.appendAscii("\t");

@@ -118,7 +118,7 @@ void TextOutput::appendUtf16(char16_t unit)
             return;
         }
         const char32_t character = 0x10000 + ((static_cast<char32_t>(m_highSurrogate) - 0xD800) << 10)
-                                 + (static_cast<char32_t>(unit) - 0xDC00);
+            + (static_cast<char32_t>(unit) - 0xDC00);
         m_highSurrogate = 0;
         appendUtf8(m_text, character);
         return;

@@ -8,9 +8,20 @@
 namespace vorlane {
 
 const char* const StandardFigureKeys[15] = {
-    "sentences",           "words",                "syllables",   "polysyllables", "letters",
-    "characters",          "long_words",           "mostly_english", "flesch_reading_ease",
-    "flesch_kincaid_grade", "gunning_fog",         "smog",        "coleman_liau",  "ari",
+    "sentences",
+    "words",
+    "syllables",
+    "polysyllables",
+    "letters",
+    "characters",
+    "long_words",
+    "mostly_english",
+    "flesch_reading_ease",
+    "flesch_kincaid_grade",
+    "gunning_fog",
+    "smog",
+    "coleman_liau",
+    "ari",
     "lix",
 };
 
@@ -34,7 +45,8 @@ std::string twoDecimals(double value)
 std::vector<std::pair<std::string, std::string>> standardFigureLines(const StandardFigures& figures)
 {
     const StandardCounts& c = figures.counts;
-    const std::int64_t counts[] = {c.sentences, c.words, c.syllables, c.polysyllables, c.letters, c.characters, c.longWords};
+    const std::int64_t counts[]
+        = {c.sentences, c.words, c.syllables, c.polysyllables, c.letters, c.characters, c.longWords};
     std::vector<std::pair<std::string, std::string>> lines;
     std::size_t key = 0;
     for (const std::int64_t count : counts)
@@ -56,7 +68,8 @@ std::string standardCsvFields(const StandardFigures* figures)
     if (!figures)
         return ",,,,,,,,,";
     const StandardCounts& c = figures->counts;
-    std::string fields = std::to_string(c.sentences) + ',' + std::to_string(c.words) + ',' + std::to_string(c.syllables);
+    std::string fields
+        = std::to_string(c.sentences) + ',' + std::to_string(c.words) + ',' + std::to_string(c.syllables);
     for (const std::optional<double>& value : formulaValues(figures->scores))
         fields += ',' + (value ? shortestDecimal(*value) : std::string());
     return fields;

@@ -10,8 +10,8 @@
 #include <stdexcept>
 #include <thread>
 
-#include <unicode/uchar.h>
 #include <unicode/ubrk.h>
+#include <unicode/uchar.h>
 #include <unicode/ustring.h>
 #include <unicode/utf16.h>
 
@@ -54,8 +54,7 @@ BreakIterator cloneBreakIterator(UBreakIteratorType type)
     static std::mutex cloning;
     const std::lock_guard lock(cloning);
     UErrorCode status = U_ZERO_ERROR;
-    BreakIterator iterator(
-        ubrk_clone(type == UBRK_SENTENCE ? sentencePrototype.get() : wordPrototype.get(), &status));
+    BreakIterator iterator(ubrk_clone(type == UBRK_SENTENCE ? sentencePrototype.get() : wordPrototype.get(), &status));
     if (U_FAILURE(status) || !iterator)
         throw std::runtime_error(std::string("ICU break iterator: ") + u_errorName(status));
     return iterator;
@@ -69,15 +68,14 @@ bool isWhiteUnit(char16_t unit)
 // Segments one piece of text at a time; keeps its ICU iterators and buffers between pieces.
 class Segmenter {
 public:
-    Segmenter()
-        : m_sentenceIterator(cloneBreakIterator(UBRK_SENTENCE))
-        , m_wordIterator(cloneBreakIterator(UBRK_WORD))
+    Segmenter() : m_sentenceIterator(cloneBreakIterator(UBRK_SENTENCE)), m_wordIterator(cloneBreakIterator(UBRK_WORD))
     {
     }
 
     // `piece` starts at byte `base` of the text and at a paragraph start; `wordBase` words
     // come before it.
-    void run(std::string_view piece, std::uint64_t base, std::uint64_t wordBase, bool lineBreaksAreSentences, Sink& sink);
+    void run(
+        std::string_view piece, std::uint64_t base, std::uint64_t wordBase, bool lineBreaksAreSentences, Sink& sink);
 
 private:
     void decode(std::string_view piece, bool lineBreaksAreSentences);
@@ -287,7 +285,7 @@ void Segmenter::measureWord(std::size_t from, std::size_t to, StandardWord& word
     UErrorCode status = U_ZERO_ERROR;
     m_lowerUnits.resize((to - from) * 3 + 4);
     const int32_t lowerLength = u_strToLower(m_lowerUnits.data(), static_cast<int32_t>(m_lowerUnits.size()),
-                                             m_units.data() + from, static_cast<int32_t>(to - from), "", &status);
+        m_units.data() + from, static_cast<int32_t>(to - from), "", &status);
     if (U_FAILURE(status))
         throw std::runtime_error(std::string("ICU lower case: ") + u_errorName(status));
     int32_t utf8Length = 0;
@@ -295,8 +293,8 @@ void Segmenter::measureWord(std::size_t from, std::size_t to, StandardWord& word
     u_strToUTF8WithSub(nullptr, 0, &utf8Length, m_lowerUnits.data(), lowerLength, 0xFFFD, nullptr, &status);
     m_lower.resize(static_cast<std::size_t>(utf8Length));
     status = U_ZERO_ERROR;
-    u_strToUTF8WithSub(m_lower.data(), utf8Length + 1, &utf8Length, m_lowerUnits.data(), lowerLength, 0xFFFD, nullptr,
-                       &status);
+    u_strToUTF8WithSub(
+        m_lower.data(), utf8Length + 1, &utf8Length, m_lowerUnits.data(), lowerLength, 0xFFFD, nullptr, &status);
     m_lower.resize(static_cast<std::size_t>(utf8Length));
     if (word.letters == 0) {
         word.syllables = 1;
@@ -308,8 +306,8 @@ void Segmenter::measureWord(std::size_t from, std::size_t to, StandardWord& word
     word.inDictionary = count.inDictionary;
 }
 
-void Segmenter::run(std::string_view piece, std::uint64_t base, std::uint64_t wordBase, bool lineBreaksAreSentences,
-                    Sink& sink)
+void Segmenter::run(
+    std::string_view piece, std::uint64_t base, std::uint64_t wordBase, bool lineBreaksAreSentences, Sink& sink)
 {
     decode(piece, lineBreaksAreSentences);
     const std::size_t firstParagraph = sink.paragraphs ? sink.paragraphs->size() : 0;
@@ -354,7 +352,8 @@ void Segmenter::run(std::string_view piece, std::uint64_t base, std::uint64_t wo
         StandardSentence sentence;
         sentence.firstWord = wordIndex;
         while (wordStart < sentenceEnd) {
-            measureWord(static_cast<std::size_t>(wordStart), static_cast<std::size_t>(wordEnd), word, sink.words != nullptr);
+            measureWord(
+                static_cast<std::size_t>(wordStart), static_cast<std::size_t>(wordEnd), word, sink.words != nullptr);
             ++sentence.words;
             sentence.syllables += word.syllables;
             if (word.syllables >= 3)
@@ -367,8 +366,8 @@ void Segmenter::run(std::string_view piece, std::uint64_t base, std::uint64_t wo
                 ++sink.counts.dictionaryWords;
             if (sink.words) {
                 word.start = base + offsetOf(static_cast<std::size_t>(wordStart));
-                word.length = static_cast<std::uint32_t>(offsetOf(static_cast<std::size_t>(wordEnd))
-                                                         - offsetOf(static_cast<std::size_t>(wordStart)));
+                word.length = static_cast<std::uint32_t>(
+                    offsetOf(static_cast<std::size_t>(wordEnd)) - offsetOf(static_cast<std::size_t>(wordStart)));
                 word.lower = m_lower;
                 sink.words->push_back(word);
             }
@@ -377,7 +376,8 @@ void Segmenter::run(std::string_view piece, std::uint64_t base, std::uint64_t wo
         }
         if (sentence.words == 0)
             continue;
-        const std::size_t from = trimStart(static_cast<std::size_t>(sentenceStart), static_cast<std::size_t>(sentenceEnd));
+        const std::size_t from
+            = trimStart(static_cast<std::size_t>(sentenceStart), static_cast<std::size_t>(sentenceEnd));
         const std::size_t to = trimEnd(from, static_cast<std::size_t>(sentenceEnd));
         sentence.start = base + offsetOf(from);
         sentence.length = offsetOf(to) - offsetOf(from);
@@ -388,7 +388,8 @@ void Segmenter::run(std::string_view piece, std::uint64_t base, std::uint64_t wo
         sink.counts.polysyllables += sentence.polysyllables;
         if (sink.paragraphs) {
             auto& paragraphs = *sink.paragraphs;
-            while (paragraph < paragraphs.size() && paragraphs[paragraph].start + paragraphs[paragraph].length <= sentence.start) {
+            while (paragraph < paragraphs.size()
+                && paragraphs[paragraph].start + paragraphs[paragraph].length <= sentence.start) {
                 ++paragraph;
                 if (paragraph < paragraphs.size())
                     paragraphs[paragraph].firstSentence = sink.sentences ? sink.sentences->size() : 0;
@@ -464,8 +465,8 @@ StandardText standardText(std::string_view text, bool lineBreaksAreSentences)
     return model;
 }
 
-void forEachStandardSentence(std::string_view text, bool lineBreaksAreSentences,
-                             const std::function<void(const StandardSentence&)>& visit)
+void forEachStandardSentence(
+    std::string_view text, bool lineBreaksAreSentences, const std::function<void(const StandardSentence&)>& visit)
 {
     Sink sink;
     sink.visit = &visit;
@@ -473,7 +474,7 @@ void forEachStandardSentence(std::string_view text, bool lineBreaksAreSentences,
     for (std::size_t from = 0; from < text.size();) {
         const std::size_t to = pieceEnd(text, from, SequentialPiece, lineBreaksAreSentences);
         segmenter.run(text.substr(from, to - from), from, static_cast<std::uint64_t>(sink.counts.words),
-                      lineBreaksAreSentences, sink);
+            lineBreaksAreSentences, sink);
         from = to;
     }
 }
@@ -482,8 +483,8 @@ StandardFigures standardFigures(std::string_view text, bool lineBreaksAreSentenc
 {
     threads = std::max(threads, 1u);
     // Pieces small enough to share out, large enough that setting up each costs little.
-    const std::size_t target = std::clamp<std::size_t>(text.size() / (std::size_t(threads) * 4), std::size_t(1) << 16,
-                                                       SequentialPiece);
+    const std::size_t target
+        = std::clamp<std::size_t>(text.size() / (std::size_t(threads) * 4), std::size_t(1) << 16, SequentialPiece);
     std::vector<std::pair<std::size_t, std::size_t>> pieces;
     for (std::size_t from = 0; from < text.size();) {
         const std::size_t to = pieceEnd(text, from, target, lineBreaksAreSentences);

@@ -44,8 +44,8 @@ struct StandardWord {
 };
 
 struct StandardSentence {
-    std::uint64_t start = 0;  // byte offset in the text, at its first character that is not white space
-    std::uint64_t length = 0; // bytes, up to its last character that is not white space
+    std::uint64_t start = 0;     // byte offset in the text, at its first character that is not white space
+    std::uint64_t length = 0;    // bytes, up to its last character that is not white space
     std::uint64_t firstWord = 0; // index of its first word in StandardText::words
     std::int32_t words = 0;      // at least 1
     std::int32_t syllables = 0;
@@ -56,8 +56,8 @@ struct StandardSentence {
 };
 
 struct StandardParagraph {
-    std::uint64_t start = 0;  // byte offset of its first character that is not white space
-    std::uint64_t length = 0; // bytes, up to its last character that is not white space
+    std::uint64_t start = 0;         // byte offset of its first character that is not white space
+    std::uint64_t length = 0;        // bytes, up to its last character that is not white space
     std::uint64_t firstSentence = 0; // index in StandardText::sentences
     std::uint64_t sentences = 0;     // may be 0 (a paragraph of punctuation only)
 
@@ -68,10 +68,10 @@ struct StandardCounts {
     std::int64_t sentences = 0;
     std::int64_t words = 0;
     std::int64_t syllables = 0;
-    std::int64_t polysyllables = 0; // words of 3 or more syllables
-    std::int64_t letters = 0;       // alphabetic characters of the words
-    std::int64_t characters = 0;    // letters and decimal digits of the words
-    std::int64_t longWords = 0;     // words of more than 6 letters
+    std::int64_t polysyllables = 0;   // words of 3 or more syllables
+    std::int64_t letters = 0;         // alphabetic characters of the words
+    std::int64_t characters = 0;      // letters and decimal digits of the words
+    std::int64_t longWords = 0;       // words of more than 6 letters
     std::int64_t dictionaryWords = 0; // words whose syllables came from the dictionary
 
     StandardCounts& operator+=(const StandardCounts& other);
@@ -126,8 +126,8 @@ StandardFigures standardFigures(std::string_view text, bool lineBreaksAreSentenc
 
 // Hands every sentence to `visit` in text order, keeping none (StandardSentence::firstWord
 // still counts the words before it).
-void forEachStandardSentence(std::string_view text, bool lineBreaksAreSentences,
-                             const std::function<void(const StandardSentence&)>& visit);
+void forEachStandardSentence(
+    std::string_view text, bool lineBreaksAreSentences, const std::function<void(const StandardSentence&)>& visit);
 
 // The Flesch-Kincaid grade of one sentence of `words` (above 0) words and `syllables` syllables.
 double sentenceGrade(std::int32_t words, std::int32_t syllables);

@@ -10,4 +10,4 @@ extern const char SyllableTable[];
 extern const std::size_t SyllableTableSize;
 extern const int SyllableTableEntries;
 
-}
+} // namespace vorlane::standard_detail

@@ -90,13 +90,42 @@ char ruleLetter(char32_t c)
     if (c < 0xC0)
         return 0;
     switch (c) {
-    case U'à': case U'á': case U'â': case U'ã': case U'ä': case U'å': case U'æ': return 'A';
-    case U'è': case U'é': case U'ê': case U'ë': return 'E';
-    case U'ì': case U'í': case U'î': case U'ï': return 'I';
-    case U'ò': case U'ó': case U'ô': case U'õ': case U'ö': case U'ø': case U'œ': return 'O';
-    case U'ù': case U'ú': case U'û': case U'ü': return 'U';
-    case U'ý': case U'ÿ': return 'Y';
-    default: return u_isalpha(static_cast<UChar32>(c)) ? '#' : 0;
+    case U'à':
+    case U'á':
+    case U'â':
+    case U'ã':
+    case U'ä':
+    case U'å':
+    case U'æ':
+        return 'A';
+    case U'è':
+    case U'é':
+    case U'ê':
+    case U'ë':
+        return 'E';
+    case U'ì':
+    case U'í':
+    case U'î':
+    case U'ï':
+        return 'I';
+    case U'ò':
+    case U'ó':
+    case U'ô':
+    case U'õ':
+    case U'ö':
+    case U'ø':
+    case U'œ':
+        return 'O';
+    case U'ù':
+    case U'ú':
+    case U'û':
+    case U'ü':
+        return 'U';
+    case U'ý':
+    case U'ÿ':
+        return 'Y';
+    default:
+        return u_isalpha(static_cast<UChar32>(c)) ? '#' : 0;
     }
 }
 
@@ -114,8 +143,17 @@ char32_t nextCharacter(std::string_view text, std::size_t& pos)
 bool isVowel(const std::string& w, std::size_t i)
 {
     switch (w[i]) {
-    case 'a': case 'e': case 'i': case 'o': case 'u':
-    case 'A': case 'E': case 'I': case 'O': case 'U': case 'Y':
+    case 'a':
+    case 'e':
+    case 'i':
+    case 'o':
+    case 'u':
+    case 'A':
+    case 'E':
+    case 'I':
+    case 'O':
+    case 'U':
+    case 'Y':
         return true;
     case 'y':
         // A leading y, and a y before a vowel, are consonants ("yes", "beyond").
@@ -159,21 +197,22 @@ std::int32_t fallbackSyllables(std::string_view lowerWord)
         if (isVowel(w, i) && (i == 0 || !isVowel(w, i - 1)))
             ++syllables;
     }
-    const auto endsWith = [&](std::string_view tail) { return n >= tail.size() && w.compare(n - tail.size(), tail.size(), tail) == 0; };
+    const auto endsWith
+        = [&](std::string_view tail) { return n >= tail.size() && w.compare(n - tail.size(), tail.size(), tail) == 0; };
     const auto consonantAt = [&](std::size_t i) { return i < n && !isVowel(w, i); };
     if (syllables > 1 && endsWith("e") && !(endsWith("le") && n >= 3 && consonantAt(n - 3)) && !isVowel(w, n - 2))
         --syllables;
     else if (syllables > 1 && endsWith("ed") && n >= 3 && consonantAt(n - 3) && w[n - 3] != 't' && w[n - 3] != 'd'
-             && !(w[n - 3] == 'l' && n >= 4 && consonantAt(n - 4) && w[n - 4] != 'l'))
+        && !(w[n - 3] == 'l' && n >= 4 && consonantAt(n - 4) && w[n - 4] != 'l'))
         --syllables;
     else if (syllables > 1 && endsWith("es") && n >= 3 && consonantAt(n - 3)
-             && std::strchr("sxzcg", w[n - 3]) == nullptr && !endsWith("ches") && !endsWith("shes")
-             && !(endsWith("les") && n >= 4 && consonantAt(n - 4)))
+        && std::strchr("sxzcg", w[n - 3]) == nullptr && !endsWith("ches") && !endsWith("shes")
+        && !(endsWith("les") && n >= 4 && consonantAt(n - 4)))
         --syllables;
     for (std::size_t i = 0; i + 1 < n; ++i) {
         const std::string_view pair(w.data() + i, 2);
-        if (pair == "ia" || pair == "io" || pair == "iu" || pair == "eo" || pair == "ua" || pair == "uo"
-            || pair == "ii" || pair == "yo") {
+        if (pair == "ia" || pair == "io" || pair == "iu" || pair == "eo" || pair == "ua" || pair == "uo" || pair == "ii"
+            || pair == "yo") {
             // "-tion", "-sion", "-cious", "-tial", "-cial" and "qu" keep the pair as one sound.
             const bool joined = (i > 0 && (w[i - 1] == 't' || w[i - 1] == 's' || w[i - 1] == 'c') && pair[0] == 'i')
                 || (i > 0 && w[i - 1] == 'q') || (i > 0 && w[i - 1] == 'g' && pair[0] == 'u');

@@ -2,10 +2,10 @@
 
 // Debian's expat is built with DTD support; the declarations of its guards need this.
 #define XML_DTD
-#include <expat.h>
-
 #include <climits>
 #include <cstring>
+
+#include <expat.h>
 
 #include "analysis/extraction/document_format_error.h"
 #include "analysis/zip/zip_archive.h"

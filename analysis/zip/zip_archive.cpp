@@ -1,11 +1,11 @@
 #include "zip_archive.h"
 
-#include <sys/stat.h>
-#include <zip.h>
-
 #include <array>
 #include <cstring>
 #include <vector>
+
+#include <sys/stat.h>
+#include <zip.h>
 
 #include "analysis/extraction/document_format_error.h"
 #include "analysis/file_error.h"
@@ -79,7 +79,7 @@ ZipArchive::ZipArchive(const std::string& path, ZipLimits limits) : m_path(path)
         const zip_int64_t entries = zip_get_num_entries(m_archive, 0);
         if (entries > m_limits.maxEntries)
             throw DocumentFormatError("too many entries in the archive (" + std::to_string(entries) + ", at most "
-                                      + std::to_string(m_limits.maxEntries) + ")");
+                + std::to_string(m_limits.maxEntries) + ")");
         for (zip_int64_t i = 0; i < entries; ++i) {
             const char* name = zip_get_name(m_archive, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW);
             if (name == nullptr)
@@ -157,17 +157,18 @@ void ZipArchive::read(std::string_view name, PartSink& sink)
     for (;;) {
         const zip_int64_t got = zip_fread(file, sink.buffer(PieceSize), PieceSize);
         if (got < 0)
-            throw DocumentFormatError("damaged entry " + partName + " (" + zipErrorText(zip_file_get_error(file)) + ")");
+            throw DocumentFormatError(
+                "damaged entry " + partName + " (" + zipErrorText(zip_file_get_error(file)) + ")");
         if (got == 0)
             break;
         partBytes += static_cast<std::uint64_t>(got);
         m_bytesRead += static_cast<std::uint64_t>(got);
         if (m_bytesRead > m_limits.maxBytesRead)
             throw DocumentFormatError("more than " + std::to_string(m_limits.maxBytesRead)
-                                      + " bytes inflated from the archive (a zip bomb?)");
+                + " bytes inflated from the archive (a zip bomb?)");
         if (partBytes > m_limits.ratioCheckBytes && partBytes > m_limits.maxInflateRatio * storedSize)
             throw DocumentFormatError("entry " + partName + " inflates to more than "
-                                      + std::to_string(m_limits.maxInflateRatio) + " times its stored size (a zip bomb?)");
+                + std::to_string(m_limits.maxInflateRatio) + " times its stored size (a zip bomb?)");
         sink.filled(static_cast<std::size_t>(got));
     }
 }

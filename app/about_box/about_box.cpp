@@ -1,9 +1,5 @@
 #include "about_box.h"
 
-#include "app/widgets/center_over.h"
-#include "app/widgets/message_box.h"
-#include "ui/window_font.h"
-
 #include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +8,10 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QUrl>
+
+#include "app/widgets/center_over.h"
+#include "app/widgets/message_box.h"
+#include "ui/window_font.h"
 
 namespace vorlane::app {
 
@@ -33,7 +33,7 @@ QPushButton* makeButton(const QString& caption, const QString& name, int left, Q
 bool isWebAddress(const QUrl& url)
 {
     return url.isValid() && !url.host().isEmpty()
-           && (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http"));
+        && (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http"));
 }
 
 } // namespace
@@ -81,8 +81,8 @@ AboutBox::AboutBox(QWidget* owner) : KeyPreviewDialog(owner)
     enableKeyPreview();
 }
 
-void AboutBox::showProduct(const QString& title, const QString& description, const QString& notice,
-                            const QString& address)
+void AboutBox::showProduct(
+    const QString& title, const QString& description, const QString& notice, const QString& address)
 {
     setWindowTitle(QStringLiteral("About ") + title);
     m_productText->setPlainText(description + QStringLiteral("\r\n\r\n") + notice + QStringLiteral("\r\n\r\n"));
@@ -96,7 +96,7 @@ void AboutBox::paintEvent(QPaintEvent* event)
     // leave a button between its press and its release and the click would be lost.
     QRegion ownArea = event->region();
     for (const QWidget* control : {static_cast<QWidget*>(m_productText), static_cast<QWidget*>(m_webpageButton),
-                                   static_cast<QWidget*>(m_closeButton)})
+             static_cast<QWidget*>(m_closeButton)})
         ownArea -= control->geometry();
     if (!ownArea.isEmpty())
         paintPicture();
@@ -114,8 +114,8 @@ void AboutBox::onWebpageClicked()
     const QUrl url(m_address, QUrl::StrictMode);
     if (isWebAddress(url) && QDesktopServices::openUrl(url))
         return;
-    MessageBox::warning(this, QStringLiteral("The web page %1 could not be opened. Please open it in your web browser.")
-                       .arg(m_address));
+    MessageBox::warning(this,
+        QStringLiteral("The web page %1 could not be opened. Please open it in your web browser.").arg(m_address));
 }
 
 void AboutBox::onCloseClicked()
@@ -123,8 +123,8 @@ void AboutBox::onCloseClicked()
     accept();
 }
 
-void showAboutBox(QWidget* owner, const QString& title, const QString& description, const QString& notice,
-                  const QString& address)
+void showAboutBox(
+    QWidget* owner, const QString& title, const QString& description, const QString& notice, const QString& address)
 {
     AboutBox box(owner);
     if (owner != nullptr)

@@ -1,9 +1,9 @@
 #pragma once
 // The about box: product name, description, copyright notice and a button to the web page.
 
-#include "app/widgets/key_preview_dialog.h"
-
 #include <QString>
+
+#include "app/widgets/key_preview_dialog.h"
 
 class QLabel;
 class QLineEdit;
@@ -21,8 +21,7 @@ public:
 
     // Caption "About <title>", the description and notice each followed by an empty line, and
     // the address that "Webpage" opens.
-    void showProduct(const QString& title, const QString& description, const QString& notice,
-                     const QString& address);
+    void showProduct(const QString& title, const QString& description, const QString& notice, const QString& address);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -41,7 +40,7 @@ private:
 };
 
 // Shows the modal about box over `owner`; returns when it has been closed.
-void showAboutBox(QWidget* owner, const QString& title, const QString& description, const QString& notice,
-                  const QString& address);
+void showAboutBox(
+    QWidget* owner, const QString& title, const QString& description, const QString& notice, const QString& address);
 
 } // namespace vorlane::app

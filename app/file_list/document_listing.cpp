@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-
 #include <algorithm>
 
 namespace vorlane::app {
@@ -15,12 +14,12 @@ FileNameTest maskTest(const QString& masks)
 {
     QList<QRegularExpression> patterns;
     for (const QString& mask : masks.split(QLatin1Char(';'), Qt::SkipEmptyParts))
-        patterns.append(QRegularExpression(QRegularExpression::wildcardToRegularExpression(mask),
-                                           QRegularExpression::CaseInsensitiveOption));
+        patterns.append(QRegularExpression(
+            QRegularExpression::wildcardToRegularExpression(mask), QRegularExpression::CaseInsensitiveOption));
     return [patterns](std::string_view name) {
         const QString shown = QFile::decodeName(QByteArray(name.data(), static_cast<qsizetype>(name.size())));
         return std::any_of(patterns.begin(), patterns.end(),
-                           [&](const QRegularExpression& pattern) { return pattern.match(shown).hasMatch(); });
+            [&](const QRegularExpression& pattern) { return pattern.match(shown).hasMatch(); });
     };
 }
 
@@ -42,8 +41,10 @@ bool isOwnFile(const std::string& path, const QStringList& ownFiles)
 
 std::vector<FolderEntry> listDocuments(const QString& folder, const QString& masks, const QStringList& ownFiles)
 {
-    std::vector<FolderEntry> entries = listFolderDocuments(QFile::encodeName(folder).toStdString(), false, maskTest(masks));
-    std::erase_if(entries, [&](const FolderEntry& entry) { return entry.error.empty() && isOwnFile(entry.path, ownFiles); });
+    std::vector<FolderEntry> entries
+        = listFolderDocuments(QFile::encodeName(folder).toStdString(), false, maskTest(masks));
+    std::erase_if(
+        entries, [&](const FolderEntry& entry) { return entry.error.empty() && isOwnFile(entry.path, ownFiles); });
     return entries;
 }
 

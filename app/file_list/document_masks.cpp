@@ -1,9 +1,8 @@
 #include "document_masks.h"
 
+#include <QStringList>
 #include <span>
 #include <string_view>
-
-#include <QStringList>
 
 #include "analysis/document_kinds.h"
 

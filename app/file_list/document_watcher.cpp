@@ -1,11 +1,10 @@
 #include "document_watcher.h"
 
-#include <algorithm>
-
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QTimer>
+#include <algorithm>
 
 namespace vorlane::app {
 

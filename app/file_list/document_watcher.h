@@ -4,11 +4,10 @@
 // program writing many files) is reported once, when it has paused for a moment, and never later
 // than MaxDelayMs after its first change.
 
-#include <functional>
-
 #include <QElapsedTimer>
 #include <QObject>
 #include <QString>
+#include <functional>
 
 class QFileSystemWatcher;
 class QTimer;

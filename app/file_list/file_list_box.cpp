@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QScrollBar>
-
 #include <algorithm>
 
 #include "analysis/file_error.h"

@@ -12,14 +12,13 @@
 #include <QTableView>
 #include <QThread>
 #include <QVBoxLayout>
-
 #include <algorithm>
 
 #include "analysis/standard/standard_document.h"
-#include "app/widgets/csv_export.h"
 #include "app/file_list/document_listing.h"
-#include "folder_overview_model.h"
+#include "app/widgets/csv_export.h"
 #include "app/widgets/table_copy.h"
+#include "folder_overview_model.h"
 
 namespace vorlane::app {
 
@@ -52,7 +51,7 @@ FolderOverview::FolderOverview(QWidget* owner) : KeyPreviewDialog(owner)
     // A window of its own with the usual frame: it can be resized, and the main window can
     // come in front of it when a row is handed over.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
-                   | Qt::WindowCloseButtonHint);
+        | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Folder overview"));
     setMinimumSize(MinimumSize);
     resize(DefaultSize);
@@ -116,8 +115,7 @@ FolderOverview::FolderOverview(QWidget* owner) : KeyPreviewDialog(owner)
 
 FolderOverview::~FolderOverview() = default;
 
-void FolderOverview::showFolder(const QString& folder, const QString& masks, bool lineBreaksAreSentences,
-                                 int threads)
+void FolderOverview::showFolder(const QString& folder, const QString& masks, bool lineBreaksAreSentences, int threads)
 {
     m_scan.cancel();
     m_model->clear();
@@ -168,8 +166,8 @@ void FolderOverview::showProgress()
     m_progressBar->setFormat(m_cancelled ? QStringLiteral("Cancelled: ") + progress : progress);
     m_cancelButton->setEnabled(m_running);
     m_cancelButton->setToolTip(m_running ? QString()
-                                    : m_cancelled ? QStringLiteral("The overview was cancelled.")
-                                                  : QStringLiteral("Every document of the folder has its row."));
+            : m_cancelled                ? QStringLiteral("The overview was cancelled.")
+                                         : QStringLiteral("Every document of the folder has its row."));
 }
 
 void FolderOverview::appendRows(std::vector<DocumentFigures> rows)

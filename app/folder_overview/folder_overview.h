@@ -9,12 +9,11 @@
 #include <QString>
 #include <QStringList>
 #include <QTimer>
-
 #include <optional>
 #include <string>
 
-#include "app/widgets/key_preview_dialog.h"
 #include "app/platform/settings_file.h"
+#include "app/widgets/key_preview_dialog.h"
 #include "folder_overview_scan.h"
 
 class QLabel;

@@ -3,7 +3,6 @@
 #include <QBrush>
 #include <QFile>
 #include <QLocale>
-
 #include <limits>
 #include <optional>
 
@@ -51,14 +50,22 @@ std::optional<double> standardScore(const DocumentFigures& figures, int column)
 double figureOf(const Readability& r, int column)
 {
     switch (column) {
-    case FolderOverviewModel::WordsColumn: return r.words;
-    case FolderOverviewModel::SentencesColumn: return r.sentences;
-    case FolderOverviewModel::SyllablesColumn: return r.syllables;
-    case FolderOverviewModel::WordsPerSentenceColumn: return r.wordsPerSentence;
-    case FolderOverviewModel::SyllablesPerWordColumn: return r.syllablesPerWord;
-    case FolderOverviewModel::ReadingAgeColumn: return r.readingAge;
-    case FolderOverviewModel::GradeLevelColumn: return r.gradeLevel;
-    default: return 0;
+    case FolderOverviewModel::WordsColumn:
+        return r.words;
+    case FolderOverviewModel::SentencesColumn:
+        return r.sentences;
+    case FolderOverviewModel::SyllablesColumn:
+        return r.syllables;
+    case FolderOverviewModel::WordsPerSentenceColumn:
+        return r.wordsPerSentence;
+    case FolderOverviewModel::SyllablesPerWordColumn:
+        return r.syllablesPerWord;
+    case FolderOverviewModel::ReadingAgeColumn:
+        return r.readingAge;
+    case FolderOverviewModel::GradeLevelColumn:
+        return r.gradeLevel;
+    default:
+        return 0;
     }
 }
 
@@ -111,21 +118,31 @@ QString FolderOverviewModel::cellText(const Row& row, int column, const NumberFo
         return column == ReadabilityColumn ? fromBytes(figures.error) : QString();
     const Readability& r = figures.record;
     switch (column) {
-    case KindColumn: return QString::fromStdString(figures.kind);
-    case WordsColumn: return countText(r.words, format);
-    case SentencesColumn: return countText(r.sentences, format);
-    case SyllablesColumn: return countText(r.syllables, format);
-    case WordsPerSentenceColumn: return fromBytes(formatAmount(r.wordsPerSentence, format));
-    case SyllablesPerWordColumn: return fromBytes(formatAmount(r.syllablesPerWord, format));
-    case ReadingAgeColumn: return fromBytes(formatWhole(r.readingAge));
-    case GradeLevelColumn: return fromBytes(formatWhole(r.gradeLevel));
-    case ReadabilityColumn: return fromBytes(r.label);
+    case KindColumn:
+        return QString::fromStdString(figures.kind);
+    case WordsColumn:
+        return countText(r.words, format);
+    case SentencesColumn:
+        return countText(r.sentences, format);
+    case SyllablesColumn:
+        return countText(r.syllables, format);
+    case WordsPerSentenceColumn:
+        return fromBytes(formatAmount(r.wordsPerSentence, format));
+    case SyllablesPerWordColumn:
+        return fromBytes(formatAmount(r.syllablesPerWord, format));
+    case ReadingAgeColumn:
+        return fromBytes(formatWhole(r.readingAge));
+    case GradeLevelColumn:
+        return fromBytes(formatWhole(r.gradeLevel));
+    case ReadabilityColumn:
+        return fromBytes(r.label);
     case ReadingEaseColumn:
     case FleschKincaidColumn: {
         const std::optional<double> score = standardScore(figures, column);
         return score ? scoreText(*score, format) : QString();
     }
-    default: return {};
+    default:
+        return {};
     }
 }
 
@@ -149,9 +166,12 @@ QVariant FolderOverviewModel::data(const QModelIndex& index, int role) const
     const Row& row = m_rows[static_cast<std::size_t>(index.row())];
     const int column = index.column();
     switch (role) {
-    case Qt::DisplayRole: return displayText(row, column);
-    case SortRole: return sortKey(row, column);
-    case PlainTextRole: return cellText(row, column, NumberFormat{".", ""});
+    case Qt::DisplayRole:
+        return displayText(row, column);
+    case SortRole:
+        return sortKey(row, column);
+    case PlainTextRole:
+        return cellText(row, column, NumberFormat{".", ""});
     case Qt::TextAlignmentRole:
         return isFigureColumn(column) ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
                                       : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
@@ -161,17 +181,17 @@ QVariant FolderOverviewModel::data(const QModelIndex& index, int role) const
         if (column == FileColumn)
             return QFile::decodeName(QByteArray::fromStdString(row.figures.file));
         return row.figures.error.empty() ? QVariant() : QVariant(fromBytes(row.figures.error));
-    default: return {};
+    default:
+        return {};
     }
 }
 
 QVariant FolderOverviewModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     // Long titles on two lines, so the figure columns stay narrow.
-    static const char* const Titles[ColumnCount] = {"File", "Kind", "Words", "Sentences", "Syllables",
-                                                     "Words per\nsentence", "Syllables\nper word", "Reading\nage",
-                                                     "Grade\nlevel", "Readability", "Reading\nEase",
-                                                     "Flesch-Kincaid\ngrade"};
+    static const char* const Titles[ColumnCount]
+        = {"File", "Kind", "Words", "Sentences", "Syllables", "Words per\nsentence", "Syllables\nper word",
+            "Reading\nage", "Grade\nlevel", "Readability", "Reading\nEase", "Flesch-Kincaid\ngrade"};
     if (orientation != Qt::Horizontal || section < 0 || section >= ColumnCount)
         return QAbstractTableModel::headerData(section, orientation, role);
     if (role == Qt::DisplayRole)

@@ -8,7 +8,6 @@
 #include <QCollator>
 #include <QSortFilterProxyModel>
 #include <QString>
-
 #include <vector>
 
 #include "analysis/document_figures.h"
@@ -31,8 +30,8 @@ public:
         ReadingAgeColumn,
         GradeLevelColumn,
         ReadabilityColumn,
-        ReadingEaseColumn,      // the standard Flesch Reading Ease
-        FleschKincaidColumn,    // the standard Flesch-Kincaid grade
+        ReadingEaseColumn,   // the standard Flesch Reading Ease
+        FleschKincaidColumn, // the standard Flesch-Kincaid grade
         ColumnCount
     };
     static constexpr int SortRole = Qt::UserRole;

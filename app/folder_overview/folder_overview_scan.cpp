@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QObject>
 #include <QPointer>
-
 #include <algorithm>
 #include <mutex>
 
@@ -90,8 +89,8 @@ void FolderOverviewScan::start(std::vector<std::string> paths, bool lineBreaksAr
     if (m_job->paths.empty())
         return;
     Job& job = *m_job;
-    job.run = std::make_unique<jobs::JobRun>(job.paths.size(), static_cast<unsigned>(std::max(threads, 1)),
-                                             [&job] { return makeWorkerTask(job); });
+    job.run = std::make_unique<jobs::JobRun>(
+        job.paths.size(), static_cast<unsigned>(std::max(threads, 1)), [&job] { return makeWorkerTask(job); });
     if (ScanKeeper* keeper = scanKeeper())
         keeper->keep(m_job);
 }

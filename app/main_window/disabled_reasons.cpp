@@ -11,8 +11,7 @@ namespace {
 QString tooLargeReason(const char* what)
 {
     return QStringLiteral("This document has more than %1 characters; %2 off for it.")
-        .arg(QLocale(QLocale::English).toString(static_cast<qulonglong>(MaxWordListChars)),
-             QLatin1String(what));
+        .arg(QLocale(QLocale::English).toString(static_cast<qulonglong>(MaxWordListChars)), QLatin1String(what));
 }
 
 } // namespace
@@ -30,7 +29,7 @@ DisabledReasons disabledReasons(const DocumentFacts& facts)
     if (facts.tooLarge) {
         const QString large = tooLargeReason("printing and the sentence view are");
         return {large, tooLargeReason("the word list and its occurrences are"), large,
-                tooLargeReason("repeated words and phrases are")};
+            tooLargeReason("repeated words and phrases are")};
     }
     DisabledReasons reasons;
     if (!facts.repeatedWords) {

@@ -1,13 +1,12 @@
 #include "document_analysis_runner.h"
 
-
 #include <algorithm>
 #include <cstdio>
 #include <utility>
 
 #include <malloc.h>
-#include <unistd.h>
 #include <sys/fsuid.h>
+#include <unistd.h>
 
 #include "analysis/file_error.h"
 #include "analysis/working_folder.h"
@@ -18,7 +17,8 @@ namespace vorlane::app {
 FileAccess currentFileAccess()
 {
     // An invalid id changes nothing and answers the current one.
-    return {static_cast<uid_t>(::setfsuid(static_cast<uid_t>(-1))), static_cast<gid_t>(::setfsgid(static_cast<gid_t>(-1)))};
+    return {
+        static_cast<uid_t>(::setfsuid(static_cast<uid_t>(-1))), static_cast<gid_t>(::setfsgid(static_cast<gid_t>(-1)))};
 }
 
 DocumentAnalysisResult::DocumentAnalysisResult() = default;
@@ -62,8 +62,8 @@ private:
 constexpr std::size_t KeptTextLimit = WordListTextBound;
 
 // The analysis as the window runs it, its working file written in a private folder of `parent`.
-DocumentAnalysisResult analyse(const DocumentAnalysisOptions& options, const std::string& parent,
-                               const std::string& path)
+DocumentAnalysisResult analyse(
+    const DocumentAnalysisOptions& options, const std::string& parent, const std::string& path)
 {
     DocumentAnalysisResult result;
     try {
@@ -104,8 +104,7 @@ void adoptDocumentAnalysis(DocumentAnalysis& shown, const std::string& workingFi
         return;
     DocumentAnalysis& analysed = *result.analysed;
     // As the analysis itself says it when the working file's place cannot take a file.
-    if (analysed.hasText
-        && std::rename(workingFilePathIn(result.folder->path()).c_str(), workingFilePath.c_str()) != 0)
+    if (analysed.hasText && std::rename(workingFilePathIn(result.folder->path()).c_str(), workingFilePath.c_str()) != 0)
         throw cannotCreateFile(workingFilePath);
     shown = std::move(analysed);
     if (!shown.fileFound)
@@ -166,13 +165,15 @@ void DocumentAnalysisRunner::launch(Request request)
     ++m_running;
     const std::uint64_t generation = request.generation;
     m_pool.start([this, options = std::move(request.options), generation, path = std::move(request.path),
-                  access = request.access, parent = m_workingFolder] {
+                     access = request.access, parent = m_workingFolder] {
         runBelowTheWindow();
         const FileAccessAs rights(access);
         auto result = std::make_shared<DocumentAnalysisResult>(analyse(options, parent, path));
         QMetaObject::invokeMethod(
-            this, [this, generation, result]() mutable { deliver(generation, std::move(result)); }, Qt::QueuedConnection);
-        QMetaObject::invokeMethod(this, [this] { ended(); }, Qt::QueuedConnection);
+            this, [this, generation, result]() mutable { deliver(generation, std::move(result)); },
+            Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { ended(); }, Qt::QueuedConnection);
     });
 }
 

@@ -14,7 +14,6 @@
 
 #include <QObject>
 #include <QThreadPool>
-
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -48,7 +47,7 @@ struct DocumentAnalysisResult {
     DocumentAnalysisResult(DocumentAnalysisResult&&) noexcept;
     DocumentAnalysisResult& operator=(DocumentAnalysisResult&&) noexcept;
 
-    std::optional<DocumentAnalysis> analysed; // its working file, when it has text, is in `folder`
+    std::optional<DocumentAnalysis> analysed;       // its working file, when it has text, is in `folder`
     std::optional<StandardFigures> standardFigures; // the standard page's; none without text
     std::unique_ptr<WorkingFolder> folder;
     std::exception_ptr error;

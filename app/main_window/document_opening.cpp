@@ -21,8 +21,8 @@ QString documentKindsText()
 bool maskLists(const QString& mask, const QString& fileName)
 {
     for (const QString& pattern : mask.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        const QRegularExpression wildcard(QRegularExpression::wildcardToRegularExpression(pattern),
-                                          QRegularExpression::CaseInsensitiveOption);
+        const QRegularExpression wildcard(
+            QRegularExpression::wildcardToRegularExpression(pattern), QRegularExpression::CaseInsensitiveOption);
         if (wildcard.match(fileName).hasMatch())
             return true;
     }
@@ -42,7 +42,8 @@ QString documentOpeningError(const QString& path)
     if (!file.isFile())
         return QStringLiteral("Cannot open %1: it is not a regular file.").arg(name);
     if (!isDocumentFileName(QFile::encodeName(file.fileName()).toStdString()))
-        return QStringLiteral("Cannot open %1: Vorlane reads only documents of the kinds %2.").arg(name, documentKindsText());
+        return QStringLiteral("Cannot open %1: Vorlane reads only documents of the kinds %2.")
+            .arg(name, documentKindsText());
     if (file.isHidden())
         return QStringLiteral("Cannot open %1: it is a hidden file, which the file list does not show.").arg(name);
     return QString();

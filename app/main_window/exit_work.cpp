@@ -1,12 +1,11 @@
 #include "exit_work.h"
 
-#include <cstdio>
-
 #include <QApplication>
 #include <QDialog>
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
+#include <cstdio>
 
 #include "analysis/file_io.h"
 #include "app/widgets/form_placement.h"
@@ -49,8 +48,8 @@ void removeWorkingFile(const std::string& path)
         std::remove(path.c_str());
 }
 
-SettingsLines exitSettingsLines(const Settings& settings, const std::string& prefix, const QRect& frame,
-                                const SettingsLines& otherLines)
+SettingsLines exitSettingsLines(
+    const Settings& settings, const std::string& prefix, const QRect& frame, const SettingsLines& otherLines)
 {
     SettingsLines lines = optionLines(settings);
     replacePlacement(lines, prefix, frame);
@@ -59,7 +58,7 @@ SettingsLines exitSettingsLines(const Settings& settings, const std::string& pre
 }
 
 void saveSettingsAndPlacement(const std::string& appDir, const Settings& settings, const std::string& prefix,
-                              const QRect& frame, const SettingsLines& otherLines)
+    const QRect& frame, const SettingsLines& otherLines)
 {
     writeSettingsFile(settingsFilePath(appDir), exitSettingsLines(settings, prefix, frame, otherLines));
 }

@@ -21,13 +21,13 @@ void removeWorkingFile(const std::string& path);
 
 // The whole settings file at exit: the six option lines, the four placement lines of `frame`
 // under `prefix` and `otherLines` (the other windows' sizes), sorted.
-SettingsLines exitSettingsLines(const Settings& settings, const std::string& prefix, const QRect& frame,
-                                const SettingsLines& otherLines = {});
+SettingsLines exitSettingsLines(
+    const Settings& settings, const std::string& prefix, const QRect& frame, const SettingsLines& otherLines = {});
 
 // Writes exitSettingsLines as the whole file at appDir + "Vorlane.ini", through one atomic
 // replacement: a kill at any moment leaves the old file or the new one, never the options
 // without the placement. Throws FileError.
 void saveSettingsAndPlacement(const std::string& appDir, const Settings& settings, const std::string& prefix,
-                              const QRect& frame, const SettingsLines& otherLines = {});
+    const QRect& frame, const SettingsLines& otherLines = {});
 
 } // namespace vorlane::app

@@ -15,27 +15,34 @@ QString figureToolTip(const QString& line)
         const char* caption;
         const char* toolTip;
     } figures[] = {
-        {"Chars", "Characters other than spaces and line breaks. The marks , / { } [ ] | \\ = + ( ) * ^ ~ # @ \" "
-                  "are not counted, nor a full stop that no space follows."},
-        {"Words", "Runs of characters that begin after a space, a line break or one of the marks that are not "
-                  "counted as characters (so \"U.S.A\" is three words)."},
-        {"Sentences", "Each . ! ? ; or : that a space follows, and each line break when \"linebreaks are "
-                      "sentences.\" is ticked."},
-        {"Syllables", "Groups of vowels (a e i o u y), leaving out an e that ends a group before s or d, or at the "
-                      "end of a word unless an l stands before it. Each digit counts one, 0 and 7 two."},
+        {"Chars",
+            "Characters other than spaces and line breaks. The marks , / { } [ ] | \\ = + ( ) * ^ ~ # @ \" "
+            "are not counted, nor a full stop that no space follows."},
+        {"Words",
+            "Runs of characters that begin after a space, a line break or one of the marks that are not "
+            "counted as characters (so \"U.S.A\" is three words)."},
+        {"Sentences",
+            "Each . ! ? ; or : that a space follows, and each line break when \"linebreaks are "
+            "sentences.\" is ticked."},
+        {"Syllables",
+            "Groups of vowels (a e i o u y), leaving out an e that ends a group before s or d, or at the "
+            "end of a word unless an l stands before it. Each digit counts one, 0 and 7 two."},
         {"Words per sentence", "Words divided by sentences; 0 when there are none."},
         {"Characters per word", "Characters divided by words; 0 when there are none."},
         {"Syllables per word", "Syllables divided by words; 0 when there are none."},
-        {"Reading age", "0.39 \u00d7 words per sentence + 11.8 \u00d7 syllables per word \u2212 6.59, in years, "
-                        "to the nearest whole number."},
-        {"Grade level", "0.39 \u00d7 words per sentence + 11.8 \u00d7 syllables per word \u2212 10.59: the school "
-                        "grade, to the nearest whole number. By its formula it is 5 higher than the published "
-                        "Flesch-Kincaid grade (which subtracts 15.59), and it is counted on Vorlane's own words, "
-                        "sentences and syllables; the \"Standard\" page shows the published grade."},
-        {"Readability", "The kind of text the reading age suits: Primer up to 5, Children's story from 6, Young "
-                        "adult fiction from 8, Adult fiction from 12, News article from 14, High school essay from "
-                        "16, College thesis from 18. (unknown) when there are no words or sentences, or between 5 "
-                        "and 6."},
+        {"Reading age",
+            "0.39 \u00d7 words per sentence + 11.8 \u00d7 syllables per word \u2212 6.59, in years, "
+            "to the nearest whole number."},
+        {"Grade level",
+            "0.39 \u00d7 words per sentence + 11.8 \u00d7 syllables per word \u2212 10.59: the school "
+            "grade, to the nearest whole number. By its formula it is 5 higher than the published "
+            "Flesch-Kincaid grade (which subtracts 15.59), and it is counted on Vorlane's own words, "
+            "sentences and syllables; the \"Standard\" page shows the published grade."},
+        {"Readability",
+            "The kind of text the reading age suits: Primer up to 5, Children's story from 6, Young "
+            "adult fiction from 8, Adult fiction from 12, News article from 14, High school essay from "
+            "16, College thesis from 18. (unknown) when there are no words or sentences, or between 5 "
+            "and 6."},
     };
     const QString caption = line.section(QLatin1String(": "), 0, 0);
     for (const auto& figure : figures) {

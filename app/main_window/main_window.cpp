@@ -1,26 +1,26 @@
 #include "main_window.h"
 
 #include <QCheckBox>
-#include <QFrame>
 #include <QFile>
+#include <QFrame>
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTabWidget>
 
-#include "app/file_list/folder_combo_box.h"
-#include "document_analysis_runner.h"
 #include "app/file_list/document_masks.h"
-#include "app/platform/error_handler.h"
 #include "app/file_list/file_list_box.h"
 #include "app/file_list/filter_combo_box.h"
-#include "ui/link_label.h"
-#include "ui/window_font.h"
+#include "app/file_list/folder_combo_box.h"
+#include "app/platform/error_handler.h"
 #include "app/platform/product_info.h"
 #include "app/widgets/screen_fit.h"
-#include "standard_page.h"
-#include "vorlane_version.h"
 #include "app/widgets/window_captions.h"
+#include "document_analysis_runner.h"
+#include "standard_page.h"
+#include "ui/link_label.h"
+#include "ui/window_font.h"
+#include "vorlane_version.h"
 
 namespace vorlane::app {
 
@@ -72,8 +72,8 @@ ui::LinkLabel* link(QWidget* parent, const char* name, const QString& caption, i
 }
 
 // A link that stays hidden and disabled until the window says otherwise.
-ui::LinkLabel* documentLink(QWidget* parent, const char* name, const char* caption, int left, int top, int width,
-                        int height)
+ui::LinkLabel* documentLink(
+    QWidget* parent, const char* name, const char* caption, int left, int top, int width, int height)
 {
     ui::LinkLabel* label = link(parent, name, QString::fromLatin1(caption), left, top, width, height);
     label->setEnabled(false);
@@ -97,9 +97,8 @@ MainWindow::MainWindow(const QString& appDir, InstanceManager* guard, QWidget* p
 
 MainWindow::MainWindow(const FileLocations& locations, InstanceManager* guard, QWidget* parent)
     : QWidget(parent), m_workingFolder(folderBytes(locations.workingFolder)),
-      m_workingFilePath(workingFilePathIn(m_workingFolder)),
-      m_settingsFolder(folderBytes(locations.settingsFolder)), m_defaultOpenDir(folderBytes(locations.defaultOpenDir)),
-      m_guard(guard), m_printerFont(ui::windowFont())
+      m_workingFilePath(workingFilePathIn(m_workingFolder)), m_settingsFolder(folderBytes(locations.settingsFolder)),
+      m_defaultOpenDir(folderBytes(locations.defaultOpenDir)), m_guard(guard), m_printerFont(ui::windowFont())
 {
     setObjectName(QStringLiteral("Form1"));
     m_analysisRunner = new DocumentAnalysisRunner(
@@ -109,7 +108,7 @@ MainWindow::MainWindow(const FileLocations& locations, InstanceManager* guard, Q
     // The controls keep their places: the window has one size (scaled with the screen) and
     // no maximize button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+        | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(478, 297);
     move(208, 165);
 
@@ -138,7 +137,7 @@ void MainWindow::createFolderControls()
     m_folderCombo->setDropDownHeight(240);
     m_fileList = place(new FileListBox(this), "lbFiles", 8, 36, 257, 178);
     m_fileList->setOwnFiles({QFile::decodeName(QByteArray::fromStdString(m_workingFilePath)),
-                          QFile::decodeName(QByteArray::fromStdString(settingsPath()))});
+        QFile::decodeName(QByteArray::fromStdString(settingsPath()))});
     m_fileList->setMask(documentsMask());
     m_fileTypeCombo = place(new FilterComboBox(this), "FilterComboBox1", 8, 218, 257, 21);
     m_fileTypeCombo->setFilter(documentsFilter());
@@ -155,7 +154,8 @@ void MainWindow::createPages()
     m_statisticsLabel = figureLabel(m_documentPage, "lblStats", 8, 20, 149, 93);
     m_readabilityTitle = boldLabel(m_documentPage, "Label1", "Flesch-Kincaid Readability", 8, 120, 151, 13);
     m_readabilityLabel = figureLabel(m_documentPage, "lblReadability", 8, 136, 149, 45);
-    m_showSentencesLink = link(m_documentPage, "hbShowSentences", QStringLiteral("Show hard sentences"), 28, 184, 133, 14);
+    m_showSentencesLink
+        = link(m_documentPage, "hbShowSentences", QStringLiteral("Show hard sentences"), 28, 184, 133, 14);
     m_showSentencesLink->setEnabled(false);
     m_pages->addTab(m_documentPage, QStringLiteral("Document"));
 
@@ -163,12 +163,15 @@ void MainWindow::createPages()
     m_wordFrequencyPage->setObjectName(QStringLiteral("tsFrequency"));
     m_aToZButton = place(new QRadioButton(QStringLiteral("A to Z"), m_wordFrequencyPage), "rbAtoZ", 16, 12, 57, 17);
     m_aToZButton->setChecked(true);
-    m_byCountButton = place(new QRadioButton(QStringLiteral("Frequency"), m_wordFrequencyPage), "RadioButton1", 96, 12, 77, 17);
+    m_byCountButton
+        = place(new QRadioButton(QStringLiteral("Frequency"), m_wordFrequencyPage), "RadioButton1", 96, 12, 77, 17);
     m_wordList = place(new QListWidget(m_wordFrequencyPage), "lbWords", 4, 36, 181, 145);
     m_wordList->setSelectionMode(QAbstractItemView::SingleSelection);
     m_wordList->setUniformItemSizes(true);
-    m_viewOccurrencesLink = documentLink(m_wordFrequencyPage, "hbViewOccurrences", "View all word occurrences", 28, 184, 133, 14);
-    m_repeatedWordsLink = link(m_wordFrequencyPage, "hbRepeatedWords", QStringLiteral("Repeated words and phrases"), 14, 0, 161, 12);
+    m_viewOccurrencesLink
+        = documentLink(m_wordFrequencyPage, "hbViewOccurrences", "View all word occurrences", 28, 184, 133, 14);
+    m_repeatedWordsLink
+        = link(m_wordFrequencyPage, "hbRepeatedWords", QStringLiteral("Repeated words and phrases"), 14, 0, 161, 12);
     m_repeatedWordsLink->setEnabled(false);
     m_pages->addTab(m_wordFrequencyPage, QStringLiteral("Word Frequency"));
 
@@ -193,8 +196,8 @@ void MainWindow::createBottomRow()
     m_bottomRule->setFrameShadow(QFrame::Sunken);
     m_bottomRule->setFrameRect(QRect(0, 0, 465, 2));
     m_bottomRule->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_lineBreakOption = place(new QCheckBox(QStringLiteral("linebreaks are sentences."), this), "cbIsLBSentence", 12, 256,
-                           169, 17);
+    m_lineBreakOption
+        = place(new QCheckBox(QStringLiteral("linebreaks are sentences."), this), "cbIsLBSentence", 12, 256, 169, 17);
     m_printLink = documentLink(this, "hbPrintVorlane", "Print Vorlane", 200, 256, 71, 14);
     m_printerFontLink = documentLink(this, "hbPrinterFont", "Printer Font", 279, 256, 55, 14);
     m_aboutLink = link(this, "HotLabel1", QStringLiteral("About"), 436, 256, 29, 14);
@@ -219,8 +222,12 @@ void MainWindow::setControlTabOrder()
         m_folderCombo,
         m_fileList,
         m_pages,
-        m_showSentencesLink,                                   // "Document" page
-        m_repeatedWordsLink, m_aToZButton, m_byCountButton, m_wordList, m_viewOccurrencesLink, // "Word Frequency" page
+        m_showSentencesLink, // "Document" page
+        m_repeatedWordsLink,
+        m_aToZButton,
+        m_byCountButton,
+        m_wordList,
+        m_viewOccurrencesLink, // "Word Frequency" page
         m_fileTypeCombo,
         m_lineBreakOption,
         m_printLink,

@@ -9,7 +9,6 @@
 #include <QSize>
 #include <QString>
 #include <QWidget>
-
 #include <optional>
 
 #include "analysis/document_analysis.h"
@@ -198,7 +197,7 @@ private:
     bool m_busy = false;
     QString m_pendingOpen;
     QTimer* m_openTimer = nullptr;
-    QSize m_sentenceViewSize; // the sentence view's last size; invalid until known
+    QSize m_sentenceViewSize;   // the sentence view's last size; invalid until known
     QSize m_repetitionViewSize; // the repetition view's last size; invalid until known
     // False when the settings file could not be read: it is left as it is at exit.
     bool m_saveSettingsAtExit = true;

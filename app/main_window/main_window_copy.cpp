@@ -1,8 +1,6 @@
 // Copying from the main window: the figures of the "Document" page (Ctrl+C there, or its
 // context menu) and the lines of the word list (its context menu, or Ctrl+C in it).
 
-#include "main_window.h"
-
 #include <QAction>
 #include <QClipboard>
 #include <QFile>
@@ -12,10 +10,11 @@
 #include <QShortcut>
 #include <QTabWidget>
 
-#include "clipboard_text.h"
-#include "app/platform/error_handler.h"
 #include "app/file_list/file_list_box.h"
+#include "app/platform/error_handler.h"
 #include "app/widgets/key_action.h"
+#include "clipboard_text.h"
+#include "main_window.h"
 
 namespace vorlane::app {
 
@@ -69,8 +68,8 @@ void MainWindow::createCopyActions()
 
 void MainWindow::copyFigures()
 {
-    putOnClipboard(figuresText(QFile::decodeName(QByteArray::fromStdString(m_document.path)),
-                               m_statisticsCaption, m_readabilityCaption));
+    putOnClipboard(figuresText(
+        QFile::decodeName(QByteArray::fromStdString(m_document.path)), m_statisticsCaption, m_readabilityCaption));
 }
 
 void MainWindow::copyWordLines(bool wholeList)

@@ -1,13 +1,12 @@
 // The main window's side of the folder overview: the "Folder overview" link, the hand-over of
 // a document double-clicked there, and the window's remembered size.
 
-#include "main_window.h"
-
 #include <QFileInfo>
 
 #include "app/file_list/file_list_box.h"
 #include "app/file_list/filter_combo_box.h"
 #include "app/folder_overview/folder_overview.h"
+#include "main_window.h"
 
 namespace vorlane::app {
 

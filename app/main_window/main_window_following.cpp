@@ -1,18 +1,17 @@
 // MainWindow following the disk: the listed folder and the shown document, as the user's other
 // programs change them.
 
-#include "main_window.h"
-
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 
 #include "app/file_list/document_watcher.h"
-#include "app/platform/error_handler.h"
 #include "app/file_list/file_list_box.h"
 #include "app/occurrences/occurrences_window.h"
+#include "app/platform/error_handler.h"
 #include "app/repetition_view/repetition_view.h"
 #include "app/sentence_view/sentence_view.h"
+#include "main_window.h"
 
 namespace vorlane::app {
 
@@ -40,9 +39,9 @@ void MainWindow::createFollowing()
     m_watcher->setBusyTest([this] { return m_busy; });
     connect(m_watcher, &DocumentWatcher::folderChanged, this, [this] { runGuarded([this] { followFolder(); }); });
     connect(m_watcher, &DocumentWatcher::documentChanged, this,
-            [this] { runGuarded([this] { analyseShownDocumentAgain(); }); });
+        [this] { runGuarded([this] { analyseShownDocumentAgain(); }); });
     connect(m_watcher, &DocumentWatcher::documentRemoved, this,
-            [this](const QString& path) { runGuarded([&] { showDocumentGone(path); }); });
+        [this](const QString& path) { runGuarded([&] { showDocumentGone(path); }); });
 }
 
 void MainWindow::followShownFolder()

@@ -1,12 +1,5 @@
 // The event handlers of MainWindow.
 
-#include "main_window.h"
-
-#include <algorithm>
-#include <utility>
-
-#include <unistd.h>
-
 #include <QApplication>
 #include <QCheckBox>
 #include <QDesktopServices>
@@ -21,33 +14,38 @@
 #include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QUrl>
+#include <algorithm>
+#include <utility>
 
-#include "app/about_box/about_box.h"
+#include <unistd.h>
+
 #include "analysis/display_text.h"
 #include "analysis/file_error.h"
 #include "analysis/line_splitting.h"
 #include "analysis/statistics_text.h"
-#include "app/file_list/folder_combo_box.h"
-#include "document_analysis_runner.h"
+#include "app/about_box/about_box.h"
 #include "app/file_list/document_watcher.h"
-#include "exit_work.h"
-#include "figure_tooltips.h"
 #include "app/file_list/file_list_box.h"
+#include "app/file_list/folder_combo_box.h"
 #include "app/folder_overview/folder_overview.h"
-#include "app/widgets/form_placement.h"
-#include "ui/link_label.h"
-#include "app/platform/instance_manager.h"
-#include "app/widgets/message_box.h"
 #include "app/occurrences/occurrences_window.h"
-#include "print_vorlane.h"
-#include "app/widgets/screen_fit.h"
+#include "app/platform/instance_manager.h"
 #include "app/platform/product_info.h"
 #include "app/repetition_view/repetition_view.h"
 #include "app/sentence_view/sentence_view.h"
-#include "standard_page.h"
+#include "app/widgets/form_placement.h"
+#include "app/widgets/message_box.h"
+#include "app/widgets/screen_fit.h"
 #include "app/widgets/user_number_format.h"
-#include "vorlane_version.h"
 #include "app/widgets/window_captions.h"
+#include "document_analysis_runner.h"
+#include "exit_work.h"
+#include "figure_tooltips.h"
+#include "main_window.h"
+#include "print_vorlane.h"
+#include "standard_page.h"
+#include "ui/link_label.h"
+#include "vorlane_version.h"
 #include "word_list_items.h"
 
 namespace vorlane::app {
@@ -224,7 +222,7 @@ void MainWindow::showAnalysis(DocumentAnalysisResult& result)
     m_showSentencesLink->setEnabled(sentenceViewAvailable(m_document));
     m_repeatedWordsLink->setEnabled(repetitionViewAvailable(m_document));
     setCaptions(fromBytes(statisticsLabelText(m_document.record, userNumberFormat())),
-                fromBytes(readabilityLabelText(m_document.record)));
+        fromBytes(readabilityLabelText(m_document.record)));
     m_standardFigures = std::move(result.standardFigures);
     m_standardPage->setFigures(m_standardFigures);
     if (m_document.fileTooLarge) {
@@ -309,8 +307,8 @@ void MainWindow::onWebsiteClicked()
 void MainWindow::onAboutClicked()
 {
     showAboutBox(this, QString::fromLatin1(AboutBoxProductName), QString::fromLatin1(AboutBoxDescription),
-                 QStringLiteral("Version %1\r\n").arg(QLatin1String(VersionText)) + QString::fromUtf8(CopyrightNotice),
-                 QString::fromLatin1(ProductPageURL));
+        QStringLiteral("Version %1\r\n").arg(QLatin1String(VersionText)) + QString::fromUtf8(CopyrightNotice),
+        QString::fromLatin1(ProductPageURL));
 }
 
 void MainWindow::onViewOccurrencesClicked()
@@ -321,8 +319,8 @@ void MainWindow::onViewOccurrencesClicked()
 void MainWindow::onPrintClicked()
 {
     const QScopedValueRollback busy(m_busy, true);
-    app::printStatisticsReport(this, m_document, m_statisticsCaption, m_readabilityCaption, m_printerFont,
-                             m_standardFigures);
+    app::printStatisticsReport(
+        this, m_document, m_statisticsCaption, m_readabilityCaption, m_printerFont, m_standardFigures);
 }
 
 void MainWindow::onShowSentencesClicked()

@@ -2,14 +2,13 @@
 // about box, and Enter or a double-click on a word opens its occurrences. (Ctrl+C belongs to
 // the copy actions.)
 
-#include "main_window.h"
-
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QShortcut>
 
 #include "app/platform/error_handler.h"
 #include "app/widgets/key_action.h"
+#include "main_window.h"
 
 namespace vorlane::app {
 

@@ -1,26 +1,24 @@
 // MainWindow opening a document from outside: the command line, a later start, a drop.
 
-#include "main_window.h"
-
-#include <utility>
-
 #include <QApplication>
-#include <QDragEnterEvent>
 #include <QDir>
+#include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMimeData>
 #include <QTimer>
+#include <utility>
 
-#include "app/platform/command_line.h"
-#include "app/file_list/folder_combo_box.h"
-#include "document_opening.h"
-#include "app/platform/error_handler.h"
 #include "app/file_list/file_list_box.h"
 #include "app/file_list/filter_combo_box.h"
+#include "app/file_list/folder_combo_box.h"
+#include "app/platform/command_line.h"
+#include "app/platform/error_handler.h"
 #include "app/widgets/message_box.h"
+#include "document_opening.h"
+#include "main_window.h"
 
 namespace vorlane::app {
 
@@ -93,7 +91,8 @@ void MainWindow::openDocument(const QString& path)
     if (items.isEmpty()) { // gone since the check, or renamed
         QString error = documentOpeningError(absolute);
         if (error.isEmpty())
-            error = QStringLiteral("Cannot open %1: the file list does not show it.").arg(QDir::toNativeSeparators(absolute));
+            error = QStringLiteral("Cannot open %1: the file list does not show it.")
+                        .arg(QDir::toNativeSeparators(absolute));
         MessageBox::warning(this, error);
         return;
     }

@@ -1,16 +1,15 @@
 // The main window's tooltips: when to use the sentence option, and how the figures, the genre
 // label and the word list are counted.
 
-#include "main_window.h"
-
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
 
+#include "app/sentence_view/sentence_view.h"
 #include "disabled_reasons.h"
 #include "figure_tooltips.h"
+#include "main_window.h"
 #include "ui/link_label.h"
-#include "app/sentence_view/sentence_view.h"
 
 namespace vorlane::app {
 

@@ -4,8 +4,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
-#include "analysis/document_analysis.h"
 #include "analysis/display_text.h"
+#include "analysis/document_analysis.h"
 #include "analysis/standard/standard_output.h"
 #include "app/widgets/message_box.h"
 #include "print/print_report.h"
@@ -43,8 +43,7 @@ std::string standardCaption(const StandardFigures& figures)
 }
 
 void printStatisticsReport(QWidget* owner, const DocumentAnalysis& document, const QString& statisticsCaption,
-                         const QString& readabilityCaption, const QFont& printerFont,
-                         const std::optional<StandardFigures>& standard)
+    const QString& readabilityCaption, const QFont& printerFont, const std::optional<StandardFigures>& standard)
 {
     // Events run while a report spools, so the link can be clicked again meanwhile.
     if (print::reportPrintingInProgress())
@@ -53,9 +52,9 @@ void printStatisticsReport(QWidget* owner, const DocumentAnalysis& document, con
         MessageBox::information(owner, QStringLiteral("Please select a document to scan."));
         return;
     }
-    std::vector<std::string> lines = print::composeReportLines(
-        statisticsCaption.toStdString(), readabilityCaption.toStdString(), document.wordCounts, print::SiteAddress,
-        standard ? standardCaption(*standard) : std::string());
+    std::vector<std::string> lines
+        = print::composeReportLines(statisticsCaption.toStdString(), readabilityCaption.toStdString(),
+            document.wordCounts, print::SiteAddress, standard ? standardCaption(*standard) : std::string());
 
     QPrinter printer(QPrinter::HighResolution);
     if (!askForPrinter(owner, printer))

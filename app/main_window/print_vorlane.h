@@ -3,7 +3,6 @@
 // print dialog.
 
 #include <QString>
-
 #include <optional>
 
 #include "analysis/standard/standard_text.h"
@@ -23,8 +22,8 @@ namespace vorlane::app {
 // With empty word lists it shows "Please select a document to scan." instead. A click while a
 // report is printing is ignored. `standard`, when given, adds the "Standard measures" block.
 void printStatisticsReport(QWidget* owner, const DocumentAnalysis& document, const QString& statisticsCaption,
-                         const QString& readabilityCaption, const QFont& printerFont,
-                         const std::optional<StandardFigures>& standard = std::nullopt);
+    const QString& readabilityCaption, const QFont& printerFont,
+    const std::optional<StandardFigures>& standard = std::nullopt);
 
 // The standard figures as the report's "Standard measures" block holds them: one "key: value"
 // line each, separated by CR LF.

@@ -5,7 +5,6 @@
 
 #include <QString>
 #include <QWidget>
-
 #include <optional>
 
 #include "analysis/standard/standard_text.h"

@@ -2,12 +2,11 @@
 // The lines of the word list box: each shows "word - count" and keeps the word's bytes and
 // its count in its data, so that nothing has to read them back out of the shown text.
 
+#include <Qt>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include <Qt>
 
 #include "analysis/word_frequency.h"
 

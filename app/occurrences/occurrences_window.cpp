@@ -1,28 +1,27 @@
 #include "occurrences_window.h"
 
-#include "analysis/document_analysis.h"
-#include "analysis/display_text.h"
-#include "analysis/occurrence_finder.h"
-#include "analysis/text_search.h"
-#include "app/widgets/center_over.h"
-#include "ui/link_label.h"
-#include "app/widgets/message_box.h"
-#include "text_box_lines.h"
-#include "word_highlighter.h"
-#include "app/main_window/word_list_items.h"
-#include "ui/window_font.h"
-
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTextCursor>
-
 #include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <optional>
 #include <string>
 #include <utility>
+
+#include "analysis/display_text.h"
+#include "analysis/document_analysis.h"
+#include "analysis/occurrence_finder.h"
+#include "analysis/text_search.h"
+#include "app/main_window/word_list_items.h"
+#include "app/widgets/center_over.h"
+#include "app/widgets/message_box.h"
+#include "text_box_lines.h"
+#include "ui/link_label.h"
+#include "ui/window_font.h"
+#include "word_highlighter.h"
 
 namespace vorlane::app {
 
@@ -93,10 +92,9 @@ void OccurrencesWindow::showOccurrenceText(std::string_view word, int limit, std
     m_word = word;
     const QString shownWord = displayString(word);
     m_wordCaption->setText(QStringLiteral("Due to wordwrap in the source document, a \"line\" may be an entire "
-                                   "paragraph and multiple instances of \"")
-                    + shownWord + QStringLiteral("\" may occur in the same \"line\"."));
-    setWindowTitle(QString::number(limit) + QStringLiteral(" occurrences of \"") + shownWord
-                   + QStringLiteral("\""));
+                                          "paragraph and multiple instances of \"")
+        + shownWord + QStringLiteral("\" may occur in the same \"line\"."));
+    setWindowTitle(QString::number(limit) + QStringLiteral(" occurrences of \"") + shownWord + QStringLiteral("\""));
 
     // The word is marked as the text goes in, in the same pass.
     m_highlighter->setWord(shownWord);

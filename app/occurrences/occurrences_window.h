@@ -1,10 +1,10 @@
 #pragma once
 // The "View all word occurrences" link and the window that lists the lines holding a word.
 
-#include "app/widgets/key_preview_dialog.h"
-
 #include <string>
 #include <string_view>
+
+#include "app/widgets/key_preview_dialog.h"
 
 class QLabel;
 class QListWidget;

@@ -1,8 +1,8 @@
 #include "text_box_lines.h"
 
-#include "analysis/display_text.h"
-
 #include <string>
+
+#include "analysis/display_text.h"
 
 namespace vorlane::app {
 

@@ -2,7 +2,6 @@
 // The finder's text in the form the occurrences window's text box holds it.
 
 #include <QString>
-
 #include <string_view>
 
 namespace vorlane::app {

@@ -1,10 +1,9 @@
 #include "word_highlights.h"
 
-#include "analysis/char_classes.h"
-
 #include <QChar>
-
 #include <string>
+
+#include "analysis/char_classes.h"
 
 namespace vorlane::app {
 
@@ -45,8 +44,7 @@ QList<qsizetype> wholeWordPositions(QStringView text, QStringView word)
     bool afterWordChar = false; // whether chars[i - 1] is a word character
     for (qsizetype i = 0; i <= lastStart;) {
         const char16_t c = chars[i];
-        if (!afterWordChar && foldCase(c) == folded[0]
-            && (i == lastStart || !isWordChar(chars[i + length]))) {
+        if (!afterWordChar && foldCase(c) == folded[0] && (i == lastStart || !isWordChar(chars[i + length]))) {
             qsizetype k = 1;
             while (k < length && foldCase(chars[i + k]) == folded[static_cast<std::size_t>(k)])
                 ++k;

@@ -74,8 +74,8 @@ QString usageText()
 {
     return QStringLiteral("Usage: vorlane [FILE]\n")
         + wrapped(QStringLiteral("Shows the statistics, readability and word lists of a document (")
-                      + documentExtensionList() + QStringLiteral("). With FILE, its folder is shown"),
-                  80)
+                + documentExtensionList() + QStringLiteral("). With FILE, its folder is shown"),
+            80)
         + QStringLiteral("\n"
                          "and FILE is analysed; when Vorlane\n"
                          "already runs, that window opens FILE and comes to the front. Of several files,\n"

@@ -65,8 +65,8 @@ LocationFacts locationFactsFor(const QString& programFolder)
     facts.programFolder = programFolder;
     facts.programFolderWritable = canCreateFilesIn(programFolder);
 #ifdef VORLANE_INSTALL_BIN_DIR
-    facts.programFolderIsInstallFolder =
-        QDir::cleanPath(programFolder) == QDir::cleanPath(QStringLiteral(VORLANE_INSTALL_BIN_DIR));
+    facts.programFolderIsInstallFolder
+        = QDir::cleanPath(programFolder) == QDir::cleanPath(QStringLiteral(VORLANE_INSTALL_BIN_DIR));
 #endif
     facts.configHome = qEnvironmentVariable("XDG_CONFIG_HOME");
     facts.runtimeDir = qEnvironmentVariable("XDG_RUNTIME_DIR");

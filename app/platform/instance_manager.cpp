@@ -1,20 +1,19 @@
 #include "instance_manager.h"
 
-#include <functional>
-#include <stdexcept>
-
 #include <QDeadlineTimer>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
-#include <QDebug>
 #include <QLoggingCategory>
 #include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
+#include <functional>
+#include <stdexcept>
 
 #include "instance_message.h"
 #include "private_folder.h"
@@ -111,7 +110,8 @@ QString InstanceManager::serverPath() const
 InstanceManager::StartResult InstanceManager::start(const QByteArray& commandLine)
 {
     ensurePrivateFolder(m_folder);
-    m_lock = std::make_unique<QLockFile>(m_folder + QLatin1Char('/') + QLatin1String(GuardName) + QLatin1String(".lock"));
+    m_lock
+        = std::make_unique<QLockFile>(m_folder + QLatin1Char('/') + QLatin1String(GuardName) + QLatin1String(".lock"));
     // The first copy holds the lock for its whole run; only a lock whose process is gone is stale.
     m_lock->setStaleLockTime(0);
 
@@ -122,7 +122,8 @@ InstanceManager::StartResult InstanceManager::start(const QByteArray& commandLin
             return StartResult::FirstCopy;
         }
         if (m_lock->error() != QLockFile::LockFailedError)
-            throw guardError(QStringLiteral("Cannot create the lock file in %1.").arg(QDir::toNativeSeparators(m_folder)));
+            throw guardError(
+                QStringLiteral("Cannot create the lock file in %1.").arg(QDir::toNativeSeparators(m_folder)));
 
         switch (handOver(commandLine)) {
         case HandOver::Accepted:
@@ -185,7 +186,8 @@ void InstanceManager::onNewConnection()
         QLocalSocket* socket = m_server->nextPendingConnection();
         if (socket == nullptr)
             return;
-        auto* peer = new PeerConnection(socket, [this](const QByteArray& commandLine) { onMessage(commandLine); }, this);
+        auto* peer = new PeerConnection(
+            socket, [this](const QByteArray& commandLine) { onMessage(commandLine); }, this);
         connect(peer, &QObject::destroyed, this, &InstanceManager::onNewConnection, Qt::QueuedConnection);
     }
 }

@@ -4,11 +4,10 @@
 // A later copy hands its command line over that socket, waits for the answer "1" and ends
 // before it creates any window; the running copy emits secondStart().
 
-#include <memory>
-
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <memory>
 
 class QLocalServer;
 class QLockFile;

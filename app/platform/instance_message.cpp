@@ -1,8 +1,7 @@
 #include "instance_message.h"
 
-#include <algorithm>
-
 #include <QtEndian>
+#include <algorithm>
 
 namespace vorlane::app {
 

@@ -1,11 +1,10 @@
 #include "private_folder.h"
 
-#include <cerrno>
-#include <stdexcept>
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
+#include <stdexcept>
 
 #include <sys/stat.h>
 #include <unistd.h>

@@ -1,13 +1,12 @@
 #include "settings_file.h"
 
+#include <QByteArray>
+#include <QFile>
+#include <QSaveFile>
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <limits>
-
-#include <QByteArray>
-#include <QFile>
-#include <QSaveFile>
 
 #include "analysis/char_classes.h"
 #include "analysis/collation.h"
@@ -42,8 +41,8 @@ SettingsLines parseSettingsLines(std::string_view bytes)
 
 std::string formatSettingsLines(SettingsLines lines)
 {
-    std::stable_sort(lines.begin(), lines.end(),
-                     [](const std::string& a, const std::string& b) { return collateLess(a, b); });
+    std::stable_sort(
+        lines.begin(), lines.end(), [](const std::string& a, const std::string& b) { return collateLess(a, b); });
     std::string bytes;
     for (const std::string& line : lines) {
         bytes += line;

@@ -1,9 +1,9 @@
 #include "termination_signals.h"
 
-#include <QSocketNotifier>
 #include <QApplication>
-
+#include <QSocketNotifier>
 #include <csignal>
+
 #include <sys/socket.h>
 #include <unistd.h>
 

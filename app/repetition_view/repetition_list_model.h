@@ -2,7 +2,6 @@
 // One list of the repetition view: the entry and its count, in the list's own order.
 
 #include <QAbstractTableModel>
-
 #include <vector>
 
 #include "analysis/repetition/repetition_lists.h"

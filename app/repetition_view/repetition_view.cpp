@@ -15,18 +15,17 @@
 #include <QTableView>
 #include <QTextCursor>
 #include <QVBoxLayout>
-
 #include <algorithm>
 #include <future>
 
 #include "analysis/document_analysis.h"
-#include "ui/link_label.h"
+#include "app/occurrences/text_box_lines.h"
 #include "app/widgets/csv_export.h"
+#include "app/widgets/document_views.h"
 #include "app/widgets/message_box.h"
 #include "repetition_list_model.h"
 #include "repetition_view_marker.h"
-#include "app/occurrences/text_box_lines.h"
-#include "app/widgets/document_views.h"
+#include "ui/link_label.h"
 
 namespace vorlane::app {
 
@@ -53,9 +52,9 @@ QString summaryText(const RepetitionLists& lists)
     const QLocale locale;
     return QStringLiteral("%1 repeated words, %2 repeated phrases, %3 repeated sentence openers, %4 echoes.")
         .arg(locale.toString(static_cast<qulonglong>(lists.words.size())),
-             locale.toString(static_cast<qulonglong>(lists.phrases.size())),
-             locale.toString(static_cast<qulonglong>(lists.openers.size())),
-             locale.toString(static_cast<qulonglong>(lists.echoes.size())));
+            locale.toString(static_cast<qulonglong>(lists.phrases.size())),
+            locale.toString(static_cast<qulonglong>(lists.openers.size())),
+            locale.toString(static_cast<qulonglong>(lists.echoes.size())));
 }
 
 } // namespace
@@ -123,7 +122,7 @@ RepetitionView::RepetitionView(QWidget* owner) : KeyPreviewDialog(owner)
         auto* copy = new QShortcut(QKeySequence::Copy, view, nullptr, nullptr, Qt::WidgetShortcut);
         const RepetitionList list = view == m_wordsTable ? RepetitionList::Words
             : view == m_phrasesTable                     ? RepetitionList::Phrases
-                                                     : RepetitionList::Openers;
+                                                         : RepetitionList::Openers;
         connect(copy, &QShortcut::activated, this, [this, list] { copyList(list); });
     }
     m_focusConnection = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
@@ -197,9 +196,12 @@ QWidget* RepetitionView::listColumn(RepetitionList list, const QString& heading,
 QTableView* RepetitionView::table(RepetitionList list) const
 {
     switch (list) {
-    case RepetitionList::Phrases: return m_phrasesTable;
-    case RepetitionList::Openers: return m_openersTable;
-    case RepetitionList::Words: break;
+    case RepetitionList::Phrases:
+        return m_phrasesTable;
+    case RepetitionList::Openers:
+        return m_openersTable;
+    case RepetitionList::Words:
+        break;
     }
     return m_wordsTable;
 }
@@ -223,10 +225,10 @@ void RepetitionView::showRepetition(const QString& fileName, std::string working
     m_shownMark = -1;
     m_chosenRow = -1;
     // The text goes into the text box while another thread works out the lists.
-    std::future<RepetitionViewContent> analysis = std::async(
-        std::launch::async, [text = std::string(workingText), lineBreaksAreSentences]() mutable {
-            return repetitionViewAnalysis(std::move(text), lineBreaksAreSentences);
-        });
+    std::future<RepetitionViewContent> analysis
+        = std::async(std::launch::async, [text = std::string(workingText), lineBreaksAreSentences]() mutable {
+              return repetitionViewAnalysis(std::move(text), lineBreaksAreSentences);
+          });
     QString shown = textBoxLines(workingText);
     m_textBox->setPlainText(shown);
     m_content = std::make_unique<RepetitionViewContent>(analysis.get());
@@ -236,8 +238,8 @@ void RepetitionView::showRepetition(const QString& fileName, std::string working
     m_marker = new RepetitionViewMarker(m_textBox, m_content->echoes);
     m_marker->start();
 
-    const std::vector<RepeatedText>* entries[] = {&m_content->lists.words, &m_content->lists.phrases,
-                                                  &m_content->lists.openers};
+    const std::vector<RepeatedText>* entries[]
+        = {&m_content->lists.words, &m_content->lists.phrases, &m_content->lists.openers};
     for (const RepetitionList list : Lists) {
         auto* listModel = new RepetitionListModel(list, *entries[static_cast<int>(list)], this);
         m_models[static_cast<int>(list)] = listModel;
@@ -247,10 +249,10 @@ void RepetitionView::showRepetition(const QString& fileName, std::string working
         view->horizontalHeader()->setSectionResizeMode(RepetitionListModel::Entry, QHeaderView::Stretch);
         view->horizontalHeader()->setSectionResizeMode(RepetitionListModel::Count, QHeaderView::ResizeToContents);
         connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-                [this, list](const QModelIndex& current) {
-                    if (current.isValid())
-                        chooseEntry(list, current.row());
-                });
+            [this, list](const QModelIndex& current) {
+                if (current.isValid())
+                    chooseEntry(list, current.row());
+            });
         // Coming back to a list, by mouse or Tab, chooses its entry again.
         connect(view, &QAbstractItemView::pressed, this, [this, list](const QModelIndex& index) {
             if (index.isValid() && (list != m_chosenList || index.row() != m_chosenRow))
@@ -299,7 +301,8 @@ void RepetitionView::copyList(RepetitionList list)
 bool RepetitionView::writeCsv(RepetitionList list, const QString& path)
 {
     const RepetitionListModel* listModel = model(list);
-    const std::string text = repetitionCsvText(list, listModel != nullptr ? listModel->entries() : std::vector<RepeatedText>());
+    const std::string text
+        = repetitionCsvText(list, listModel != nullptr ? listModel->entries() : std::vector<RepeatedText>());
     // The lists hold the document's own words: the file is its user's alone.
     return saveExportFile(this, path, text, ExportReaders::OwnerOnly);
 }

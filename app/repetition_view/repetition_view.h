@@ -3,16 +3,14 @@
 // openers a writer repeats, with counts, over the document's text, where the chosen entry's
 // occurrences are marked and the echoes (a word again within a few words) underlined.
 
-#include "app/widgets/key_preview_dialog.h"
-
 #include <QSize>
-
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "repetition_view_content.h"
 #include "app/platform/settings_file.h"
+#include "app/widgets/key_preview_dialog.h"
+#include "repetition_view_content.h"
 
 class QLabel;
 class QPlainTextEdit;
@@ -21,7 +19,7 @@ class QTableView;
 namespace vorlane {
 struct DocumentAnalysis;
 struct DocumentAnalysisOptions;
-}
+} // namespace vorlane
 
 namespace vorlane::ui {
 class LinkLabel;

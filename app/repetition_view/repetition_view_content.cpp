@@ -40,9 +40,12 @@ std::vector<qsizetype> shownPositions(std::string_view bytes, const std::vector<
 const char* entryKey(RepetitionList list)
 {
     switch (list) {
-    case RepetitionList::Phrases: return "phrase";
-    case RepetitionList::Openers: return "opener";
-    case RepetitionList::Words: break;
+    case RepetitionList::Phrases:
+        return "phrase";
+    case RepetitionList::Openers:
+        return "opener";
+    case RepetitionList::Words:
+        break;
     }
     return "word";
 }
@@ -111,7 +114,8 @@ std::vector<ShownRange> shownRanges(std::string_view bytes, const std::vector<Te
     std::sort(sorted.begin(), sorted.end());
     const std::vector<qsizetype> positions = shownPositions(bytes, sorted);
     const auto positionOf = [&](std::uint64_t offset) {
-        return positions[static_cast<std::size_t>(std::lower_bound(sorted.begin(), sorted.end(), offset) - sorted.begin())];
+        return positions[static_cast<std::size_t>(
+            std::lower_bound(sorted.begin(), sorted.end(), offset) - sorted.begin())];
     };
     for (const TextRange& range : ranges) {
         const qsizetype start = positionOf(range.start);
@@ -120,8 +124,8 @@ std::vector<ShownRange> shownRanges(std::string_view bytes, const std::vector<Te
     return shown;
 }
 
-std::vector<ShownRange> shownOccurrences(const RepetitionViewContent& content, RepetitionList list,
-                                         const std::string& entry)
+std::vector<ShownRange> shownOccurrences(
+    const RepetitionViewContent& content, RepetitionList list, const std::string& entry)
 {
     return shownRanges(content.workingText, repetitionOccurrences(content.model, list, entry));
 }
@@ -137,7 +141,8 @@ QString repetitionClipboardText(RepetitionList list, const std::vector<RepeatedT
 {
     QString text = entryCaption(list) + QStringLiteral("\tCount\n");
     for (const RepeatedText& entry : entries)
-        text += QString::fromStdString(entry.text) + QLatin1Char('\t') + QString::number(entry.count) + QLatin1Char('\n');
+        text += QString::fromStdString(entry.text) + QLatin1Char('\t') + QString::number(entry.count)
+            + QLatin1Char('\n');
     return text;
 }
 

@@ -4,7 +4,6 @@
 // CSV text.
 
 #include <QString>
-
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,10 +16,10 @@
 namespace vorlane::app {
 
 struct RepetitionViewContent {
-    std::string workingText;    // the bytes the positions index
-    StandardText model;         // its sentences and words
+    std::string workingText; // the bytes the positions index
+    StandardText model;      // its sentences and words
     RepetitionLists lists;
-    QString text;               // as textBoxLines() makes it: one character per line break
+    QString text;                   // as textBoxLines() makes it: one character per line break
     std::vector<ShownRange> echoes; // both words of every echo, in text order, each once
 };
 
@@ -35,8 +34,8 @@ RepetitionViewContent repetitionViewAnalysis(std::string workingText, bool lineB
 std::vector<ShownRange> shownRanges(std::string_view bytes, const std::vector<TextRange>& ranges);
 
 // The occurrences of a list's entry in the text box's text, in text order.
-std::vector<ShownRange> shownOccurrences(const RepetitionViewContent& content, RepetitionList list,
-                                         const std::string& entry);
+std::vector<ShownRange> shownOccurrences(
+    const RepetitionViewContent& content, RepetitionList list, const std::string& entry);
 
 // The caption of a list's entry column: "Word", "Phrase" or "Opener".
 QString entryCaption(RepetitionList list);

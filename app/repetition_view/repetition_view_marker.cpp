@@ -6,7 +6,6 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
-
 #include <algorithm>
 
 namespace vorlane::app {
@@ -58,7 +57,8 @@ void RepetitionViewMarker::setMarks(std::vector<ShownRange> marks)
     for (const std::vector<ShownRange>* ranges : {&m_marks, &marks}) {
         for (const ShownRange& range : *ranges) {
             for (QTextBlock block = m_editor->document()->findBlock(static_cast<int>(range.start));
-                 block.isValid() && block.position() < range.start + std::max<qsizetype>(range.length, 1); block = block.next()) {
+                 block.isValid() && block.position() < range.start + std::max<qsizetype>(range.length, 1);
+                 block = block.next()) {
                 if (static_cast<std::size_t>(block.blockNumber()) < m_formatted.size())
                     m_formatted[static_cast<std::size_t>(block.blockNumber())] = false;
             }
@@ -102,14 +102,13 @@ void RepetitionViewMarker::formatBlock(const QTextBlock& block)
     };
     // Echoes do not overlap, so their ends rise with their starts.
     auto echo = std::partition_point(m_echoes.begin(), m_echoes.end(),
-                                     [blockStart](const ShownRange& r) { return r.start + r.length <= blockStart; });
+        [blockStart](const ShownRange& r) { return r.start + r.length <= blockStart; });
     for (; echo != m_echoes.end() && echo->start < blockEnd; ++echo)
         flag(*echo, Echoed);
     // Marks may overlap (a phrase that repeats its own words): none starts further back than
     // the longest one.
-    auto mark = std::partition_point(m_marks.begin(), m_marks.end(), [this, blockStart](const ShownRange& r) {
-        return r.start + m_longestMark <= blockStart;
-    });
+    auto mark = std::partition_point(m_marks.begin(), m_marks.end(),
+        [this, blockStart](const ShownRange& r) { return r.start + m_longestMark <= blockStart; });
     for (; mark != m_marks.end() && mark->start < blockEnd; ++mark)
         flag(*mark, Marked);
 
@@ -120,7 +119,8 @@ void RepetitionViewMarker::formatBlock(const QTextBlock& block)
         while (to < blockLength && flags[static_cast<std::size_t>(to)] == kind)
             ++to;
         if (kind != 0)
-            ranges.append({static_cast<int>(from), static_cast<int>(to - from), m_formats[kind & Marked ? 1 : 0][kind & Echoed ? 1 : 0]});
+            ranges.append({static_cast<int>(from), static_cast<int>(to - from),
+                m_formats[kind & Marked ? 1 : 0][kind & Echoed ? 1 : 0]});
         from = to;
     }
     block.layout()->setFormats(ranges);

@@ -7,7 +7,6 @@
 #include <QColor>
 #include <QObject>
 #include <QTextCharFormat>
-
 #include <vector>
 
 #include "app/sentence_view/sentence_view_content.h"

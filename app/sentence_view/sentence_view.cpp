@@ -7,25 +7,24 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QRadioButton>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QSplitter>
 #include <QTableView>
 #include <QTextCursor>
 #include <QVBoxLayout>
-
 #include <algorithm>
 
 #include "analysis/document_analysis.h"
-#include "ui/link_label.h"
+#include "app/platform/settings_file.h"
 #include "app/widgets/csv_export.h"
+#include "app/widgets/document_views.h"
 #include "app/widgets/message_box.h"
 #include "sentence_view_highlighter.h"
 #include "sentence_view_table.h"
-#include "app/platform/settings_file.h"
-#include "app/widgets/document_views.h"
+#include "ui/link_label.h"
 
 namespace vorlane::app {
 
@@ -72,11 +71,12 @@ SentenceView::SentenceView(QWidget* owner) : KeyPreviewDialog(owner)
     m_standardSentencesButton = new QRadioButton(QStringLiteral("Standard sentences"), this);
     m_standardSentencesButton->setObjectName(QStringLiteral("rbStandardSentences"));
     m_standardSentencesButton->setToolTip(QStringLiteral("Sentences and words as a reader sees them, each with its "
-                                                   "Flesch-Kincaid grade"));
+                                                         "Flesch-Kincaid grade"));
     m_vorlaneSentencesButton = new QRadioButton(QStringLiteral("Vorlane's sentences"), this);
     m_vorlaneSentencesButton->setObjectName(QStringLiteral("rbVorlaneSentences"));
-    m_vorlaneSentencesButton->setToolTip(QStringLiteral("The spans that Vorlane's own figures count, with their reading "
-                                                  "ages"));
+    m_vorlaneSentencesButton->setToolTip(
+        QStringLiteral("The spans that Vorlane's own figures count, with their reading "
+                       "ages"));
     connect(m_standardSentencesButton, &QRadioButton::clicked, this, [this] { showMode(SentenceMode::Standard); });
     connect(m_vorlaneSentencesButton, &QRadioButton::clicked, this, [this] { showMode(SentenceMode::Vorlane); });
 
@@ -162,7 +162,7 @@ SentenceView::~SentenceView()
 }
 
 void SentenceView::showSentences(const QString& fileName, std::string_view workingText, const SentenceSpanList& spans,
-                                  const std::vector<CountedWord>& hardWords, const StandardText* standard)
+    const std::vector<CountedWord>& hardWords, const StandardText* standard)
 {
     setWindowTitle(fileName);
     // What shows the old contents goes before they do.
@@ -193,8 +193,8 @@ SentenceMode SentenceView::mode() const
 
 void SentenceView::showMode(SentenceMode mode)
 {
-    const SentenceViewContent* content = mode == SentenceMode::Standard && m_standardContent ? m_standardContent.get()
-                                                                                            : m_ownContent.get();
+    const SentenceViewContent* content
+        = mode == SentenceMode::Standard && m_standardContent ? m_standardContent.get() : m_ownContent.get();
     m_standardSentencesButton->setChecked(content->mode == SentenceMode::Standard);
     m_vorlaneSentencesButton->setChecked(content->mode == SentenceMode::Vorlane);
     if (content == m_content)

@@ -4,16 +4,14 @@
 // of the sentences, hardest first, and a summary line. It shows the standard sentences with
 // their grades, with a switch to Vorlane's own sentence spans and their reading ages.
 
-#include "app/widgets/key_preview_dialog.h"
-
 #include <QSize>
-
 #include <memory>
 #include <string>
 #include <string_view>
 
-#include "sentence_view_content.h"
 #include "app/platform/settings_file.h"
+#include "app/widgets/key_preview_dialog.h"
+#include "sentence_view_content.h"
 
 class QLabel;
 class QPlainTextEdit;
@@ -23,7 +21,7 @@ class QTableView;
 namespace vorlane {
 struct DocumentAnalysis;
 struct DocumentAnalysisOptions;
-}
+} // namespace vorlane
 
 namespace vorlane::ui {
 class LinkLabel;
@@ -48,7 +46,7 @@ public:
     // `fileName` becomes the title. With `standard` (the standard model of the same text) the
     // standard sentences show first and the switch between the two is offered.
     void showSentences(const QString& fileName, std::string_view workingText, const SentenceSpanList& spans,
-                       const std::vector<CountedWord>& hardWords, const StandardText* standard = nullptr);
+        const std::vector<CountedWord>& hardWords, const StandardText* standard = nullptr);
     // Shows `document` (analysed again after a change on disk) with the standard sentences of
     // the sentence option `lineBreaksAreSentences`; a document without sentences leaves the
     // view empty.

@@ -1,7 +1,6 @@
 #include "sentence_view_content.h"
 
 #include <QLocale>
-
 #include <algorithm>
 
 #include "analysis/display_text.h"
@@ -69,16 +68,20 @@ ReadingBand gradeBandOf(std::optional<double> grade, int words)
 QColor bandColor(ReadingBand band)
 {
     switch (band) {
-    case ReadingBand::Light: return QColor(0xFF, 0xF1, 0xB8);     // pale yellow
-    case ReadingBand::Stronger: return QColor(0xFF, 0xD1, 0x9A);  // apricot
-    case ReadingBand::Strongest: return QColor(0xF6, 0xAE, 0xAE); // soft red
-    case ReadingBand::Easy: break;
+    case ReadingBand::Light:
+        return QColor(0xFF, 0xF1, 0xB8); // pale yellow
+    case ReadingBand::Stronger:
+        return QColor(0xFF, 0xD1, 0x9A); // apricot
+    case ReadingBand::Strongest:
+        return QColor(0xF6, 0xAE, 0xAE); // soft red
+    case ReadingBand::Easy:
+        break;
     }
     return QColor();
 }
 
-SentenceViewContent sentenceViewContent(std::string_view workingText, const SentenceSpanList& spans,
-                                        const std::vector<CountedWord>& hardWords)
+SentenceViewContent sentenceViewContent(
+    std::string_view workingText, const SentenceSpanList& spans, const std::vector<CountedWord>& hardWords)
 {
     SentenceViewContent content;
     content.text = textBoxLines(workingText);

@@ -5,7 +5,6 @@
 
 #include <QColor>
 #include <QString>
-
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -39,7 +38,7 @@ ReadingBand gradeBandOf(std::optional<double> grade, int words);
 // breaks at either end of the span.
 struct ShownSentence {
     qsizetype start = 0;
-    qsizetype length = 0; // 0: only blanks and line breaks, not listed
+    qsizetype length = 0;             // 0: only blanks and line breaks, not listed
     std::optional<double> readingAge; // Vorlane's own spans
     std::optional<double> grade;      // standard sentences
     int words = 0;
@@ -54,14 +53,14 @@ struct ShownRange {
 
 struct SentenceViewContent {
     SentenceMode mode = SentenceMode::Vorlane;
-    QString text;                          // as textBoxLines() makes it: one character per line break
-    std::vector<ShownSentence> sentences;  // every span, in document order
-    std::vector<ShownRange> hardWords;     // in document order
+    QString text;                         // as textBoxLines() makes it: one character per line break
+    std::vector<ShownSentence> sentences; // every span, in document order
+    std::vector<ShownRange> hardWords;    // in document order
 };
 
 // `workingText`: the bytes the spans index. Offsets past its end are taken as its end.
-SentenceViewContent sentenceViewContent(std::string_view workingText, const SentenceSpanList& spans,
-                                        const std::vector<CountedWord>& hardWords);
+SentenceViewContent sentenceViewContent(
+    std::string_view workingText, const SentenceSpanList& spans, const std::vector<CountedWord>& hardWords);
 
 // The standard sentences of `workingText` (`model` made on it) and its words of 3 or more
 // syllables.

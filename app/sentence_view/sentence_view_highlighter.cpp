@@ -1,7 +1,6 @@
 #include "sentence_view_highlighter.h"
 
 #include <QTextBlock>
-
 #include <algorithm>
 
 namespace vorlane::app {
@@ -9,7 +8,8 @@ namespace vorlane::app {
 SentenceViewHighlighter::SentenceViewHighlighter(const SentenceViewContent& content, QObject* parent)
     : QSyntaxHighlighter(parent), m_content(content)
 {
-    for (const ReadingBand band : {ReadingBand::Easy, ReadingBand::Light, ReadingBand::Stronger, ReadingBand::Strongest}) {
+    for (const ReadingBand band :
+        {ReadingBand::Easy, ReadingBand::Light, ReadingBand::Stronger, ReadingBand::Strongest}) {
         for (const bool underline : {false, true}) {
             QTextCharFormat& format = m_formats[static_cast<int>(band)][underline ? 1 : 0];
             if (band != ReadingBand::Easy)
@@ -23,17 +23,17 @@ std::vector<ShownSentence>::const_iterator SentenceViewHighlighter::sentenceAt(q
 {
     // Sentences follow each other, so their ends rise with their starts.
     return std::partition_point(m_content.sentences.begin(), m_content.sentences.end(),
-                                [position](const ShownSentence& s) { return s.start + s.length <= position; });
+        [position](const ShownSentence& s) { return s.start + s.length <= position; });
 }
 
-void SentenceViewHighlighter::colour(qsizetype blockStart, qsizetype blockEnd, qsizetype from, qsizetype to,
-                                     ReadingBand band, bool underline)
+void SentenceViewHighlighter::colour(
+    qsizetype blockStart, qsizetype blockEnd, qsizetype from, qsizetype to, ReadingBand band, bool underline)
 {
     from = std::max(from, blockStart);
     to = std::min(to, blockEnd);
     if (to > from && (band != ReadingBand::Easy || underline))
         setFormat(static_cast<int>(from - blockStart), static_cast<int>(to - from),
-                  m_formats[static_cast<int>(band)][underline ? 1 : 0]);
+            m_formats[static_cast<int>(band)][underline ? 1 : 0]);
 }
 
 void SentenceViewHighlighter::highlightBlock(const QString& text)
@@ -45,8 +45,8 @@ void SentenceViewHighlighter::highlightBlock(const QString& text)
         colour(blockStart, blockEnd, sentence->start, sentence->start + sentence->length, sentence->band, false);
 
     const auto& words = m_content.hardWords;
-    auto word = std::partition_point(words.begin(), words.end(),
-                                     [blockStart](const ShownRange& w) { return w.start + w.length <= blockStart; });
+    auto word = std::partition_point(
+        words.begin(), words.end(), [blockStart](const ShownRange& w) { return w.start + w.length <= blockStart; });
     for (; word != words.end() && word->start < blockEnd; ++word) {
         // A word keeps the colour of each sentence it lies in (one that begins a line reaches
         // back to the line break before it, which ends the sentence before).

@@ -22,7 +22,8 @@ protected:
 private:
     // The sentence that holds `position`, or the first one after it.
     std::vector<ShownSentence>::const_iterator sentenceAt(qsizetype position) const;
-    void colour(qsizetype blockStart, qsizetype blockEnd, qsizetype from, qsizetype to, ReadingBand band, bool underline);
+    void colour(
+        qsizetype blockStart, qsizetype blockEnd, qsizetype from, qsizetype to, ReadingBand band, bool underline);
 
     const SentenceViewContent& m_content;
     QTextCharFormat m_formats[4][2]; // by band, then underlined

@@ -1,7 +1,6 @@
 #include "sentence_view_table.h"
 
 #include <QLocale>
-
 #include <algorithm>
 #include <limits>
 
@@ -70,12 +69,16 @@ QVariant SentenceTableModel::data(const QModelIndex& index, int role) const
         const QLocale locale = role == PlainTextRole ? QLocale::c() : QLocale();
         const std::optional<double> score = scoreOf(sentence, m_content.mode);
         switch (index.column()) {
-        case ReadingAge: return score ? locale.toString(*score, 'f', 2) : QString();
-        case Words: return locale.toString(sentence.words);
-        case SyllablesPerWord: return sentence.words > 0 ? locale.toString(syllablesPerWord(sentence), 'f', 2) : QString();
+        case ReadingAge:
+            return score ? locale.toString(*score, 'f', 2) : QString();
+        case Words:
+            return locale.toString(sentence.words);
+        case SyllablesPerWord:
+            return sentence.words > 0 ? locale.toString(syllablesPerWord(sentence), 'f', 2) : QString();
         case Beginning:
             return standard ? wholeSentence(m_content.text, sentence) : sentenceBeginning(m_content.text, sentence);
-        default: return {};
+        default:
+            return {};
         }
     }
     if (role == Qt::ToolTipRole && index.column() == Beginning && standard)
@@ -94,10 +97,14 @@ QVariant SentenceTableModel::headerData(int section, Qt::Orientation orientation
     switch (section) {
     case ReadingAge:
         return m_content.mode == SentenceMode::Standard ? QStringLiteral("Grade") : QStringLiteral("Reading age");
-    case Words: return QStringLiteral("Words");
-    case SyllablesPerWord: return QStringLiteral("Syllables per word");
-    case Beginning: return QStringLiteral("Sentence");
-    default: return {};
+    case Words:
+        return QStringLiteral("Words");
+    case SyllablesPerWord:
+        return QStringLiteral("Syllables per word");
+    case Beginning:
+        return QStringLiteral("Sentence");
+    default:
+        return {};
     }
 }
 
@@ -108,9 +115,8 @@ void SentenceTableModel::sort(int column, Qt::SortOrder order)
     const std::vector<int> rowsBefore = m_rows;
     const auto& sentences = m_content.sentences;
     const auto sortBy = [&](const auto& keyOf) {
-        std::stable_sort(m_rows.begin(), m_rows.end(), [&](int a, int b) {
-            return order == Qt::AscendingOrder ? keyOf(a) < keyOf(b) : keyOf(b) < keyOf(a);
-        });
+        std::stable_sort(m_rows.begin(), m_rows.end(),
+            [&](int a, int b) { return order == Qt::AscendingOrder ? keyOf(a) < keyOf(b) : keyOf(b) < keyOf(a); });
     };
     const auto sentence = [&](int i) -> const ShownSentence& { return sentences[static_cast<std::size_t>(i)]; };
     switch (column) {
@@ -130,8 +136,12 @@ void SentenceTableModel::sort(int column, Qt::SortOrder order)
             sortBy([&](int i) { return readingAgeKey(sentence(i)); });
         }
         break;
-    case Words: sortBy([&](int i) { return sentence(i).words; }); break;
-    case SyllablesPerWord: sortBy([&](int i) { return syllablesPerWord(sentence(i)); }); break;
+    case Words:
+        sortBy([&](int i) { return sentence(i).words; });
+        break;
+    case SyllablesPerWord:
+        sortBy([&](int i) { return syllablesPerWord(sentence(i)); });
+        break;
     case Beginning: {
         std::vector<QString> beginnings(sentences.size());
         for (const int i : m_rows)
@@ -139,7 +149,8 @@ void SentenceTableModel::sort(int column, Qt::SortOrder order)
         sortBy([&](int i) -> const QString& { return beginnings[static_cast<std::size_t>(i)]; });
         break;
     }
-    default: break;
+    default:
+        break;
     }
     // Persistent indexes (the current row) follow their sentences.
     std::vector<int> rowOf(sentences.size(), -1);
@@ -147,8 +158,8 @@ void SentenceTableModel::sort(int column, Qt::SortOrder order)
         rowOf[static_cast<std::size_t>(m_rows[row])] = static_cast<int>(row);
     QModelIndexList after;
     for (const QModelIndex& index : before)
-        after.append(this->index(rowOf[static_cast<std::size_t>(rowsBefore[static_cast<std::size_t>(index.row())])],
-                                 index.column()));
+        after.append(this->index(
+            rowOf[static_cast<std::size_t>(rowsBefore[static_cast<std::size_t>(index.row())])], index.column()));
     changePersistentIndexList(before, after);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }

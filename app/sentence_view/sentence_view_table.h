@@ -3,7 +3,6 @@
 // or reading age (Vorlane's own), words, syllables per word and text, sortable by each column.
 
 #include <QAbstractTableModel>
-
 #include <string>
 #include <vector>
 

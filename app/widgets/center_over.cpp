@@ -27,7 +27,7 @@ int centredCoordinate(int ownerStart, int ownerLength, int dialogLength, int scr
 QPoint centerOverPosition(const QRect& owner, const QSize& dialog, const QSize& screen)
 {
     return {centredCoordinate(owner.left(), owner.width(), dialog.width(), screen.width()),
-            centredCoordinate(owner.top(), owner.height(), dialog.height(), screen.height())};
+        centredCoordinate(owner.top(), owner.height(), dialog.height(), screen.height())};
 }
 
 void centerOver(const QWidget* owner, QWidget* dialog)

@@ -10,7 +10,8 @@ namespace vorlane::app {
 
 QString askCsvExportPath(QWidget* owner, const QString& suggested)
 {
-    QFileDialog dialog(owner, QStringLiteral("Export CSV"), suggested, QStringLiteral("CSV files (*.csv);;All files (*)"));
+    QFileDialog dialog(
+        owner, QStringLiteral("Export CSV"), suggested, QStringLiteral("CSV files (*.csv);;All files (*)"));
     dialog.setObjectName(QStringLiteral("SaveDialog1"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("csv"));
@@ -29,7 +30,8 @@ bool saveExportFile(QWidget* owner, const QString& path, const std::string& text
     if (!written) {
         const QString reason = file.errorString();
         file.cancelWriting();
-        MessageBox::critical(owner, QStringLiteral("Cannot write file %1: %2").arg(QDir::toNativeSeparators(path), reason));
+        MessageBox::critical(
+            owner, QStringLiteral("Cannot write file %1: %2").arg(QDir::toNativeSeparators(path), reason));
     }
     return written;
 }

@@ -2,7 +2,6 @@
 // "Export CSV..." of the tables and lists: the save dialog and the file written whole.
 
 #include <QString>
-
 #include <string>
 
 class QWidget;

@@ -5,7 +5,6 @@
 
 #include <QSize>
 #include <QWidget>
-
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -23,8 +22,8 @@ std::string viewText(std::string_view workingText, std::size_t limit);
 // Shows `document` in a modal `View` over `owner`, at `size` when that is known (a size stored on
 // a larger screen shrinks to this one when the view is shown), and keeps the size it is left at.
 template <typename View>
-void openDocumentView(QWidget* owner, const DocumentAnalysis& document, bool lineBreaksAreSentences, QSize& size,
-                      QSize minimumSize)
+void openDocumentView(
+    QWidget* owner, const DocumentAnalysis& document, bool lineBreaksAreSentences, QSize& size, QSize minimumSize)
 {
     View view(owner);
     if (size.isValid())

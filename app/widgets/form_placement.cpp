@@ -1,8 +1,5 @@
 #include "form_placement.h"
 
-#include <algorithm>
-#include <cstdint>
-
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLayout>
@@ -11,6 +8,8 @@
 #include <QTimer>
 #include <QVariant>
 #include <QWidget>
+#include <algorithm>
+#include <cstdint>
 
 namespace vorlane::app {
 
@@ -186,7 +185,7 @@ void scaleWindow(QWidget* window, int screenWidth)
             continue;
         const QRect r = control->geometry();
         control->setGeometry(scaleLength(r.x(), n, d), scaleLength(r.y(), n, d), scaleLength(r.width(), n, d),
-                             scaleLength(r.height(), n, d));
+            scaleLength(r.height(), n, d));
         // A control with a font size of its own is scaled here; the others follow the window's font.
         if (control->testAttribute(Qt::WA_SetFont) && (control->font().resolveMask() & QFont::SizeResolved))
             control->setFont(scaledFont(control->font(), n, d));
@@ -208,12 +207,12 @@ int fittingScreenWidth(int screenWidth, QSize client, QSize frame, QSize availab
         return room <= 0 ? 0 : static_cast<int>(static_cast<std::int64_t>(room) * DesignScreenWidth / length);
     };
     const int fitting = std::min({screenWidth, widest(available.width() - frame.width(), client.width()),
-                                  widest(available.height() - frame.height(), client.height())});
+        widest(available.height() - frame.height(), client.height())});
     return std::max(fitting, DesignScreenWidth);
 }
 
 void applyFormPlacement(QWidget* window, const SettingsLines& lines, const std::string& prefix, int screenWidth,
-                        const QList<QRect>& screens)
+    const QList<QRect>& screens)
 {
     if (lines.empty())
         return;
@@ -227,8 +226,8 @@ void applyFormPlacement(QWidget* window, const SettingsLines& lines, const std::
 
     window->resize((storedFrame - extra).expandedTo(QSize(1, 1)));
     if (!screens.isEmpty())
-        screenWidth = fittingScreenWidth(screenWidth, window->size(), extra.isNull() ? UnknownFrameAllowance : extra,
-                                         screens.first().size());
+        screenWidth = fittingScreenWidth(
+            screenWidth, window->size(), extra.isNull() ? UnknownFrameAllowance : extra, screens.first().size());
     scaleWindow(window, screenWidth);
 
     const QRect placed = keepOnScreen(QRect(storedTopLeft, window->size() + extra), screens);
@@ -262,7 +261,7 @@ QRect storedFrameOf(const QWidget* window)
     QSize client = window->size();
     if (scaledFor > DesignScreenWidth) {
         client = QSize(scaleLength(client.width(), DesignScreenWidth, scaledFor),
-                       scaleLength(client.height(), DesignScreenWidth, scaledFor));
+            scaleLength(client.height(), DesignScreenWidth, scaledFor));
     }
     return {window->frameGeometry().topLeft(), client + frameExtra(window)};
 }

@@ -7,12 +7,11 @@
 // so it does not grow from start to start; and a stored placement that would leave the window
 // out of sight (off every screen, or absurdly small or large) is brought back onto a screen.
 
-#include <optional>
-#include <string>
-
 #include <QList>
 #include <QRect>
 #include <QSize>
+#include <optional>
+#include <string>
 
 #include "app/platform/settings_file.h"
 
@@ -64,7 +63,7 @@ int fittingScreenWidth(int screenWidth, QSize client, QSize frame, QSize availab
 // not fit the primary screen, and keeps the window on `screens` (available areas, primary first).
 // Empty `lines` change nothing.
 void applyFormPlacement(QWidget* window, const SettingsLines& lines, const std::string& prefix, int screenWidth,
-                        const QList<QRect>& screens);
+    const QList<QRect>& screens);
 
 // Restores the window's placement from the file and scales it for the primary screen; does
 // nothing when the file does not exist, is empty, or the prefix is empty.

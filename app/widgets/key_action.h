@@ -2,9 +2,8 @@
 // Runs an action when a given key is pressed in a control, instead of letting the control have
 // the key (a list, for one, copies its current line on Ctrl+C before any shortcut sees it).
 
-#include <functional>
-
 #include <QObject>
+#include <functional>
 
 class QKeyEvent;
 class QWidget;

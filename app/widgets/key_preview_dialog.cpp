@@ -20,7 +20,6 @@ void KeyPreviewDialog::setVisible(bool visible)
     QDialog::setVisible(visible);
     if (opening)
         fitToScreen(this); // its place, now that the frame may be known
-
 }
 
 void KeyPreviewDialog::enableKeyPreview()

@@ -31,7 +31,8 @@ QMessageBox::StandardButton MessageBox::show(QMessageBox::Icon icon, QWidget* pa
 {
     if (s_testMode) {
         s_recorded.append({icon, text});
-        const QMessageBox::StandardButton answer = s_nextAnswer != QMessageBox::NoButton ? s_nextAnswer : QMessageBox::Ok;
+        const QMessageBox::StandardButton answer
+            = s_nextAnswer != QMessageBox::NoButton ? s_nextAnswer : QMessageBox::Ok;
         s_nextAnswer = QMessageBox::NoButton;
         return answer;
     }

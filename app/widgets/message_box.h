@@ -2,9 +2,9 @@
 // The program's message boxes, with a hook for tests: in test mode no box is shown, each
 // message is recorded and answered at once (with the answer set beforehand, or OK).
 
+#include <QList>
 #include <QMessageBox>
 #include <QString>
-#include <QList>
 #include <QStringList>
 
 class QWidget;

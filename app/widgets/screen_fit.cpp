@@ -3,7 +3,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
-
 #include <algorithm>
 
 #include "form_placement.h"
@@ -22,8 +21,8 @@ QRect fitFrameInto(const QRect& frame, const QRect& available, bool resizable)
         return std::clamp(start, areaStart, areaStart + areaLength - length);
     };
     return {QPoint(inside(frame.left(), size.width(), available.left(), available.width()),
-                   inside(frame.top(), size.height(), available.top(), available.height())),
-            size};
+                inside(frame.top(), size.height(), available.top(), available.height())),
+        size};
 }
 
 void fitToScreen(QWidget* window)

@@ -1,9 +1,8 @@
 #include "tab_chain.h"
 
-#include <algorithm>
-
 #include <QAbstractButton>
 #include <QApplication>
+#include <algorithm>
 
 namespace vorlane::app {
 
@@ -30,11 +29,10 @@ bool isPassedOverInItsGroup(const QWidget* control)
     const auto* button = qobject_cast<const QAbstractButton*>(control);
     if (button == nullptr || !button->autoExclusive() || button->isChecked() || button->parentWidget() == nullptr)
         return false;
-    const QList<QAbstractButton*> group =
-        button->parentWidget()->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly);
-    return std::any_of(group.begin(), group.end(), [](const QAbstractButton* other) {
-        return other->autoExclusive() && other->isChecked();
-    });
+    const QList<QAbstractButton*> group
+        = button->parentWidget()->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly);
+    return std::any_of(group.begin(), group.end(),
+        [](const QAbstractButton* other) { return other->autoExclusive() && other->isChecked(); });
 }
 
 } // namespace

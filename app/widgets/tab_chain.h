@@ -3,11 +3,10 @@
 // cannot take the focus now (hidden, on a page out of view, disabled, or never focusable) is
 // passed over, so one chain serves every page of a page control.
 
-#include <initializer_list>
-
 #include <QList>
 #include <QPointer>
 #include <QWidget>
+#include <initializer_list>
 
 namespace vorlane::app {
 

@@ -6,7 +6,6 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QTableView>
-
 #include <algorithm>
 
 namespace vorlane::app {
