@@ -5,6 +5,9 @@ function(vorlane_target_defaults target)
   cmake_parse_arguments(D "TEST_PROGRAM" "" "" ${ARGN})
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion
     $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)  # GCC 12 false positives in std::string concatenation
+  if(VORLANE_WARNINGS_AS_ERRORS)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
   if(VORLANE_SANITIZE AND D_TEST_PROGRAM)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined,float-cast-overflow)
     # The compiler's own mark of a sanitized build is missing here: tests that run lighter under

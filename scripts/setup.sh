@@ -12,7 +12,7 @@ packages=(
   libzip-dev libexpat1-dev libmd4c-dev
   libicu-dev festlex-cmu
   desktop-file-utils appstream
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   "$@"
 )
 

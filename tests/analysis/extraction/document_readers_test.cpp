@@ -23,6 +23,14 @@ TEST(DocumentReaders, EveryKindReadWholeHasAReaderAndTheStreamedKindsHaveNone)
     EXPECT_EQ(nullptr, readerOf(DocumentKind::Html));
 }
 
+// GCC 12 at -O1 reports a copy past the end of the case table when it inlines the string
+// concatenations of the loop below (-Warray-bounds, then -Wstringop-overflow); no such copy
+// exists (the sanitizer build runs this test clean), so the false alarm is silenced here alone.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
+#endif
 TEST(DocumentReaders, AnUnreadableDocumentGivesOneErrorWithItsKindPathAndReason)
 {
     ScratchFolder folder;
@@ -56,6 +64,9 @@ TEST(DocumentReaders, AnUnreadableDocumentGivesOneErrorWithItsKindPathAndReason)
         }
     }
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 TEST(DocumentReaders, AFileThatCannotBeOpenedIsNamedWithoutAKind)
 {

@@ -75,7 +75,7 @@ TEST(MarkdownReader, RefusesFiftyMegabytesOfNestedMarkers)
         }
     }
     // Right at the limits, and the same markers in paragraphs of their own, are read.
-    EXPECT_EQ("x", markdownText(std::string(256, '>') + " x\n"));
+    EXPECT_EQ("x", markdownText(std::string(256, '>').append(" x\n")));
     std::string paragraphs;
     for (int i = 0; i < 200'000; ++i)
         paragraphs += "*a* [b](c) `d`\n\n";

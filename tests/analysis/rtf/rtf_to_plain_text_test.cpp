@@ -18,7 +18,9 @@ using testing::ScratchFolder;
 
 std::string sample(const std::string& name)
 {
-    return std::string(VORLANE_TEST_DATA_DIR) + "/rtf/" + name;
+    std::string path = VORLANE_TEST_DATA_DIR "/rtf/";
+    path += name;
+    return path;
 }
 
 // The paragraphs a reader sees, joined as the reader returns them.
