@@ -19,6 +19,7 @@
 #include "readability.h"
 #include "sentence_spans.h"
 #include "standard/standard_text.h"
+#include "stop_flag.h"
 #include "word_frequency.h"
 
 namespace vorlane {
@@ -38,6 +39,9 @@ struct DocumentAnalysisOptions {
     unsigned standardThreads = 1;
     // How much of the working text the value keeps: its first keptTextLimit bytes (0: none).
     std::size_t keptTextLimit = 0;
+    // Set from another thread, it stops the analysis: analyzeDocument() then throws
+    // AnalysisStopped. Null: the analysis runs to its end. The flag must outlive the call.
+    const StopFlag* stop = nullptr;
 };
 
 struct DocumentAnalysis {
