@@ -78,7 +78,8 @@ std::span<const Measure> standardMeasures();
 // The row of `key`, or nullptr when the table has none.
 const Measure* findStandardMeasure(std::string_view key);
 
-// The value of `measure` for `figures`.
+// The value of `measure` for `figures`. Every listing reads values through here, so a rule for
+// every row (such as none for a text in a language the measure is not made for) goes here.
 MeasureValue measureValue(const Measure& measure, const StandardFigures& figures);
 
 // The words of the band of `measure`'s scale that `value` falls in (the last band whose `from`
