@@ -30,10 +30,13 @@ TextEncodingMark textEncodingOf(std::string_view head)
         evenNuls += head[2 * i] == '\0' ? 1 : 0;
         oddNuls += head[2 * i + 1] == '\0' ? 1 : 0;
     }
+    // The high bytes of Latin text are NUL; a low byte is NUL only for the rare character
+    // U+xx00 (or a low surrogate such as that of U+1F600).
     const auto mostly = [units](std::size_t nuls) { return units > 0 && 4 * nuls >= 3 * units; };
-    if (evenNuls == 0 && mostly(oddNuls))
+    const auto few = [units](std::size_t nuls) { return 16 * nuls <= units; };
+    if (mostly(oddNuls) && few(evenNuls))
         return {TextEncoding::Utf16Le, 0};
-    if (oddNuls == 0 && mostly(evenNuls))
+    if (mostly(evenNuls) && few(oddNuls))
         return {TextEncoding::Utf16Be, 0};
     return {};
 }

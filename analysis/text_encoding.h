@@ -33,8 +33,8 @@ inline constexpr std::size_t EncodingHeadSize = 1024;
 // - EF BB BF: UTF-8 (mark of 3 bytes); FF FE: UTF-16 little-endian; FE FF: big-endian (2);
 // - without a mark, UTF-16 when the head's NUL bytes stand at every other position, as the
 //   high bytes of Latin letters do: at least three in four of the odd positions hold NUL and
-//   no even one does (little-endian), or the other way round (big-endian). A binary file with
-//   NULs all over, and a one-byte text, are neither;
+//   at most one in sixteen of the even ones (little-endian), or the other way round
+//   (big-endian). A binary file with NULs all over, and a one-byte text, are neither;
 // - otherwise Bytes.
 TextEncodingMark textEncodingOf(std::string_view head);
 
