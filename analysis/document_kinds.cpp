@@ -178,12 +178,15 @@ DocumentKind documentKindOf(std::string_view fileName)
 
 DocumentKind documentKindOfFile(DocumentFile& file, std::string_view fileName)
 {
+    const DocumentKindRow& named = documentKindRow(documentKindOf(fileName));
     for (const DocumentKindRow& row : Rows) {
+        // What the name says needs no test of its own (a .docx's package is not parsed twice),
+        // unless the name alone does not make it so.
+        if (&row == &named && !named.onlyWhenRecognised)
+            continue;
         if (recognises(row, file))
             return row.kind;
     }
-    const DocumentKindRow& named = documentKindRow(documentKindOf(fileName));
-    // The content tests have all been asked: a kind that needs its content to show it is not it.
     return named.onlyWhenRecognised ? DocumentKind::PlainText : named.kind;
 }
 

@@ -6,11 +6,11 @@
 // metadata, the manual pages and the README name the same extensions and media types, and a
 // test holds them to the table (tests/analysis/document_kind_lists_test.cpp).
 //
-// The kind of a document (documentKindOfFile): the kind its content plainly is (the rows'
-// content tests, in table order: "{\rtf", an HTML start, a ZIP archive holding a .docx, .odt
-// or .epub package), whatever the file's name says; otherwise the kind of its name's
-// extension; otherwise plain text. A kind whose row says so (.rtf) is its name's kind only when
-// its content shows it, and plain text otherwise.
+// The kind of a document (documentKindOfFile): another kind than its name's when its content
+// plainly is that kind (the rows' content tests, in table order: "{\rtf", an HTML start, a ZIP
+// archive holding a .docx, .odt or .epub package); otherwise the kind of its name's extension;
+// otherwise plain text. A kind whose row says so (.rtf) is its name's kind only when its
+// content shows it, and plain text otherwise.
 //
 // A new kind: its enumerator, its row in document_kinds.cpp (at the end, so that the drop-down's
 // stored index keeps its meaning), its reader, and its extensions and media types in
