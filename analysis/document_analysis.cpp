@@ -46,6 +46,7 @@ DocumentAnalysis analyzeDocument(const std::string& path, const DocumentAnalysis
     analysed.path = path;
     analysed.fileFound = !reading.path.empty();
     analysed.extension = std::move(reading.extension);
+    analysed.kind = reading.kind;
     analysed.record = std::move(reading.record);
     analysed.fileTooLarge = reading.fileTooLarge;
     analysed.hasText = reading.hasText;
@@ -88,7 +89,7 @@ DocumentFigures analyzeDocumentFigures(const std::string& path, bool lineBreaksA
     options.standardFigures = standard;
     try {
         DocumentAnalysis analysed = analyzeDocument(path, options);
-        figures.kind = documentKindName(path);
+        figures.kind = documentKindName(analysed.kind);
         figures.record = analysed.record;
         figures.fileTooLarge = analysed.fileTooLarge;
         figures.standard = std::move(analysed.standard);

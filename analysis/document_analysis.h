@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "document_figures.h"
+#include "document_kinds.h"
 #include "readability.h"
 #include "sentence_spans.h"
 #include "standard/standard_text.h"
@@ -50,6 +51,8 @@ struct DocumentAnalysis {
     bool fileFound = false;
     // Its extension, lower-cased, dot included; "" when it has none.
     std::string extension;
+    // The kind it was read as: by its content, else its extension (document_kinds.h).
+    DocumentKind kind = DocumentKind::PlainText;
     // The statistics record; counts 0 and "(unknown)" for a document without text.
     Readability record;
     // More than MaxWordListChars characters of text: the word lists are not built.

@@ -7,38 +7,17 @@
 
 namespace vorlane::cli {
 
-namespace {
-
-// The extensions read as documents, plain text's first (every other name is read as plain text
-// too): ".txt, .htm, .html, ...".
-std::string documentExtensionList()
-{
-    std::vector<std::string_view> extensions = documentExtensionsOf(DocumentKind::PlainText);
-    for (const std::string_view extension : documentExtensions()) {
-        if (documentKindOf(extension) != DocumentKind::PlainText)
-            extensions.push_back(extension);
-    }
-    std::string list;
-    for (const std::string_view extension : extensions) {
-        if (!list.empty())
-            list += ", ";
-        list += extension;
-    }
-    return list;
-}
-
-} // namespace
-
 const std::string UsageText
     = "Usage: vorlane-scan [--no-linebreak-sentences] [--json] [--text] [--words] [--by-frequency]\n"
       "                    [--occurrences WORD] [--sentences] [--standard] [--repetition] [--csv]\n"
       "                    [--recursive] [--jobs N] FILE...\n"
       "Analyses each document ("
-    + documentExtensionList()
+    + documentExtensionList(ExtensionOrder::PlainTextFirst)
     + ";\n"
-      "other names are read as plain text)\n"
-      "and prints its statistics and readability as the Vorlane window shows them. A FILE that\n"
-      "is a folder stands for its documents (by extension, sorted by name, hidden files left out).\n"
+      "other names are read as plain text; a file whose content is plainly another kind\n"
+      "is read as that kind) and prints its statistics and readability as the Vorlane\n"
+      "window shows them. A FILE that is a folder stands for its documents (by extension,\n"
+      "sorted by name, hidden files left out).\n"
       "\n"
       "  --no-linebreak-sentences  a line break does not end a sentence\n"
       "  --json                    one JSON object per file, on one line, with both word lists\n"

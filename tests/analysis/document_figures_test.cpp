@@ -33,7 +33,7 @@ TEST(DocumentKinds, ByExtensionWithoutRegardToLetterCase)
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.isDocument, isDocumentFileName(c.name)) << c.name;
-        EXPECT_EQ(c.kind, documentKindName(c.name)) << c.name;
+        EXPECT_EQ(c.kind, documentKindName(documentKindOf(c.name))) << c.name;
     }
 }
 
@@ -147,7 +147,7 @@ TEST(DocumentFiguresTest, TheWorkingFileAndTheFiguresComeFromTheValue)
             const DocumentFigures figures = analyzeDocumentFigures(file, lineBreaksAreSentences, false);
             DocumentFigures expected;
             expected.file = file;
-            expected.kind = documentKindName(file);
+            expected.kind = documentKindName(documentKindOf(file));
             expected.record = full.record;
             expected.fileTooLarge = full.fileTooLarge;
             // The line holds every figure, each as the shortest decimal that reads back the same.
