@@ -17,7 +17,7 @@ void BM_StandardFigures(benchmark::State& state)
     const std::string prose = vorlane::bench::makeProse(static_cast<std::size_t>(state.range(0)));
     const auto threads = static_cast<unsigned>(state.range(1));
     for (auto _ : state)
-        benchmark::DoNotOptimize(vorlane::standardFigures(prose, true, threads).counts.words);
+        benchmark::DoNotOptimize(vorlane::standardFigures(prose, vorlane::ParagraphRule::EveryLine, threads).counts.words);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(prose.size()));
 }
 BENCHMARK(BM_StandardFigures)->Args({WindowDocument, 1})->Args({WindowDocument, 2})->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -42,7 +42,7 @@ void BM_StandardText(benchmark::State& state)
 {
     const std::string prose = vorlane::bench::makeProse(static_cast<std::size_t>(WindowDocument));
     for (auto _ : state)
-        benchmark::DoNotOptimize(vorlane::standardText(prose, true).words.size());
+        benchmark::DoNotOptimize(vorlane::standardText(prose, vorlane::ParagraphRule::EveryLine).words.size());
 }
 BENCHMARK(BM_StandardText)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -32,12 +32,12 @@ void writeStandardJson(std::ostream& out, const StandardFigures& figures)
         << ",\"lix\":" << jsonOptional(s.lix) << '}';
 }
 
-void writeStandardSentencesJson(std::ostream& out, std::string_view workingText, bool lineBreaksAreSentences)
+void writeStandardSentencesJson(std::ostream& out, std::span<const StandardSentence> sentences)
 {
     out << ",\"standard_sentences\":[";
     bool first = true;
     std::string item;
-    forEachStandardSentence(workingText, lineBreaksAreSentences, [&](const StandardSentence& sentence) {
+    for (const StandardSentence& sentence : sentences) {
         item.clear();
         if (!first)
             item += ',';
@@ -47,7 +47,7 @@ void writeStandardSentencesJson(std::ostream& out, std::string_view workingText,
             + ",\"polysyllables\":" + std::to_string(sentence.polysyllables)
             + ",\"grade\":" + jsonNumber(sentence.grade) + '}';
         out << item;
-    });
+    }
     out << ']';
 }
 

@@ -66,7 +66,8 @@ jobs::JobTask makeWorkerTask(FolderOverviewScan::Job& job)
     runBelowTheWindow();
 
     return [&job](std::size_t index) {
-        DocumentFigures figures = analyzeDocumentFigures(job.paths[index], job.lineBreaksAreSentences, true);
+        DocumentFigures figures
+            = analyzeDocumentFigures(job.paths[index], textOptionsFor(job.lineBreaksAreSentences), true);
         const std::lock_guard lock(job.mutex);
         if (!job.cancelled)
             job.finished.push_back(std::move(figures));

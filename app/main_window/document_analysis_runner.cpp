@@ -134,7 +134,7 @@ std::uint64_t DocumentAnalysisRunner::start(const DocumentAnalysisOptions& optio
 {
     Request request;
     request.generation = ++m_generation;
-    request.options.lineBreaksAreSentences = options.lineBreaksAreSentences;
+    request.options.textOptions = options.textOptions;
     request.options.sentenceSpans = options.sentenceSpans;
     request.options.sentenceSpanTextLimit = options.sentenceSpanTextLimit;
     request.options.hardWordSyllables = options.hardWordSyllables;

@@ -108,8 +108,9 @@ public:
     // (an empty path) before one is shown and while one is analysed.
     const DocumentAnalysis& document() const { return m_document; }
     DocumentAnalysis& document() { return m_document; }
-    // The sentence option: a line break ends a sentence.
-    bool lineBreaksAreSentences() const { return m_lineBreaksAreSentences; }
+    // What the next analysis is made with: the sentence option and what follows from it. The
+    // document shown keeps the options it was made with (document().options).
+    const TextOptions& textOptions() const { return m_textOptions; }
     // The working file "rawdoc.txt": the shown document's text, for the user.
     const std::string& workingFilePath() const { return m_workingFilePath; }
     const Settings& settings() const { return m_settings; }
@@ -174,7 +175,7 @@ private:
     DocumentAnalysis m_document;
     std::string m_workingFolder; // ends in '/'
     std::string m_workingFilePath;
-    bool m_lineBreaksAreSentences = true;
+    TextOptions m_textOptions; // the window's one home of the options; the settings store them
     DocumentAnalysisRunner* m_analysisRunner = nullptr;
     // The word shown before a document is analysed again after a change on disk.
     std::optional<WordCount> m_chosenWord;

@@ -91,10 +91,10 @@ void MainWindow::onCreated()
     m_saveSettingsAtExit = loaded.saveAtExit;
     if (!loaded.problem.empty())
         reportSettingsProblem(loaded.problem);
-    m_lineBreaksAreSentences = m_settings.LineBreaksAreSentences;
+    m_textOptions = textOptionsFor(m_settings.LineBreaksAreSentences);
     m_sentenceViewSize = loadSentenceViewSize(settingsPath());
     m_repetitionViewSize = loadRepetitionViewSize(settingsPath());
-    m_lineBreakOption->setChecked(m_lineBreaksAreSentences);
+    m_lineBreakOption->setChecked(m_textOptions.lineBreaksAreSentences);
     presetPrinterFont();
     m_printLink->setVisible(true);
     m_printerFontLink->setVisible(true);
@@ -130,7 +130,7 @@ void MainWindow::onClosing()
     removeWorkingFile(m_workingFilePath);
     if (!m_saveSettingsAtExit)
         return;
-    m_settings.LineBreaksAreSentences = m_lineBreaksAreSentences;
+    m_settings.LineBreaksAreSentences = m_textOptions.lineBreaksAreSentences;
     // The other windows' sizes go into the same single write: those of this run, else the stored
     // ones (the whole file is replaced).
     if (!m_folderOverviewSize)
@@ -184,7 +184,7 @@ void MainWindow::analyseDocument(const QString& path, bool again)
     // Followed also when it cannot be read now: it may be mended.
     followShownDocument(path);
     DocumentAnalysisOptions options;
-    options.lineBreaksAreSentences = m_lineBreaksAreSentences;
+    options.textOptions = m_textOptions;
     collectForSentenceView(options);
     m_analysisRunner->start(options, pathToBytes(path));
     showAnalysing(true);
@@ -274,7 +274,7 @@ void MainWindow::onWordOrderClicked()
 
 void MainWindow::onLineBreakOptionToggled()
 {
-    m_lineBreaksAreSentences = m_lineBreakOption->isChecked();
+    m_textOptions = textOptionsFor(m_lineBreakOption->isChecked());
     // The option changes the figures: the selected document is analysed again at once.
     if (!m_fileList->fileName().isEmpty())
         onFileClicked();
@@ -325,12 +325,12 @@ void MainWindow::onPrintClicked()
 
 void MainWindow::onShowSentencesClicked()
 {
-    app::openSentenceView(this, m_document, m_lineBreaksAreSentences, m_sentenceViewSize);
+    app::openSentenceView(this, m_document, m_textOptions.lineBreaksAreSentences, m_sentenceViewSize);
 }
 
 void MainWindow::onRepeatedWordsClicked()
 {
-    app::openRepetitionView(this, m_document, m_lineBreaksAreSentences, m_repetitionViewSize);
+    app::openRepetitionView(this, m_document, m_textOptions.lineBreaksAreSentences, m_repetitionViewSize);
 }
 
 void MainWindow::restoreAndBringToFront()

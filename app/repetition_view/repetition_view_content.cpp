@@ -56,7 +56,7 @@ RepetitionViewContent repetitionViewAnalysis(std::string workingText, bool lineB
 {
     RepetitionViewContent content;
     content.workingText = std::move(workingText);
-    content.model = standardText(content.workingText, lineBreaksAreSentences);
+    content.model = standardText(content.workingText, textOptionsFor(lineBreaksAreSentences).paragraphRule);
     content.lists = repetitionLists(content.model);
 
     // Both words of every echo, found in one walk: the echoes come in the order of their first

@@ -234,7 +234,7 @@ void SentenceView::followAnalysis(const DocumentAnalysis& document, bool lineBre
     const bool shown = m_content != nullptr;
     const SentenceMode previous = mode();
     const std::string text = viewText(document.text, MaxWordListChars + 2);
-    const StandardText standard = standardText(text, lineBreaksAreSentences);
+    const StandardText standard = standardText(text, textOptionsFor(lineBreaksAreSentences).paragraphRule);
     showSentences(fileName, text, document.sentenceSpans, document.hardWords, &standard);
     if (shown)
         showMode(previous);

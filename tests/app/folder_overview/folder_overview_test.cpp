@@ -209,7 +209,7 @@ TEST_F(FolderOverviewTest, ExportedCsvReadsBackAsVorlaneScanWritesItAndCopyGives
     // What vorlane-scan --csv --standard --no-linebreak-sentences writes for the folder's documents.
     std::string expected = standardFiguresCsvHeader();
     for (const char* name : {"a, \"quoted\" name.txt", "page.html", "plain.txt"})
-        expected += standardFiguresCsvLine(analyzeDocumentFigures(docs() + name, false, true));
+        expected += standardFiguresCsvLine(analyzeDocumentFigures(docs() + name, textOptionsFor(false), true));
     const std::string target = app.path() + "export.csv";
     const int dialogs = testing::runAnsweringModals([&] { overview.onExportCsvClicked(); }, [&](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
@@ -346,7 +346,7 @@ TEST(FolderOverviewModelStandard, ReadingEaseAndGradeColumnsSortAsNumbers)
         DocumentFigures figures;
         figures.file = file;
         figures.kind = "text";
-        figures.standard = standardText(text, true).figures;
+        figures.standard = standardText(text, ParagraphRule::EveryLine).figures;
         return figures;
     };
     std::vector<DocumentFigures> rows;

@@ -109,7 +109,7 @@ TEST(StandardPageValues, UseTheUserLocaleAndSayNoneWithoutAValue)
 
 TEST(StandardReportBlock, HoldsTheSameLinesAsVorlaneScan)
 {
-    const StandardFigures figures = standardText("The cat sat on the mat. The dog ran to the park.", true).figures;
+    const StandardFigures figures = standardText("The cat sat on the mat. The dog ran to the park.", ParagraphRule::EveryLine).figures;
     EXPECT_EQ("sentences: 2\r\nwords: 12\r\nsyllables: 12\r\npolysyllables: 0\r\nletters: 35\r\ncharacters: 35\r\n"
               "long_words: 0\r\nmostly_english: true\r\nflesch_reading_ease: 116.15\r\nflesch_kincaid_grade: -1.45\r\n"
               "gunning_fog: 2.40\r\nsmog: 3.13\r\ncoleman_liau: -3.58\r\nari: -4.69\r\nlix: 6.00",

@@ -224,7 +224,7 @@ constexpr char StandardDocument[] = "The cat sat.\nThe cat sat on the mat.\nExtr
 
 struct StandardShown {
     Analysed doc{StandardDocument};
-    StandardText model = standardText(doc.text, true);
+    StandardText model = standardText(doc.text, ParagraphRule::EveryLine);
     SentenceView view;
 
     StandardShown()
