@@ -24,8 +24,6 @@ namespace vorlane::app {
 
 namespace {
 
-// Often enough that rows appear as they finish, seldom enough that each insertion is a batch.
-constexpr int InsertIntervalMs = 25;
 constexpr QSize DefaultSize(960, 420);
 constexpr QSize MinimumSize(360, 200);
 constexpr int MaximumLength = 16384;
@@ -56,6 +54,8 @@ FolderOverview::FolderOverview(QWidget* owner) : KeyPreviewDialog(owner)
     setMinimumSize(MinimumSize);
     resize(DefaultSize);
 
+    m_scan = new FolderOverviewScan(this);
+    connect(m_scan, &FolderOverviewScan::analysed, this, &FolderOverview::addAnalysed);
     m_model = new FolderOverviewModel(this);
     m_sorted = new FolderOverviewSortModel(this);
     m_sorted->setSourceModel(m_model);
@@ -102,8 +102,6 @@ FolderOverview::FolderOverview(QWidget* owner) : KeyPreviewDialog(owner)
     layout->addWidget(m_table, 1);
     layout->addLayout(bottomRow);
 
-    m_insertTimer.setInterval(InsertIntervalMs);
-    connect(&m_insertTimer, &QTimer::timeout, this, &FolderOverview::insertFinished);
     connect(m_cancelButton, &QPushButton::clicked, this, &FolderOverview::onCancelClicked);
     connect(m_exportCsvButton, &QPushButton::clicked, this, &FolderOverview::onExportCsvClicked);
     connect(m_copyButton, &QPushButton::clicked, this, &FolderOverview::onCopyClicked);
@@ -115,9 +113,9 @@ FolderOverview::FolderOverview(QWidget* owner) : KeyPreviewDialog(owner)
 
 FolderOverview::~FolderOverview() = default;
 
-void FolderOverview::showFolder(const QString& folder, const QString& masks, bool lineBreaksAreSentences, int threads)
+void FolderOverview::showFolder(const QString& folder, const QString& masks, const TextOptions& options, int threads)
 {
-    m_scan.cancel();
+    m_scan->cancel();
     m_model->clear();
     m_cancelled = false;
     m_folder = folder;
@@ -140,16 +138,20 @@ void FolderOverview::showFolder(const QString& folder, const QString& masks, boo
     m_total = static_cast<int>(paths.size() + unreadable.size());
     appendRows(std::move(unreadable));
     m_running = true;
-    m_scan.start(std::move(paths), lineBreaksAreSentences, threads > 0 ? threads : QThread::idealThreadCount());
-    m_insertTimer.start();
-    insertFinished();
+    m_scan->start(std::move(paths), options, threads > 0 ? threads : QThread::idealThreadCount());
+    showProgress();
+    // A folder whose every document is listed already (none, or none readable) is done.
+    if (m_model->rowCount() >= m_total) {
+        endRun();
+        emit filled();
+    }
 }
 
-void FolderOverview::insertFinished()
+void FolderOverview::addAnalysed(const DocumentFigures& figures)
 {
     if (!m_running)
         return;
-    appendRows(m_scan.takeFinished());
+    appendRows({figures});
     showProgress();
     if (m_model->rowCount() >= m_total) {
         endRun();
@@ -198,7 +200,6 @@ void FolderOverview::fitColumns(int firstRow)
 void FolderOverview::endRun()
 {
     m_running = false;
-    m_insertTimer.stop();
     showProgress();
 }
 
@@ -206,9 +207,10 @@ void FolderOverview::onCancelClicked()
 {
     if (!m_running)
         return;
-    m_scan.cancel();
-    // The rows done so far stay.
-    appendRows(m_scan.takeFinished());
+    // The rows done so far stay; a document still being read gives up and shows nothing.
+    m_scan->cancel();
+    if (!m_running)
+        return; // the last rows came with the cancel
     m_cancelled = true;
     endRun();
 }

@@ -8,7 +8,6 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
-#include <QTimer>
 #include <optional>
 #include <string>
 
@@ -34,8 +33,9 @@ public:
     ~FolderOverview() override;
 
     // Lists the documents of `folder` that match the file-type masks `masks` ("*.htm;*.html")
-    // and analyses them on `threads` workers (0: one per core), replacing what was shown.
-    void showFolder(const QString& folder, const QString& masks, bool lineBreaksAreSentences, int threads = 0);
+    // and analyses them with `options` on `threads` workers (0: one per core), replacing what
+    // was shown.
+    void showFolder(const QString& folder, const QString& masks, const TextOptions& options, int threads = 0);
 
     // The table in its shown order as vorlane-scan --csv --standard writes it: header, then a
     // line per row.
@@ -50,7 +50,7 @@ public:
     // The program's own files, never listed (as in the main window's list).
     void setOwnFiles(const QStringList& paths) { m_ownFiles = paths; }
     bool isRunning() const { return m_running; }
-    const FolderOverviewScan& scan() const { return m_scan; }
+    const FolderOverviewScan& scan() const { return *m_scan; }
 
     // Event handlers of the buttons.
     void onCancelClicked();
@@ -70,7 +70,7 @@ signals:
     void filled();
 
 private:
-    void insertFinished();
+    void addAnalysed(const DocumentFigures& figures);
     void appendRows(std::vector<DocumentFigures> rows);
     void fitColumns(int firstRow);
     void showProgress();
@@ -79,8 +79,7 @@ private:
 
     FolderOverviewModel* m_model;
     QSortFilterProxyModel* m_sorted;
-    FolderOverviewScan m_scan;
-    QTimer m_insertTimer;
+    FolderOverviewScan* m_scan;
     QString m_folder;
     QStringList m_ownFiles;
     int m_total = 0;

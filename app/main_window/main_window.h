@@ -116,11 +116,9 @@ public:
     const Settings& settings() const { return m_settings; }
     // The font the report is printed in.
     const QFont& printerFont() const { return m_printerFont; }
-    // The texts of lblStats and lblReadability with CR LF line breaks, as the report takes them.
+    // The texts of lblStats and lblReadability with CR LF line breaks, as Ctrl+C copies them.
     const QString& statisticsCaption() const { return m_statisticsCaption; }
     const QString& readabilityCaption() const { return m_readabilityCaption; }
-    // The standard figures of the document shown; none before a document or without its text.
-    const std::optional<StandardFigures>& standardFigures() const { return m_standardFigures; }
 
     // Runs onFirstShown before the window is first shown.
     void setVisible(bool visible) override;
@@ -190,7 +188,6 @@ private:
     QCursor m_handCursor;
     QString m_statisticsCaption;
     QString m_readabilityCaption;
-    std::optional<StandardFigures> m_standardFigures;
     bool m_shown = false;
     bool m_destroyed = false;
     bool m_settingsFailureReported = false;

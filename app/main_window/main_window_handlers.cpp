@@ -33,6 +33,7 @@
 #include "app/platform/product_info.h"
 #include "app/repetition_view/repetition_view.h"
 #include "app/sentence_view/sentence_view.h"
+#include "app/widgets/document_views.h"
 #include "app/widgets/form_placement.h"
 #include "app/widgets/message_box.h"
 #include "app/widgets/screen_fit.h"
@@ -183,10 +184,15 @@ void MainWindow::analyseDocument(const QString& path, bool again)
     clearDocumentView();
     // Followed also when it cannot be read now: it may be mended.
     followShownDocument(path);
+    // The figures, the word lists and the standard page, and what the document views show.
     DocumentAnalysisOptions options;
     options.textOptions = m_textOptions;
+    options.wordLists = true;
+    options.standardFigures = true;
+    options.standardThreads = 2;
     collectForSentenceView(options);
-    m_analysisRunner->start(options, pathToBytes(path));
+    collectForDocumentViews(options);
+    m_analysisRunner->start(std::move(options), pathToBytes(path));
     showAnalysing(true);
 }
 
@@ -223,8 +229,8 @@ void MainWindow::showAnalysis(DocumentAnalysisResult& result)
     m_repeatedWordsLink->setEnabled(repetitionViewAvailable(m_document));
     setCaptions(fromBytes(statisticsLabelText(m_document.record, userNumberFormat())),
         fromBytes(readabilityLabelText(m_document.record)));
-    m_standardFigures = std::move(result.standardFigures);
-    m_standardPage->setFigures(m_standardFigures);
+    // A document without text has no standard figures to show.
+    m_standardPage->setFigures(m_document.hasText ? m_document.standard : std::nullopt);
     if (m_document.fileTooLarge) {
         showTooLarge();
     } else {
@@ -319,18 +325,17 @@ void MainWindow::onViewOccurrencesClicked()
 void MainWindow::onPrintClicked()
 {
     const QScopedValueRollback busy(m_busy, true);
-    app::printStatisticsReport(
-        this, m_document, m_statisticsCaption, m_readabilityCaption, m_printerFont, m_standardFigures);
+    app::printStatisticsReport(this, m_document, m_printerFont);
 }
 
 void MainWindow::onShowSentencesClicked()
 {
-    app::openSentenceView(this, m_document, m_textOptions.lineBreaksAreSentences, m_sentenceViewSize);
+    app::openSentenceView(this, m_document, m_sentenceViewSize);
 }
 
 void MainWindow::onRepeatedWordsClicked()
 {
-    app::openRepetitionView(this, m_document, m_textOptions.lineBreaksAreSentences, m_repetitionViewSize);
+    app::openRepetitionView(this, m_document, m_repetitionViewSize);
 }
 
 void MainWindow::restoreAndBringToFront()
@@ -366,7 +371,6 @@ void MainWindow::setLinksEnabled(bool enabled)
 void MainWindow::clearDocumentView()
 {
     setCaptions(QString(), QString());
-    m_standardFigures.reset();
     m_standardPage->setFigures(std::nullopt);
     m_wordList->clear();
     setLinksEnabled(false);

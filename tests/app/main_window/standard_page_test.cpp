@@ -69,8 +69,8 @@ TEST_F(StandardPageTest, ShowsTheFiguresOfAKnownDocument)
         EXPECT_FALSE(windowControl<QLabel>(*window, row.name)->toolTip().isEmpty()) << row.name;
     EXPECT_TRUE(windowControl<QLabel>(*window, "lblStdReadingEase")->toolTip().contains("plain English"));
     EXPECT_TRUE(windowControl<QLabel>(*window, "lblStdSmog")->toolTip().contains("health"));
-    ASSERT_TRUE(window->standardFigures().has_value());
-    EXPECT_EQ(window->standardFigures()->counts.words, 18);
+    ASSERT_TRUE(window->document().standard.has_value());
+    EXPECT_EQ(window->document().standard->counts.words, 18);
     window->close();
 }
 
