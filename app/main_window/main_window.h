@@ -12,7 +12,6 @@
 #include <optional>
 
 #include "analysis/document_analysis.h"
-#include "analysis/standard/standard_text.h"
 #include "app/platform/file_locations.h"
 #include "app/platform/settings_file.h"
 #include "app/widgets/tab_chain.h"

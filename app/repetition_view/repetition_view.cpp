@@ -141,8 +141,9 @@ RepetitionView::~RepetitionView()
 {
     // Focus moves while the controls go: nothing is chosen any more.
     disconnect(m_focusConnection);
-    // The marker reads the content while the text box goes: it goes first.
-    delete m_marker;
+    // What reads the content (the marker, the lists' models, which a view still shown asks for
+    // their headers as it goes) goes before it does.
+    clearShown();
 }
 
 QWidget* RepetitionView::listColumn(RepetitionList list, const QString& heading, QTableView*& view)

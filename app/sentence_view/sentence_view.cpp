@@ -159,8 +159,9 @@ SentenceView::SentenceView(QWidget* owner) : KeyPreviewDialog(owner)
 
 SentenceView::~SentenceView()
 {
-    // The highlighter reads the content while the text box goes: it goes first.
-    delete m_highlighter;
+    // What reads the contents (the highlighter, the table's model, which a view still shown
+    // asks for its header as it goes) goes before they do.
+    dropShownContent();
 }
 
 void SentenceView::showSentences(const QString& fileName, SentenceViewContents contents)
