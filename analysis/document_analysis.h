@@ -10,12 +10,12 @@
 //
 // What each caller gets of the standard text model, and what that costs in memory:
 // - the main window: the figures, and the whole model (paragraphs, sentences, words) of a text
-//   no longer than the sentence view shows, for the sentence and repetition views; a larger
-//   text gets the figures alone, streamed;
+//   small enough for the word lists, for the sentence and repetition views; a larger text gets
+//   the figures alone, streamed;
 // - vorlane-scan --standard (labels, --json, --csv) and the folder overview: the figures alone,
 //   streamed piece by piece on several threads, whatever the size of the text (no word or
 //   sentence is kept);
-// - vorlane-scan --standard --sentences: the model's paragraphs and sentences without its
+// - vorlane-scan --json --standard --sentences: the model's paragraphs and sentences without its
 //   words, and --repetition the repetition lists; both are made from the model piece by piece
 //   as it streams, in one pass for both, so memory grows with the sentences and the distinct
 //   words and phrases, never with a word object per word.

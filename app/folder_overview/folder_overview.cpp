@@ -13,6 +13,7 @@
 #include <QThread>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 #include "analysis/standard/standard_document.h"
 #include "app/file_list/document_listing.h"
@@ -24,6 +25,8 @@ namespace vorlane::app {
 
 namespace {
 
+// Soon enough that rows appear as they finish, late enough that each insertion is a batch.
+constexpr int InsertDelayMs = 25;
 constexpr QSize DefaultSize(960, 420);
 constexpr QSize MinimumSize(360, 200);
 constexpr int MaximumLength = 16384;
@@ -56,6 +59,9 @@ FolderOverview::FolderOverview(QWidget* owner) : KeyPreviewDialog(owner)
 
     m_scan = new FolderOverviewScan(this);
     connect(m_scan, &FolderOverviewScan::analysed, this, &FolderOverview::addAnalysed);
+    m_insertTimer.setSingleShot(true);
+    m_insertTimer.setInterval(InsertDelayMs);
+    connect(&m_insertTimer, &QTimer::timeout, this, &FolderOverview::insertArrived);
     m_model = new FolderOverviewModel(this);
     m_sorted = new FolderOverviewSortModel(this);
     m_sorted->setSourceModel(m_model);
@@ -116,6 +122,8 @@ FolderOverview::~FolderOverview() = default;
 void FolderOverview::showFolder(const QString& folder, const QString& masks, const TextOptions& options, int threads)
 {
     m_scan->cancel();
+    m_insertTimer.stop();
+    m_arrived.clear();
     m_model->clear();
     m_cancelled = false;
     m_folder = folder;
@@ -151,7 +159,16 @@ void FolderOverview::addAnalysed(const DocumentFigures& figures)
 {
     if (!m_running)
         return;
-    appendRows({figures});
+    m_arrived.push_back(figures);
+    if (!m_insertTimer.isActive())
+        m_insertTimer.start();
+}
+
+void FolderOverview::insertArrived()
+{
+    if (!m_running)
+        return;
+    appendRows(std::exchange(m_arrived, {}));
     showProgress();
     if (m_model->rowCount() >= m_total) {
         endRun();
@@ -200,6 +217,7 @@ void FolderOverview::fitColumns(int firstRow)
 void FolderOverview::endRun()
 {
     m_running = false;
+    m_insertTimer.stop();
     showProgress();
 }
 
@@ -209,6 +227,8 @@ void FolderOverview::onCancelClicked()
         return;
     // The rows done so far stay; a document still being read gives up and shows nothing.
     m_scan->cancel();
+    m_insertTimer.stop();
+    insertArrived();
     if (!m_running)
         return; // the last rows came with the cancel
     m_cancelled = true;

@@ -8,6 +8,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <optional>
 #include <string>
 
@@ -71,6 +72,7 @@ signals:
 
 private:
     void addAnalysed(const DocumentFigures& figures);
+    void insertArrived();
     void appendRows(std::vector<DocumentFigures> rows);
     void fitColumns(int firstRow);
     void showProgress();
@@ -80,6 +82,10 @@ private:
     FolderOverviewModel* m_model;
     QSortFilterProxyModel* m_sorted;
     FolderOverviewScan* m_scan;
+    // Rows that came since the last insertion: they go in together shortly after the first of
+    // them, so that each insertion is a batch however fast the documents finish.
+    std::vector<DocumentFigures> m_arrived;
+    QTimer m_insertTimer;
     QString m_folder;
     QStringList m_ownFiles;
     int m_total = 0;
