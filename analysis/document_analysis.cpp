@@ -42,8 +42,9 @@ struct StandardParts {
     std::optional<RepetitionLists> repetition;
 };
 
-// The figures, sentences and repetition lists of a text too large for the whole model, made
-// from its pieces as they stream: no word is kept past its piece.
+// The figures, the repetition lists and (when asked) the sentences of a text too large for the
+// whole model, made from its pieces as they stream: no word or paragraph is kept past its
+// piece.
 StandardParts streamedStandardParts(std::string_view text, const DocumentAnalysisOptions& options)
 {
     StandardCounts counts;
@@ -55,12 +56,6 @@ StandardParts streamedStandardParts(std::string_view text, const DocumentAnalysi
     forEachStandardPiece(text, options.textOptions.paragraphRule, [&](const StandardText& piece, std::uint64_t start) {
         counts += piece.figures.counts;
         if (sentences) {
-            const std::uint64_t sentencesBefore = sentences->sentences.size();
-            for (StandardParagraph paragraph : piece.paragraphs) {
-                paragraph.start += start;
-                paragraph.firstSentence += sentencesBefore;
-                sentences->paragraphs.push_back(paragraph);
-            }
             for (StandardSentence sentence : piece.sentences) {
                 sentence.start += start;
                 sentence.firstWord += wordsBefore;
@@ -74,6 +69,7 @@ StandardParts streamedStandardParts(std::string_view text, const DocumentAnalysi
     StandardParts parts;
     parts.figures = standardFiguresOf(counts);
     if (sentences) {
+        sentences->sentences.shrink_to_fit();
         sentences->figures = *parts.figures;
         parts.model = std::move(sentences);
     }
@@ -93,8 +89,12 @@ StandardParts standardParts(std::string_view text, const DocumentAnalysisOptions
         if (options.repetition)
             parts.repetition = repetitionLists(*model);
         parts.model = std::move(model);
-    } else if (options.standardSentences || options.repetition) {
+    } else if (options.repetition) {
         parts = streamedStandardParts(text, options);
+    } else if (options.standardSentences) {
+        auto sentences = std::make_shared<StandardText>(standardSentences(text, rule, threads));
+        parts.figures = sentences->figures;
+        parts.model = std::move(sentences);
     } else {
         parts.figures = standardFigures(text, rule, threads);
     }

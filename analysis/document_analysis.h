@@ -15,8 +15,8 @@
 // - vorlane-scan --standard (labels, --json, --csv) and the folder overview: the figures alone,
 //   streamed piece by piece on several threads, whatever the size of the text (no word or
 //   sentence is kept);
-// - vorlane-scan --json --standard --sentences: the model's paragraphs and sentences without its
-//   words, and --repetition the repetition lists; both are made from the model piece by piece
+// - vorlane-scan --json --standard --sentences: the model's sentences alone (no paragraph, no
+//   word), and --repetition the repetition lists; both are made from the model piece by piece
 //   as it streams, in one pass for both, so memory grows with the sentences and the distinct
 //   words and phrases, never with a word object per word.
 //
@@ -57,7 +57,7 @@ struct DocumentAnalysisOptions {
     // The whole standard text model, for a working text no longer than standardModelTextLimit.
     bool standardModel = false;
     std::uint64_t standardModelTextLimit = UINT64_MAX;
-    // The model's paragraphs and sentences without its words, for a text of any size (when the
+    // The model's sentences alone (no paragraph, no word), for a text of any size (when the
     // whole model is not made).
     bool standardSentences = false;
     // The repetition lists.
@@ -99,7 +99,7 @@ struct DocumentAnalysis {
     // The standard figures, when asked for (zero counts for a document without text).
     std::optional<StandardFigures> standard;
     // The standard text model of the working text when asked for (and the text gave one): the
-    // whole model, or its paragraphs and sentences alone (see the top of this file). Shared, and
+    // whole model, or its sentences alone (see the top of this file). Shared, and
     // never changed once made, so that a copy of the value costs nothing and a view may read it
     // on another thread while the window has moved on to another document.
     std::shared_ptr<const StandardText> standardModel;

@@ -463,17 +463,22 @@ constexpr std::size_t VisitedPiece = std::size_t(1) << 20;
 // (the repetition count) do, so two keep the visit busy.
 constexpr unsigned PiecesAhead = 2;
 
-// The whole model of `text` on one segmenter, offsets and word indices counted from its start.
-StandardText segmentWhole(Segmenter& segmenter, std::string_view text, ParagraphRule rule)
+// What a model made of pieces keeps: all of it, or its sentences (and figures) alone.
+enum class ModelParts { Whole, Sentences };
+
+// The model of `text` on one segmenter, offsets and word indices counted from its start.
+StandardText segment(Segmenter& segmenter, std::string_view text, ParagraphRule rule, ModelParts parts)
 {
     StandardText model;
     Sink sink;
-    sink.paragraphs = &model.paragraphs;
     sink.sentences = &model.sentences;
-    sink.words = &model.words;
+    if (parts == ModelParts::Whole) {
+        sink.paragraphs = &model.paragraphs;
+        sink.words = &model.words;
+    }
     for (std::size_t from = 0; from < text.size();) {
         const std::size_t to = pieceEnd(text, from, SequentialPiece, rule);
-        segmenter.run(text.substr(from, to - from), from, model.words.size(), rule, sink);
+        segmenter.run(text.substr(from, to - from), from, static_cast<std::uint64_t>(sink.counts.words), rule, sink);
         from = to;
     }
     model.figures = standardFiguresOf(sink.counts);
@@ -481,10 +486,11 @@ StandardText segmentWhole(Segmenter& segmenter, std::string_view text, Paragraph
 }
 
 // Segments the pieces between `cuts` on up to `threads` workers (each with a segmenter of its
-// own) and hands each piece's model, with its start, to `visit` on the calling thread in text
-// order. At most `ahead` pieces are segmented past the one visited last.
+// own) and hands each piece's model (`parts` of it), with its start, to `visit` on the calling
+// thread in text order. At most `ahead` pieces are segmented past the one visited last.
 void visitPiecesInOrder(std::string_view text, const std::vector<std::size_t>& cuts, ParagraphRule rule,
-    unsigned threads, std::size_t ahead, const std::function<void(StandardText&, std::uint64_t)>& visit)
+    ModelParts parts, unsigned threads, std::size_t ahead,
+    const std::function<void(StandardText&, std::uint64_t)>& visit)
 {
     const std::size_t count = cuts.size() - 1;
     std::mutex mutex;
@@ -498,7 +504,7 @@ void visitPiecesInOrder(std::string_view text, const std::vector<std::size_t>& c
             return [&, segmenter](std::size_t index) {
                 try {
                     StandardText model
-                        = segmentWhole(*segmenter, text.substr(cuts[index], cuts[index + 1] - cuts[index]), rule);
+                        = segment(*segmenter, text.substr(cuts[index], cuts[index + 1] - cuts[index]), rule, parts);
                     const std::lock_guard lock(mutex);
                     models[index] = std::move(model);
                 } catch (...) {
@@ -527,11 +533,11 @@ void visitPiecesInOrder(std::string_view text, const std::vector<std::size_t>& c
     run.wait();
 }
 
-// `piece`, whose offsets count from `start`, added at the end of `model`.
-void appendPiece(StandardText& model, StandardText& piece, std::uint64_t start)
+// `piece`, whose offsets count from `start` and whose word indices from `wordsBefore`, added at
+// the end of `model`.
+void appendPiece(StandardText& model, StandardText& piece, std::uint64_t start, std::uint64_t wordsBefore)
 {
     const std::uint64_t sentencesBefore = model.sentences.size();
-    const std::uint64_t wordsBefore = model.words.size();
     for (StandardParagraph& paragraph : piece.paragraphs) {
         paragraph.start += start;
         paragraph.firstSentence += sentencesBefore;
@@ -549,9 +555,8 @@ void appendPiece(StandardText& model, StandardText& piece, std::uint64_t start)
     }
 }
 
-} // namespace
-
-StandardText standardText(std::string_view text, ParagraphRule rule, unsigned threads)
+// The model (`parts` of it) of `text`, its pieces segmented side by side on `threads`.
+StandardText joinedModel(std::string_view text, ParagraphRule rule, ModelParts parts, unsigned threads)
 {
     // Pieces small enough to share out, large enough that setting up each costs little.
     const std::size_t target = std::clamp<std::size_t>(
@@ -559,17 +564,29 @@ StandardText standardText(std::string_view text, ParagraphRule rule, unsigned th
     const std::vector<std::size_t> cuts = threads > 1 ? pieceCuts(text, target, rule) : std::vector<std::size_t>{};
     if (cuts.size() <= 2) {
         Segmenter segmenter;
-        return segmentWhole(segmenter, text, rule);
+        return segment(segmenter, text, rule, parts);
     }
     StandardText model;
     StandardCounts counts;
     visitPiecesInOrder(
-        text, cuts, rule, threads, jobs::JobRun::Unbounded, [&](StandardText& piece, std::uint64_t start) {
+        text, cuts, rule, parts, threads, jobs::JobRun::Unbounded, [&](StandardText& piece, std::uint64_t start) {
+            appendPiece(model, piece, start, static_cast<std::uint64_t>(counts.words));
             counts += piece.figures.counts;
-            appendPiece(model, piece, start);
         });
     model.figures = standardFiguresOf(counts);
     return model;
+}
+
+} // namespace
+
+StandardText standardText(std::string_view text, ParagraphRule rule, unsigned threads)
+{
+    return joinedModel(text, rule, ModelParts::Whole, threads);
+}
+
+StandardText standardSentences(std::string_view text, ParagraphRule rule, unsigned threads)
+{
+    return joinedModel(text, rule, ModelParts::Sentences, threads);
 }
 
 void forEachStandardSentence(
@@ -588,7 +605,7 @@ void forEachStandardSentence(
 void forEachStandardPiece(std::string_view text, ParagraphRule rule,
     const std::function<void(const StandardText& piece, std::uint64_t start)>& visit)
 {
-    visitPiecesInOrder(text, pieceCuts(text, VisitedPiece, rule), rule, PiecesAhead, PiecesAhead,
+    visitPiecesInOrder(text, pieceCuts(text, VisitedPiece, rule), rule, ModelParts::Whole, PiecesAhead, PiecesAhead,
         [&](StandardText& piece, std::uint64_t start) { visit(piece, start); });
 }
 

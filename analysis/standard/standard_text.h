@@ -123,6 +123,10 @@ struct StandardText {
 // comes around it) are segmented side by side; the model does not depend on it.
 StandardText standardText(std::string_view text, ParagraphRule rule, unsigned threads = 1);
 
+// The model's sentences and figures alone, keeping no paragraph or word: memory grows with the
+// sentences only. `threads` as for standardText().
+StandardText standardSentences(std::string_view text, ParagraphRule rule, unsigned threads = 1);
+
 // The figures alone, keeping no word or sentence: memory stays a small multiple of the pieces
 // the text is cut into (at paragraph ends), whatever its size. `threads` (at least 1) work on
 // pieces side by side; the result does not depend on it.

@@ -117,8 +117,8 @@ TEST(DocumentAnalysisValue, KeepsTheTextOnlyAsFarAsAsked)
 }
 
 // The value keeps the options it was made with and the standard model it was asked for: the
-// whole model for a text within the limit, else (streamed piece by piece) its paragraphs and
-// sentences without words, with the figures and the repetition lists of the same text.
+// whole model for a text within the limit, else (streamed piece by piece) its sentences alone,
+// with the figures and the repetition lists of the same text.
 TEST(DocumentAnalysisValue, KeepsItsOptionsAndTheStandardModelAskedFor)
 {
     ScratchFolder docs;
@@ -150,18 +150,26 @@ TEST(DocumentAnalysisValue, KeepsItsOptionsAndTheStandardModelAskedFor)
     const DocumentAnalysis streamed = analyzeDocument(path, options);
     ASSERT_TRUE(streamed.standardModel && streamed.standard && streamed.repetition);
     EXPECT_TRUE(streamed.standardModel->words.empty());
-    EXPECT_EQ(expected.paragraphs, streamed.standardModel->paragraphs);
+    EXPECT_TRUE(streamed.standardModel->paragraphs.empty());
     EXPECT_EQ(expected.sentences, streamed.standardModel->sentences);
     EXPECT_EQ(expected.figures, *streamed.standard);
     EXPECT_EQ(whole.repetition->words, streamed.repetition->words);
     EXPECT_EQ(whole.repetition->phrases, streamed.repetition->phrases);
     EXPECT_EQ(whole.repetition->openers, streamed.repetition->openers);
     EXPECT_EQ(whole.repetition->echoes.size(), streamed.repetition->echoes.size());
+    // The sentences without the repetition lists: the same sentences.
+    options.repetition = false;
+    const DocumentAnalysis sentencesOnly = analyzeDocument(path, options);
+    ASSERT_TRUE(sentencesOnly.standardModel);
+    EXPECT_EQ(expected.sentences, sentencesOnly.standardModel->sentences);
+    EXPECT_TRUE(sentencesOnly.standardModel->words.empty());
+    EXPECT_EQ(expected.figures, *sentencesOnly.standard);
 
     // The figures alone keep neither; a document without text has zero counts and no model.
     const DocumentAnalysis figures = analyzeDocument(path, {.standardFigures = true});
     EXPECT_EQ(textOptionsFor(true), figures.options);
     EXPECT_FALSE(figures.standardModel || figures.repetition);
+    options.repetition = true;
     const DocumentAnalysis empty = analyzeDocument(docs.write("empty.txt", ""), options);
     EXPECT_FALSE(empty.standardModel);
     ASSERT_TRUE(empty.standard && empty.repetition);

@@ -170,6 +170,13 @@ TEST(StandardTextModel, VisitsTheSameSentencesAsTheModel)
         EXPECT_EQ(model.sentences, joined.sentences);
         EXPECT_EQ(model.words, joined.words);
         EXPECT_EQ(model.figures, joined.figures);
+        // The sentences alone, with the same figures, on one thread or several.
+        for (const unsigned threads : {1u, 3u}) {
+            const StandardText sentences = standardSentences(text, rule, threads);
+            EXPECT_EQ(model.sentences, sentences.sentences) << threads;
+            EXPECT_EQ(model.figures, sentences.figures) << threads;
+            EXPECT_TRUE(sentences.words.empty() && sentences.paragraphs.empty()) << threads;
+        }
     }
 }
 
