@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <exception>
+#include <span>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -12,7 +13,6 @@
 #include "analysis/document_analysis.h"
 #include "analysis/file_io.h"
 #include "analysis/occurrence_finder.h"
-#include "analysis/repetition/text_repetition.h"
 #include "analysis/standard/standard_text.h"
 #include "analysis/statistics_text.h"
 #include "json_text.h"
@@ -63,7 +63,7 @@ void printLabels(
         out << '\n';
     }
     if (options.repetition)
-        writeRepetitionLists(out, textRepetition(analysed.text, options.lineBreaksAreSentences));
+        writeRepetitionLists(out, *analysed.repetition);
 }
 
 // The keys of the JSON object, in their order. A key whose value grows with the document
@@ -132,14 +132,17 @@ void writeStandardKeys(JsonWriter& json, const DocumentAnalysis& analysed, const
 {
     // These writers put their own comma and key before their value.
     writeStandardJson(json.stream(), *analysed.standard);
-    if (options.sentences)
-        writeStandardSentencesJson(json.stream(), analysed.text, options.lineBreaksAreSentences);
+    if (options.sentences) {
+        const StandardText* model = analysed.standardModel.get(); // none without text
+        writeStandardSentencesJson(
+            json.stream(), model != nullptr ? std::span(model->sentences) : std::span<const StandardSentence>());
+    }
 }
 
-void writeRepetitionKey(JsonWriter& json, const std::string& workingText, bool lineBreaksAreSentences)
+void writeRepetitionKey(JsonWriter& json, const RepetitionLists& lists)
 {
     json.key("repetition");
-    writeRepetitionJson(json.stream(), textRepetition(workingText, lineBreaksAreSentences));
+    writeRepetitionJson(json.stream(), lists);
 }
 
 void printJson(const DocumentAnalysis& analysed, const ScanOptions& options, const OccurrenceSearch& search,
@@ -157,7 +160,7 @@ void printJson(const DocumentAnalysis& analysed, const ScanOptions& options, con
         if (analysed.standard)
             writeStandardKeys(json, analysed, options);
         if (options.repetition)
-            writeRepetitionKey(json, analysed.text, options.lineBreaksAreSentences);
+            writeRepetitionKey(json, *analysed.repetition);
         if (options.text) {
             json.key("text");
             json.bytes(analysed.text);
@@ -176,16 +179,19 @@ void printJson(const DocumentAnalysis& analysed, const ScanOptions& options, con
 DocumentAnalysisOptions analysisOptions(const ScanOptions& options, unsigned standardThreads)
 {
     DocumentAnalysisOptions asked;
-    asked.lineBreaksAreSentences = options.lineBreaksAreSentences;
+    asked.textOptions = options.textOptions;
     // The word lists as the main window builds them after a document (not for a file too large).
     asked.wordLists = options.json || options.words || options.byFrequency || options.occurrences;
     asked.sentenceSpans = options.sentences;
+    // The standard figures are streamed; so are the standard sentences (without their words)
+    // and the repetition lists, both from one pass over the model (document_analysis.h).
     asked.standardFigures = options.standard;
     asked.standardThreads = standardThreads;
-    // The text itself is printed, or its lines are (the hardest sentences, the repetition
-    // lists), or the occurrences are found in it.
-    if ((options.json && options.text) || options.repetition || (options.sentences && !options.json) || options.standard
-        || options.occurrences)
+    asked.standardSentences = options.standard && options.sentences && options.json;
+    asked.repetition = options.repetition;
+    // The text itself is printed, or its lines are (the hardest sentences), or the occurrences
+    // are found in it.
+    if ((options.json && options.text) || (options.sentences && !options.json) || options.occurrences)
         asked.keptTextLimit = SIZE_MAX;
     return asked;
 }
@@ -273,11 +279,10 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         const unsigned jobs = options->jobs > 0 ? options->jobs : defaultJobs();
         const unsigned standardThreads = std::max<unsigned>(
             1, defaultJobs() / static_cast<unsigned>(std::clamp<std::size_t>(inputs.size(), 1, jobs)));
-        const auto makeTask = [&]() -> JobTask {
+        const auto makeTask = [&]() -> OrderedTask {
             return [&options, &inputs, standardThreads](std::size_t index, std::ostream& itemOut) {
-                return options->csv
-                    ? scanCsvLine(inputs[index], options->lineBreaksAreSentences, itemOut, options->standard)
-                    : scanInput(inputs[index], *options, standardThreads, itemOut);
+                return options->csv ? scanCsvLine(inputs[index], options->textOptions, itemOut, options->standard)
+                                    : scanInput(inputs[index], *options, standardThreads, itemOut);
             };
         };
         bool allRead = true;

@@ -102,7 +102,7 @@ std::optional<ScanOptions> parseScanOptions(const std::vector<std::string>& args
         } else if (arg == "--") {
             onlyFiles = true;
         } else if (arg == "--no-linebreak-sentences") {
-            options.lineBreaksAreSentences = false;
+            options.textOptions = textOptionsFor(false);
         } else if (arg == "--json") {
             options.json = true;
         } else if (arg == "--csv") {

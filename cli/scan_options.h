@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "analysis/text_options.h"
+
 namespace vorlane::cli {
 
 struct ScanOptions {
-    bool lineBreaksAreSentences = true;
+    TextOptions textOptions = {}; // --no-linebreak-sentences turns the sentence option off
     bool json = false;
     bool csv = false;                       // one CSV line per file after a header; excludes json
     bool recursive = false;                 // a folder argument takes its subfolders too

@@ -1,7 +1,8 @@
 #pragma once
 // What the sentence view shows, worked out from the working text and its sentence spans
 // without a window: the text as the text box holds it, and where each sentence and each hard
-// word lies in it.
+// word lies in it. Nothing here uses a Qt object that belongs to a thread: the contents are made
+// on a worker thread and shown on the GUI thread.
 
 #include <QColor>
 #include <QString>
@@ -65,6 +66,15 @@ SentenceViewContent sentenceViewContent(
 // The standard sentences of `workingText` (`model` made on it) and its words of 3 or more
 // syllables.
 SentenceViewContent standardSentenceViewContent(std::string_view workingText, const StandardText& model);
+
+// Both sets of sentences the view shows of one document: Vorlane's own spans, and the standard
+// sentences when the document came with its standard model (the text decoded once for both).
+struct SentenceViewContents {
+    SentenceViewContent own;
+    std::optional<SentenceViewContent> standard;
+};
+SentenceViewContents sentenceViewContents(std::string_view workingText, const SentenceSpanList& spans,
+    const std::vector<CountedWord>& hardWords, const StandardText* model);
 
 // The sentence's first `maxCharacters` characters on one line (line breaks as spaces), with
 // "..." when it goes on.

@@ -78,7 +78,7 @@ void checkDocument(const std::string& name, const std::string& document, bool li
     SCOPED_TRACE(name + (lineBreaksAreSentences ? " (line breaks on)" : " (line breaks off)"));
     ScratchFolder folder;
     DocumentAnalysisOptions options;
-    options.lineBreaksAreSentences = lineBreaksAreSentences;
+    options.textOptions = textOptionsFor(lineBreaksAreSentences);
     options.sentenceSpans = true;
     options.hardWordSyllables = 1;
     options.keptTextLimit = SIZE_MAX;
