@@ -1,0 +1,100 @@
+#include "draft_record.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <system_error>
+
+#include "analysis/history/verdict_grade.h"
+#include "analysis/standard/standard_output.h"
+
+namespace vorlane::history {
+
+std::string optionsText(DraftOptions options)
+{
+    std::sort(options.begin(), options.end());
+    std::string text;
+    for (const auto& [name, value] : options)
+        text += name + '=' + value + '\n';
+    return text;
+}
+
+DraftRecord makeDraftRecord(const DraftInput& input)
+{
+    DraftRecord draft;
+    draft.path = input.path;
+    draft.contentHash = contentHashOf(input.workingText);
+    draft.size = input.size;
+    draft.time = input.time;
+    draft.options = optionsText(input.options);
+    draft.figures = input.figures;
+    draft.sentencesKept = input.workingText.size() <= MaxSentenceTextBytes;
+    if (!draft.sentencesKept)
+        return draft;
+    draft.sentences.reserve(input.sentences.size());
+    for (const StandardSentence& sentence : input.sentences) {
+        // A sentence outside the text (a model of another text) is no part of this draft.
+        if (sentence.start > input.workingText.size() || sentence.length > input.workingText.size() - sentence.start)
+            continue;
+        const std::string_view bytes = input.workingText.substr(sentence.start, sentence.length);
+        DraftSentence kept;
+        kept.hash = sentenceHashOf(bytes);
+        kept.offset = sentence.start;
+        kept.length = sentence.length;
+        kept.words = sentence.words;
+        kept.grade = std::round(sentence.grade * 100) / 100;
+        if (input.keepSentenceTexts)
+            kept.text = std::string(bytes);
+        draft.sentences.push_back(std::move(kept));
+    }
+    return draft;
+}
+
+std::vector<DraftFigure> standardDraftFigures(const StandardFigures& figures)
+{
+    const StandardCounts& c = figures.counts;
+    const StandardScores& s = figures.scores;
+    const std::optional<double> values[] = {
+        static_cast<double>(c.sentences),
+        static_cast<double>(c.words),
+        static_cast<double>(c.syllables),
+        static_cast<double>(c.polysyllables),
+        static_cast<double>(c.letters),
+        static_cast<double>(c.characters),
+        static_cast<double>(c.longWords),
+        figures.mostlyEnglish ? 1.0 : 0.0,
+        s.fleschReadingEase,
+        s.fleschKincaidGrade,
+        s.gunningFog,
+        s.smog,
+        s.colemanLiau,
+        s.ari,
+        s.lix,
+    };
+    static_assert(std::size(values) == std::size(StandardFigureKeys));
+    std::vector<DraftFigure> drafted;
+    for (std::size_t i = 0; i < std::size(values); ++i)
+        drafted.push_back({StandardFigureKeys[i], values[i]});
+    drafted.push_back({"consensus_grade", verdictGrade(s)});
+    return drafted;
+}
+
+std::optional<double> figureValue(const std::vector<DraftFigure>& figures, std::string_view measure)
+{
+    for (const DraftFigure& figure : figures) {
+        if (figure.measure == measure)
+            return figure.value;
+    }
+    return std::nullopt;
+}
+
+std::string resolvedDocumentPath(const std::string& path)
+{
+    std::error_code error;
+    std::filesystem::path resolved = std::filesystem::weakly_canonical(std::filesystem::absolute(path, error), error);
+    if (error)
+        resolved = std::filesystem::absolute(path, error).lexically_normal();
+    return resolved.string();
+}
+
+} // namespace vorlane::history
