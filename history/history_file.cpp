@@ -59,8 +59,8 @@ std::optional<StoreError> prepareHistoryFile(const std::string& file)
     if (::lstat(folder.c_str(), &info) != 0)
         return fileError(file, errno);
     if (!S_ISDIR(info.st_mode))
-        return StoreError{StoreErrorKind::Unavailable, "Cannot write the history file " + file + ": " + folder
-                                                           + " is not a folder."};
+        return StoreError{
+            StoreErrorKind::Unavailable, "Cannot write the history file " + file + ": " + folder + " is not a folder."};
     if ((info.st_mode & 077) != 0 && info.st_uid == ::getuid() && ::chmod(folder.c_str(), 0700) != 0)
         return fileError(file, errno);
 

@@ -97,8 +97,7 @@ std::uint64_t usedBytes(Connection& db)
 } // namespace
 
 HistoryStore::HistoryStore(std::string file, const StoreSettings& settings)
-    : m_file(std::move(file))
-    , m_settings(settings)
+    : m_file(std::move(file)), m_settings(settings)
 {
 }
 
@@ -141,8 +140,8 @@ std::optional<StoreError> HistoryStore::connect()
             m_db = std::move(db);
             return std::nullopt;
         case SchemaState::Newer:
-            return StoreError{StoreErrorKind::Newer,
-                              "The history file " + m_file + " was written by a newer version of Vorlane."};
+            return StoreError{
+                StoreErrorKind::Newer, "The history file " + m_file + " was written by a newer version of Vorlane."};
         case SchemaState::Foreign:
             break;
         }
@@ -158,10 +157,10 @@ std::optional<StoreError> HistoryStore::startAnew()
     m_db.reset();
     const auto aside = moveDamagedFileAside(m_file, std::time(nullptr));
     if (!aside)
-        return StoreError{StoreErrorKind::Damaged,
-                          "The history file " + m_file + " is damaged and cannot be moved aside."};
-    m_notice = "The history file " + m_file + " was damaged: it was moved aside as " + *aside
-        + " and a new one started.";
+        return StoreError{
+            StoreErrorKind::Damaged, "The history file " + m_file + " is damaged and cannot be moved aside."};
+    m_notice
+        = "The history file " + m_file + " was damaged: it was moved aside as " + *aside + " and a new one started.";
     if (auto error = prepareHistoryFile(m_file))
         return error;
     try {
@@ -242,8 +241,8 @@ RecordOutcome HistoryStore::recordLocked(const DraftRecord& draft)
 
     std::int64_t previous = 0;
     {
-        Statement last = db.prepare(
-            "SELECT id, content_hash, options FROM drafts WHERE document = ? ORDER BY id DESC LIMIT 1");
+        Statement last
+            = db.prepare("SELECT id, content_hash, options FROM drafts WHERE document = ? ORDER BY id DESC LIMIT 1");
         last.bind(1, document);
         if (last.step()) {
             previous = last.number(0);
@@ -365,7 +364,7 @@ StoreResult<DocumentHistory> HistoryStore::history(const std::string& path)
         while (drafts.step()) {
             entryOf[drafts.number(0)] = history.drafts.size();
             history.drafts.push_back({drafts.number(0), drafts.number(1), static_cast<std::uint64_t>(drafts.number(2)),
-                                      drafts.bytes(3), {}});
+                drafts.bytes(3), {}});
         }
         Statement figures = db.prepare("SELECT figures.draft, figures.measure, figures.value FROM figures JOIN drafts "
                                        "ON drafts.id = figures.draft WHERE drafts.document = ? "

@@ -7,9 +7,7 @@
 namespace vorlane::history {
 
 SqliteFailure::SqliteFailure(int code, int systemError, const std::string& message)
-    : std::runtime_error(message)
-    , m_code(code)
-    , m_systemError(systemError)
+    : std::runtime_error(message), m_code(code), m_systemError(systemError)
 {
 }
 
@@ -89,8 +87,7 @@ void Connection::setBusyTimeout(int milliseconds)
 }
 
 Statement::Statement(const Connection& connection, sqlite3_stmt* statement)
-    : m_connection(&connection)
-    , m_statement(statement)
+    : m_connection(&connection), m_statement(statement)
 {
 }
 
@@ -100,8 +97,7 @@ Statement::~Statement()
 }
 
 Statement::Statement(Statement&& other) noexcept
-    : m_connection(other.m_connection)
-    , m_statement(std::exchange(other.m_statement, nullptr))
+    : m_connection(other.m_connection), m_statement(std::exchange(other.m_statement, nullptr))
 {
 }
 
@@ -126,8 +122,7 @@ Statement& Statement::bind(int index, std::optional<double> value)
 
 Statement& Statement::bindText(int index, std::string_view value)
 {
-    const int code
-        = sqlite3_bind_text64(m_statement, index, value.data(), value.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    const int code = sqlite3_bind_text64(m_statement, index, value.data(), value.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
     if (code != SQLITE_OK)
         m_connection->fail(code);
     return *this;
@@ -137,8 +132,8 @@ Statement& Statement::bindBlob(int index, std::string_view bytes)
 {
     // A zero-length blob still is a blob, not NULL: the pointer must not be null.
     static const char empty = 0;
-    const int code
-        = sqlite3_bind_blob64(m_statement, index, bytes.empty() ? &empty : bytes.data(), bytes.size(), SQLITE_TRANSIENT);
+    const int code = sqlite3_bind_blob64(
+        m_statement, index, bytes.empty() ? &empty : bytes.data(), bytes.size(), SQLITE_TRANSIENT);
     if (code != SQLITE_OK)
         m_connection->fail(code);
     return *this;
@@ -160,15 +155,14 @@ bool Statement::step()
         return false;
     // The statement's code is the connection's; read it before reset() clears it.
     const SqliteFailure failure(sqlite3_extended_errcode(m_connection->handle()),
-                                sqlite3_system_errno(m_connection->handle()), sqlite3_errmsg(m_connection->handle()));
+        sqlite3_system_errno(m_connection->handle()), sqlite3_errmsg(m_connection->handle()));
     sqlite3_reset(m_statement);
     throw failure;
 }
 
 void Statement::run()
 {
-    while (step()) {
-    }
+    while (step()) {}
     reset();
 }
 

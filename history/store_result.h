@@ -31,6 +31,8 @@ public:
     explicit operator bool() const { return ok(); }
     T& value() { return *m_value; }
     const T& value() const { return *m_value; }
+    T& operator*() { return *m_value; }
+    const T& operator*() const { return *m_value; }
     T* operator->() { return &*m_value; }
     const T* operator->() const { return &*m_value; }
     // Meaningful when !ok().

@@ -55,12 +55,13 @@ void markCurrent(Connection& db)
 void migrateFromVersion1(Connection& db)
 {
     db.execute("ALTER TABLE documents ADD COLUMN renamed_from TEXT;"
+               "DROP INDEX IF EXISTS drafts_of_document;"
                "ALTER TABLE drafts RENAME TO drafts_v1;");
     db.execute(std::string(CurrentTables).substr(std::string(CurrentTables).find("CREATE TABLE drafts(")));
 
     // The figures version 1 kept, under their keys, in the order the measures are listed.
     const char* const keys[] = {"sentences", "words", "flesch_reading_ease", "flesch_kincaid_grade", "gunning_fog",
-                                "smog", "coleman_liau", "ari", "lix"};
+        "smog", "coleman_liau", "ari", "lix"};
     Statement old = db.prepare("SELECT id, document, content_hash, size, recorded_at, line_breaks_are_sentences, "
                                "sentences, words, flesch_reading_ease, flesch_kincaid_grade, gunning_fog, smog, "
                                "coleman_liau, ari, lix FROM drafts_v1 ORDER BY id");

@@ -19,7 +19,7 @@ std::vector<FigureChange> figureChanges(const DraftRecord& older, const DraftRec
     }
     for (const DraftFigure& figure : older.figures) {
         const bool listed = std::any_of(changes.begin(), changes.end(),
-                                        [&](const FigureChange& change) { return change.measure == figure.measure; });
+            [&](const FigureChange& change) { return change.measure == figure.measure; });
         if (!listed)
             changes.push_back({figure.measure, figure.value, std::nullopt, {}});
     }
@@ -119,7 +119,7 @@ std::vector<std::pair<std::size_t, std::size_t>> inPlace(const std::vector<std::
     std::vector<std::size_t> before(pairs.size(), SIZE_MAX);
     for (std::size_t k = 0; k < pairs.size(); ++k) {
         const auto at = std::lower_bound(tails.begin(), tails.end(), pairs[k].first,
-                                         [&](std::size_t tail, std::size_t older) { return pairs[tail].first < older; });
+            [&](std::size_t tail, std::size_t older) { return pairs[tail].first < older; });
         if (at != tails.begin())
             before[k] = *(at - 1);
         if (at == tails.end())
@@ -147,18 +147,16 @@ constexpr std::size_t MaxAlignedPairs = 250'000;
 class StretchAligner {
 public:
     StretchAligner(const DraftRecord& older, const DraftRecord& newer, std::vector<SentenceChange>& changes)
-        : m_older(older.sentences)
-        , m_newer(newer.sentences)
-        , m_changes(changes)
+        : m_older(older.sentences), m_newer(newer.sentences), m_changes(changes)
     {
     }
 
     void align(const Stretch& stretch)
     {
         const bool textsKept = std::all_of(stretch.older.begin(), stretch.older.end(),
-                                           [&](std::size_t i) { return m_older[i].text.has_value(); })
-            && std::all_of(stretch.newer.begin(), stretch.newer.end(),
-                           [&](std::size_t j) { return m_newer[j].text.has_value(); });
+                                   [&](std::size_t i) { return m_older[i].text.has_value(); })
+            && std::all_of(
+                stretch.newer.begin(), stretch.newer.end(), [&](std::size_t j) { return m_newer[j].text.has_value(); });
         if (stretch.older.empty() || stretch.newer.empty()
             || stretch.older.size() * stretch.newer.size() > MaxAlignedPairs)
             listApart(stretch.older, stretch.newer);
@@ -194,7 +192,7 @@ private:
         for (std::size_t k = 0; k < pairs; ++k)
             add(SentenceChangeKind::Changed, {stretch.older[k]}, {stretch.newer[k]});
         listApart({stretch.older.begin() + static_cast<std::ptrdiff_t>(pairs), stretch.older.end()},
-                  {stretch.newer.begin() + static_cast<std::ptrdiff_t>(pairs), stretch.newer.end()});
+            {stretch.newer.begin() + static_cast<std::ptrdiff_t>(pairs), stretch.newer.end()});
     }
 
     // The pairing of most shared words, by dynamic programming over the stretch: each step
@@ -344,7 +342,7 @@ DraftComparison compareDrafts(const DraftRecord& older, const DraftRecord& newer
     stretchUpTo(older.sentences.size(), newer.sentences.size());
 
     std::stable_sort(comparison.sentences.begin(), comparison.sentences.end(),
-                     [](const SentenceChange& a, const SentenceChange& b) { return hardestGrade(a) > hardestGrade(b); });
+        [](const SentenceChange& a, const SentenceChange& b) { return hardestGrade(a) > hardestGrade(b); });
     return comparison;
 }
 

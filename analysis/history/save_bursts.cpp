@@ -47,8 +47,8 @@ std::optional<SaveBursts::Clock::time_point> SaveBursts::nextDue() const
     if (m_waiting.empty())
         return std::nullopt;
     // Saves come in time order, so the oldest waits longest.
-    const auto oldest = std::min_element(m_waiting.begin(), m_waiting.end(),
-                                         [](const Waiting& a, const Waiting& b) { return a.savedAt < b.savedAt; });
+    const auto oldest = std::min_element(
+        m_waiting.begin(), m_waiting.end(), [](const Waiting& a, const Waiting& b) { return a.savedAt < b.savedAt; });
     return oldest->savedAt + QuietTime;
 }
 

@@ -52,29 +52,29 @@ const std::string Three = "The cat sat on the mat. The dog ran to the park. We h
 const Edit Edits[] = {
     {"unchanged", Three, Three, {}, 0},
     {"a sentence changed", Three, "The cat sat on the mat. The old dog ran quickly to the park. We had fun in the sun.",
-     {"changed [The dog ran to the park.] -> [The old dog ran quickly to the park.]"}, 0},
+        {"changed [The dog ran to the park.] -> [The old dog ran quickly to the park.]"}, 0},
     {"a sentence split", "The cat sat on the mat. The dog ran to the park, and we had fun in the sun.",
-     "The cat sat on the mat. The dog ran to the park. We had fun in the sun.",
-     {"changed [The dog ran to the park, and we had fun in the sun.] -> [The dog ran to the park.][We had fun in "
-      "the sun.]"},
-     0},
+        "The cat sat on the mat. The dog ran to the park. We had fun in the sun.",
+        {"changed [The dog ran to the park, and we had fun in the sun.] -> [The dog ran to the park.][We had fun in "
+         "the sun.]"},
+        0},
     {"two sentences joined", Three, "The cat sat on the mat. The dog ran to the park and we had fun in the sun.",
-     {"changed [The dog ran to the park.][We had fun in the sun.] -> [The dog ran to the park and we had fun in "
-      "the sun.]"},
-     0},
+        {"changed [The dog ran to the park.][We had fun in the sun.] -> [The dog ran to the park and we had fun in "
+         "the sun.]"},
+        0},
     {"a sentence moved", Three, "We had fun in the sun. The cat sat on the mat. The dog ran to the park.", {}, 1},
     {"a sentence deleted", Three, "The cat sat on the mat. We had fun in the sun.",
-     {"removed [The dog ran to the park.]"}, 0},
+        {"removed [The dog ran to the park.]"}, 0},
     {"a sentence added", Three, Three + " Then everybody went home.", {"added -> [Then everybody went home.]"}, 0},
     {"a sentence replaced by another", Three,
-     "The cat sat on the mat. Photosynthesis converts light. We had fun in the sun.",
-     {"added -> [Photosynthesis converts light.]", "removed [The dog ran to the park.]"}, 0},
+        "The cat sat on the mat. Photosynthesis converts light. We had fun in the sun.",
+        {"added -> [Photosynthesis converts light.]", "removed [The dog ran to the park.]"}, 0},
     {"a sentence repeated", "Yes. The cat sat on the mat.", "Yes. The cat sat on the mat. Yes.", {"added -> [Yes.]"},
-     0},
+        0},
     // Grades alike: in text order.
-    {"all gone", Three, "", {"removed [The cat sat on the mat.]", "removed [The dog ran to the park.]",
-                             "removed [We had fun in the sun.]"},
-     0},
+    {"all gone", Three, "",
+        {"removed [The cat sat on the mat.]", "removed [The dog ran to the park.]", "removed [We had fun in the sun.]"},
+        0},
 };
 
 TEST(DraftComparison, TableOfEdits)
@@ -116,7 +116,8 @@ TEST(DraftComparison, EachFiguresChange)
     ASSERT_EQ(newer.figures.size() + 1, comparison.figures.size());
     const FigureChange& sentences = comparison.figures.front();
     EXPECT_EQ((FigureChange{"sentences", 3.0, 4.0, 1.0}), sentences);
-    EXPECT_EQ((FigureChange{"new_measure", std::nullopt, 2.0, std::nullopt}), comparison.figures[newer.figures.size() - 1]);
+    EXPECT_EQ(
+        (FigureChange{"new_measure", std::nullopt, 2.0, std::nullopt}), comparison.figures[newer.figures.size() - 1]);
     EXPECT_EQ((FigureChange{"retired_measure", 5.0, std::nullopt, std::nullopt}), comparison.figures.back());
 }
 
@@ -157,12 +158,12 @@ TEST(DraftComparison, ALongDocumentWithFewEdits)
         older.sentences.push_back(sentenceOf(same, static_cast<std::uint64_t>(k) * 50));
         newer.sentences.push_back(
             sentenceOf(k % 100 == 0 ? "Sentence " + std::to_string(k) + " tells its story differently." : same,
-                       static_cast<std::uint64_t>(k) * 50));
+                static_cast<std::uint64_t>(k) * 50));
     }
     const DraftComparison comparison = compareDrafts(older, newer);
     EXPECT_EQ(200u, comparison.sentences.size());
     EXPECT_TRUE(std::all_of(comparison.sentences.begin(), comparison.sentences.end(),
-                            [](const SentenceChange& change) { return change.kind == SentenceChangeKind::Changed; }));
+        [](const SentenceChange& change) { return change.kind == SentenceChangeKind::Changed; }));
 }
 
 } // namespace

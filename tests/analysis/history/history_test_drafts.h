@@ -9,8 +9,8 @@
 
 namespace vorlane::history::testing {
 
-inline DraftRecord draftOf(const std::string& text, const std::string& path = "/docs/draft.txt",
-    std::int64_t time = 0, bool keepTexts = true)
+inline DraftRecord draftOf(
+    const std::string& text, const std::string& path = "/docs/draft.txt", std::int64_t time = 0, bool keepTexts = true)
 {
     const StandardText model = standardText(text, false);
     DraftInput input;
