@@ -1,15 +1,13 @@
 #include "scan_history.h"
 
-#include <chrono>
 #include <cmath>
 #include <ctime>
 #include <filesystem>
 #include <optional>
 #include <system_error>
-#include <vector>
 
 #include "analysis/document_analysis.h"
-#include "analysis/history/draft_record.h"
+#include "analysis/history/analysis_draft.h"
 #include "analysis/standard/standard_output.h"
 #include "history/history_file.h"
 #include "history/history_store.h"
@@ -123,12 +121,6 @@ std::unique_ptr<HistoryStore> openStore(std::ostream& err)
     return std::move(opened.value());
 }
 
-std::int64_t millisecondsNow()
-{
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
-        .count();
-}
-
 } // namespace
 
 bool isHistoryCommand(const ScanOptions& options)
@@ -217,24 +209,10 @@ void ScanRecorder::askFor(bool& standardFigures, std::size_t& keptTextLimit)
 
 bool ScanRecorder::record(const DocumentAnalysis& analysed, bool lineBreaksAreSentences, std::string& said)
 {
-    // The sentences are found again here, until the analysis keeps its standard text model.
-    std::vector<StandardSentence> sentences;
-    if (analysed.text.size() <= history::MaxSentenceTextBytes) {
-        forEachStandardSentence(analysed.text, lineBreaksAreSentences,
-            [&](const StandardSentence& sentence) { sentences.push_back(sentence); });
-    }
-    history::DraftInput input;
-    input.path = history::resolvedDocumentPath(analysed.path);
-    std::error_code ignored;
-    input.size = std::filesystem::file_size(analysed.path, ignored);
-    if (ignored)
-        input.size = 0;
-    input.time = millisecondsNow();
-    input.options = {{"line_breaks_are_sentences", lineBreaksAreSentences ? "true" : "false"}};
-    input.workingText = analysed.text;
-    input.figures = history::standardDraftFigures(analysed.standard ? *analysed.standard : StandardFigures{});
-    input.sentences = sentences;
-    const history::DraftRecord draft = history::makeDraftRecord(input);
+    std::error_code unknown;
+    std::uintmax_t size = std::filesystem::file_size(analysed.path, unknown);
+    const history::DraftRecord draft
+        = history::draftOfAnalysis(analysed, lineBreaksAreSentences, unknown ? 0 : size, history::millisecondsNow());
 
     const std::lock_guard lock(m_mutex);
     const auto recorded = m_store->record(draft);

@@ -43,8 +43,7 @@ DraftRecord makeDraftRecord(const DraftInput& input)
         kept.length = sentence.length;
         kept.words = sentence.words;
         kept.grade = std::round(sentence.grade * 100) / 100;
-        if (input.keepSentenceTexts)
-            kept.text = std::string(bytes);
+        kept.text = std::string(bytes);
         draft.sentences.push_back(std::move(kept));
     }
     return draft;

@@ -1,6 +1,7 @@
 #pragma once
 // One recorded draft of a document: what the history keeps of an analysis, made from the
-// analysis alone (no file is read here).
+// analysis alone (no file is read here). A draft is made with its sentences' texts; whether
+// the store keeps them is the store's setting.
 //
 // A draft holds its document's path, the fingerprint of its working text (two analyses of the
 // same text with the same options are the same draft), the file's size, the time it was
@@ -35,7 +36,7 @@ struct DraftSentence {
     std::uint64_t length = 0;        // bytes
     std::int32_t words = 0;          // at least 1
     double grade = 0;                // its own Flesch-Kincaid grade, rounded to 2 decimals
-    std::optional<std::string> text; // its bytes; none when texts are not kept
+    std::optional<std::string> text; // its bytes; none when the store kept none (StoreSettings)
 
     bool operator==(const DraftSentence&) const = default;
 };
@@ -72,7 +73,6 @@ struct DraftInput {
     std::string_view workingText; // the whole working text the sentences were found in
     std::vector<DraftFigure> figures;
     std::span<const StandardSentence> sentences; // the standard text model's, in text order
-    bool keepSentenceTexts = true;
 };
 
 DraftRecord makeDraftRecord(const DraftInput& input);

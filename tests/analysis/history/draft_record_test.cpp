@@ -31,14 +31,6 @@ TEST(DraftRecord, KeepsEachSentenceWithItsPlaceWordsGradeAndText)
     EXPECT_EQ("line_breaks_are_sentences=false\n", draft.options);
 }
 
-TEST(DraftRecord, TextsOffKeepsFingerprintsAlone)
-{
-    const DraftRecord draft = draftOf("One short line. Another short line.", "/d.txt", 0, false);
-    ASSERT_EQ(2u, draft.sentences.size());
-    EXPECT_FALSE(draft.sentences[0].text.has_value());
-    EXPECT_EQ(sentenceHashOf("One short line."), draft.sentences[0].hash);
-}
-
 TEST(DraftRecord, ATextPastTheBoundKeepsItsFiguresAlone)
 {
     const std::string text(MaxSentenceTextBytes + 1, 'a');

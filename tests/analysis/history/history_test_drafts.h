@@ -21,8 +21,13 @@ inline DraftRecord draftOf(
     input.workingText = text;
     input.figures = standardDraftFigures(model.figures);
     input.sentences = model.sentences;
-    input.keepSentenceTexts = keepTexts;
-    return makeDraftRecord(input);
+    DraftRecord draft = makeDraftRecord(input);
+    // As the store gives back a draft whose texts it did not keep.
+    if (!keepTexts) {
+        for (DraftSentence& sentence : draft.sentences)
+            sentence.text.reset();
+    }
+    return draft;
 }
 
 } // namespace vorlane::history::testing
