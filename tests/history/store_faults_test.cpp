@@ -80,6 +80,34 @@ TEST_F(StoreFaults, ADamagedFileIsMovedAsideAndANewOneStarted)
     }
 }
 
+TEST_F(StoreFaults, DamageFoundWhileRecordingStartsANewFileAndKeepsTheDraft)
+{
+    {
+        auto store = openStore();
+        for (int k = 0; k < 40; ++k)
+            store->record(draftOf(Text + " Draft " + std::to_string(k) + ".", "/docs/a.txt", k));
+    }
+    // Closed, the log is in the file; every page after the first two is overwritten.
+    {
+        std::fstream damaged(file(), std::ios::binary | std::ios::in | std::ios::out);
+        damaged.seekp(2 * 4096);
+        damaged << std::string(std::filesystem::file_size(file()) - 2 * 4096, '\xab');
+    }
+    auto store = openStore();
+    ASSERT_TRUE(store);
+    // The first pages read whole: the damage shows only when the draft is written.
+    EXPECT_FALSE(store->takeNotice().has_value());
+    const auto recorded = store->record(draftOf(Text, "/docs/a.txt", 100));
+    ASSERT_TRUE(recorded.ok()) << recorded.error().message;
+    EXPECT_TRUE(recorded->recorded);
+    ASSERT_TRUE(store->takeNotice().has_value());
+    // The drafts of the damaged file are in the file moved aside; the new one starts with this one.
+    const auto history = store->history("/docs/a.txt");
+    ASSERT_EQ(1u, history->drafts.size());
+    EXPECT_EQ(100, history->drafts[0].time);
+    EXPECT_EQ("ok", integrity());
+}
+
 TEST_F(StoreFaults, AnotherProgramsDatabaseIsMovedAsideNotUsed)
 {
     std::filesystem::create_directories(std::filesystem::path(file()).parent_path());

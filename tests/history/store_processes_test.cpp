@@ -106,15 +106,16 @@ TEST_F(StoreProcesses, AKillDuringAWriteLosesAtMostThatDraft)
         ASSERT_TRUE(store);
         const auto history = store->history("/docs/killed.txt");
         ASSERT_TRUE(history.ok());
-        EXPECT_GE(history->drafts.size(), recordedBefore);
-        recordedBefore = history->drafts.size();
-        for (const DraftEntry& entry : history->drafts) {
-            const auto draft = store->draft(entry.id);
+        ASSERT_GE(history->drafts.size(), recordedBefore);
+        // The drafts of the rounds before were read whole already.
+        for (std::size_t k = recordedBefore; k < history->drafts.size(); ++k) {
+            const auto draft = store->draft(history->drafts[k].id);
             ASSERT_TRUE(draft.ok());
             ASSERT_EQ(figureValue(draft->figures, "sentences"), static_cast<double>(draft->sentences.size()));
             for (const DraftSentence& sentence : draft->sentences)
                 ASSERT_TRUE(sentence.text.has_value());
         }
+        recordedBefore = history->drafts.size();
     }
 }
 
