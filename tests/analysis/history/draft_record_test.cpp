@@ -1,11 +1,13 @@
 #include "analysis/history/draft_record.h"
 
 #include <cmath>
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
 #include "analysis/history/verdict_grade.h"
 #include "tests/analysis/history/history_test_drafts.h"
+#include "tests/support/scratch_folder.h"
 
 namespace vorlane::history {
 namespace {
@@ -81,6 +83,14 @@ TEST(VerdictGrade, IsTheMedianOfTheFiveGrades)
 
 TEST(DraftRecord, PathsAreResolvedThroughLinks)
 {
+    const vorlane::testing::ScratchFolder folder;
+    const std::string real = std::filesystem::canonical(folder.write("chapter.txt", "text")).string();
+    std::filesystem::create_directory(folder.path() + "drafts");
+    std::filesystem::create_symlink(real, folder.path() + "drafts/link.txt");
+    EXPECT_EQ(real, resolvedDocumentPath(folder.path() + "drafts/../drafts/link.txt"));
+    // A document that is gone keeps the name its folder resolves to.
+    EXPECT_EQ(std::filesystem::canonical(folder.path()).string() + "/gone.txt",
+        resolvedDocumentPath(folder.path() + "drafts/../gone.txt"));
     EXPECT_EQ("/", resolvedDocumentPath("/"));
     EXPECT_EQ("/no/such/folder/file.txt", resolvedDocumentPath("/no/such/folder/../folder/./file.txt"));
     EXPECT_EQ('/', resolvedDocumentPath("relative.txt").front());
