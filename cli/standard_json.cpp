@@ -1,8 +1,8 @@
 #include "standard_json.h"
 
-#include <optional>
 #include <string>
 
+#include "analysis/standard/measure_table.h"
 #include "analysis/standard/standard_output.h"
 #include "json_text.h"
 
@@ -10,26 +10,28 @@ namespace vorlane::cli {
 
 namespace {
 
-std::string jsonOptional(const std::optional<double>& value)
+std::string jsonValue(const MeasureValue& value)
 {
-    return value ? jsonNumber(*value) : "null";
+    if (const auto* count = std::get_if<std::int64_t>(&value))
+        return std::to_string(*count);
+    if (const auto* flag = std::get_if<bool>(&value))
+        return *flag ? "true" : "false";
+    if (const auto* score = std::get_if<double>(&value))
+        return jsonNumber(*score);
+    return "null";
 }
 
 } // namespace
 
 void writeStandardJson(std::ostream& out, const StandardFigures& figures)
 {
-    const StandardCounts& c = figures.counts;
-    const StandardScores& s = figures.scores;
-    out << ",\"standard\":{\"sentences\":" << c.sentences << ",\"words\":" << c.words
-        << ",\"syllables\":" << c.syllables << ",\"polysyllables\":" << c.polysyllables << ",\"letters\":" << c.letters
-        << ",\"characters\":" << c.characters << ",\"long_words\":" << c.longWords
-        << ",\"mostly_english\":" << (figures.mostlyEnglish ? "true" : "false")
-        << ",\"flesch_reading_ease\":" << jsonOptional(s.fleschReadingEase)
-        << ",\"flesch_kincaid_grade\":" << jsonOptional(s.fleschKincaidGrade)
-        << ",\"gunning_fog\":" << jsonOptional(s.gunningFog) << ",\"smog\":" << jsonOptional(s.smog)
-        << ",\"coleman_liau\":" << jsonOptional(s.colemanLiau) << ",\"ari\":" << jsonOptional(s.ari)
-        << ",\"lix\":" << jsonOptional(s.lix) << '}';
+    out << ",\"standard\":{";
+    const char* separator = "";
+    for (const Measure& measure : standardMeasures()) {
+        out << separator << '"' << measure.key << "\":" << jsonValue(measureValue(measure, figures));
+        separator = ",";
+    }
+    out << '}';
 }
 
 void writeStandardSentencesJson(std::ostream& out, std::string_view workingText, bool lineBreaksAreSentences)

@@ -4,15 +4,18 @@
 // Checked: paragraphs, sentences and words lie inside the text, in order, without overlap,
 // without white space at the ends of a sentence; every word lies in the sentence that counts
 // it, and the counts add up; the figures alone (on pieces and threads) and the sentence visit
-// give what the whole model gives; formulas are finite when defined and none otherwise.
+// give what the whole model gives; every measure's value is of its format, and a formula's is
+// finite when defined and none otherwise.
 
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
+#include <variant>
 #include <vector>
 
+#include "analysis/standard/measure_table.h"
 #include "analysis/standard/standard_text.h"
 
 namespace {
@@ -23,11 +26,25 @@ void check(bool condition)
         std::abort();
 }
 
-void checkScore(const std::optional<double>& score, bool defined)
+// Every measure's value is of its format, and a score is finite when defined and none otherwise.
+void checkMeasures(const vorlane::StandardFigures& figures, bool defined)
 {
-    check(score.has_value() == defined);
-    if (score)
-        check(std::isfinite(*score));
+    for (const vorlane::Measure& measure : vorlane::standardMeasures()) {
+        const vorlane::MeasureValue value = vorlane::measureValue(measure, figures);
+        switch (measure.format) {
+        case vorlane::MeasureFormat::Count:
+            check(std::holds_alternative<std::int64_t>(value));
+            break;
+        case vorlane::MeasureFormat::Flag:
+            check(std::holds_alternative<bool>(value));
+            break;
+        case vorlane::MeasureFormat::Score:
+            check(std::holds_alternative<double>(value) == defined);
+            check(!defined || std::isfinite(std::get<double>(value)));
+            check(defined || std::holds_alternative<std::monostate>(value));
+            break;
+        }
+    }
 }
 
 bool isAsciiBlank(char c)
@@ -87,11 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(nextWord == model.words.size());
     check(counts == model.figures.counts);
 
-    const vorlane::StandardScores& scores = model.figures.scores;
-    const bool defined = counts.sentences > 0 && counts.words > 0;
-    for (const auto* score : {&scores.fleschReadingEase, &scores.fleschKincaidGrade, &scores.gunningFog, &scores.smog,
-                              &scores.colemanLiau, &scores.ari, &scores.lix})
-        checkScore(*score, defined);
+    checkMeasures(model.figures, counts.sentences > 0 && counts.words > 0);
 
     check(vorlane::standardFigures(text, lineBreaksAreSentences, 2) == model.figures);
     std::vector<vorlane::StandardSentence> visited;

@@ -1,35 +1,34 @@
 #include "standard_output.h"
 
 #include <charconv>
-#include <optional>
 
 #include "analysis/document_figures.h"
+#include "measure_table.h"
 
 namespace vorlane {
 
-const char* const StandardFigureKeys[15] = {
-    "sentences",
-    "words",
-    "syllables",
-    "polysyllables",
-    "letters",
-    "characters",
-    "long_words",
-    "mostly_english",
-    "flesch_reading_ease",
-    "flesch_kincaid_grade",
-    "gunning_fog",
-    "smog",
-    "coleman_liau",
-    "ari",
-    "lix",
-};
-
 namespace {
 
-std::vector<std::optional<double>> formulaValues(const StandardScores& s)
+std::string csvText(const MeasureValue& value)
 {
-    return {s.fleschReadingEase, s.fleschKincaidGrade, s.gunningFog, s.smog, s.colemanLiau, s.ari, s.lix};
+    if (const auto* count = std::get_if<std::int64_t>(&value))
+        return std::to_string(*count);
+    if (const auto* flag = std::get_if<bool>(&value))
+        return *flag ? "true" : "false";
+    if (const auto* score = std::get_if<double>(&value))
+        return shortestDecimal(*score);
+    return {};
+}
+
+std::string lineText(const MeasureValue& value)
+{
+    if (const auto* count = std::get_if<std::int64_t>(&value))
+        return std::to_string(*count);
+    if (const auto* flag = std::get_if<bool>(&value))
+        return *flag ? "true" : "false";
+    if (const auto* score = std::get_if<double>(&value))
+        return twoDecimals(*score);
+    return "none";
 }
 
 } // namespace
@@ -44,34 +43,35 @@ std::string twoDecimals(double value)
 
 std::vector<std::pair<std::string, std::string>> standardFigureLines(const StandardFigures& figures)
 {
-    const StandardCounts& c = figures.counts;
-    const std::int64_t counts[]
-        = {c.sentences, c.words, c.syllables, c.polysyllables, c.letters, c.characters, c.longWords};
     std::vector<std::pair<std::string, std::string>> lines;
-    std::size_t key = 0;
-    for (const std::int64_t count : counts)
-        lines.emplace_back(StandardFigureKeys[key++], std::to_string(count));
-    lines.emplace_back(StandardFigureKeys[key++], figures.mostlyEnglish ? "true" : "false");
-    for (const std::optional<double>& value : formulaValues(figures.scores))
-        lines.emplace_back(StandardFigureKeys[key++], value ? twoDecimals(*value) : "none");
+    for (const Measure& measure : standardMeasures())
+        lines.emplace_back(measure.key, lineText(measureValue(measure, figures)));
     return lines;
 }
 
 std::string standardCsvColumns()
 {
-    return "std_sentences,std_words,std_syllables,flesch_reading_ease,flesch_kincaid_grade,gunning_fog,smog,"
-           "coleman_liau,ari,lix";
+    std::string columns;
+    for (const Measure& measure : standardMeasures()) {
+        if (!measure.csvColumn.empty())
+            columns.append(columns.empty() ? "" : ",").append(measure.csvColumn);
+    }
+    return columns;
 }
 
 std::string standardCsvFields(const StandardFigures* figures)
 {
-    if (!figures)
-        return ",,,,,,,,,";
-    const StandardCounts& c = figures->counts;
-    std::string fields
-        = std::to_string(c.sentences) + ',' + std::to_string(c.words) + ',' + std::to_string(c.syllables);
-    for (const std::optional<double>& value : formulaValues(figures->scores))
-        fields += ',' + (value ? shortestDecimal(*value) : std::string());
+    std::string fields;
+    bool first = true;
+    for (const Measure& measure : standardMeasures()) {
+        if (measure.csvColumn.empty())
+            continue;
+        if (!first)
+            fields += ',';
+        first = false;
+        if (figures)
+            fields += csvText(measureValue(measure, *figures));
+    }
     return fields;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// The standard figures as text: one "key: value" line per figure (vorlane-scan without
-// --json, the printed report) and the CSV columns (vorlane-scan --csv --standard, the folder
-// overview's export).
+// The standard figures as text, as the measure table lists them: one "key: value" line per
+// figure (vorlane-scan without --json, the printed report) and the CSV columns (vorlane-scan
+// --csv --standard, the folder overview's export).
 
 #include <string>
 #include <utility>
@@ -11,17 +11,15 @@
 
 namespace vorlane {
 
-// The keys in their order: the counts, mostly_english, then the seven formulas.
-extern const char* const StandardFigureKeys[15];
-
-// One (key, value) pair per key: counts as whole numbers, mostly_english as true or false, the
-// formulas with 2 decimals in the C locale, or "none" when undefined.
+// One (key, value) pair per measure: counts as whole numbers, flags as true or false, scores
+// with 2 decimals in the C locale, or "none" when undefined.
 std::vector<std::pair<std::string, std::string>> standardFigureLines(const StandardFigures& figures);
 
-// "std_sentences,std_words,std_syllables,flesch_reading_ease,...,lix", without a leading comma.
+// "std_sentences,std_words,std_syllables,flesch_reading_ease,...,lix": the measures' CSV
+// columns, without a leading comma.
 std::string standardCsvColumns();
 // The fields of those columns, without a leading comma: numbers as shortestDecimal() writes
-// them, an empty field for an undefined formula; every field empty without figures (a file
+// them, an empty field for an undefined score; every field empty without figures (a file
 // that could not be read).
 std::string standardCsvFields(const StandardFigures* figures);
 

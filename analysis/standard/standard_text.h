@@ -1,7 +1,7 @@
 #pragma once
 // The standard text model: paragraphs, sentences and words of a working text as a reader sees
 // them (Unicode segmentation by ICU), syllables from the CMU Pronouncing Dictionary, and the
-// published readability formulas on them. Pure functions of the text and the sentence option;
+// counts the published readability formulas read (measure_table.h). Pure functions of the text and the sentence option;
 // nothing is shared between calls, so any number may run side by side on threads.
 //
 // Reading the text: bytes that form valid UTF-8 are read as UTF-8, every other byte as
@@ -78,30 +78,14 @@ struct StandardCounts {
     bool operator==(const StandardCounts&) const = default;
 };
 
-// The seven published formulas with their published constants; each is none when the text
-// has no sentence or no word. W words, S sentences, Sy syllables, P polysyllables, L letters,
-// C characters.
-struct StandardScores {
-    std::optional<double> fleschReadingEase;  // 206.835 - 1.015 W/S - 84.6 Sy/W
-    std::optional<double> fleschKincaidGrade; // 0.39 W/S + 11.8 Sy/W - 15.59
-    std::optional<double> gunningFog;         // 0.4 (W/S + 100 P/W)
-    std::optional<double> smog;               // 1.0430 sqrt(30 P/S) + 3.1291
-    std::optional<double> colemanLiau;        // 0.0588 (100 L/W) - 0.296 (100 S/W) - 15.8
-    std::optional<double> ari;                // 4.71 C/W + 0.5 W/S - 21.43
-    std::optional<double> lix;                // W/S + 100 longWords/W
-
-    bool operator==(const StandardScores&) const = default;
-};
-
-StandardScores standardScores(const StandardCounts& counts);
-
 // False when fewer than half of the words are in the dictionary (the measures are made for
 // English); true for a text without words.
 bool mostlyEnglish(const StandardCounts& counts);
 
+// The figures of a text; the measure table (measure_table.h) computes the published formulas
+// from them.
 struct StandardFigures {
     StandardCounts counts;
-    StandardScores scores;
     bool mostlyEnglish = true;
 
     bool operator==(const StandardFigures&) const = default;

@@ -185,7 +185,7 @@ void FolderOverview::fitColumns(int firstRow)
     // while the table fills.
     const QFontMetrics metrics(m_table->font());
     QHeaderView* header = m_table->horizontalHeader();
-    for (int column = 0; column < FolderOverviewModel::ColumnCount - 1; ++column) {
+    for (int column = 0; column < m_model->columnCount() - 1; ++column) {
         int widest = 0;
         for (int row = firstRow; row < m_model->rowCount(); ++row)
             widest = std::max(widest, metrics.horizontalAdvance(m_model->index(row, column).data().toString()));

@@ -4,9 +4,10 @@
 #include <QFile>
 #include <QLocale>
 #include <limits>
-#include <optional>
+#include <vector>
 
 #include "analysis/display_text.h"
+#include "analysis/standard/measure_table.h"
 #include "analysis/statistics_text.h"
 #include "app/widgets/table_copy.h"
 #include "app/widgets/user_number_format.h"
@@ -16,7 +17,7 @@ namespace vorlane::app {
 namespace {
 
 // A count grouped as the user's locale groups it, or with no group separator for the plain form.
-QString countText(int count, const NumberFormat& format)
+QString countText(qlonglong count, const NumberFormat& format)
 {
     return format.thousandsSeparator.empty() ? QString::number(count) : QLocale().toString(count);
 }
@@ -32,19 +33,38 @@ QString fromBytes(const std::string& bytes)
     return QString::fromStdString(displayUtf8(bytes));
 }
 
+// The measures shown as columns from FirstMeasureColumn on.
+const std::vector<const Measure*>& overviewMeasures()
+{
+    static const std::vector<const Measure*> measures = [] {
+        std::vector<const Measure*> shown;
+        for (const Measure& measure : standardMeasures()) {
+            if (!measure.overviewTitle.empty())
+                shown.push_back(&measure);
+        }
+        return shown;
+    }();
+    return measures;
+}
+
+const Measure* columnMeasure(int column)
+{
+    const int index = column - FolderOverviewModel::FirstMeasureColumn;
+    return index >= 0 && index < static_cast<int>(overviewMeasures().size())
+        ? overviewMeasures()[static_cast<std::size_t>(index)]
+        : nullptr;
+}
+
 bool isFigureColumn(int column)
 {
     return (column >= FolderOverviewModel::WordsColumn && column <= FolderOverviewModel::GradeLevelColumn)
-        || column == FolderOverviewModel::ReadingEaseColumn || column == FolderOverviewModel::FleschKincaidColumn;
+        || columnMeasure(column) != nullptr;
 }
 
-// The standard score of a standard column; none without standard figures or a value.
-std::optional<double> standardScore(const DocumentFigures& figures, int column)
+// The value of a measure column; none without standard figures.
+MeasureValue measureCell(const DocumentFigures& figures, int column)
 {
-    if (!figures.standard)
-        return std::nullopt;
-    return column == FolderOverviewModel::ReadingEaseColumn ? figures.standard->scores.fleschReadingEase
-                                                            : figures.standard->scores.fleschKincaidGrade;
+    return figures.standard ? measureValue(*columnMeasure(column), *figures.standard) : MeasureValue();
 }
 
 double figureOf(const Readability& r, int column)
@@ -101,7 +121,7 @@ int FolderOverviewModel::rowCount(const QModelIndex& parent) const
 
 int FolderOverviewModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : ColumnCount;
+    return parent.isValid() ? 0 : FirstMeasureColumn + static_cast<int>(overviewMeasures().size());
 }
 
 QString FolderOverviewModel::displayText(const Row& row, int column) const
@@ -136,14 +156,17 @@ QString FolderOverviewModel::cellText(const Row& row, int column, const NumberFo
         return fromBytes(formatWhole(r.gradeLevel));
     case ReadabilityColumn:
         return fromBytes(r.label);
-    case ReadingEaseColumn:
-    case FleschKincaidColumn: {
-        const std::optional<double> score = standardScore(figures, column);
-        return score ? scoreText(*score, format) : QString();
-    }
     default:
-        return {};
+        break;
     }
+    if (!columnMeasure(column))
+        return {};
+    const MeasureValue value = measureCell(figures, column);
+    if (const auto* count = std::get_if<std::int64_t>(&value))
+        return countText(*count, format);
+    if (const auto* score = std::get_if<double>(&value))
+        return scoreText(*score, format);
+    return {};
 }
 
 QVariant FolderOverviewModel::sortKey(const Row& row, int column) const
@@ -154,8 +177,14 @@ QVariant FolderOverviewModel::sortKey(const Row& row, int column) const
     // A row without figures sorts below every number.
     if (!row.figures.error.empty())
         return -std::numeric_limits<double>::infinity();
-    if (column == ReadingEaseColumn || column == FleschKincaidColumn)
-        return standardScore(row.figures, column).value_or(-std::numeric_limits<double>::infinity());
+    if (columnMeasure(column)) {
+        const MeasureValue value = measureCell(row.figures, column);
+        if (const auto* count = std::get_if<std::int64_t>(&value))
+            return static_cast<double>(*count);
+        if (const auto* score = std::get_if<double>(&value))
+            return *score;
+        return -std::numeric_limits<double>::infinity(); // no value sorts below every number
+    }
     return figureOf(row.figures.record, column == ReadabilityColumn ? ReadingAgeColumn : column);
 }
 
@@ -189,13 +218,16 @@ QVariant FolderOverviewModel::data(const QModelIndex& index, int role) const
 QVariant FolderOverviewModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     // Long titles on two lines, so the figure columns stay narrow.
-    static const char* const Titles[ColumnCount]
-        = {"File", "Kind", "Words", "Sentences", "Syllables", "Words per\nsentence", "Syllables\nper word",
-            "Reading\nage", "Grade\nlevel", "Readability", "Reading\nEase", "Flesch-Kincaid\ngrade"};
-    if (orientation != Qt::Horizontal || section < 0 || section >= ColumnCount)
+    static const char* const Titles[FirstMeasureColumn] = {"File", "Kind", "Words", "Sentences", "Syllables",
+        "Words per\nsentence", "Syllables\nper word", "Reading\nage", "Grade\nlevel", "Readability"};
+    if (orientation != Qt::Horizontal || section < 0 || section >= columnCount())
         return QAbstractTableModel::headerData(section, orientation, role);
-    if (role == Qt::DisplayRole)
+    if (role == Qt::DisplayRole) {
+        if (const Measure* measure = columnMeasure(section))
+            return QString::fromUtf8(
+                measure->overviewTitle.data(), static_cast<qsizetype>(measure->overviewTitle.size()));
         return QString::fromLatin1(Titles[section]);
+    }
     if (role == Qt::TextAlignmentRole)
         return isFigureColumn(section) ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
                                        : QVariant(Qt::AlignLeft | Qt::AlignVCenter);

@@ -30,9 +30,9 @@ public:
         ReadingAgeColumn,
         GradeLevelColumn,
         ReadabilityColumn,
-        ReadingEaseColumn,   // the standard Flesch Reading Ease
-        FleschKincaidColumn, // the standard Flesch-Kincaid grade
-        ColumnCount
+        // Then one column per measure of the measure table with an overview title, in the
+        // table's order (the standard Flesch Reading Ease and Flesch-Kincaid grade).
+        FirstMeasureColumn
     };
     static constexpr int SortRole = Qt::UserRole;
 

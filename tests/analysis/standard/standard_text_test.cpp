@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <variant>
 #include <vector>
+
+#include "analysis/standard/measure_table.h"
 
 namespace vorlane {
 namespace {
@@ -137,7 +140,11 @@ TEST(StandardTextModel, EmptyTextHasNoScoresAndCountsAsEnglish)
 {
     const StandardText model = standardText("", false);
     EXPECT_TRUE(model.sentences.empty());
-    EXPECT_EQ(model.figures.scores, StandardScores{});
+    for (const Measure& measure : standardMeasures()) {
+        if (measure.format == MeasureFormat::Score) {
+            EXPECT_EQ(measureValue(measure, model.figures), MeasureValue()) << measure.key;
+        }
+    }
     EXPECT_TRUE(model.figures.mostlyEnglish);
 }
 
@@ -145,7 +152,8 @@ TEST(StandardTextModel, NonEnglishTextIsNotMostlyEnglish)
 {
     const StandardText finnish = standardText("Hyvää huomenta, mitä kuuluu tänään? Kiitos hyvää.", true);
     EXPECT_FALSE(finnish.figures.mostlyEnglish);
-    EXPECT_TRUE(finnish.figures.scores.fleschReadingEase.has_value());
+    EXPECT_TRUE(std::holds_alternative<double>(
+        measureValue(*findStandardMeasure("flesch_reading_ease"), finnish.figures))); // shown, with the note
     EXPECT_TRUE(standardText("The cat sat on the mat.", true).figures.mostlyEnglish);
 }
 
@@ -188,38 +196,7 @@ TEST(StandardTextModel, WhereTheTextIsCutIntoPiecesChangesNothing)
     }
 }
 
-// One worked example per formula: W 100, S 5, Sy 150, P 10, L 450, C 460, long words 20.
-TEST(StandardScores, PublishedFormulasWorkedByHand)
-{
-    StandardCounts counts;
-    counts.words = 100;
-    counts.sentences = 5;
-    counts.syllables = 150;
-    counts.polysyllables = 10;
-    counts.letters = 450;
-    counts.characters = 460;
-    counts.longWords = 20;
-    const StandardScores scores = standardScores(counts);
-    EXPECT_NEAR(*scores.fleschReadingEase, 59.635, 1e-9); // 206.835 - 20.3 - 126.9
-    EXPECT_NEAR(*scores.fleschKincaidGrade, 9.91, 1e-9);  // 7.8 + 17.7 - 15.59
-    EXPECT_NEAR(*scores.gunningFog, 12.0, 1e-9);          // 0.4 x (20 + 10)
-    EXPECT_NEAR(*scores.smog, 11.208143, 1e-6);           // 1.043 x 7.7459667 + 3.1291
-    EXPECT_NEAR(*scores.colemanLiau, 9.18, 1e-9);         // 26.46 - 1.48 - 15.8
-    EXPECT_NEAR(*scores.ari, 10.236, 1e-9);               // 21.666 + 10 - 21.43
-    EXPECT_NEAR(*scores.lix, 40.0, 1e-9);                 // 20 + 20
-}
-
-TEST(StandardScores, NoneWithoutSentencesOrWords)
-{
-    StandardCounts counts;
-    counts.words = 3;
-    EXPECT_EQ(standardScores(counts), StandardScores{});
-    counts.words = 0;
-    counts.sentences = 2;
-    EXPECT_EQ(standardScores(counts), StandardScores{});
-}
-
-TEST(StandardScores, MostlyEnglishAtHalfTheWordsInTheDictionary)
+TEST(StandardFigures, MostlyEnglishAtHalfTheWordsInTheDictionary)
 {
     StandardCounts counts;
     counts.words = 10;

@@ -356,13 +356,18 @@ TEST(FolderOverviewModelStandard, ReadingEaseAndGradeColumnsSortAsNumbers)
     rows.push_back(figuresOf("/d/none.txt", "..."));
     FolderOverviewModel model;
     model.append(std::move(rows));
-    EXPECT_EQ(QStringLiteral("Reading\nEase"), model.headerData(FolderOverviewModel::ReadingEaseColumn, Qt::Horizontal));
-    EXPECT_EQ(QStringLiteral("116.15"), model.index(0, FolderOverviewModel::ReadingEaseColumn).data().toString());
-    EXPECT_EQ(QStringLiteral("-1.45"), model.index(0, FolderOverviewModel::FleschKincaidColumn).data().toString());
-    EXPECT_EQ(QStringLiteral("43.58"), model.index(1, FolderOverviewModel::FleschKincaidColumn).data().toString());
-    EXPECT_EQ(QString(), model.index(2, FolderOverviewModel::ReadingEaseColumn).data().toString());
+    // The measure table's overview columns, in its order.
+    const int readingEase = FolderOverviewModel::FirstMeasureColumn;
+    const int grade = readingEase + 1;
+    EXPECT_EQ(grade + 1, model.columnCount());
+    EXPECT_EQ(QStringLiteral("Reading\nEase"), model.headerData(readingEase, Qt::Horizontal));
+    EXPECT_EQ(QStringLiteral("Flesch-Kincaid\ngrade"), model.headerData(grade, Qt::Horizontal));
+    EXPECT_EQ(QStringLiteral("116.15"), model.index(0, readingEase).data().toString());
+    EXPECT_EQ(QStringLiteral("-1.45"), model.index(0, grade).data().toString());
+    EXPECT_EQ(QStringLiteral("43.58"), model.index(1, grade).data().toString());
+    EXPECT_EQ(QString(), model.index(2, readingEase).data().toString());
     const auto key = [&](int row) {
-        return model.index(row, FolderOverviewModel::FleschKincaidColumn).data(FolderOverviewModel::SortRole).toDouble();
+        return model.index(row, grade).data(FolderOverviewModel::SortRole).toDouble();
     };
     EXPECT_LT(key(0), key(1));
     EXPECT_LT(key(2), key(0)); // no value sorts below every number

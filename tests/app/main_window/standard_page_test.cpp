@@ -46,8 +46,8 @@ protected:
     static QStringList values(const MainWindow& window)
     {
         QStringList texts;
-        for (const StandardRow& row : StandardRows)
-            texts << windowControl<QLabel>(window, row.name)->text();
+        for (const Measure* measure : standardPageMeasures())
+            texts << windowControl<QLabel>(window, std::string(measure->pageControl).c_str())->text();
         return texts;
     }
 };
@@ -65,8 +65,10 @@ TEST_F(StandardPageTest, ShowsTheFiguresOfAKnownDocument)
                            "6.00"}),
               values(*window));
     EXPECT_TRUE(windowControl<QLabel>(*window, "lblStdNotEnglish")->isHidden());
-    for (const StandardRow& row : StandardRows)
-        EXPECT_FALSE(windowControl<QLabel>(*window, row.name)->toolTip().isEmpty()) << row.name;
+    for (const Measure* measure : standardPageMeasures()) {
+        const std::string name(measure->pageControl);
+        EXPECT_FALSE(windowControl<QLabel>(*window, name.c_str())->toolTip().isEmpty()) << name;
+    }
     EXPECT_TRUE(windowControl<QLabel>(*window, "lblStdReadingEase")->toolTip().contains("plain English"));
     EXPECT_TRUE(windowControl<QLabel>(*window, "lblStdSmog")->toolTip().contains("health"));
     ASSERT_TRUE(window->standardFigures().has_value());

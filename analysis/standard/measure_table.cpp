@@ -1,0 +1,236 @@
+#include "measure_table.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vorlane {
+
+namespace {
+
+// The counts the formulas read, as numbers to compute with.
+struct Amounts {
+    double sentences;
+    double words;
+    double syllables;
+    double polysyllables;
+    double letters;
+    double characters;
+    double longWords;
+
+    double wordsPerSentence() const { return words / sentences; }
+    double syllablesPerWord() const { return syllables / words; }
+};
+
+template <std::int64_t StandardCounts::*Member>
+MeasureValue count(const StandardFigures& figures)
+{
+    return figures.counts.*Member;
+}
+
+// A published formula on the counts, with its published constants; none for a text without a
+// sentence or a word.
+template <double (*Formula)(const Amounts&)>
+MeasureValue formula(const StandardFigures& figures)
+{
+    const StandardCounts& c = figures.counts;
+    if (c.sentences <= 0 || c.words <= 0)
+        return {};
+    return Formula({static_cast<double>(c.sentences), static_cast<double>(c.words), static_cast<double>(c.syllables),
+        static_cast<double>(c.polysyllables), static_cast<double>(c.letters), static_cast<double>(c.characters),
+        static_cast<double>(c.longWords)});
+}
+
+// Flesch's published words.
+constexpr MeasureBand ReadingEaseBands[] = {{BelowEverything, "very difficult"}, {30, "difficult"},
+    {50, "fairly difficult"}, {60, "standard"}, {70, "fairly easy"}, {80, "easy"}, {90, "very easy"}};
+
+// The readers of a US school grade.
+constexpr MeasureBand GradeBands[] = {{BelowEverything, "beginning readers, ages 5-6"}, {1, "early readers, ages 6-9"},
+    {4, "children, ages 9-11"}, {6, "ages 11-14, and most adults read it with ease"}, {9, "ages 14-16"},
+    {11, "ages 16-18"}, {13, "college"}, {17, "graduate and professional"}};
+
+constexpr MeasureBand LixBands[] = {{BelowEverything, "very easy"}, {30, "plain"}, {50, "hard"}};
+
+constexpr Measure Table[] = {
+    {.key = "sentences",
+        .csvColumn = "std_sentences",
+        .caption = "Sentences",
+        .meaning = "How many sentences the text has, as a reader counts them.",
+        .about = "Sentences as a reader sees them: Unicode sentence boundaries, which keep \"Mr. Brown\" together, "
+                 "within paragraphs (each line when \"linebreaks are sentences.\" is ticked, else the lines up to a "
+                 "blank line). Headings count as sentences; lines without a word do not.",
+        .value = count<&StandardCounts::sentences>,
+        .pageControl = "lblStdSentences"},
+    {.key = "words",
+        .csvColumn = "std_words",
+        .caption = "Words",
+        .meaning = "How many words the text has.",
+        .about = "Words of letters or digits as a reader sees them: \"don't\" is one word, \"well-known\" two, and a "
+                 "lone quote mark or dash is none.",
+        .value = count<&StandardCounts::words>,
+        .pageControl = "lblStdWords"},
+    {.key = "syllables",
+        .csvColumn = "std_syllables",
+        .caption = "Syllables",
+        .meaning = "How many syllables its words have.",
+        .about = "Syllables from the CMU Pronouncing Dictionary; a spelling rule counts the words it does not hold, "
+                 "and a number counts one.",
+        .value = count<&StandardCounts::syllables>,
+        .pageControl = "lblStdSyllables"},
+    {.key = "polysyllables",
+        .caption = "Polysyllables",
+        .meaning = "How many words have three or more syllables.",
+        .about = "Words of three or more syllables (Gunning Fog and SMOG use them).",
+        .value = count<&StandardCounts::polysyllables>,
+        .pageControl = "lblStdPolysyllables"},
+    {.key = "letters",
+        .caption = "Letters",
+        .meaning = "How many letters its words have.",
+        .about = "Letters of the words (Coleman-Liau uses them).",
+        .value = count<&StandardCounts::letters>,
+        .pageControl = "lblStdLetters"},
+    {.key = "characters",
+        .caption = "Characters",
+        .meaning = "How many letters and digits its words have.",
+        .about = "Letters and digits of the words (ARI uses them).",
+        .value = count<&StandardCounts::characters>,
+        .pageControl = "lblStdCharacters"},
+    {.key = "long_words",
+        .caption = "Long words",
+        .meaning = "How many words are longer than six letters.",
+        .about = "Words of more than six letters (LIX uses them).",
+        .value = count<&StandardCounts::longWords>,
+        .pageControl = "lblStdLongWords"},
+    // The page says it in a note above the figures instead.
+    {.key = "mostly_english",
+        .caption = "Mostly English",
+        .meaning = "Whether at least half of the words are in the English dictionary.",
+        .about = "False when fewer than half of the words are in the CMU Pronouncing Dictionary: the formulas are "
+                 "made for English.",
+        .format = MeasureFormat::Flag,
+        .value = [](const StandardFigures& figures) -> MeasureValue { return figures.mostlyEnglish; }},
+    {.key = "flesch_reading_ease",
+        .csvColumn = "flesch_reading_ease",
+        .caption = "Flesch Reading Ease",
+        .meaning = "How easy the text is to read: higher is easier, and plain English scores 60 to 70.",
+        .about = "206.835 \u2212 1.015 \u00d7 words per sentence \u2212 84.6 \u00d7 syllables per word. Higher is "
+                 "easier: 90 to 100 very easy (age 11), 60 to 70 plain English (ages 13 to 15), 30 to 50 hard "
+                 "(college), below 30 very hard (graduates). Used by style guides, plain-language rules and US "
+                 "insurance law.",
+        .bands = ReadingEaseBands,
+        .languages = "en",
+        .format = MeasureFormat::Score,
+        .value = formula<[](const Amounts& a) {
+            return 206.835 - 1.015 * a.wordsPerSentence() - 84.6 * a.syllablesPerWord();
+        }>,
+        .pageControl = "lblStdReadingEase",
+        .overviewTitle = "Reading\nEase"},
+    {.key = "flesch_kincaid_grade",
+        .csvColumn = "flesch_kincaid_grade",
+        .caption = "Flesch-Kincaid grade",
+        .meaning = "The US school grade that can read the text.",
+        .about = "0.39 \u00d7 words per sentence + 11.8 \u00d7 syllables per word \u2212 15.59: the US school grade "
+                 "that can read the text. Grade 8 or below suits the general public. The grade most tools report; "
+                 "Vorlane's own grade level on the \"Document\" page is 5 higher by its formula, and counted on its "
+                 "own words and sentences.",
+        .bands = GradeBands,
+        .languages = "en",
+        .format = MeasureFormat::Score,
+        .value
+        = formula<[](const Amounts& a) { return 0.39 * a.wordsPerSentence() + 11.8 * a.syllablesPerWord() - 15.59; }>,
+        .pageControl = "lblStdFleschKincaid",
+        .overviewTitle = "Flesch-Kincaid\ngrade"},
+    {.key = "gunning_fog",
+        .csvColumn = "gunning_fog",
+        .caption = "Gunning Fog",
+        .meaning = "The years of schooling needed to read the text at first sight.",
+        .about = "0.4 \u00d7 (words per sentence + 100 \u00d7 polysyllables per word): the years of schooling needed "
+                 "to read the text at first sight. Above 12 is hard for a wide audience; popular magazines score 8 "
+                 "to 10. Used for business and news writing.",
+        .bands = GradeBands,
+        .languages = "en",
+        .format = MeasureFormat::Score,
+        .value
+        = formula<[](const Amounts& a) { return 0.4 * (a.wordsPerSentence() + 100.0 * a.polysyllables / a.words); }>,
+        .pageControl = "lblStdGunningFog"},
+    {.key = "smog",
+        .csvColumn = "smog",
+        .caption = "SMOG",
+        .meaning = "The school grade needed to understand the text fully.",
+        .about = "1.043 \u00d7 \u221a(polysyllables \u00d7 30 / sentences) + 3.1291: the grade needed to understand "
+                 "the text fully. The usual measure for health information and patient leaflets, which aim at grade "
+                 "6 to 8.",
+        .bands = GradeBands,
+        .languages = "en",
+        .format = MeasureFormat::Score,
+        .value
+        = formula<[](const Amounts& a) { return 1.0430 * std::sqrt(a.polysyllables * 30.0 / a.sentences) + 3.1291; }>,
+        .pageControl = "lblStdSmog"},
+    {.key = "coleman_liau",
+        .csvColumn = "coleman_liau",
+        .caption = "Coleman-Liau",
+        .meaning = "A US school grade reckoned from letters instead of syllables.",
+        .about = "0.0588 \u00d7 letters per 100 words \u2212 0.296 \u00d7 sentences per 100 words \u2212 15.8: a US "
+                 "school grade from letters instead of syllables. Used in education and by some US state agencies.",
+        .bands = GradeBands,
+        .languages = "en",
+        .format = MeasureFormat::Score,
+        .value = formula<[](const Amounts& a) {
+            return 0.0588 * (100.0 * a.letters / a.words) - 0.296 * (100.0 * a.sentences / a.words) - 15.8;
+        }>,
+        .pageControl = "lblStdColemanLiau"},
+    {.key = "ari",
+        .csvColumn = "ari",
+        .caption = "ARI",
+        .meaning = "A US school grade reckoned from characters per word and words per sentence.",
+        .about = "Automated Readability Index: 4.71 \u00d7 characters per word + 0.5 \u00d7 words per sentence "
+                 "\u2212 21.43, a US school grade. Made for US Air Force technical manuals.",
+        .bands = GradeBands,
+        .languages = "en",
+        .format = MeasureFormat::Score,
+        .value
+        = formula<[](const Amounts& a) { return 4.71 * a.characters / a.words + 0.5 * a.wordsPerSentence() - 21.43; }>,
+        .pageControl = "lblStdAri"},
+    {.key = "lix",
+        .csvColumn = "lix",
+        .caption = "LIX",
+        .meaning = "How hard the text is from its sentence length and long words, in any language.",
+        .about = "Words per sentence + the percentage of words longer than six letters. Below 30 very easy "
+                 "(children's books), about 40 plain (fiction, newspapers), above 50 hard (official and specialist "
+                 "texts). Common in Scandinavia and for texts in other languages.",
+        .bands = LixBands,
+        .format = MeasureFormat::Score,
+        .value = formula<[](const Amounts& a) { return a.wordsPerSentence() + 100.0 * a.longWords / a.words; }>,
+        .pageControl = "lblStdLix"},
+};
+
+} // namespace
+
+std::span<const Measure> standardMeasures()
+{
+    return Table;
+}
+
+const Measure* findStandardMeasure(std::string_view key)
+{
+    const auto row = std::ranges::find(Table, key, &Measure::key);
+    return row == std::end(Table) ? nullptr : &*row;
+}
+
+MeasureValue measureValue(const Measure& measure, const StandardFigures& figures)
+{
+    return measure.value(figures);
+}
+
+std::string_view measureBand(const Measure& measure, double value)
+{
+    std::string_view words;
+    for (const MeasureBand& band : measure.bands) {
+        if (!(band.from <= value))
+            break;
+        words = band.words;
+    }
+    return words;
+}
+
+} // namespace vorlane

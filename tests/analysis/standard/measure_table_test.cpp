@@ -1,0 +1,153 @@
+#include "analysis/standard/measure_table.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <string>
+#include <variant>
+
+namespace vorlane {
+namespace {
+
+// The counts every worked example below is computed on: W 100, S 5, Sy 150, P 10, L 450,
+// C 460, long words 20; 60 of the words in the dictionary.
+StandardFigures workedFigures()
+{
+    StandardCounts counts;
+    counts.sentences = 5;
+    counts.words = 100;
+    counts.syllables = 150;
+    counts.polysyllables = 10;
+    counts.letters = 450;
+    counts.characters = 460;
+    counts.longWords = 20;
+    counts.dictionaryWords = 60;
+    return standardFiguresOf(counts);
+}
+
+struct WorkedExample {
+    std::string_view key;
+    MeasureValue expected;
+};
+
+// One row per measure: a new measure gets its worked example here.
+const WorkedExample WorkedExamples[] = {
+    {"sentences", std::int64_t{5}},
+    {"words", std::int64_t{100}},
+    {"syllables", std::int64_t{150}},
+    {"polysyllables", std::int64_t{10}},
+    {"letters", std::int64_t{450}},
+    {"characters", std::int64_t{460}},
+    {"long_words", std::int64_t{20}},
+    {"mostly_english", true},
+    {"flesch_reading_ease", 59.635},  // 206.835 - 1.015 x 20 - 84.6 x 1.5
+    {"flesch_kincaid_grade", 9.91},   // 0.39 x 20 + 11.8 x 1.5 - 15.59
+    {"gunning_fog", 12.0},            // 0.4 x (20 + 10)
+    {"smog", 11.2081432},             // 1.043 x sqrt(10 x 30 / 5) + 3.1291
+    {"coleman_liau", 9.18},           // 0.0588 x 450 - 0.296 x 5 - 15.8
+    {"ari", 10.236},                  // 4.71 x 4.6 + 0.5 x 20 - 21.43
+    {"lix", 40.0},                    // 20 + 100 x 20 / 100
+};
+
+TEST(MeasureTable, EveryMeasureGivesItsWorkedExample)
+{
+    const StandardFigures figures = workedFigures();
+    for (const Measure& measure : standardMeasures()) {
+        const auto example = std::ranges::find(WorkedExamples, measure.key, &WorkedExample::key);
+        ASSERT_NE(example, std::end(WorkedExamples)) << "no worked example for " << measure.key;
+        const MeasureValue value = measureValue(measure, figures);
+        if (const auto* expected = std::get_if<double>(&example->expected)) {
+            ASSERT_TRUE(std::holds_alternative<double>(value)) << measure.key;
+            EXPECT_NEAR(std::get<double>(value), *expected, 1e-6) << measure.key;
+        } else {
+            EXPECT_EQ(value, example->expected) << measure.key;
+        }
+    }
+}
+
+TEST(MeasureTable, ScoresAreNoneWithoutASentenceOrAWord)
+{
+    StandardCounts noSentence;
+    noSentence.words = 3;
+    noSentence.syllables = 3;
+    StandardCounts noWord;
+    noWord.sentences = 2;
+    for (const StandardCounts& counts : {noSentence, noWord}) {
+        for (const Measure& measure : standardMeasures()) {
+            const MeasureValue value = measureValue(measure, standardFiguresOf(counts));
+            if (measure.format == MeasureFormat::Score) {
+                EXPECT_TRUE(std::holds_alternative<std::monostate>(value)) << measure.key;
+            }
+        }
+    }
+}
+
+// What every listing relies on: keys and columns that name one measure each, a value of the
+// alternative its format names, texts for the reader, a scale from the lowest value up.
+TEST(MeasureTable, RowsAreWellFormed)
+{
+    std::set<std::string_view> keys;
+    std::set<std::string_view> columns;
+    std::set<std::string_view> controls;
+    for (const Measure& measure : standardMeasures()) {
+        SCOPED_TRACE(std::string(measure.key));
+        EXPECT_TRUE(keys.insert(measure.key).second);
+        EXPECT_TRUE(measure.csvColumn.empty() || columns.insert(measure.csvColumn).second);
+        EXPECT_TRUE(measure.pageControl.empty() || controls.insert(measure.pageControl).second);
+        EXPECT_EQ(measure.key.find_first_not_of("abcdefghijklmnopqrstuvwxyz_0123456789"), std::string_view::npos);
+        EXPECT_FALSE(measure.caption.empty());
+        EXPECT_FALSE(measure.meaning.empty());
+        EXPECT_FALSE(measure.about.empty());
+        EXPECT_FALSE(measure.languages.empty());
+        ASSERT_NE(measure.value, nullptr);
+        const MeasureValue value = measureValue(measure, workedFigures());
+        switch (measure.format) {
+        case MeasureFormat::Count:
+            EXPECT_TRUE(std::holds_alternative<std::int64_t>(value));
+            break;
+        case MeasureFormat::Flag:
+            EXPECT_TRUE(std::holds_alternative<bool>(value));
+            break;
+        case MeasureFormat::Score:
+            EXPECT_TRUE(std::holds_alternative<double>(value));
+            break;
+        }
+        if (!measure.bands.empty()) {
+            EXPECT_EQ(measure.bands.front().from, BelowEverything);
+        }
+        for (std::size_t band = 1; band < measure.bands.size(); ++band)
+            EXPECT_LT(measure.bands[band - 1].from, measure.bands[band].from);
+    }
+}
+
+TEST(MeasureTable, ABandHoldsItsLowerEdgeAndTheValuesUpToTheNext)
+{
+    const Measure& ease = *findStandardMeasure("flesch_reading_ease");
+    const Measure& grade = *findStandardMeasure("flesch_kincaid_grade");
+    const struct {
+        const Measure& measure;
+        double value;
+        std::string_view words;
+    } cases[] = {
+        {ease, -50, "very difficult"},
+        {ease, 29.99, "very difficult"},
+        {ease, 30, "difficult"},
+        {ease, 65, "standard"},
+        {ease, 79.99, "fairly easy"},
+        {ease, 89.99, "easy"},
+        {ease, 90, "very easy"},
+        {ease, 116.15, "very easy"},
+        {grade, -1.45, "beginning readers, ages 5-6"},
+        {grade, 1, "early readers, ages 6-9"},
+        {grade, 8.99, "ages 11-14, and most adults read it with ease"},
+        {grade, 17, "graduate and professional"},
+        {grade, std::nan(""), ""},
+        {*findStandardMeasure("words"), 100, ""}, // a count has no scale
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(measureBand(c.measure, c.value), c.words) << c.measure.key << " " << c.value;
+}
+
+} // namespace
+} // namespace vorlane
