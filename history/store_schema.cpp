@@ -78,13 +78,9 @@ void migrateFromVersion1(Connection& db)
         std::vector<DraftFigure> figures;
         for (int k = 0; k < 9; ++k)
             figures.push_back({keys[k], old.optionalReal(6 + k)});
-        StandardScores scores;
-        scores.fleschKincaidGrade = old.optionalReal(9);
-        scores.gunningFog = old.optionalReal(10);
-        scores.smog = old.optionalReal(11);
-        scores.colemanLiau = old.optionalReal(12);
-        scores.ari = old.optionalReal(13);
-        figures.push_back({"consensus_grade", verdictGrade(scores)});
+        figures.push_back({"consensus_grade",
+            medianGrade({old.optionalReal(9), old.optionalReal(10), old.optionalReal(11), old.optionalReal(12),
+                old.optionalReal(13)})});
 
         std::vector<DraftSentence> sentences;
         oldSentences.bind(1, id);

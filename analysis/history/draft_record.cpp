@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "analysis/history/verdict_grade.h"
-#include "analysis/standard/standard_output.h"
+#include "analysis/standard/measure_table.h"
 
 namespace vorlane::history {
 
@@ -51,30 +51,20 @@ DraftRecord makeDraftRecord(const DraftInput& input)
 
 std::vector<DraftFigure> standardDraftFigures(const StandardFigures& figures)
 {
-    const StandardCounts& c = figures.counts;
-    const StandardScores& s = figures.scores;
-    const std::optional<double> values[] = {
-        static_cast<double>(c.sentences),
-        static_cast<double>(c.words),
-        static_cast<double>(c.syllables),
-        static_cast<double>(c.polysyllables),
-        static_cast<double>(c.letters),
-        static_cast<double>(c.characters),
-        static_cast<double>(c.longWords),
-        figures.mostlyEnglish ? 1.0 : 0.0,
-        s.fleschReadingEase,
-        s.fleschKincaidGrade,
-        s.gunningFog,
-        s.smog,
-        s.colemanLiau,
-        s.ari,
-        s.lix,
-    };
-    static_assert(std::size(values) == std::size(StandardFigureKeys));
     std::vector<DraftFigure> drafted;
-    for (std::size_t i = 0; i < std::size(values); ++i)
-        drafted.push_back({StandardFigureKeys[i], values[i]});
-    drafted.push_back({"consensus_grade", verdictGrade(s)});
+    for (const Measure& measure : standardMeasures()) {
+        const MeasureValue value = measureValue(measure, figures);
+        std::optional<double> number;
+        if (const auto* count = std::get_if<std::int64_t>(&value))
+            number = static_cast<double>(*count);
+        else if (const auto* flag = std::get_if<bool>(&value))
+            number = *flag ? 1.0 : 0.0;
+        else if (const auto* score = std::get_if<double>(&value))
+            number = *score;
+        drafted.push_back({std::string(measure.key), number});
+    }
+    if (!findStandardMeasure("consensus_grade"))
+        drafted.push_back({"consensus_grade", verdictGrade(figures)});
     return drafted;
 }
 

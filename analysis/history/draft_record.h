@@ -77,8 +77,9 @@ struct DraftInput {
 
 DraftRecord makeDraftRecord(const DraftInput& input);
 
-// The standard figures as draft figures, under their JSON keys in their order, with the
-// verdict grade ("consensus_grade") after "lix".
+// The standard figures as draft figures: every row of the measure table under its key, in
+// the table's order (counts as numbers, flags as 1 or 0), then the verdict grade
+// ("consensus_grade") while the table has no row of that key.
 std::vector<DraftFigure> standardDraftFigures(const StandardFigures& figures);
 
 // The value of `measure` among `figures`; none when it is missing or undefined.

@@ -1,14 +1,14 @@
 #include "verdict_grade.h"
 
 #include <algorithm>
-#include <array>
+#include <variant>
+
+#include "analysis/standard/measure_table.h"
 
 namespace vorlane::history {
 
-std::optional<double> verdictGrade(const StandardScores& scores)
+std::optional<double> medianGrade(const std::array<std::optional<double>, 5>& grades)
 {
-    const std::array<std::optional<double>, 5> grades
-        = {scores.fleschKincaidGrade, scores.gunningFog, scores.smog, scores.colemanLiau, scores.ari};
     std::array<double, 5> values{};
     for (std::size_t i = 0; i < grades.size(); ++i) {
         if (!grades[i])
@@ -17,6 +17,19 @@ std::optional<double> verdictGrade(const StandardScores& scores)
     }
     std::nth_element(values.begin(), values.begin() + 2, values.end());
     return values[2];
+}
+
+std::optional<double> verdictGrade(const StandardFigures& figures)
+{
+    std::array<std::optional<double>, 5> grades;
+    for (std::size_t i = 0; i < grades.size(); ++i) {
+        if (const Measure* measure = findStandardMeasure(VerdictGradeKeys[i])) {
+            const MeasureValue value = measureValue(*measure, figures);
+            if (const auto* score = std::get_if<double>(&value))
+                grades[i] = *score;
+        }
+    }
+    return medianGrade(grades);
 }
 
 } // namespace vorlane::history

@@ -80,13 +80,9 @@ TEST_F(ScanHistory, RecordsEachNewDraftAndListsThemOldestFirst)
         std::regex_search(standard.out, found, keyLine);
         return std::stod(found[1].str());
     };
-    StandardScores scores;
-    scores.fleschKincaidGrade = value("flesch_kincaid_grade");
-    scores.gunningFog = value("gunning_fog");
-    scores.smog = value("smog");
-    scores.colemanLiau = value("coleman_liau");
-    scores.ari = value("ari");
-    EXPECT_NEAR(*history::verdictGrade(scores), std::stod(parts[3].str()), 0.006);
+    const auto grade = history::medianGrade(
+        {value("flesch_kincaid_grade"), value("gunning_fog"), value("smog"), value("coleman_liau"), value("ari")});
+    EXPECT_NEAR(*grade, std::stod(parts[3].str()), 0.006);
     EXPECT_NEAR(value("flesch_reading_ease"), std::stod(parts[4].str()), 0.006);
 
     const Result labels = scan({"--history", file});

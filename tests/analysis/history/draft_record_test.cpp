@@ -69,16 +69,15 @@ TEST(DraftRecord, StandardFiguresByKeyWithTheVerdictGradeLast)
 
 TEST(VerdictGrade, IsTheMedianOfTheFiveGrades)
 {
-    StandardScores scores;
-    scores.fleschKincaidGrade = 1.08;
-    scores.gunningFog = 3.96;
-    scores.smog = 5.68;
-    scores.colemanLiau = 7.5;
-    scores.ari = 0.32;
-    scores.fleschReadingEase = 100; // not a grade
-    EXPECT_EQ(3.96, verdictGrade(scores));
-    scores.smog.reset();
-    EXPECT_FALSE(verdictGrade(scores).has_value());
+    EXPECT_EQ(3.96, medianGrade({1.08, 3.96, 5.68, 7.5, 0.32}));
+    EXPECT_FALSE(medianGrade({1.08, 3.96, std::nullopt, 7.5, 0.32}).has_value());
+    // Of a text, from the measure table's grades.
+    const DraftRecord draft = draftOf("The cat sat on the mat. The dog ran to the park. We had fun in the sun.");
+    std::array<std::optional<double>, 5> grades;
+    for (std::size_t i = 0; i < grades.size(); ++i)
+        grades[i] = figureValue(draft.figures, VerdictGradeKeys[i]);
+    ASSERT_TRUE(grades[0].has_value());
+    EXPECT_EQ(medianGrade(grades), figureValue(draft.figures, "consensus_grade"));
 }
 
 TEST(DraftRecord, PathsAreResolvedThroughLinks)
