@@ -14,8 +14,9 @@
 //     once, by fingerprint; text NULL when texts were not kept; last_draft NULL while the
 //     document's newest draft holds the sentence, otherwise the last draft that held it (it
 //     goes when that draft goes).
-// Version 1: one row per sentence and draft with its text (a long document took 40 times
-//   the room), and a fixed column per figure.
+// Version 1: one row per sentence and draft with its text, and a fixed column per figure. It
+//   took about 8 times the room: some 460 MB for the 10,000 drafts of 5,000 words that the
+//   size benchmark makes, against 57 MB.
 //
 // PRAGMA application_id marks the file as the history of Vorlane; PRAGMA user_version holds
 // the version.
