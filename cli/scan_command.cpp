@@ -19,6 +19,7 @@
 #include "json_writer.h"
 #include "ordered_jobs.h"
 #include "repetition_text.h"
+#include "scan_history.h"
 #include "scan_inputs.h"
 #include "scan_options.h"
 #include "sentence_spans_text.h"
@@ -193,20 +194,31 @@ DocumentAnalysisOptions analysisOptions(const ScanOptions& options, unsigned sta
     // are found in it.
     if ((options.json && options.text) || (options.sentences && !options.json) || options.occurrences)
         asked.keptTextLimit = SIZE_MAX;
+    if (options.record)
+        ScanRecorder::askFor(asked.standardFigures, asked.keptTextLimit);
     return asked;
 }
 
-// Analyses one file. Returns false when it could not be read.
-// `standardThreads`: the threads that the standard figures of one document may use.
-bool scanFile(
-    const std::string& file, const ScanOptions& options, unsigned standardThreads, std::ostream& out, std::ostream& err)
+// Analyses one file (and records its draft with a `recorder`). Returns false when it could not
+// be read or recorded. `standardThreads`: the threads that the standard figures of one document may use.
+bool scanFile(const std::string& file, const ScanOptions& options, unsigned standardThreads, ScanRecorder* recorder,
+    std::ostream& out, std::ostream& err)
 {
     if (!isExistingFile(file)) {
         err << "No such file: " << file << '\n';
         return false;
     }
     try {
-        const DocumentAnalysis analysed = analyzeDocument(file, analysisOptions(options, standardThreads));
+        DocumentAnalysis analysed = analyzeDocument(file, analysisOptions(options, standardThreads));
+        bool recorded = true;
+        if (recorder) {
+            std::string said;
+            recorded = recorder->record(analysed, said);
+            err << said;
+        }
+        // Figures made for the history alone are not printed.
+        if (options.record && !options.standard)
+            analysed.standard.reset();
         if (options.json || options.words || options.byFrequency || options.occurrences) {
             if (!analysed.fileTooLarge && !analysed.hasText)
                 err << file << ": no text was extracted, so the word lists are empty\n";
@@ -222,15 +234,16 @@ bool scanFile(
             printJson(analysed, options, search, occurrences, out);
         else
             printLabels(analysed, options, occurrences, out);
+        return recorded;
     } catch (const std::exception& error) {
         err << error.what() << '\n';
         return false;
     }
-    return true;
 }
 
 // One input in the labels or JSON form, written to `out`.
-JobOutput scanInput(const FolderEntry& input, const ScanOptions& options, unsigned standardThreads, std::ostream& out)
+JobOutput scanInput(const FolderEntry& input, const ScanOptions& options, unsigned standardThreads,
+    ScanRecorder* recorder, std::ostream& out)
 {
     JobOutput output;
     if (!input.error.empty()) {
@@ -239,7 +252,7 @@ JobOutput scanInput(const FolderEntry& input, const ScanOptions& options, unsign
         return output;
     }
     std::ostringstream err;
-    output.read = scanFile(input.path, options, standardThreads, out, err);
+    output.read = scanFile(input.path, options, standardThreads, recorder, out, err);
     output.err = std::move(err).str();
     return output;
 }
@@ -271,6 +284,11 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         out << "vorlane-scan " << VersionText << '\n';
         return 0;
     }
+    if (isHistoryCommand(*options))
+        return runHistoryCommand(*options, out, err);
+    std::unique_ptr<ScanRecorder> recorder;
+    if (options->record)
+        recorder = ScanRecorder::open(err); // none: the files are analysed all the same, and the exit code says so
     try {
         const std::vector<FolderEntry> inputs = expandScanArguments(options->files, options->recursive);
         if (options->csv)
@@ -280,9 +298,13 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         const unsigned standardThreads = std::max<unsigned>(
             1, defaultJobs() / static_cast<unsigned>(std::clamp<std::size_t>(inputs.size(), 1, jobs)));
         const auto makeTask = [&]() -> OrderedTask {
-            return [&options, &inputs, standardThreads](std::size_t index, std::ostream& itemOut) {
-                return options->csv ? scanCsvLine(inputs[index], options->textOptions, itemOut, options->standard)
-                                    : scanInput(inputs[index], *options, standardThreads, itemOut);
+            return [&options, &inputs, standardThreads, &recorder](std::size_t index, std::ostream& itemOut) {
+                if (!options->csv)
+                    return scanInput(inputs[index], *options, standardThreads, recorder.get(), itemOut);
+                JobOutput output = scanCsvLine(inputs[index], options->textOptions, itemOut, options->standard);
+                if (recorder && output.read)
+                    output.read = recorder->recordFile(inputs[index].path, options->textOptions, output.err);
+                return output;
             };
         };
         bool allRead = true;
@@ -291,7 +313,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
             allRead = allRead && output.read;
         });
         out.flush();
-        return allRead ? 0 : 1;
+        return allRead && (recorder || !options->record) ? 0 : 1;
     } catch (const std::exception& error) {
         err << "vorlane-scan: " << error.what() << '\n';
         return 1;

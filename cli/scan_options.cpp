@@ -4,13 +4,15 @@
 #include <string_view>
 
 #include "analysis/document_kinds.h"
+#include "scan_history.h"
 
 namespace vorlane::cli {
 
 const std::string UsageText
     = "Usage: vorlane-scan [--no-linebreak-sentences] [--json] [--text] [--words] [--by-frequency]\n"
       "                    [--occurrences WORD] [--sentences] [--standard] [--repetition] [--csv]\n"
-      "                    [--recursive] [--jobs N] FILE...\n"
+      "                    [--recursive] [--jobs N] [--record] FILE...\n"
+      "       vorlane-scan --history [--json] FILE... | --forget FILE... | --forget-all\n"
       "Analyses each document ("
     + documentExtensionList(ExtensionOrder::PlainTextFirst)
     + ";\n"
@@ -40,10 +42,19 @@ const std::string UsageText
       "                            with --csv, ten more columns\n"
       "  --repetition              the repeated words, phrases and sentence openers (function\n"
       "                            words left out); with --json, key \"repetition\" with echoes\n"
+      "  --record                  keep each document's draft in the history when it differs\n"
+      "                            from the last one kept (the history: $XDG_DATA_HOME/Vorlane/\n"
+      "                            history.sqlite, else ~/.local/share/Vorlane/history.sqlite)\n"
+      "  --history                 the kept drafts of each FILE, oldest first: time (UTC), words,\n"
+      "                            sentences, verdict grade, Reading Ease; with --json one object\n"
+      "                            per line\n"
+      "  --forget                  delete the history of each FILE\n"
+      "  --forget-all              delete the whole history (and compact its file)\n"
       "  --help                    show this text\n"
       "  --version                 show the version\n"
       "\n"
-      "Exit status: 0 all files analysed, 1 some file could not be read, 2 bad usage.\n";
+      "Exit status: 0 all files analysed, 1 some file could not be read or the history could not\n"
+      "be written, 2 bad usage.\n";
 
 namespace {
 
@@ -143,6 +154,14 @@ std::optional<ScanOptions> parseScanOptions(const std::vector<std::string>& args
             options.standard = true;
         } else if (arg == "--repetition") {
             options.repetition = true;
+        } else if (arg == "--record") {
+            options.record = true;
+        } else if (arg == "--history") {
+            options.history = true;
+        } else if (arg == "--forget") {
+            options.forget = true;
+        } else if (arg == "--forget-all") {
+            options.forgetAll = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else if (arg == "--version") {
@@ -152,11 +171,11 @@ std::optional<ScanOptions> parseScanOptions(const std::vector<std::string>& args
             return std::nullopt;
         }
     }
-    if (!options.help && !options.version && options.files.empty()) {
+    if (!options.help && !options.version && !options.forgetAll && options.files.empty()) {
         error = "no FILE given";
         return std::nullopt;
     }
-    if (!optionsAgree(options, error))
+    if (!optionsAgree(options, error) || !historyOptionsAgree(options, error))
         return std::nullopt;
     return options;
 }

@@ -11,6 +11,7 @@ packages=(
   time
   libzip-dev libexpat1-dev libmd4c-dev
   libicu-dev festlex-cmu
+  libsqlite3-dev nettle-dev
   desktop-file-utils appstream
   clang libclang-rt-14-dev clang-format
   "$@"
