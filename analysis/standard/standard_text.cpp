@@ -27,6 +27,7 @@ struct Sink {
     std::vector<StandardSentence>* sentences = nullptr;
     std::vector<StandardWord>* words = nullptr;
     const std::function<void(const StandardSentence&)>* visit = nullptr;
+    const std::function<void(const StandardWord&)>* visitWord = nullptr;
     StandardCounts counts;
 };
 
@@ -364,13 +365,17 @@ void Segmenter::run(
                 ++sink.counts.longWords;
             if (word.inDictionary)
                 ++sink.counts.dictionaryWords;
-            if (sink.words) {
+            if (sink.words || sink.visitWord) {
                 word.start = base + offsetOf(static_cast<std::size_t>(wordStart));
                 word.length = static_cast<std::uint32_t>(
                     offsetOf(static_cast<std::size_t>(wordEnd)) - offsetOf(static_cast<std::size_t>(wordStart)));
+            }
+            if (sink.words) {
                 word.lower = m_lower;
                 sink.words->push_back(word);
             }
+            if (sink.visitWord)
+                (*sink.visitWord)(word);
             ++wordIndex;
             nextWord();
         }
@@ -465,11 +470,11 @@ StandardText standardText(std::string_view text, bool lineBreaksAreSentences)
     return model;
 }
 
-void forEachStandardSentence(
-    std::string_view text, bool lineBreaksAreSentences, const std::function<void(const StandardSentence&)>& visit)
+namespace {
+
+// The text's pieces one after the other on one thread, for a sink that visits in text order.
+void segmentInOrder(std::string_view text, bool lineBreaksAreSentences, Sink& sink)
 {
-    Sink sink;
-    sink.visit = &visit;
     Segmenter segmenter;
     for (std::size_t from = 0; from < text.size();) {
         const std::size_t to = pieceEnd(text, from, SequentialPiece, lineBreaksAreSentences);
@@ -477,6 +482,25 @@ void forEachStandardSentence(
             lineBreaksAreSentences, sink);
         from = to;
     }
+}
+
+} // namespace
+
+void forEachStandardSentence(
+    std::string_view text, bool lineBreaksAreSentences, const std::function<void(const StandardSentence&)>& visit)
+{
+    Sink sink;
+    sink.visit = &visit;
+    segmentInOrder(text, lineBreaksAreSentences, sink);
+}
+
+void forEachStandardWord(std::string_view text, bool lineBreaksAreSentences,
+    const std::function<void(const StandardWord&)>& word, const std::function<void(const StandardSentence&)>& sentence)
+{
+    Sink sink;
+    sink.visit = &sentence;
+    sink.visitWord = &word;
+    segmentInOrder(text, lineBreaksAreSentences, sink);
 }
 
 StandardFigures standardFigures(std::string_view text, bool lineBreaksAreSentences, unsigned threads)

@@ -129,6 +129,11 @@ StandardFigures standardFigures(std::string_view text, bool lineBreaksAreSentenc
 void forEachStandardSentence(
     std::string_view text, bool lineBreaksAreSentences, const std::function<void(const StandardSentence&)>& visit);
 
+// Hands every word to `word` and, after its last word, every sentence to `sentence`, in text
+// order, keeping none (the words' `lower` is left empty).
+void forEachStandardWord(std::string_view text, bool lineBreaksAreSentences,
+    const std::function<void(const StandardWord&)>& word, const std::function<void(const StandardSentence&)>& sentence);
+
 // The Flesch-Kincaid grade of one sentence of `words` (above 0) words and `syllables` syllables.
 double sentenceGrade(std::int32_t words, std::int32_t syllables);
 
