@@ -12,15 +12,18 @@
 #include "analysis/document_analysis.h"
 #include "analysis/file_io.h"
 #include "analysis/occurrence_finder.h"
+#include "analysis/pictures/graph_samples.h"
 #include "analysis/repetition/text_repetition.h"
 #include "analysis/standard/standard_text.h"
 #include "analysis/statistics_text.h"
+#include "graph_json.h"
 #include "json_text.h"
 #include "json_writer.h"
 #include "ordered_jobs.h"
 #include "repetition_text.h"
 #include "scan_inputs.h"
 #include "scan_options.h"
+#include "scan_picture.h"
 #include "sentence_spans_text.h"
 #include "standard_json.h"
 #include "vorlane_version.h"
@@ -127,13 +130,15 @@ void writeSentenceSpansKey(JsonWriter& json, const DocumentAnalysis& analysed)
     writeSentenceSpansJson(json, analysed.sentenceSpans);
 }
 
-// "standard", and with the sentences "standard_sentences", written as they are found.
+// "standard", with the sentences "standard_sentences", written as they are found, then "fry" and
+// "raygor".
 void writeStandardKeys(JsonWriter& json, const DocumentAnalysis& analysed, const ScanOptions& options)
 {
     // These writers put their own comma and key before their value.
     writeStandardJson(json.stream(), *analysed.standard);
     if (options.sentences)
         writeStandardSentencesJson(json.stream(), analysed.text, options.lineBreaksAreSentences);
+    writeGraphJson(json.stream(), graphSamplesOf(analysed.text, options.lineBreaksAreSentences, *analysed.standard));
 }
 
 void writeRepetitionKey(JsonWriter& json, const std::string& workingText, bool lineBreaksAreSentences)
@@ -267,6 +272,9 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     }
     try {
         const std::vector<FolderEntry> inputs = expandScanArguments(options->files, options->recursive);
+        if (options->picture)
+            return scanPicture(
+                *options, inputs, options->jobs > 0 ? options->jobs : defaultJobs(), defaultJobs(), out, err);
         if (options->csv)
             out << scanCsvHeader(options->standard);
         // The cores that the files analysed at a time leave to each file's standard figures.

@@ -20,6 +20,8 @@ struct ScanOptions {
     bool sentences = false;                 // the sentence spans; without --json, hardest first
     bool standard = false;                  // the standard measures on ICU sentences and words
     bool repetition = false;                // repeated words, phrases, sentence openers (and echoes in JSON)
+    std::optional<std::string> picture;     // "fry", "raygor", "sentences" or "lengths", drawn into output
+    std::optional<std::string> output;      // the picture's file, ending in .svg or .png
     bool help = false;
     bool version = false;
     std::vector<std::string> files;

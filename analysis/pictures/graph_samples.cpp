@@ -120,10 +120,11 @@ GraphSamples GraphSampler::samples() const
         tenths += sample.sentenceTenths;
     }
     if (words > 0) {
-        const double per100 = 100.0 / static_cast<double>(words);
-        result.syllablesPer100 = static_cast<double>(syllables) * per100;
-        result.longWordsPer100 = static_cast<double>(longWords) * per100;
-        result.sentencesPer100 = static_cast<double>(tenths) / 10 * per100;
+        // One division each, so that a whole text's figure is exactly 100 S / W as written.
+        const auto total = static_cast<double>(words);
+        result.syllablesPer100 = static_cast<double>(syllables) * 100 / total;
+        result.longWordsPer100 = static_cast<double>(longWords) * 100 / total;
+        result.sentencesPer100 = static_cast<double>(tenths) * 10 / total;
     }
     return result;
 }

@@ -76,16 +76,18 @@ PictureTable graphOfDocumentsTable(const ReadabilityGraph& graph, std::span<cons
 {
     const bool fry = graph.kind == GraphKind::Fry;
     PictureTable table;
-    table.header = {"Document", fry ? "Syllables per 100 words" : "Long words per 100 words", "Sentences per 100 words",
-        fry ? "Fry grade" : "Raygor grade"};
+    table.header = {"No.", "Document", fry ? "Syllables per 100 words" : "Long words per 100 words",
+        "Sentences per 100 words", fry ? "Fry grade" : "Raygor grade"};
+    std::size_t number = 0;
     for (const GraphDocument& document : documents) {
+        const std::string numberText = std::to_string(++number);
         if (!document.samples) {
-            table.rows.push_back({document.name, "", "", "not read as English"});
+            table.rows.push_back({numberText, document.name, "", "", "not read as English"});
             continue;
         }
         const GraphPoint point = graphPoint(graph.kind, *document.samples);
-        table.rows.push_back(
-            {document.name, twoDecimals(point.x), twoDecimals(point.y), graphGradeText(readGraph(graph, point))});
+        table.rows.push_back({numberText, document.name, twoDecimals(point.x), twoDecimals(point.y),
+            graphGradeText(readGraph(graph, point))});
     }
     return table;
 }

@@ -37,8 +37,9 @@ struct GraphDocument {
     bool selected = false; // highlighted where the picture shows a selection
 };
 
-// A row per document in the given order: its name, the point and the grade, or "not read as
-// English" (for a document without samples).
+// A row per document in the given order: its number (from 1, as the picture numbers its
+// points), its name, the point and the grade, or "not read as English" (for a document without
+// samples).
 PictureTable graphOfDocumentsTable(const ReadabilityGraph& graph, std::span<const GraphDocument> documents);
 
 // A row per bin: "Grade", "Sentences", "Band".

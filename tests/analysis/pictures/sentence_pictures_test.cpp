@@ -100,9 +100,9 @@ TEST(PictureTables, TabSeparatedRowsOfEachPicture)
         tabSeparatedText(graphTable(fryGraph(), std::nullopt)));
 
     const GraphDocument documents[] = {{"a\tb.txt", samples, false}, {"russian.odt", std::nullopt, true}};
-    EXPECT_EQ("Document\tSyllables per 100 words\tSentences per 100 words\tFry grade\n"
-              "a b.txt\t132.00\t6.27\t7\n"
-              "russian.odt\t\t\tnot read as English\n",
+    EXPECT_EQ("No.\tDocument\tSyllables per 100 words\tSentences per 100 words\tFry grade\n"
+              "1\ta b.txt\t132.00\t6.27\t7\n"
+              "2\trussian.odt\t\t\tnot read as English\n",
         tabSeparatedText(graphOfDocumentsTable(fryGraph(), documents)));
 
     const std::vector<SentenceMark> marks = {mark(3.5, 12), mark(13.25, 3), mark(16.5, 30)};
