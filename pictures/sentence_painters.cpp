@@ -156,6 +156,39 @@ qreal bandHeight(ReadingBand band)
     return 0.3;
 }
 
+// The strip's cells are small: their tints a little deeper than the text view's.
+QColor stripColor(ReadingBand band)
+{
+    return band == ReadingBand::Easy ? bandColor(band) : bandColor(band).darker(108);
+}
+
+// Cells that stand for several sentences: the bands of their sentences stacked by their share,
+// the easiest at the bottom, so that a stretch of hard sentences shows as red and tall tops.
+void paintStackedCells(
+    QPainter& painter, const StripLayout& layout, std::span<const SentenceMark> marks, qreal gap, qreal u)
+{
+    painter.setPen(Qt::NoPen);
+    const qreal height = layout.rowHeight - u * 0.25;
+    for (std::size_t cell = 0; cell < layout.cellCount(); ++cell) {
+        const SentenceRange range = layout.sentencesOf(cell);
+        std::size_t counts[4] = {};
+        for (std::size_t i = range.first; i < range.first + range.count; ++i)
+            ++counts[static_cast<int>(marks[i].band)];
+        const QRectF rect = layout.cellRect(cell);
+        qreal bottom = rect.bottom() - u * 0.25;
+        for (const ReadingBand band :
+            {ReadingBand::Easy, ReadingBand::Light, ReadingBand::Stronger, ReadingBand::Strongest}) {
+            const std::size_t count = counts[static_cast<int>(band)];
+            if (count == 0)
+                continue;
+            const qreal segment = height * static_cast<qreal>(count) / static_cast<qreal>(range.count);
+            painter.setBrush(stripColor(band));
+            painter.drawRect(QRectF(rect.left(), bottom - segment, layout.cellWidth - gap, segment));
+            bottom -= segment;
+        }
+    }
+}
+
 } // namespace
 
 QStringList gradeHistogramCaption(std::span<const SentenceMark> marks)
@@ -270,7 +303,7 @@ StripLayout stripLayout(std::size_t sentences, const QRectF& area, qreal unit)
     layout.sentences = sentences;
     const qreal width = std::max<qreal>(layout.cells.width(), 1);
     const qreal height = std::max<qreal>(layout.cells.height(), 1);
-    const auto mostRows = static_cast<std::size_t>(std::max<qreal>(1, std::floor(height / (u * 2))));
+    const auto mostRows = static_cast<std::size_t>(std::max<qreal>(1, std::floor(height / (u * 1.5))));
     // Cells as wide as the rows let the sentences fill them, between an eighth of the unit and
     // two and a half.
     const qreal wanted = sentences == 0 ? u : width * static_cast<qreal>(mostRows) / static_cast<qreal>(sentences);
@@ -297,39 +330,39 @@ void paintSentenceStrip(
     const PictureMetrics metrics = pictureMetrics(area, unit);
     const qreal u = metrics.unit;
     const StripLayout layout = stripLayout(marks.size(), area, unit);
-    QString first = sentencesText(marks.size())
-        + QStringLiteral(" in reading order, left to right and down; the taller the cell, the harder the sentence.");
-    QString second = layout.sentencesPerCell > 1
-        ? QStringLiteral("Each cell stands for %1 sentences and shows the hardest;").arg(layout.sentencesPerCell)
-        : QStringLiteral("One cell per sentence, banded by its own Flesch-Kincaid grade;");
-    second += QStringLiteral(" under %1 words, no band.").arg(MinBandedWords);
+    const bool stacked = layout.sentencesPerCell > 1;
+    const QString first = sentencesText(marks.size())
+        + (stacked ? QStringLiteral(" in reading order, left to right and down.")
+                   : QStringLiteral(" in reading order, left to right and down; the taller the cell, the harder."));
+    const QString second = stacked
+        ? QStringLiteral("Each cell stands for %1 sentences, their bands stacked by their share, the hardest on top.")
+              .arg(layout.sentencesPerCell)
+        : QStringLiteral("One cell per sentence, banded by its own Flesch-Kincaid grade.");
     const QRectF content
         = paintFrame(painter, area, metrics, QStringLiteral("Sentences in order: ") + document, {first, second});
-    paintBandLegend(painter, content, metrics, QStringLiteral("Bands:"));
+    paintBandLegend(painter, content, metrics, QStringLiteral("Bands (%1 words or more):").arg(MinBandedWords));
 
+    const qreal gap = std::min(layout.cellWidth * 0.15, u * 0.12);
+    const std::size_t cells = layout.cellCount();
+    if (stacked) {
+        paintStackedCells(painter, layout, marks, gap, u);
+        painter.restore();
+        return;
+    }
     // Runs of cells of one band in one row are drawn as one rectangle: a long document's strip
     // stays a few thousand shapes, on screen and in an SVG file.
     const bool hatched = layout.cellWidth >= u * 0.8;
-    const qreal gap = std::min(layout.cellWidth * 0.15, u * 0.12);
-    const std::size_t cells = layout.cellCount();
-    const auto cellBand = [&](std::size_t cell) {
-        const SentenceRange range = layout.sentencesOf(cell);
-        ReadingBand band = ReadingBand::Easy;
-        for (std::size_t i = range.first; i < range.first + range.count; ++i)
-            band = std::max(band, marks[i].band);
-        return band;
-    };
     for (std::size_t cell = 0; cell < cells;) {
-        const ReadingBand band = cellBand(cell);
+        const ReadingBand band = marks[cell].band;
         std::size_t end = cell + 1;
-        while (!hatched && end < cells && end % layout.columns != 0 && cellBand(end) == band)
+        while (!hatched && end < cells && end % layout.columns != 0 && marks[end].band == band)
             ++end;
         const QRectF firstCell = layout.cellRect(cell);
         const qreal barHeight = (layout.rowHeight - u * 0.25) * bandHeight(band);
         const QRectF bar(firstCell.left(), firstCell.bottom() - u * 0.25 - barHeight,
             layout.cellWidth * static_cast<qreal>(end - cell) - gap, barHeight);
-        fillHatched(painter, QPolygonF(bar), band == ReadingBand::Easy ? bandColor(band) : bandColor(band).darker(108),
-            hatched ? bandHatching(band) : Hatching::None, u * 0.7, QColor(0x6B, 0x4A, 0x2E), u);
+        fillHatched(painter, QPolygonF(bar), stripColor(band), hatched ? bandHatching(band) : Hatching::None, u * 0.7,
+            QColor(0x6B, 0x4A, 0x2E), u);
         cell = end;
     }
     painter.restore();

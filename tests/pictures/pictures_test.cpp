@@ -260,8 +260,8 @@ TEST(SentencePictures, TheirTextsNameWhatTheyShow)
     const SvgContent strip = readSvg(svgOf([&](QPainter& painter, const QRectF& area) {
         paintSentenceStrip(painter, area, marks, QStringLiteral("essay.txt"));
     }));
-    EXPECT_TRUE(strip.hasText(QStringLiteral(
-        "10 sentences in reading order, left to right and down; the taller the cell, the harder the sentence.")));
+    EXPECT_TRUE(strip.hasText(
+        QStringLiteral("10 sentences in reading order, left to right and down; the taller the cell, the harder.")));
 }
 
 TEST(SavePicture, ByTheExtensionWholeOrNotAtAll)
