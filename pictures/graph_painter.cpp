@@ -384,20 +384,23 @@ void paintGraphOfDocuments(QPainter& painter, const QRectF& area, GraphKind kind
         selected += document.selected ? 1 : 0;
     }
     const qsizetype total = static_cast<qsizetype>(documents.size());
-    QString first = total == 1 ? QStringLiteral("1 document") : QStringLiteral("%1 documents").arg(total);
-    first += QStringLiteral(": %1 on the graph").arg(shown);
+    QString first = (total == 1 ? QStringLiteral("1 document") : QStringLiteral("%1 documents").arg(total))
+        + QStringLiteral(", %1 drawn").arg(shown);
+    QStringList details;
     if (invalid > 0)
-        first += QStringLiteral(", %1 of them invalid (words or sentences too long)").arg(invalid);
+        details << QStringLiteral("%1 invalid").arg(invalid);
+    if (outside > 0)
+        details << QStringLiteral("%1 beyond the axes (at their edge)").arg(outside);
+    if (!details.isEmpty())
+        first += QStringLiteral(": ") + details.join(QStringLiteral(", "));
     if (total > shown)
         first += QStringLiteral("; %1 not read as English, not drawn").arg(total - shown);
     first += u'.';
-    QString second = QStringLiteral("Each ring is a document, counted as on its own graph");
+    QString second = QStringLiteral("Each ring is a document");
     if (numbered)
-        second += QStringLiteral(", numbered in the order of the list");
+        second += QStringLiteral(", numbered as in the list");
     if (selected > 0)
-        second += QStringLiteral("; the %1 selected are filled diamonds").arg(selected);
-    if (outside > 0)
-        second += QStringLiteral("; %1 outside the axes, drawn at their edge").arg(outside);
+        second += QStringLiteral("; selected ones are filled diamonds");
     second += u'.';
     paintFrame(painter, area, metrics, graphTitle(kind) + QStringLiteral(": ") + title, {first, second});
     paintGraphBackground(painter, layout, metrics);

@@ -113,7 +113,9 @@ TEST(VorlaneScanPicture, AFolderOnOneGraph)
         r.out);
     const std::string svg = docs.read("graph.svg");
     EXPECT_NE(std::string::npos, svg.find(">Raygor graph: 3 documents in " + docs.path() + "</text>"));
-    EXPECT_NE(std::string::npos, svg.find(">3 documents: 2 on the graph, 1 of them invalid"));
+    EXPECT_NE(std::string::npos,
+        svg.find(">3 documents, 2 drawn: 1 invalid, 2 beyond the axes (at their edge); 1 not "
+                 "read as English, not drawn.</text>"));
 
     // A FILE that cannot be read is said and left out; the picture is still made.
     const Result missing = scan({"--picture", "fry", "--output", docs.path() + "two.png", docs.path() + "a-cat.txt",

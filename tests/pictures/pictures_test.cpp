@@ -158,7 +158,9 @@ TEST(GraphOfDocuments, APointPerDocumentTheSelectedOnesDistinct)
     const SvgContent svg = readSvg(svgOf([&](QPainter& painter, const QRectF& area) {
         paintGraphOfDocuments(painter, area, GraphKind::Fry, documents, QStringLiteral("handouts"), true);
     }));
-    EXPECT_TRUE(svg.hasText(QStringLiteral("6 documents: 5 on the graph; 1 not read as English, not drawn.")));
+    EXPECT_TRUE(svg.hasText(QStringLiteral("6 documents, 5 drawn; 1 not read as English, not drawn.")));
+    EXPECT_TRUE(svg.hasText(
+        QStringLiteral("Each ring is a document, numbered as in the list; selected ones are filled diamonds.")));
     // The selected one is a diamond, not a ring; every other has its ring where the layout puts it.
     EXPECT_EQ(4u, svg.circles.size());
     const GraphLayout layout = graphLayout(GraphKind::Fry, PictureArea);
