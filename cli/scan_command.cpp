@@ -13,8 +13,11 @@
 #include "analysis/document_analysis.h"
 #include "analysis/file_io.h"
 #include "analysis/occurrence_finder.h"
+#include "analysis/pictures/graph_samples.h"
+#include "analysis/repetition/text_repetition.h"
 #include "analysis/standard/standard_text.h"
 #include "analysis/statistics_text.h"
+#include "graph_json.h"
 #include "json_text.h"
 #include "json_writer.h"
 #include "ordered_jobs.h"
@@ -22,6 +25,7 @@
 #include "scan_history.h"
 #include "scan_inputs.h"
 #include "scan_options.h"
+#include "scan_picture.h"
 #include "sentence_spans_text.h"
 #include "standard_json.h"
 #include "vorlane_version.h"
@@ -128,7 +132,8 @@ void writeSentenceSpansKey(JsonWriter& json, const DocumentAnalysis& analysed)
     writeSentenceSpansJson(json, analysed.sentenceSpans);
 }
 
-// "standard", and with the sentences "standard_sentences", written as they are found.
+// "standard", with the sentences "standard_sentences", written as they are found, then "fry" and
+// "raygor".
 void writeStandardKeys(JsonWriter& json, const DocumentAnalysis& analysed, const ScanOptions& options)
 {
     // These writers put their own comma and key before their value.
@@ -138,6 +143,7 @@ void writeStandardKeys(JsonWriter& json, const DocumentAnalysis& analysed, const
         writeStandardSentencesJson(
             json.stream(), model != nullptr ? std::span(model->sentences) : std::span<const StandardSentence>());
     }
+    writeGraphJson(json.stream(), graphSamplesOf(analysed.text, analysed.options.paragraphRule, *analysed.standard));
 }
 
 void writeRepetitionKey(JsonWriter& json, const RepetitionLists& lists)
@@ -191,8 +197,9 @@ DocumentAnalysisOptions analysisOptions(const ScanOptions& options, unsigned sta
     asked.standardSentences = options.standard && options.sentences && options.json;
     asked.repetition = options.repetition;
     // The text itself is printed, or its lines are (the hardest sentences), or the occurrences
-    // are found in it.
-    if ((options.json && options.text) || (options.sentences && !options.json) || options.occurrences)
+    // are found in it, or the graphs' samples are taken from it (a second pass over the text).
+    if ((options.json && options.text) || (options.sentences && !options.json) || options.occurrences
+        || (options.json && options.standard))
         asked.keptTextLimit = SIZE_MAX;
     if (options.record)
         ScanRecorder::askFor(asked.standardFigures, asked.keptTextLimit);
@@ -291,6 +298,9 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         recorder = ScanRecorder::open(err); // none: the files are analysed all the same, and the exit code says so
     try {
         const std::vector<FolderEntry> inputs = expandScanArguments(options->files, options->recursive);
+        if (options->picture)
+            return scanPicture(
+                *options, inputs, options->jobs > 0 ? options->jobs : defaultJobs(), defaultJobs(), out, err);
         if (options->csv)
             out << scanCsvHeader(options->standard);
         // The cores that the files analysed at a time leave to each file's standard figures.

@@ -1,6 +1,7 @@
 #include "scan_options.h"
 
 #include <charconv>
+#include <span>
 #include <string_view>
 
 #include "analysis/document_kinds.h"
@@ -12,6 +13,8 @@ const std::string UsageText
     = "Usage: vorlane-scan [--no-linebreak-sentences] [--json] [--text] [--words] [--by-frequency]\n"
       "                    [--occurrences WORD] [--sentences] [--standard] [--repetition] [--csv]\n"
       "                    [--recursive] [--jobs N] [--record] FILE...\n"
+      "       vorlane-scan --picture fry|raygor|sentences|lengths --output FILE.svg|FILE.png\n"
+      "                    [--no-linebreak-sentences] [--recursive] [--jobs N] FILE...\n"
       "       vorlane-scan --history [--json] FILE... | --forget FILE... | --forget-all\n"
       "Analyses each document ("
     + documentExtensionList(ExtensionOrder::PlainTextFirst)
@@ -50,6 +53,13 @@ const std::string UsageText
       "                            per line\n"
       "  --forget                  delete the history of each FILE\n"
       "  --forget-all              delete the whole history (and compact its file)\n"
+      "  --picture NAME            draw a picture into --output instead (PNG or SVG, by its\n"
+      "                            extension) and print its data as tab-separated lines: fry or\n"
+      "                            raygor, the graph with the document's point (several FILEs or\n"
+      "                            a folder: a point per document); sentences, the histogram of\n"
+      "                            the sentences' grades and their strip in order; lengths, the\n"
+      "                            histogram of their lengths (one document only)\n"
+      "  --output FILE             the picture's file, replaced whole or not at all\n"
       "  --help                    show this text\n"
       "  --version                 show the version\n"
       "\n"
@@ -86,9 +96,70 @@ constexpr OptionOutsideCsv OptionsOutsideCsv[] = {
     {"--repetition", [](const ScanOptions& o) { return o.repetition; }},
 };
 
+// A picture's output is its file and its table: the options that print more have no place.
+constexpr OptionOutsideCsv OptionsOutsidePicture[] = {
+    {"--csv", [](const ScanOptions& o) { return o.csv; }},
+    {"--standard", [](const ScanOptions& o) { return o.standard; }},
+};
+
+bool isPictureName(std::string_view name)
+{
+    return name == "fry" || name == "raygor" || name == "sentences" || name == "lengths";
+}
+
+bool isPictureFile(std::string_view path)
+{
+    const auto endsWith = [&](std::string_view extension) {
+        if (path.size() <= extension.size())
+            return false;
+        const std::string_view end = path.substr(path.size() - extension.size());
+        for (std::size_t i = 0; i < end.size(); ++i) {
+            const char c = end[i] >= 'A' && end[i] <= 'Z' ? static_cast<char>(end[i] - 'A' + 'a') : end[i];
+            if (c != extension[i])
+                return false;
+        }
+        return true;
+    };
+    return endsWith(".svg") || endsWith(".png");
+}
+
+bool pictureOptionsAgree(const ScanOptions& options, std::string& error)
+{
+    if (!options.picture && !options.output)
+        return true;
+    if (!options.picture) {
+        error = "--output needs --picture";
+        return false;
+    }
+    if (!isPictureName(*options.picture)) {
+        error = "--picture needs fry, raygor, sentences or lengths";
+        return false;
+    }
+    if (!options.output) {
+        error = "--picture needs --output FILE.svg or FILE.png";
+        return false;
+    }
+    if (!isPictureFile(*options.output)) {
+        error = "--output needs a file name ending in .svg or .png";
+        return false;
+    }
+    for (const std::span<const OptionOutsideCsv> list : {std::span<const OptionOutsideCsv>(OptionsOutsideCsv),
+             std::span<const OptionOutsideCsv>(OptionsOutsidePicture)}) {
+        for (const OptionOutsideCsv& option : list) {
+            if (option.given(options)) {
+                error = std::string("--picture cannot be combined with ") + option.name;
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 // Checks the options that exclude each other.
 bool optionsAgree(const ScanOptions& options, std::string& error)
 {
+    if (!pictureOptionsAgree(options, error))
+        return false;
     if (!options.csv)
         return true;
     for (const OptionOutsideCsv& option : OptionsOutsideCsv) {
@@ -162,6 +233,16 @@ std::optional<ScanOptions> parseScanOptions(const std::vector<std::string>& args
             options.forget = true;
         } else if (arg == "--forget-all") {
             options.forgetAll = true;
+        } else if (arg == "--picture" || arg == "--output") {
+            if (i + 1 == args.size()) {
+                error = arg + (arg == "--picture" ? " needs a NAME" : " needs a FILE");
+                return std::nullopt;
+            }
+            (arg == "--picture" ? options.picture : options.output) = args[++i];
+        } else if (arg.rfind("--picture=", 0) == 0) {
+            options.picture = arg.substr(std::string_view("--picture=").size());
+        } else if (arg.rfind("--output=", 0) == 0) {
+            options.output = arg.substr(std::string_view("--output=").size());
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else if (arg == "--version") {

@@ -26,6 +26,8 @@ struct ScanOptions {
     bool history = false;                   // the recorded drafts of each FILE, no analysis
     bool forget = false;                    // each FILE's history deleted
     bool forgetAll = false;                 // every document's history deleted
+    std::optional<std::string> picture;     // "fry", "raygor", "sentences" or "lengths", drawn into output
+    std::optional<std::string> output;      // the picture's file, ending in .svg or .png
     bool help = false;
     bool version = false;
     std::vector<std::string> files;

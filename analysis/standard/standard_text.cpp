@@ -28,6 +28,7 @@ struct Sink {
     std::vector<StandardSentence>* sentences = nullptr;
     std::vector<StandardWord>* words = nullptr;
     const std::function<void(const StandardSentence&)>* visit = nullptr;
+    const std::function<void(const StandardWord&)>* visitWord = nullptr;
     StandardCounts counts;
 };
 
@@ -364,13 +365,17 @@ void Segmenter::run(std::string_view piece, std::uint64_t base, std::uint64_t wo
                 ++sink.counts.longWords;
             if (word.inDictionary)
                 ++sink.counts.dictionaryWords;
-            if (sink.words) {
+            if (sink.words || sink.visitWord) {
                 word.start = base + offsetOf(static_cast<std::size_t>(wordStart));
                 word.length = static_cast<std::uint32_t>(
                     offsetOf(static_cast<std::size_t>(wordEnd)) - offsetOf(static_cast<std::size_t>(wordStart)));
+            }
+            if (sink.words) {
                 word.lower = m_lower;
                 sink.words->push_back(word);
             }
+            if (sink.visitWord)
+                (*sink.visitWord)(word);
             ++wordIndex;
             nextWord();
         }
@@ -577,6 +582,17 @@ StandardText joinedModel(std::string_view text, ParagraphRule rule, ModelParts p
     return model;
 }
 
+// The text's pieces one after the other on one thread, for a sink that visits in text order.
+void segmentInOrder(std::string_view text, ParagraphRule rule, Sink& sink)
+{
+    Segmenter segmenter;
+    for (std::size_t from = 0; from < text.size();) {
+        const std::size_t to = pieceEnd(text, from, SequentialPiece, rule);
+        segmenter.run(text.substr(from, to - from), from, static_cast<std::uint64_t>(sink.counts.words), rule, sink);
+        from = to;
+    }
+}
+
 } // namespace
 
 StandardText standardText(std::string_view text, ParagraphRule rule, unsigned threads)
@@ -594,12 +610,16 @@ void forEachStandardSentence(
 {
     Sink sink;
     sink.visit = &visit;
-    Segmenter segmenter;
-    for (std::size_t from = 0; from < text.size();) {
-        const std::size_t to = pieceEnd(text, from, SequentialPiece, rule);
-        segmenter.run(text.substr(from, to - from), from, static_cast<std::uint64_t>(sink.counts.words), rule, sink);
-        from = to;
-    }
+    segmentInOrder(text, rule, sink);
+}
+
+void forEachStandardWord(std::string_view text, ParagraphRule rule,
+    const std::function<void(const StandardWord&)>& word, const std::function<void(const StandardSentence&)>& sentence)
+{
+    Sink sink;
+    sink.visit = &sentence;
+    sink.visitWord = &word;
+    segmentInOrder(text, rule, sink);
 }
 
 void forEachStandardPiece(std::string_view text, ParagraphRule rule,

@@ -130,6 +130,11 @@ void forEachStandardSentence(
 void forEachStandardPiece(std::string_view text, ParagraphRule rule,
     const std::function<void(const StandardText& piece, std::uint64_t start)>& visit);
 
+// Hands every word to `word` and, after its last word, every sentence to `sentence`, in text
+// order, keeping none (the words' `lower` is left empty).
+void forEachStandardWord(std::string_view text, ParagraphRule rule,
+    const std::function<void(const StandardWord&)>& word, const std::function<void(const StandardSentence&)>& sentence);
+
 // The Flesch-Kincaid grade of one sentence of `words` (above 0) words and `syllables` syllables.
 double sentenceGrade(std::int32_t words, std::int32_t syllables);
 

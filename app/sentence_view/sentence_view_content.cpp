@@ -56,15 +56,6 @@ ReadingBand readingBandOf(std::optional<double> readingAge)
     return *readingAge >= 14 ? ReadingBand::Stronger : ReadingBand::Light;
 }
 
-ReadingBand gradeBandOf(std::optional<double> grade, int words)
-{
-    if (!grade || words < MinBandedWords || !(*grade >= 9))
-        return ReadingBand::Easy;
-    if (*grade >= 16)
-        return ReadingBand::Strongest;
-    return *grade >= 12 ? ReadingBand::Stronger : ReadingBand::Light;
-}
-
 QColor bandColor(ReadingBand band)
 {
     switch (band) {

@@ -11,14 +11,13 @@
 #include <vector>
 
 #include "analysis/sentence_spans.h"
+#include "analysis/standard/sentence_band.h"
 #include "analysis/standard/standard_text.h"
 
 namespace vorlane::app {
 
-// How hard a sentence reads, by the limits of the genre labels: under 12 (or no reading age),
-// 12 up to 14, 14 up to 18, 18 and over.
-enum class ReadingBand { Easy, Light, Stronger, Strongest };
-
+// How hard one of Vorlane's own spans reads, in the bands of ReadingBand by the limits of the
+// genre labels: under 12 (or no reading age), 12 up to 14, 14 up to 18, 18 and over.
 ReadingBand readingBandOf(std::optional<double> readingAge);
 // Background of a band: none for Easy, then calm tints under which black text stays legible.
 QColor bandColor(ReadingBand band);
@@ -27,13 +26,8 @@ QColor bandColor(ReadingBand band);
 // them, each with its Flesch-Kincaid grade) or Vorlane's own spans with their reading ages.
 enum class SentenceMode { Standard, Vorlane };
 
-// Standard sentences of fewer words get no band and sort after the others (headings,
-// fragments of dialogue).
-inline constexpr int MinBandedWords = 5;
-
-// The band of a standard sentence by its unrounded Flesch-Kincaid grade: under 9 none, from 9
-// light, from 12 stronger, from 16 strongest; none under MinBandedWords words.
-ReadingBand gradeBandOf(std::optional<double> grade, int words);
+// Standard sentences get their bands from gradeBandOf(); those of fewer than MinBandedWords
+// words get none and sort after the others.
 
 // A span as the view shows it. Positions are in the shown text, without the blanks and line
 // breaks at either end of the span.
