@@ -18,7 +18,7 @@
 #include "app/main_window/word_list_items.h"
 #include "app/widgets/center_over.h"
 #include "app/widgets/message_box.h"
-#include "text_box_lines.h"
+#include "app/widgets/text_box_lines.h"
 #include "ui/link_label.h"
 #include "ui/window_font.h"
 #include "word_highlighter.h"

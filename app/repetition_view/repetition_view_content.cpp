@@ -5,7 +5,7 @@
 #include "analysis/display_text.h"
 #include "analysis/document_figures.h"
 #include "analysis/repetition/repetition_counter.h"
-#include "app/occurrences/text_box_lines.h"
+#include "app/widgets/text_box_lines.h"
 
 namespace vorlane::app {
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "analysis/display_text.h"
-#include "app/occurrences/text_box_lines.h"
+#include "app/widgets/text_box_lines.h"
 
 namespace vorlane::app {
 

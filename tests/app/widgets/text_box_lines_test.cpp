@@ -1,4 +1,4 @@
-#include "app/occurrences/text_box_lines.h"
+#include "app/widgets/text_box_lines.h"
 
 #include <QStringList>
 
