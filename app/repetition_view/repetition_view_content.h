@@ -13,7 +13,7 @@
 #include "analysis/repetition/repetition_lists.h"
 #include "analysis/repetition/repetition_occurrences.h"
 #include "analysis/standard/standard_text.h"
-#include "app/sentence_view/sentence_view_content.h"
+#include "app/widgets/text_box_lines.h"
 
 namespace vorlane::app {
 

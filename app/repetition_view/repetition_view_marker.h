@@ -9,7 +9,7 @@
 #include <QTextCharFormat>
 #include <vector>
 
-#include "app/sentence_view/sentence_view_content.h"
+#include "app/widgets/text_box_lines.h"
 
 class QPlainTextEdit;
 class QTextBlock;

@@ -13,6 +13,7 @@
 #include "analysis/sentence_spans.h"
 #include "analysis/standard/sentence_band.h"
 #include "analysis/standard/standard_text.h"
+#include "app/widgets/text_box_lines.h"
 
 namespace vorlane::app {
 
@@ -39,11 +40,6 @@ struct ShownSentence {
     int words = 0;
     int syllables = 0;
     ReadingBand band = ReadingBand::Easy;
-};
-
-struct ShownRange {
-    qsizetype start = 0;
-    qsizetype length = 0;
 };
 
 struct SentenceViewContent {
