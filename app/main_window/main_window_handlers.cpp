@@ -28,7 +28,6 @@
 #include "app/file_list/file_list_box.h"
 #include "app/file_list/folder_combo_box.h"
 #include "app/folder_overview/folder_overview.h"
-#include "app/occurrences/occurrences_window.h"
 #include "app/platform/instance_manager.h"
 #include "app/platform/product_info.h"
 #include "app/repetition_view/repetition_view.h"
