@@ -11,7 +11,7 @@
 #include <QTabWidget>
 
 #include "app/file_list/file_list_box.h"
-#include "app/platform/error_handler.h"
+#include "app/widgets/error_handler.h"
 #include "app/widgets/key_action.h"
 #include "clipboard_text.h"
 #include "main_window.h"

@@ -8,9 +8,9 @@
 #include "app/file_list/document_watcher.h"
 #include "app/file_list/file_list_box.h"
 #include "app/occurrences/occurrences_window.h"
-#include "app/platform/error_handler.h"
 #include "app/repetition_view/repetition_view.h"
 #include "app/sentence_view/sentence_view.h"
+#include "app/widgets/error_handler.h"
 #include "main_window.h"
 
 namespace vorlane::app {

@@ -15,7 +15,7 @@
 #include "app/file_list/filter_combo_box.h"
 #include "app/file_list/folder_combo_box.h"
 #include "app/platform/command_line.h"
-#include "app/platform/error_handler.h"
+#include "app/widgets/error_handler.h"
 #include "app/widgets/message_box.h"
 #include "document_opening.h"
 #include "main_window.h"

@@ -5,7 +5,7 @@
 #include <QWidget>
 
 #include "analysis/display_text.h"
-#include "app/widgets/message_box.h"
+#include "message_box.h"
 
 namespace vorlane::app {
 
