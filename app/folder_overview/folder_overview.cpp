@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
-#include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QProgressBar>
@@ -17,6 +16,7 @@
 
 #include "analysis/standard/standard_document.h"
 #include "app/file_list/document_listing.h"
+#include "app/platform/byte_strings.h"
 #include "app/widgets/csv_export.h"
 #include "app/widgets/table_copy.h"
 #include "folder_overview_model.h"
@@ -272,7 +272,7 @@ void FolderOverview::onDocumentDoubleClicked(const QModelIndex& index)
     if (!index.isValid())
         return;
     const DocumentFigures& figures = m_model->figures(m_sorted->mapToSource(index).row());
-    emit documentActivated(QFile::decodeName(QByteArray::fromStdString(figures.file)));
+    emit documentActivated(pathFromBytes(figures.file));
 }
 
 std::optional<QSize> readFolderOverviewSize(const SettingsLines& lines)

@@ -5,9 +5,9 @@
 #include <QListWidgetItem>
 #include <limits>
 
-#include "analysis/display_text.h"
 #include "analysis/document_analysis.h"
 #include "app/occurrences/occurrences_window.h"
+#include "app/platform/byte_strings.h"
 #include "app/widgets/message_box.h"
 
 namespace vorlane::app {
@@ -27,7 +27,7 @@ const QListWidgetItem* selectedLine(const QListWidget* list)
 void addWordListItems(QListWidget& listBox, const WordCountList& list, bool byCount)
 {
     list.forEach(byCount, [&](const WordCount& entry) {
-        auto* item = new QListWidgetItem(QString::fromStdString(displayUtf8(wordListLine(entry))));
+        auto* item = new QListWidgetItem(displayString(wordListLine(entry)));
         item->setData(WordRole, QByteArray::fromStdString(entry.word));
         item->setData(CountRole, QVariant::fromValue<qulonglong>(entry.count));
         listBox.addItem(item);

@@ -8,10 +8,10 @@
 #include <string>
 #include <utility>
 
-#include "analysis/display_text.h"
 #include "analysis/document_analysis.h"
 #include "analysis/occurrence_finder.h"
 #include "analysis/text_search.h"
+#include "app/platform/byte_strings.h"
 #include "app/widgets/center_over.h"
 #include "app/widgets/text_box_lines.h"
 #include "ui/link_label.h"
@@ -30,12 +30,6 @@ constexpr int SideMargin = 12;
 constexpr int TextBoxTop = 44;
 constexpr int TextBoxBottomMargin = 33;
 constexpr int CloseLinkBottomMargin = 24;
-
-QString displayString(std::string_view bytes)
-{
-    const std::string utf8 = displayUtf8(bytes);
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
 
 } // namespace
 

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -19,6 +18,7 @@
 
 #include "analysis/document_analysis.h"
 #include "app/platform/background_priority.h"
+#include "app/platform/byte_strings.h"
 #include "app/widgets/csv_export.h"
 #include "app/widgets/document_views.h"
 #include "app/widgets/message_box.h"
@@ -327,7 +327,7 @@ bool repetitionViewAvailable(const DocumentAnalysis& document)
 
 void RepetitionView::followAnalysis(const DocumentAnalysis& document)
 {
-    const QString fileName = QFileInfo(QFile::decodeName(QByteArray::fromStdString(document.path))).fileName();
+    const QString fileName = QFileInfo(pathFromBytes(document.path)).fileName();
     setWindowTitle(fileName);
     const std::uint64_t fill = ++m_fills; // a newer document's lists replace those still on their way
     if (!repetitionViewAvailable(document)) {

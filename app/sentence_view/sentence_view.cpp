@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -19,6 +18,7 @@
 
 #include "analysis/document_analysis.h"
 #include "app/platform/background_priority.h"
+#include "app/platform/byte_strings.h"
 #include "app/platform/settings_file.h"
 #include "app/widgets/csv_export.h"
 #include "app/widgets/document_views.h"
@@ -226,7 +226,7 @@ void SentenceView::showMode(SentenceMode mode)
 
 void SentenceView::followAnalysis(const DocumentAnalysis& document)
 {
-    const QString fileName = QFileInfo(QFile::decodeName(QByteArray::fromStdString(document.path))).fileName();
+    const QString fileName = QFileInfo(pathFromBytes(document.path)).fileName();
     setWindowTitle(fileName);
     const std::uint64_t fill = ++m_fills; // a newer document's contents replace those still on their way
     if (!sentenceViewAvailable(document)) {
