@@ -1,7 +1,5 @@
 #include "folder_overview.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -243,11 +241,6 @@ std::string FolderOverview::csvText() const
     return text;
 }
 
-QString FolderOverview::selectionText() const
-{
-    return selectedRowsText(*m_table);
-}
-
 bool FolderOverview::writeCsv(const QString& path)
 {
     const std::string text = csvText();
@@ -264,7 +257,7 @@ void FolderOverview::onExportCsvClicked()
 
 void FolderOverview::onCopyClicked()
 {
-    QApplication::clipboard()->setText(selectionText());
+    copySelectedRows(*m_table);
 }
 
 void FolderOverview::onDocumentDoubleClicked(const QModelIndex& index)

@@ -41,8 +41,6 @@ public:
     // The table in its shown order as vorlane-scan --csv --standard writes it: header, then a
     // line per row.
     std::string csvText() const;
-    // The selected rows in their shown order, tab-separated, after a header line.
-    QString selectionText() const;
     // Writes csvText() to `path` through a temporary file that replaces it; false (with a
     // message to the user naming the file) when it cannot be written.
     bool writeCsv(const QString& path);

@@ -1,5 +1,6 @@
 #pragma once
-// One list of the repetition view: the entry and its count, in the list's own order.
+// One list of the repetition view: the entry and its count, in the list's own order; the count
+// is shown in the user's number format and copied (PlainTextRole) with no group separators.
 
 #include <QAbstractTableModel>
 #include <vector>

@@ -22,6 +22,7 @@
 #include "app/widgets/csv_export.h"
 #include "app/widgets/document_views.h"
 #include "app/widgets/message_box.h"
+#include "app/widgets/table_copy.h"
 #include "jobs/background_job.h"
 #include "repetition_list_model.h"
 #include "repetition_view_marker.h"
@@ -297,8 +298,8 @@ void RepetitionView::showNextOccurrence(bool forward)
 
 void RepetitionView::copyList(RepetitionList list)
 {
-    if (const RepetitionListModel* listModel = model(list))
-        QApplication::clipboard()->setText(repetitionClipboardText(list, listModel->entries()));
+    if (model(list) != nullptr)
+        QApplication::clipboard()->setText(allRowsText(*table(list)));
 }
 
 bool RepetitionView::writeCsv(RepetitionList list, const QString& path)

@@ -110,15 +110,6 @@ QString entryCaption(RepetitionList list)
     return caption;
 }
 
-QString repetitionClipboardText(RepetitionList list, const std::vector<RepeatedText>& entries)
-{
-    QString text = entryCaption(list) + QStringLiteral("\tCount\n");
-    for (const RepeatedText& entry : entries)
-        text += QString::fromStdString(entry.text) + QLatin1Char('\t') + QString::number(entry.count)
-            + QLatin1Char('\n');
-    return text;
-}
-
 std::string repetitionCsvText(RepetitionList list, const std::vector<RepeatedText>& entries)
 {
     std::string text = std::string(entryKey(list)) + ",count\r\n";

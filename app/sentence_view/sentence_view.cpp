@@ -1,8 +1,6 @@
 #include "sentence_view.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -23,6 +21,7 @@
 #include "app/widgets/csv_export.h"
 #include "app/widgets/document_views.h"
 #include "app/widgets/message_box.h"
+#include "app/widgets/table_copy.h"
 #include "jobs/background_job.h"
 #include "sentence_view_highlighter.h"
 #include "sentence_view_table.h"
@@ -261,20 +260,10 @@ void SentenceView::showContents(std::uint64_t fill, SentenceViewContents& conten
         showMode(previous);
 }
 
-QString SentenceView::selectedRowsText() const
-{
-    if (m_model == nullptr)
-        return {};
-    QList<int> rows;
-    for (const QModelIndex& index : m_table->selectionModel()->selectedRows())
-        rows.append(index.row());
-    return m_model->rowsText(rows);
-}
-
 void SentenceView::copyRows()
 {
     if (m_model != nullptr && m_table->selectionModel()->hasSelection())
-        QApplication::clipboard()->setText(selectedRowsText());
+        copySelectedRows(*m_table);
 }
 
 bool SentenceView::writeCsv(const QString& path)

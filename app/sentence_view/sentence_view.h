@@ -65,8 +65,6 @@ public:
     // Shows the standard sentences or Vorlane's own (when there are standard ones).
     void showMode(SentenceMode mode);
     SentenceMode mode() const;
-    // The selected rows as copied: a header line, then a tab-separated line per row.
-    QString selectedRowsText() const;
     // Writes the table as CSV to `path` through a temporary file that replaces it, readable by
     // the user alone; false (with a message) when it cannot be written.
     bool writeCsv(const QString& path);

@@ -28,6 +28,7 @@
 #include "ui/link_label.h"
 #include "app/main_window/main_window.h"
 #include "app/widgets/message_box.h"
+#include "app/widgets/table_copy.h"
 #include "tests/support/main_window_controls.h"
 #include "tests/support/main_window_fixture.h"
 #include "tests/app/modal_dialogs.h"
@@ -217,7 +218,7 @@ TEST_F(FolderOverviewTest, CopiedFiguresHaveNoGroupSeparatorsAndCtrlCCopiesEvery
     QApplication::clipboard()->clear();
     QTest::keyClick(overview.m_table, Qt::Key_C, Qt::ControlModifier);
     const QString copied = QApplication::clipboard()->text();
-    EXPECT_EQ(overview.selectionText(), copied);
+    EXPECT_EQ(selectedRowsText(*overview.m_table), copied);
     const QStringList lines = copied.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_EQ(4, lines.size()) << copied.toStdString();
     EXPECT_TRUE(lines[1].startsWith(QStringLiteral("long.txt\ttext\t12002\t2400\t"))) << lines[1].toStdString();
