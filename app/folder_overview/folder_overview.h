@@ -56,12 +56,6 @@ public:
     void onExportCsvClicked();
     void onCopyClicked();
 
-    QTableView* m_table;
-    QProgressBar* m_progressBar;
-    QPushButton* m_cancelButton;
-    QPushButton* m_exportCsvButton;
-    QPushButton* m_copyButton;
-
 signals:
     // The user double-clicked the row of the document at `path`.
     void documentActivated(const QString& path);
@@ -77,6 +71,11 @@ private:
     void endRun();
     void onDocumentDoubleClicked(const QModelIndex& index);
 
+    QTableView* m_table;
+    QProgressBar* m_progressBar;
+    QPushButton* m_cancelButton;
+    QPushButton* m_exportCsvButton;
+    QPushButton* m_copyButton;
     FolderOverviewModel* m_model;
     QSortFilterProxyModel* m_sorted;
     FolderOverviewScan* m_scan;

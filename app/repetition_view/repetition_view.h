@@ -70,14 +70,6 @@ public:
     void copyList(RepetitionList list);
     bool writeCsv(RepetitionList list, const QString& path);
 
-    QLabel* m_summary;
-    QLabel* m_legend;
-    QTableView* m_wordsTable;
-    QTableView* m_phrasesTable;
-    QTableView* m_openersTable;
-    QPlainTextEdit* m_textBox;
-    ui::LinkLabel* m_closeLink;
-
 private:
     QTableView* table(RepetitionList list) const;
     RepetitionListModel* model(RepetitionList list) const;
@@ -86,6 +78,14 @@ private:
 
     void clearShown();
     void showContent(std::uint64_t fill, RepetitionViewContent& content);
+
+    QLabel* m_summary;
+    QLabel* m_legend;
+    QTableView* m_wordsTable;
+    QTableView* m_phrasesTable;
+    QTableView* m_openersTable;
+    QPlainTextEdit* m_textBox;
+    ui::LinkLabel* m_closeLink;
 
     // The content being made: its number, 0 when none is awaited; the job that makes it.
     std::uint64_t m_filling = 0;

@@ -70,15 +70,6 @@ public:
     bool writeCsv(const QString& path);
     void onExportCsvClicked();
 
-    QRadioButton* m_standardSentencesButton;
-    QRadioButton* m_vorlaneSentencesButton;
-    QLabel* m_summary;
-    QLabel* m_legend;
-    QTableView* m_table;
-    QPlainTextEdit* m_textBox;
-    ui::LinkLabel* m_closeLink;
-    ui::LinkLabel* m_exportCsvLink;
-
 private:
     void selectRow(const QModelIndex& current);
     void copyRows();
@@ -87,6 +78,15 @@ private:
     void dropShownContent();
 
     void showContents(std::uint64_t fill, SentenceViewContents& contents);
+
+    QRadioButton* m_standardSentencesButton;
+    QRadioButton* m_vorlaneSentencesButton;
+    QLabel* m_summary;
+    QLabel* m_legend;
+    QTableView* m_table;
+    QPlainTextEdit* m_textBox;
+    ui::LinkLabel* m_closeLink;
+    ui::LinkLabel* m_exportCsvLink;
 
     // The contents being made: their number, 0 when none is awaited; the job that makes them.
     std::uint64_t m_filling = 0;

@@ -32,6 +32,8 @@
 namespace vorlane::app {
 namespace {
 
+using vorlane::testing::windowControl;
+
 using vorlane::testing::ScratchFolder;
 
 constexpr char Prose[] =
@@ -312,7 +314,7 @@ TEST_F(MainWindowTest, ThePrinterFontKeepsAllThatWasChosen)
     chosen.setUnderline(true);
     const auto answerFontDialog = [&](bool accept) {
         QTimer::singleShot(0, window.get(), [&, accept] {
-            auto* dialog = window->findChild<QFontDialog*>(QStringLiteral("FontDialog1"));
+            auto* dialog = windowControl<QFontDialog>(*window, "FontDialog1");
             ASSERT_NE(nullptr, dialog);
             dialog->setCurrentFont(chosen);
             accept ? dialog->accept() : dialog->reject();

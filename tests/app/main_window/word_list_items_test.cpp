@@ -6,6 +6,7 @@
 #include "app/widgets/message_box.h"
 #include "tests/app/modal_dialogs.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/window_control.h"
 
 #include <QGuiApplication>
 #include <QListWidget>
@@ -17,6 +18,8 @@
 
 namespace vorlane::app {
 namespace {
+
+using vorlane::testing::windowControl;
 
 // "View all word occurrences" opens the occurrences window with the chosen line's word and count.
 class ViewOccurrencesLink : public ::testing::Test {
@@ -39,7 +42,7 @@ protected:
         vorlane::testing::runAnsweringModals([this] { showOccurrencesOfChosenWord(&mainWindow, &lbWords, analysis); },
                                     [&](QWidget* modal) {
                                         captions << modal->windowTitle();
-                                        shownText = modal->findChild<QPlainTextEdit*>(QStringLiteral("RichEdit1"))->toPlainText();
+                                        shownText = windowControl<QPlainTextEdit>(*modal, "RichEdit1")->toPlainText();
                                         shownAt = modal->pos();
                                         QTest::keyRelease(modal, Qt::Key_Escape);
                                     });

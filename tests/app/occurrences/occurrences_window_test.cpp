@@ -1,6 +1,7 @@
 #include "app/occurrences/occurrences_window.h"
 
 #include "ui/link_label.h"
+#include "tests/support/window_control.h"
 
 #include <QLabel>
 #include <QTest>
@@ -17,18 +18,20 @@
 namespace vorlane::app {
 namespace {
 
+using vorlane::testing::windowControl;
+
 // The window's controls, found by name as a user of the window would see them.
 QLabel* Label1(const OccurrencesWindow& form)
 {
-    return form.findChild<QLabel*>(QStringLiteral("Label1"));
+    return windowControl<QLabel>(form, "Label1");
 }
 QPlainTextEdit* RichEdit1(const OccurrencesWindow& form)
 {
-    return form.findChild<QPlainTextEdit*>(QStringLiteral("RichEdit1"));
+    return windowControl<QPlainTextEdit>(form, "RichEdit1");
 }
 ui::LinkLabel* hbClose(const OccurrencesWindow& form)
 {
-    return form.findChild<ui::LinkLabel*>(QStringLiteral("hbClose"));
+    return windowControl<ui::LinkLabel>(form, "hbClose");
 }
 
 using Highlight = std::pair<int, QString>; // position in the text box, highlighted text
