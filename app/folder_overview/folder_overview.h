@@ -45,10 +45,9 @@ public:
     // message to the user naming the file) when it cannot be written.
     bool writeCsv(const QString& path);
 
-    QString folder() const { return m_folder; }
     // The program's own files, never listed (as in the main window's list).
     void setOwnFiles(const QStringList& paths) { m_ownFiles = paths; }
-    bool isRunning() const { return m_running; }
+    // The scan behind the rows, for tests: how far it got before a cancel.
     const FolderOverviewScan& scan() const { return *m_scan; }
 
     // Event handlers of the buttons.

@@ -24,7 +24,6 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
-    RepetitionList list() const { return m_list; }
     const std::vector<RepeatedText>& entries() const { return m_entries; }
 
 private:

@@ -61,10 +61,6 @@ public:
     // Shows the chosen entry's next (or previous) occurrence, round from the last to the first.
     void showNextOccurrence(bool forward = true);
 
-    // The chosen entry's occurrences in the text box, and the one shown last (-1 before).
-    const std::vector<ShownRange>& marks() const { return m_marks; }
-    int shownMark() const { return m_shownMark; }
-
     // The list's text for the clipboard, and its CSV written to `path`; false (after a message)
     // when the file cannot be written.
     void copyList(RepetitionList list);

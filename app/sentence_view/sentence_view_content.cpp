@@ -113,17 +113,6 @@ SentenceViewContent standardContent(QString boxText, std::string_view workingTex
 
 } // namespace
 
-SentenceViewContent sentenceViewContent(
-    std::string_view workingText, const SentenceSpanList& spans, const std::vector<CountedWord>& hardWords)
-{
-    return ownContent(textBoxLines(workingText), workingText, spans, hardWords);
-}
-
-SentenceViewContent standardSentenceViewContent(std::string_view workingText, const StandardText& model)
-{
-    return standardContent(textBoxLines(workingText), workingText, model);
-}
-
 SentenceViewContents sentenceViewContents(std::string_view workingText, const SentenceSpanList& spans,
     const std::vector<CountedWord>& hardWords, const StandardText* model)
 {

@@ -49,16 +49,10 @@ struct SentenceViewContent {
     std::vector<ShownRange> hardWords;    // in document order
 };
 
-// `workingText`: the bytes the spans index. Offsets past its end are taken as its end.
-SentenceViewContent sentenceViewContent(
-    std::string_view workingText, const SentenceSpanList& spans, const std::vector<CountedWord>& hardWords);
-
-// The standard sentences of `workingText` (`model` made on it) and its words of 3 or more
-// syllables.
-SentenceViewContent standardSentenceViewContent(std::string_view workingText, const StandardText& model);
-
-// Both sets of sentences the view shows of one document: Vorlane's own spans, and the standard
-// sentences when the document came with its standard model (the text decoded once for both).
+// Both sets of sentences the view shows of one document: Vorlane's own spans (with the words of
+// `hardWords`), and the standard sentences of `model` with its words of 3 or more syllables when
+// the document came with its standard model (the text decoded once for both). `workingText`:
+// the bytes the spans and the model index; offsets past its end are taken as its end.
 struct SentenceViewContents {
     SentenceViewContent own;
     std::optional<SentenceViewContent> standard;

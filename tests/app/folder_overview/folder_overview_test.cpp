@@ -80,7 +80,7 @@ protected:
 
     static void waitFilled(const FolderOverview& overview)
     {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !overview.isRunning(); }, 20000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !btnCancel(overview)->isEnabled(); }, 20000));
     }
 };
 
@@ -130,14 +130,14 @@ TEST_F(FolderOverviewTest, CancelStopsTheRemainingWorkAtOnce)
     FolderOverview overview;
     overview.showFolder(docsFolder(), QLatin1String(AllDocuments), TextOptions{}, 1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return lvDocuments(overview)->model()->rowCount() > 0; }, 20000));
-    ASSERT_TRUE(overview.isRunning());
+    ASSERT_TRUE(btnCancel(overview)->isEnabled()); // running
     QTest::mouseClick(btnCancel(overview), Qt::LeftButton);
 
     const int shown = lvDocuments(overview)->model()->rowCount();
     const std::size_t started = overview.scan().startedCount();
     EXPECT_GE(static_cast<std::size_t>(shown) + 1, started); // the rows done stay
     QTest::qWait(300);
-    EXPECT_FALSE(overview.isRunning());
+    EXPECT_FALSE(btnCancel(overview)->isEnabled()); // ended
     EXPECT_EQ(shown, lvDocuments(overview)->model()->rowCount()); // nothing arrives after Cancel
     EXPECT_LE(overview.scan().startedCount(), started + 1);  // at most the document in hand
     EXPECT_LT(started, static_cast<std::size_t>(Documents));
@@ -310,7 +310,7 @@ TEST_F(FolderOverviewTest, BothListsShowTheSameDocumentsAndNeverTheProgramsOwnFi
 
     FolderOverview overview;
     overview.setOwnFiles(files->ownFiles());
-    overview.showFolder(docsFolder(), files->mask(), TextOptions{}, 2);
+    overview.showFolder(docsFolder(), QStringLiteral("*.txt;*.htm;*.ini"), TextOptions{}, 2);
     waitFilled(overview);
     QStringList shown = column(overview, FolderOverviewModel::FileColumn);
     shown.sort(Qt::CaseInsensitive);
@@ -333,7 +333,7 @@ TEST_F(FolderOverviewTest, OpenedFromTheMainWindowItHandsADoubleClickedDocumentO
         QTest::mouseClick(link, Qt::LeftButton);
         auto* overview = windowControl<FolderOverview>(*window, "TFolderOverview");
         ASSERT_NE(nullptr, overview);
-        EXPECT_EQ(docsFolder(), overview->folder());
+        EXPECT_EQ(QStringLiteral("Folder overview - ") + docsFolder(), overview->windowTitle());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(overview));
         waitFilled(*overview);
 

@@ -247,7 +247,7 @@ TEST_F(MainWindowTest, SettingsAndPlacementSurviveARestart)
         // Pick the documents folder in the folder tree with the keyboard.
         auto* folders = control<FolderComboBox>(*window, "lsDir");
         folders->showPopup();
-        QTreeView* tree = folders->treeView();
+        auto* tree = control<QTreeView>(*folders, "tvFolders");
         const auto* model = static_cast<const QFileSystemModel*>(tree->model());
         tree->setCurrentIndex(model->index(QString::fromStdString(docs())));
         QTest::keyClick(tree, Qt::Key_Return);

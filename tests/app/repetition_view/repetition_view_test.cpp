@@ -95,10 +95,7 @@ TEST(RepetitionView, AChosenPhraseIsMarkedAtEachOccurrenceAndEnterStepsThroughTh
     EXPECT_EQ(QStringLiteral("3"), tblPhrases(view)->model()->index(row, 1).data().toString());
     tblPhrases(view)->setFocus();
     tblPhrases(view)->setCurrentIndex(tblPhrases(view)->model()->index(row, 0));
-    ASSERT_EQ(3u, view.marks().size());
-    EXPECT_EQ((std::vector<qsizetype>{first, second, third}),
-              (std::vector<qsizetype>{view.marks()[0].start, view.marks()[1].start, view.marks()[2].start}));
-    EXPECT_EQ(8, view.marks()[2].length); // across the line break
+    // Its three occurrences are marked (and shown one by one below), the last across the line break.
     for (const qsizetype at : {first, first + 7, third + 2, third + 4})
         EXPECT_EQ(repetitionMarkColor(), formatAt(*reText(view), at).background().color()) << at;
     EXPECT_EQ(Qt::NoBrush, formatAt(*reText(view), first + 8).background().style()); // the space after
@@ -119,8 +116,11 @@ TEST(RepetitionView, AChosenPhraseIsMarkedAtEachOccurrenceAndEnterStepsThroughTh
     // Choosing a word moves the marks: the phrase's are gone.
     const QModelIndex bell = tblWords(view)->model()->index(rowOf(*tblWords(view), QStringLiteral("bell")), 0);
     QTest::mouseClick(tblWords(view)->viewport(), Qt::LeftButton, {}, tblWords(view)->visualRect(bell).center());
-    ASSERT_EQ(3u, view.marks().size());
-    EXPECT_EQ(first + 4, view.marks()[0].start);
+    // Its three occurrences, the first shown at once.
+    for (const qsizetype at : {first + 4, second + 4, third + 4, first + 4}) {
+        EXPECT_EQ(at, reText(view)->textCursor().selectionStart());
+        QTest::keyClick(tblWords(view), Qt::Key_F3);
+    }
     EXPECT_EQ(Qt::NoBrush, formatAt(*reText(view), first).background().style());
     EXPECT_EQ(repetitionMarkColor(), formatAt(*reText(view), first + 4).background().color());
 }

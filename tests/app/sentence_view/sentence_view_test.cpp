@@ -158,7 +158,7 @@ TEST(SentenceView, ByteOffsetsMapToTheDecodedText)
     // Two-byte UTF-8, a Windows-1252 byte that is not UTF-8, a character past U+FFFF (two
     // UTF-16 units) and CR LF line breaks (one character each) before the hard sentence.
     Analysed doc(std::string(" Caf\xc3\xa9 \xe9t\xe9 \xf0\x9f\x98\x80 here.\r\n\r\n ") + Hard + "\n");
-    const SentenceViewContent content = sentenceViewContent(doc.text, doc.analysis.sentenceSpans, doc.analysis.hardWords);
+    const SentenceViewContent content = sentenceViewContents(doc.text, doc.analysis.sentenceSpans, doc.analysis.hardWords, nullptr).own;
     const QString hard = QString::fromLatin1(Hard);
     bool found = false;
     for (const ShownSentence& sentence : content.sentences) {
