@@ -14,6 +14,7 @@
 #include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QTest>
 
@@ -32,6 +33,7 @@
 #include "tests/support/main_window_controls.h"
 #include "tests/support/main_window_fixture.h"
 #include "tests/app/modal_dialogs.h"
+#include "tests/support/model_check.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/window_control.h"
 
@@ -93,6 +95,11 @@ TEST_F(FolderOverviewTest, FiguresSortAsNumbersAndAnUnreadableDocumentShowsItsEr
     app.write("docs/notes.log", wordsText(3)); // not in the filter
     std::filesystem::create_symlink("/proc/self/mem", docs() + "unreadable.txt");
     FolderOverview overview;
+    // The rows as they come in and as they are sorted, and the sorted model the table shows.
+    auto* sorted = qobject_cast<QSortFilterProxyModel*>(lvDocuments(overview)->model());
+    ASSERT_NE(nullptr, sorted);
+    const vorlane::testing::ModelCheck rows(sorted->sourceModel());
+    const vorlane::testing::ModelCheck shown(sorted);
     overview.showFolder(docsFolder(), QLatin1String(AllDocuments), TextOptions{}, 2);
     waitFilled(overview);
 
@@ -400,6 +407,7 @@ TEST(FolderOverviewModelStandard, ReadingEaseAndGradeColumnsSortAsNumbers)
                                             "necessitate considerable interpretation."));
     rows.push_back(figuresOf("/d/none.txt", "..."));
     FolderOverviewModel model;
+    const vorlane::testing::ModelCheck check(&model);
     model.append(std::move(rows));
     // The measure table's overview columns, in its order.
     const int readingEase = FolderOverviewModel::FirstMeasureColumn;

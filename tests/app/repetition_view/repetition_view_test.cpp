@@ -10,6 +10,7 @@
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/main_window_controls.h"
 #include "tests/app/modal_dialogs.h"
+#include "tests/support/model_check.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/window_control.h"
 
@@ -86,6 +87,10 @@ TEST(RepetitionView, AChosenPhraseIsMarkedAtEachOccurrenceAndEnterStepsThroughTh
     const qsizetype second = shown.indexOf(QLatin1String("old bell fell"));
     const qsizetype third = shown.indexOf(QStringLiteral("old\nbell"));
     ASSERT_TRUE(first >= 0 && second >= 0 && third >= 0);
+
+    const vorlane::testing::ModelCheck words(tblWords(view)->model());
+    const vorlane::testing::ModelCheck phrases(tblPhrases(view)->model());
+    const vorlane::testing::ModelCheck openers(tblOpeners(view)->model());
 
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));

@@ -10,6 +10,7 @@
 #include "app/sentence_view/sentence_view_table.h"
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/main_window_controls.h"
+#include "tests/support/model_check.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/window_control.h"
 
@@ -27,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 
 namespace vorlane::app {
 namespace {
@@ -134,6 +136,7 @@ TEST(SentenceView, TheTableListsHardestFirstAndARowSelectsItsSentence)
     view.showSentences(QStringLiteral("doc.txt"),
                        sentenceViewContents(doc.text, doc.analysis.sentenceSpans, doc.analysis.hardWords, nullptr));
     QAbstractItemModel* model = tblSentences(view)->model();
+    const vorlane::testing::ModelCheck check(model);
     ASSERT_EQ(3, model->rowCount());
     EXPECT_TRUE(model->index(0, SentenceTableModel::Beginning).data().toString().startsWith(QLatin1String("Extraordinarily")));
     const double first = model->index(0, SentenceTableModel::ReadingAge).data().toString().toDouble();
@@ -293,6 +296,7 @@ TEST(SentenceViewStandard, BandsByGradeInStandardModeAndByReadingAgeInVorlanesOw
     EXPECT_EQ(QStringLiteral("4 sentences, 1 at grade 12 and over, 1 at grade 16 and over; the longest has 8 words."),
               lblSummary(shown.view)->text());
     QAbstractItemModel* model = tblSentences(shown.view)->model();
+    auto check = std::make_unique<vorlane::testing::ModelCheck>(model); // while this model is shown
     EXPECT_EQ(QStringLiteral("Grade"), model->headerData(0, Qt::Horizontal).toString());
     // Hardest first; the sentences under five words after the others.
     EXPECT_TRUE(model->index(0, SentenceTableModel::Beginning).data().toString().startsWith(QLatin1String("Extra")));
@@ -303,6 +307,8 @@ TEST(SentenceViewStandard, BandsByGradeInStandardModeAndByReadingAgeInVorlanesOw
     EXPECT_EQ(QStringLiteral("The cat sat on the mat."), model->index(0, SentenceTableModel::Beginning).data().toString());
     EXPECT_GE(model->index(2, SentenceTableModel::Words).data().toString().toInt(), 0);
     EXPECT_LT(model->index(2, SentenceTableModel::Words).data().toString().toInt(), MinBandedWords);
+
+    check.reset();
 
     // Vorlane's own spans: the reading-age bands and summary as before.
     QTest::mouseClick(rbVorlaneSentences(shown.view), Qt::LeftButton);
