@@ -79,16 +79,8 @@ RepetitionView::RepetitionView(QWidget* owner) : KeyPreviewDialog(owner)
     listsRow->addWidget(listColumn(RepetitionList::Phrases, QStringLiteral("Repeated phrases"), m_phrasesTable), 3);
     listsRow->addWidget(listColumn(RepetitionList::Openers, QStringLiteral("Sentence openers"), m_openersTable), 2);
 
-    m_textBox = new QPlainTextEdit(splitter);
-    m_textBox->setObjectName(QStringLiteral("reText"));
-    m_textBox->setReadOnly(true);
-    m_textBox->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    m_textBox->setFocusPolicy(Qt::StrongFocus);
-    m_textBox->setTabChangesFocus(true);
-    m_textBox->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_textBox = createDocumentTextBox(splitter);
     QPalette colours = m_textBox->palette();
-    colours.setColor(QPalette::Base, Qt::white);
-    colours.setColor(QPalette::Text, Qt::black);
     // The shown occurrence stays in the calm mark colour, not the system's selection colour.
     colours.setColor(QPalette::Highlight, QColor(0xF2, 0xB8, 0x4B));
     colours.setColor(QPalette::HighlightedText, Qt::black);
@@ -166,16 +158,9 @@ QWidget* RepetitionView::listColumn(RepetitionList list, const QString& heading,
 
     view = new QTableView(column);
     view->setObjectName(QLatin1String(names[1]));
-    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    setUpDocumentTable(view);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
-    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view->setTabKeyNavigation(false); // Tab moves on
-    view->setWordWrap(false);
-    view->verticalHeader()->hide();
-    view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 4);
     view->horizontalHeader()->setStretchLastSection(false);
-    view->horizontalHeader()->setHighlightSections(false);
     label->setBuddy(view);
 
     auto* copy = new ui::LinkLabel(QStringLiteral("Copy"), column);

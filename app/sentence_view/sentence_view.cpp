@@ -89,29 +89,11 @@ SentenceView::SentenceView(QWidget* owner) : KeyPreviewDialog(owner)
     auto* splitter = new QSplitter(Qt::Vertical, this);
     m_table = new QTableView(splitter);
     m_table->setObjectName(QStringLiteral("tblSentences"));
-    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    setUpDocumentTable(m_table);
     m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_table->setTabKeyNavigation(false); // Tab moves on to the text
-    m_table->setWordWrap(false);
-    m_table->verticalHeader()->hide();
-    // Rows of one fixed height: a table of a hundred thousand sentences measures none of them.
-    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 4);
     m_table->horizontalHeader()->setStretchLastSection(true);
-    m_table->horizontalHeader()->setHighlightSections(false);
 
-    m_textBox = new QPlainTextEdit(splitter);
-    m_textBox->setObjectName(QStringLiteral("reText"));
-    m_textBox->setReadOnly(true);
-    m_textBox->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    m_textBox->setFocusPolicy(Qt::StrongFocus);
-    m_textBox->setTabChangesFocus(true);
-    m_textBox->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    QPalette colours = m_textBox->palette();
-    colours.setColor(QPalette::Base, Qt::white);
-    colours.setColor(QPalette::Text, Qt::black);
-    m_textBox->setPalette(colours);
+    m_textBox = createDocumentTextBox(splitter);
     splitter->setStretchFactor(0, 2);
     splitter->setStretchFactor(1, 3);
 
