@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/widgets/text_box_lines.h"
+#include "pictures/picture_style.h"
 
 namespace vorlane::app {
 
@@ -27,17 +28,7 @@ ReadingBand readingBandOf(std::optional<double> readingAge)
 
 QColor bandColor(ReadingBand band)
 {
-    switch (band) {
-    case ReadingBand::Light:
-        return QColor(0xFF, 0xF1, 0xB8); // pale yellow
-    case ReadingBand::Stronger:
-        return QColor(0xFF, 0xD1, 0x9A); // apricot
-    case ReadingBand::Strongest:
-        return QColor(0xF6, 0xAE, 0xAE); // soft red
-    case ReadingBand::Easy:
-        break;
-    }
-    return QColor();
+    return band == ReadingBand::Easy ? QColor() : pictures::bandColor(band);
 }
 
 namespace {

@@ -20,7 +20,8 @@ namespace vorlane::app {
 // How hard one of Vorlane's own spans reads, in the bands of ReadingBand by the limits of the
 // genre labels: under 12 (or no reading age), 12 up to 14, 14 up to 18, 18 and over.
 ReadingBand readingBandOf(std::optional<double> readingAge);
-// Background of a band: none for Easy, then calm tints under which black text stays legible.
+// Background of a band: none for Easy, then the calm tints of the pictures' bands
+// (pictures::bandColor), under which black text stays legible.
 QColor bandColor(ReadingBand band);
 
 // Which sentences the view shows: the standard ones (words and sentences as a reader sees
