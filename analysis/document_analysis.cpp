@@ -21,9 +21,9 @@ std::size_t workingTextNeeded(const DocumentAnalysisOptions& options)
     return std::max(options.keptTextLimit, options.wordLists ? WordListTextBound : 0);
 }
 
-void addWordLists(DocumentAnalysis& analysed)
+void addWordLists(DocumentAnalysis& analysed, const StopFlag* stop)
 {
-    analysed.wordCounts = countRepeatedWords(analysed.text);
+    analysed.wordCounts = countRepeatedWords(analysed.text, stop);
     WordLists lists = wordListTexts(analysed.wordCounts);
     analysed.wordsAtoZ = std::move(lists.atoZ);
     analysed.wordsByFrequency = std::move(lists.byFrequency);
@@ -40,6 +40,7 @@ DocumentAnalysis analyzeDocument(const std::string& path, const DocumentAnalysis
     reading.sentenceSpanTextLimit = options.sentenceSpanTextLimit;
     reading.hardWordSyllables = options.hardWordSyllables;
     reading.keptTextLimit = workingTextNeeded(options);
+    reading.stop = options.stop;
     reading.read(path);
 
     DocumentAnalysis analysed;
@@ -49,6 +50,7 @@ DocumentAnalysis analyzeDocument(const std::string& path, const DocumentAnalysis
     analysed.record = std::move(reading.record);
     analysed.fileTooLarge = reading.fileTooLarge;
     analysed.hasText = reading.hasText;
+    analysed.textEndsAt = reading.textEndsAt;
     analysed.text = std::move(reading.text);
     analysed.sentenceSpans = std::move(reading.sentenceSpans);
     analysed.hardWords = std::move(reading.hardWords);
@@ -57,12 +59,15 @@ DocumentAnalysis analyzeDocument(const std::string& path, const DocumentAnalysis
     // The standard figures are made while the word lists are built: both only read the text.
     std::future<StandardFigures> standard;
     if (options.standardFigures && analysed.hasText) {
-        const auto make
-            = [&] { return standardFigures(analysed.text, options.lineBreaksAreSentences, options.standardThreads); };
+        const auto make = [&] {
+            return standardFigures(
+                analysed.text, options.lineBreaksAreSentences, options.standardThreads, options.stop);
+        };
         standard = std::async(wordLists ? std::launch::async : std::launch::deferred, make);
     }
+    // A stop ends both: the future of std::async waits for its work when it goes.
     if (wordLists)
-        addWordLists(analysed);
+        addWordLists(analysed, options.stop);
     if (standard.valid())
         analysed.standard = standard.get();
     else if (options.standardFigures)
@@ -96,6 +101,11 @@ DocumentFigures analyzeDocumentFigures(const std::string& path, bool lineBreaksA
         figures.error = error.what();
     }
     return figures;
+}
+
+std::string textEndsAtNote(std::uint64_t offset)
+{
+    return "The text ends at a NUL byte at offset " + std::to_string(offset) + "; the rest of the file is not counted.";
 }
 
 std::string workingFilePathIn(std::string folder)

@@ -13,6 +13,7 @@ void DocumentReading::reset()
     extension.clear();
     fileTooLarge = false;
     hasText = false;
+    textEndsAt.reset();
     text.clear();
     text.shrink_to_fit();
 }

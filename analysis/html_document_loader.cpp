@@ -25,15 +25,19 @@ namespace {
 // A tag cut by the end of a piece begins within this many bytes of it.
 constexpr std::size_t EndTagCut = 5; // "</body" less one
 
-HtmlBodyRange locateBody(const std::string& path, std::size_t pieceSize)
+// The body, and where a NUL ended the text when one did.
+HtmlBodyRange locateBody(
+    const std::string& path, std::size_t pieceSize, const StopFlag* stop, std::optional<std::uint64_t>& endingNul)
 {
     FileReader reader(path);
     std::string piece(pieceSize, '\0');
     HtmlBodyLocator locator;
     for (std::size_t got = reader.read(piece.data(), pieceSize); got > 0; got = reader.read(piece.data(), pieceSize)) {
+        throwIfStopped(stop);
         if (!locator.add(std::string_view(piece.data(), got)))
             break;
     }
+    endingNul = locator.endingNul();
     return locator.body();
 }
 
@@ -73,7 +77,8 @@ private:
 };
 
 // Reads the body's bytes again and converts them into `output`.
-void convertBody(const std::string& path, const HtmlBodyRange& body, std::size_t pieceSize, HtmlTextOutput& output)
+void convertBody(const std::string& path, const HtmlBodyRange& body, std::size_t pieceSize, const StopFlag* stop,
+    HtmlTextOutput& output)
 {
     if (body.end <= body.begin)
         return;
@@ -86,6 +91,7 @@ void convertBody(const std::string& path, const HtmlBodyRange& body, std::size_t
         const std::size_t got = reader.read(piece.data(), pieceSize);
         if (got == 0)
             break;
+        throwIfStopped(stop);
         const std::uint64_t from = std::max(pieceStart, body.begin);
         const std::uint64_t to = std::min(pieceStart + got, body.end);
         // Joining stops at a NUL, which only a file changed since it was searched has here.
@@ -102,13 +108,15 @@ void convertBody(const std::string& path, const HtmlBodyRange& body, std::size_t
 // first `got` bytes, and `reader` goes on after them. Returns false for any other document:
 // what went to `output` then is not its body, which the caller finds and converts in passes
 // of their own.
-bool convertBodyInOnePass(FileReader& reader, std::string& piece, std::size_t got, HtmlTextOutput& output)
+bool convertBodyInOnePass(
+    FileReader& reader, std::string& piece, std::size_t got, const StopFlag* stop, HtmlTextOutput& output)
 {
     HtmlBodyLocator locator;
     BodyConversion conversion(piece.size(), output);
     std::optional<std::uint64_t> converted; // the body's bytes before this are converted
     std::string held;                       // the bytes from `converted` to the piece's start
     for (std::uint64_t pieceStart = 0; got > 0; pieceStart += got, got = reader.read(piece.data(), piece.size())) {
+        throwIfStopped(stop);
         const std::string_view bytes(piece.data(), got);
         const bool more = locator.add(bytes);
         const std::optional<std::uint64_t> end = locator.bodyEndTag();
@@ -157,29 +165,36 @@ bool convertBodyInOnePass(FileReader& reader, std::string& piece, std::size_t go
 
 void readHtmlDocument(DocumentReading& reading, const std::string& path, std::size_t pieceSize)
 {
+    if (reading.stop != nullptr)
+        pieceSize = std::min(pieceSize, StopCheckBytes);
     FileReader reader(path);
     std::string piece(pieceSize, '\0');
     const std::size_t got = reader.read(piece.data(), pieceSize);
     reading.path = path;
-    if (got == 0 || piece[0] == '\0')
+    if (got == 0 || piece[0] == '\0') {
+        if (got > 0)
+            reading.textEndsAt = 0;
         return; // a file without lines: nothing else changes
+    }
 
     reading.text.clear();
     WorkingTextSink sink(reading.keptTextLimit > 0 ? &reading.text : nullptr, reading.keptTextLimit);
     auto sentences = reading.newSentenceCollector();
     std::optional<HtmlTextOutput> output(std::in_place, &sink, reading.lineBreaksAreSentences);
     output->collectSentences(sentences.get());
-    if (!convertBodyInOnePass(reader, piece, got, *output)) {
+    if (!convertBodyInOnePass(reader, piece, got, reading.stop, *output)) {
         // Not the usual document: find its body first, then convert it from the start.
         sink.truncate(0);
         sentences = reading.newSentenceCollector();
         output.emplace(&sink, reading.lineBreaksAreSentences);
         output->collectSentences(sentences.get());
-        convertBody(path, locateBody(path, pieceSize), pieceSize, *output);
+        const HtmlBodyRange body = locateBody(path, pieceSize, reading.stop, reading.textEndsAt);
+        convertBody(path, body, pieceSize, reading.stop, *output);
     }
     output->finish();
-    reading.hasText = true;
     const std::uint64_t length = output->length();
+    // A page whose body holds no text gives no working text, as a document without lines does.
+    reading.hasText = length > 0;
     if (length > MaxWordListChars)
         reading.fileTooLarge = true;
     if (length < ScannedLength) {

@@ -47,9 +47,9 @@ std::string mainPartName(zip::ZipArchive& archive)
 
 } // namespace
 
-std::string readDocxText(const std::string& path)
+std::string readDocxText(const std::string& path, const StopFlag* stop)
 {
-    zip::ZipArchive archive(path);
+    zip::ZipArchive archive(path, {}, stop);
     const std::string mainPart = mainPartName(archive);
     // The text is shorter than its markup: room for the markup is never moved again.
     extraction::TextBuilder text(static_cast<std::size_t>(archive.statedSize(mainPart)));

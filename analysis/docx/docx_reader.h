@@ -3,13 +3,15 @@
 
 #include <string>
 
+#include "analysis/stop_flag.h"
+
 namespace vorlane::docx {
 
 // The text of the package's main document part, found through the package relationships
 // (_rels/.rels), as docx_body.h describes it: UTF-8, paragraphs separated by CR LF.
 // Throws FileError "Cannot open file <path>" when the file cannot be read, and
 // DocumentFormatError when it is not a readable package (not a ZIP archive, an old binary or
-// encrypted Word file, no main part, a zip bomb, malformed XML...).
-std::string readDocxText(const std::string& path);
+// encrypted Word file, no main part, a zip bomb, malformed XML...). With a stop flag, throws AnalysisStopped once it is set (see stop_flag.h).
+std::string readDocxText(const std::string& path, const StopFlag* stop = nullptr);
 
 } // namespace vorlane::docx

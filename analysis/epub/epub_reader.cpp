@@ -10,9 +10,9 @@
 
 namespace vorlane::epub {
 
-std::string readEpubText(const std::string& path)
+std::string readEpubText(const std::string& path, const StopFlag* stop)
 {
-    zip::ZipArchive archive(path);
+    zip::ZipArchive archive(path, {}, stop);
     const std::string opfName = packageDocumentName(archive.readWhole("META-INF/container.xml"));
     const std::vector<std::string> chapters = spineChapterNames(archive.readWhole(opfName), opfName);
     // The text is shorter than its markup: room for the markup is never moved again.
@@ -22,6 +22,7 @@ std::string readEpubText(const std::string& path)
     extraction::TextBuilder text(static_cast<std::size_t>(std::min<std::uint64_t>(markup, SIZE_MAX)));
     ChapterHandler chapter(text);
     for (const std::string& name : chapters) {
+        throwIfStopped(stop);
         xml::parsePart(chapter, archive, name);
         text.endLine();
     }

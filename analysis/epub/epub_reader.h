@@ -3,12 +3,14 @@
 
 #include <string>
 
+#include "analysis/stop_flag.h"
+
 namespace vorlane::epub {
 
 // The text of the chapters in the order of the spine (epub_package.h), each read as
 // epub_chapter.h describes: UTF-8, lines separated by CR LF. Manifest items not in the spine
 // are not read. Throws FileError "Cannot open file <path>" when the file cannot be read, and
-// DocumentFormatError when it is not a readable e-book.
-std::string readEpubText(const std::string& path);
+// DocumentFormatError when it is not a readable e-book. With a stop flag, throws AnalysisStopped once it is set (see stop_flag.h).
+std::string readEpubText(const std::string& path, const StopFlag* stop = nullptr);
 
 } // namespace vorlane::epub

@@ -37,13 +37,13 @@ DocumentReader readerOf(DocumentKind kind)
     return nullptr;
 }
 
-std::string readDocumentText(DocumentKind kind, const std::string& path)
+std::string readDocumentText(DocumentKind kind, const std::string& path, const StopFlag* stop)
 {
     const DocumentReader read = readerOf(kind);
     if (read == nullptr)
         throw std::logic_error("no whole-document reader for this kind");
     try {
-        return read(path);
+        return read(path, stop);
     } catch (const DocumentFormatError& error) {
         throw DocumentReadError(kind, path, error.what());
     }

@@ -10,12 +10,15 @@
 #include <string>
 
 #include "analysis/document_kinds.h"
+#include "analysis/stop_flag.h"
 
 namespace vorlane::extraction {
 
 // Reads the document at `path` and returns its text. Throws FileError when the file cannot be
-// read, DocumentFormatError (without the path) when it is not a readable document of its kind.
-using DocumentReader = std::string (*)(const std::string& path);
+// read, DocumentFormatError (without the path) when it is not a readable document of its kind,
+// AnalysisStopped once `stop` (which may be null) is set: every reader looks at it at least
+// every StopCheckBytes of work.
+using DocumentReader = std::string (*)(const std::string& path, const StopFlag* stop);
 
 // The reader of `kind`; nullptr for PlainText and Html.
 DocumentReader readerOf(DocumentKind kind);
@@ -23,7 +26,7 @@ DocumentReader readerOf(DocumentKind kind);
 // The text of the document at `path` by the reader of `kind` (not PlainText or Html). Throws
 // FileError "Cannot open file <path>" when the file cannot be read, and DocumentReadError
 // "Cannot read file <path>: not a valid <kind> document: <reason>" when it is not a readable
-// document of its kind.
-std::string readDocumentText(DocumentKind kind, const std::string& path);
+// document of its kind; AnalysisStopped once `stop` is set.
+std::string readDocumentText(DocumentKind kind, const std::string& path, const StopFlag* stop = nullptr);
 
 } // namespace vorlane::extraction

@@ -6,9 +6,9 @@
 
 namespace vorlane::odt {
 
-std::string readOdtText(const std::string& path)
+std::string readOdtText(const std::string& path, const StopFlag* stop)
 {
-    zip::ZipArchive archive(path);
+    zip::ZipArchive archive(path, {}, stop);
     // The text is shorter than its markup: room for the markup is never moved again.
     extraction::TextBuilder text(static_cast<std::size_t>(archive.statedSize("content.xml")));
     ContentHandler content(text);

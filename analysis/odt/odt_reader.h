@@ -3,11 +3,13 @@
 
 #include <string>
 
+#include "analysis/stop_flag.h"
+
 namespace vorlane::odt {
 
 // The text of the package's content.xml as odt_content.h describes it: UTF-8, paragraphs
 // separated by CR LF. Throws FileError "Cannot open file <path>" when the file cannot be read,
-// and DocumentFormatError when it is not a readable package.
-std::string readOdtText(const std::string& path);
+// and DocumentFormatError when it is not a readable package. With a stop flag, throws AnalysisStopped once it is set (see stop_flag.h).
+std::string readOdtText(const std::string& path, const StopFlag* stop = nullptr);
 
 } // namespace vorlane::odt

@@ -6,11 +6,11 @@
 
 namespace vorlane {
 
-std::string rtfToPlainText(const std::string& path)
+std::string rtfToPlainText(const std::string& path, const StopFlag* stop)
 {
-    std::string bytes = readWholeFile(path);
+    std::string bytes = readWholeFile(path, stop);
     if (isRichText(bytes))
-        return readRtfText(bytes);
+        return readRtfText(bytes, stop);
     // Not rich text: the file is taken as plain text, its bytes as they are. Like every plain
     // text here, it ends at its first NUL byte.
     bytes.resize(cutAtNul(bytes).size());

@@ -68,7 +68,9 @@ bool isWhiteUnit(char16_t unit)
 // Segments one piece of text at a time; keeps its ICU iterators and buffers between pieces.
 class Segmenter {
 public:
-    Segmenter() : m_sentenceIterator(cloneBreakIterator(UBRK_SENTENCE)), m_wordIterator(cloneBreakIterator(UBRK_WORD))
+    explicit Segmenter(const StopFlag* stop)
+        : m_stop(stop), m_sentenceIterator(cloneBreakIterator(UBRK_SENTENCE)),
+          m_wordIterator(cloneBreakIterator(UBRK_WORD))
     {
     }
 
@@ -89,6 +91,7 @@ private:
     // allocating; false (and nothing filled) for any other word.
     bool measureShortAsciiWord(std::size_t from, std::size_t to, StandardWord& word, bool keepLower);
 
+    const StopFlag* m_stop;
     BreakIterator m_sentenceIterator;
     BreakIterator m_wordIterator;
     std::u16string m_units;
@@ -130,7 +133,12 @@ void Segmenter::decode(std::string_view piece, bool lineBreaksAreSentences)
         }
     };
     const auto* bytes = reinterpret_cast<const unsigned char*>(piece.data());
+    std::size_t checkAt = 0;
     for (std::size_t pos = 0; pos < piece.size();) {
+        if (pos >= checkAt) {
+            throwIfStopped(m_stop);
+            checkAt = pos + StopCheckBytes;
+        }
         const unsigned char byte = bytes[pos];
         if (byte < 0x80) {
             char16_t unit = byte;
@@ -346,12 +354,21 @@ void Segmenter::run(
 
     std::uint64_t wordIndex = wordBase;
     StandardWord word;
+    int32_t checkAt = 0;
+    const auto checkStop = [&](int32_t at) {
+        if (at >= checkAt) {
+            throwIfStopped(m_stop);
+            checkAt = at + static_cast<int32_t>(StopCheckBytes);
+        }
+    };
     int32_t sentenceStart = ubrk_first(sentences);
     for (int32_t sentenceEnd = ubrk_next(sentences); sentenceEnd != UBRK_DONE;
          sentenceStart = sentenceEnd, sentenceEnd = ubrk_next(sentences)) {
         StandardSentence sentence;
         sentence.firstWord = wordIndex;
+        checkStop(sentenceStart);
         while (wordStart < sentenceEnd) {
+            checkStop(wordStart);
             measureWord(
                 static_cast<std::size_t>(wordStart), static_cast<std::size_t>(wordEnd), word, sink.words != nullptr);
             ++sentence.words;
@@ -448,14 +465,14 @@ constexpr std::size_t SequentialPiece = std::size_t(1) << 16;
 
 } // namespace
 
-StandardText standardText(std::string_view text, bool lineBreaksAreSentences)
+StandardText standardText(std::string_view text, bool lineBreaksAreSentences, const StopFlag* stop)
 {
     StandardText model;
     Sink sink;
     sink.paragraphs = &model.paragraphs;
     sink.sentences = &model.sentences;
     sink.words = &model.words;
-    Segmenter segmenter;
+    Segmenter segmenter(stop);
     for (std::size_t from = 0; from < text.size();) {
         const std::size_t to = pieceEnd(text, from, SequentialPiece, lineBreaksAreSentences);
         segmenter.run(text.substr(from, to - from), from, model.words.size(), lineBreaksAreSentences, sink);
@@ -465,12 +482,12 @@ StandardText standardText(std::string_view text, bool lineBreaksAreSentences)
     return model;
 }
 
-void forEachStandardSentence(
-    std::string_view text, bool lineBreaksAreSentences, const std::function<void(const StandardSentence&)>& visit)
+void forEachStandardSentence(std::string_view text, bool lineBreaksAreSentences,
+    const std::function<void(const StandardSentence&)>& visit, const StopFlag* stop)
 {
     Sink sink;
     sink.visit = &visit;
-    Segmenter segmenter;
+    Segmenter segmenter(stop);
     for (std::size_t from = 0; from < text.size();) {
         const std::size_t to = pieceEnd(text, from, SequentialPiece, lineBreaksAreSentences);
         segmenter.run(text.substr(from, to - from), from, static_cast<std::uint64_t>(sink.counts.words),
@@ -479,7 +496,8 @@ void forEachStandardSentence(
     }
 }
 
-StandardFigures standardFigures(std::string_view text, bool lineBreaksAreSentences, unsigned threads)
+StandardFigures standardFigures(
+    std::string_view text, bool lineBreaksAreSentences, unsigned threads, const StopFlag* stop)
 {
     threads = std::max(threads, 1u);
     // Pieces small enough to share out, large enough that setting up each costs little.
@@ -497,7 +515,7 @@ StandardFigures standardFigures(std::string_view text, bool lineBreaksAreSentenc
     std::vector<std::exception_ptr> errors(threads);
     const auto work = [&](unsigned worker) {
         try {
-            Segmenter segmenter;
+            Segmenter segmenter(stop);
             Sink sink;
             for (std::size_t index = next++; index < pieces.size(); index = next++) {
                 const auto [from, to] = pieces[index];

@@ -20,6 +20,10 @@
 // two, "3.14" one.
 //
 // Syllables: see syllablesOf() below.
+//
+// Stopping: with a stop flag, the segmentation looks at it at least every StopCheckBytes of
+// text decoded and every StopCheckBytes of UTF-16 units whose words are measured, and throws
+// AnalysisStopped once it is set.
 
 #include <cstddef>
 #include <cstdint>
@@ -28,6 +32,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "analysis/stop_flag.h"
 
 namespace vorlane {
 
@@ -117,17 +123,18 @@ struct StandardText {
     StandardFigures figures;
 };
 
-StandardText standardText(std::string_view text, bool lineBreaksAreSentences);
+StandardText standardText(std::string_view text, bool lineBreaksAreSentences, const StopFlag* stop = nullptr);
 
 // The figures alone, keeping no word or sentence: memory stays a small multiple of the pieces
 // the text is cut into (at paragraph ends), whatever its size. `threads` (at least 1) work on
 // pieces side by side; the result does not depend on it.
-StandardFigures standardFigures(std::string_view text, bool lineBreaksAreSentences, unsigned threads = 1);
+StandardFigures standardFigures(
+    std::string_view text, bool lineBreaksAreSentences, unsigned threads = 1, const StopFlag* stop = nullptr);
 
 // Hands every sentence to `visit` in text order, keeping none (StandardSentence::firstWord
 // still counts the words before it).
-void forEachStandardSentence(
-    std::string_view text, bool lineBreaksAreSentences, const std::function<void(const StandardSentence&)>& visit);
+void forEachStandardSentence(std::string_view text, bool lineBreaksAreSentences,
+    const std::function<void(const StandardSentence&)>& visit, const StopFlag* stop = nullptr);
 
 // The Flesch-Kincaid grade of one sentence of `words` (above 0) words and `syllables` syllables.
 double sentenceGrade(std::int32_t words, std::int32_t syllables);

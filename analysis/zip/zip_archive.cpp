@@ -4,11 +4,12 @@
 #include <cstring>
 #include <vector>
 
-#include <sys/stat.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include "analysis/extraction/document_format_error.h"
 #include "analysis/file_error.h"
+#include "analysis/file_io.h"
 
 namespace vorlane::zip {
 
@@ -22,15 +23,11 @@ constexpr std::size_t PieceSize = 64 * 1024;
 // saved with a password (an encrypted package inside such a file).
 constexpr std::string_view CompoundFileMark = "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1";
 
-bool startsWithCompoundFileMark(const std::string& path)
+bool startsWithCompoundFileMark(int fd)
 {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr)
-        return false;
     std::array<char, 8> head{};
-    const std::size_t got = std::fread(head.data(), 1, head.size(), file);
-    std::fclose(file);
-    return got == head.size() && std::string_view(head.data(), head.size()) == CompoundFileMark;
+    return ::pread(fd, head.data(), head.size(), 0) == static_cast<ssize_t>(head.size())
+        && std::string_view(head.data(), head.size()) == CompoundFileMark;
 }
 
 std::string zipErrorText(zip_error_t* error)
@@ -56,18 +53,19 @@ bool isUnsafeName(std::string_view name)
 
 } // namespace
 
-ZipArchive::ZipArchive(const std::string& path, ZipLimits limits) : m_path(path), m_limits(limits)
+ZipArchive::ZipArchive(const std::string& path, ZipLimits limits, const StopFlag* stop)
+    : m_path(path), m_limits(limits), m_stop(stop)
 {
-    struct stat status {};
-    if (::stat(path.c_str(), &status) != 0)
-        throw cannotOpenFile(path);
-
+    // libzip takes the descriptor over when it opens the archive, and leaves it when it fails.
+    const int fd = openRegularFile(path);
     int errorCode = 0;
-    m_archive = zip_open(path.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &errorCode);
+    m_archive = zip_fdopen(fd, ZIP_CHECKCONS, &errorCode);
     if (m_archive == nullptr) {
+        const bool compoundFile = startsWithCompoundFileMark(fd);
+        ::close(fd);
         if (errorCode == ZIP_ER_OPEN || errorCode == ZIP_ER_READ || errorCode == ZIP_ER_MEMORY)
             throw cannotOpenFile(path);
-        if (startsWithCompoundFileMark(path))
+        if (compoundFile)
             throw DocumentFormatError("an old binary or password-protected Office file, not a ZIP archive");
         zip_error_t error;
         zip_error_init_with_code(&error, errorCode);
@@ -133,6 +131,11 @@ void ZipArchive::read(std::string_view name, const std::function<void(std::strin
 
 void ZipArchive::read(std::string_view name, PartSink& sink)
 {
+    read(name, sink, UINT64_MAX);
+}
+
+void ZipArchive::read(std::string_view name, PartSink& sink, std::uint64_t maxPartBytes)
+{
     const std::string partName(name);
     const zip_int64_t index = zip_name_locate(m_archive, partName.c_str(), ZIP_FL_ENC_RAW);
     if (index < 0)
@@ -155,6 +158,7 @@ void ZipArchive::read(std::string_view name, PartSink& sink)
 
     std::uint64_t partBytes = 0;
     for (;;) {
+        throwIfStopped(m_stop);
         const zip_int64_t got = zip_fread(file, sink.buffer(PieceSize), PieceSize);
         if (got < 0)
             throw DocumentFormatError(
@@ -169,15 +173,28 @@ void ZipArchive::read(std::string_view name, PartSink& sink)
         if (partBytes > m_limits.ratioCheckBytes && partBytes > m_limits.maxInflateRatio * storedSize)
             throw DocumentFormatError("entry " + partName + " inflates to more than "
                 + std::to_string(m_limits.maxInflateRatio) + " times its stored size (a zip bomb?)");
+        if (partBytes > maxPartBytes)
+            throw DocumentFormatError("entry " + partName + " inflates to more than "
+                + std::to_string(maxPartBytes >> 20) + " MB, far more than such a part holds");
         sink.filled(static_cast<std::size_t>(got));
     }
 }
 
 std::string ZipArchive::readWhole(std::string_view name)
 {
-    std::string bytes;
-    read(name, [&](std::string_view piece) { bytes.append(piece); });
-    return bytes;
+    struct Whole : PartSink {
+        std::string bytes;
+        std::size_t kept = 0; // the bytes filled; room beyond them may have been asked for
+        char* buffer(std::size_t size) override
+        {
+            bytes.resize(kept + size);
+            return bytes.data() + kept;
+        }
+        void filled(std::size_t size) override { kept += size; }
+    } whole;
+    read(name, whole, MaxSmallPartBytes);
+    whole.bytes.resize(whole.kept);
+    return std::move(whole.bytes);
 }
 
 std::string resolvePartName(std::string_view base, std::string_view reference)

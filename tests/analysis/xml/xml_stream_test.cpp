@@ -1,5 +1,6 @@
 #include "analysis/xml/xml_stream.h"
 
+#include <chrono>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -14,13 +15,13 @@ namespace {
 
 using extraction::DocumentFormatError;
 
-// The text of a .docx package whose main part is `xml`, read as the program reads it.
-std::string mainPartText(const std::string& xml)
+// The text of a .docx package whose main part is `xml` (stored, not deflated, when `stored`),
+// read as the program reads it.
+std::string mainPartText(const std::string& xml, bool stored = false)
 {
     const testing::ScratchFolder folder;
-    return docx::readDocxText(testing::writeZip(
-        folder.path() + "part.docx",
-        {{"_rels/.rels", testing::packageRelationships("word/document.xml")}, {"word/document.xml", xml}}));
+    return docx::readDocxText(testing::writeZip(folder.path() + "part.docx",
+        {{"_rels/.rels", testing::packageRelationships("word/document.xml")}, {"word/document.xml", xml, stored}}));
 }
 
 std::string formatErrorOf(const std::string& xml)
@@ -33,7 +34,8 @@ std::string formatErrorOf(const std::string& xml)
     return "";
 }
 
-constexpr const char* Document = "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">";
+constexpr const char* Document
+    = "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">";
 
 TEST(XmlStream, RefusesMalformedAndHostileMarkup)
 {
@@ -50,7 +52,7 @@ TEST(XmlStream, RefusesMalformedAndHostileMarkup)
     }
     bomb += "]>" + std::string(Document) + "<w:p><w:r><w:t>&l10;</w:t></w:r></w:p></w:document>";
     EXPECT_EQ("word/document.xml line 1: limit on input amplification factor (from DTD and entities) breached",
-              formatErrorOf(bomb));
+        formatErrorOf(bomb));
 
     // A million nested elements: refused at the depth limit, without recursion.
     std::string deep = Document;
@@ -59,10 +61,47 @@ TEST(XmlStream, RefusesMalformedAndHostileMarkup)
     EXPECT_EQ("word/document.xml line 1: elements nested more than 4096 deep", formatErrorOf(deep));
 
     // External entities are never read.
-    EXPECT_EQ("", formatErrorOf("<!DOCTYPE w:document [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>" + std::string(Document)
-                                + "<w:p><w:r><w:t>&x;</w:t></w:r></w:p></w:document>"));
-    EXPECT_EQ("", mainPartText("<!DOCTYPE w:document [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>"
-                             + std::string(Document) + "<w:p><w:r><w:t>&x;</w:t></w:r></w:p></w:document>"));
+    EXPECT_EQ("",
+        formatErrorOf("<!DOCTYPE w:document [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>" + std::string(Document)
+            + "<w:p><w:r><w:t>&x;</w:t></w:r></w:p></w:document>"));
+    EXPECT_EQ("",
+        mainPartText("<!DOCTYPE w:document [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>" + std::string(Document)
+            + "<w:p><w:r><w:t>&x;</w:t></w:r></w:p></w:document>"));
+}
+
+// expat scans an unfinished token again from its start at every piece it is handed: fed in the
+// pieces an archive inflates, a token of n bytes would cost n * n / 64 KiB. Tokens up to the
+// limit are read in time linear in their size, longer ones refused as soon as they pass it.
+TEST(XmlStream, ReadsLongTokensInLinearTimeAndRefusesThosePastTheLimit)
+{
+    constexpr std::size_t MB = std::size_t{1} << 20;
+    const std::string paragraph = "<w:p><w:r><w:t>Found</w:t></w:r></w:p>";
+    const std::string refused
+        = "word/document.xml line 1: markup of more than 16 MB in one token (a comment, a tag and "
+          "its attribute values, or a processing instruction)";
+    const struct {
+        const char* what;
+        std::string xml;
+        std::string error; // "" when read
+    } cases[] = {
+        {"a 12 MB comment", "<!--" + std::string(12 * MB, 'c') + "-->" + paragraph, ""},
+        {"a 12 MB attribute value", "<w:p w:rsidR=\"" + std::string(12 * MB, 'a') + "\"/>" + paragraph, ""},
+        {"a 20 MB comment", "<!--" + std::string(20 * MB, 'c') + "-->" + paragraph, refused},
+        {"a 20 MB processing instruction", "<?x " + std::string(20 * MB, 'p') + "?>" + paragraph, refused},
+        {"a 20 MB text", "<w:p><w:r><w:t>" + std::string(20 * MB, 't') + "</w:t></w:r></w:p>", ""},
+    };
+    for (const auto& c : cases) {
+        const std::string xml = std::string(Document) + "<w:body>" + c.xml + "</w:body></w:document>";
+        const auto start = std::chrono::steady_clock::now();
+        try {
+            const std::string text = mainPartText(xml, true);
+            EXPECT_EQ("", c.error) << c.what;
+            EXPECT_TRUE(text.ends_with("Found") || text.size() == 20 * MB) << c.what;
+        } catch (const DocumentFormatError& error) {
+            EXPECT_EQ(c.error, error.what()) << c.what;
+        }
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500)) << c.what;
+    }
 }
 
 } // namespace
