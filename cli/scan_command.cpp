@@ -9,6 +9,7 @@
 
 #include <sched.h>
 
+#include "analysis/display_text.h"
 #include "analysis/document_analysis.h"
 #include "analysis/file_io.h"
 #include "analysis/occurrence_finder.h"
@@ -41,11 +42,21 @@ std::string replaceCrLf(const std::string& text)
     return lines;
 }
 
-void printLabels(
-    const DocumentAnalysis& analysed, const ScanOptions& options, const Occurrences& occurrences, std::ostream& out)
+// What the repetition lists of the text hold, and the note on standard error when they stop
+// short of its end.
+RepetitionLists repetitionOf(const DocumentAnalysis& analysed, bool lineBreaksAreSentences, std::ostream& err)
+{
+    RepetitionLists lists = textRepetition(analysed.text, lineBreaksAreSentences);
+    if (lists.stoppedAt)
+        err << repetitionPartialNote(analysed.path, *lists.stoppedAt, repetitionMemoryBudget(analysed.text.size()));
+    return lists;
+}
+
+void printLabels(const DocumentAnalysis& analysed, const ScanOptions& options, const Occurrences& occurrences,
+    std::ostream& out, std::ostream& err)
 {
     const Readability& record = analysed.record;
-    out << analysed.path << '\n'
+    out << escapedControlCharacters(analysed.path) << '\n'
         << replaceCrLf(statisticsLabelText(record, NumberFormat{})) << '\n'
         << replaceCrLf(readabilityLabelText(record)) << '\n';
     if (analysed.standard)
@@ -63,7 +74,7 @@ void printLabels(
         out << '\n';
     }
     if (options.repetition)
-        writeRepetitionLists(out, textRepetition(analysed.text, options.lineBreaksAreSentences));
+        writeRepetitionLists(out, repetitionOf(analysed, options.lineBreaksAreSentences, err));
 }
 
 // The keys of the JSON object, in their order. A key whose value grows with the document
@@ -96,6 +107,10 @@ void writeFigureKeys(JsonWriter& json, const DocumentAnalysis& analysed)
     json.text(r.label);
     json.key("file_too_large");
     json.boolean(analysed.fileTooLarge);
+    if (analysed.textEndsAt) {
+        json.key("text_ends_at");
+        json.integer(static_cast<std::int64_t>(*analysed.textEndsAt));
+    }
 }
 
 void writeWordListKeys(JsonWriter& json, const DocumentAnalysis& analysed)
@@ -136,14 +151,14 @@ void writeStandardKeys(JsonWriter& json, const DocumentAnalysis& analysed, const
         writeStandardSentencesJson(json.stream(), analysed.text, options.lineBreaksAreSentences);
 }
 
-void writeRepetitionKey(JsonWriter& json, const std::string& workingText, bool lineBreaksAreSentences)
+void writeRepetitionKey(
+    JsonWriter& json, const DocumentAnalysis& analysed, bool lineBreaksAreSentences, std::ostream& err)
 {
-    json.key("repetition");
-    writeRepetitionJson(json.stream(), textRepetition(workingText, lineBreaksAreSentences));
+    writeRepetitionKeys(json, repetitionOf(analysed, lineBreaksAreSentences, err));
 }
 
 void printJson(const DocumentAnalysis& analysed, const ScanOptions& options, const OccurrenceSearch& search,
-    const Occurrences& occurrences, std::ostream& out)
+    const Occurrences& occurrences, std::ostream& out, std::ostream& err)
 {
     JsonWriter json(out);
     try {
@@ -157,7 +172,7 @@ void printJson(const DocumentAnalysis& analysed, const ScanOptions& options, con
         if (analysed.standard)
             writeStandardKeys(json, analysed, options);
         if (options.repetition)
-            writeRepetitionKey(json, analysed.text, options.lineBreaksAreSentences);
+            writeRepetitionKey(json, analysed, options.lineBreaksAreSentences, err);
         if (options.text) {
             json.key("text");
             json.bytes(analysed.text);
@@ -196,14 +211,16 @@ bool scanFile(
     const std::string& file, const ScanOptions& options, unsigned standardThreads, std::ostream& out, std::ostream& err)
 {
     if (!isExistingFile(file)) {
-        err << "No such file: " << file << '\n';
+        err << "No such file: " << escapedControlCharacters(file) << '\n';
         return false;
     }
     try {
         const DocumentAnalysis analysed = analyzeDocument(file, analysisOptions(options, standardThreads));
+        if (analysed.textEndsAt)
+            err << escapedControlCharacters(file) << ": " << textEndsAtNote(*analysed.textEndsAt) << '\n';
         if (options.json || options.words || options.byFrequency || options.occurrences) {
             if (!analysed.fileTooLarge && !analysed.hasText)
-                err << file << ": no text was extracted, so the word lists are empty\n";
+                err << escapedControlCharacters(file) << ": no text was extracted, so the word lists are empty\n";
         }
         OccurrenceSearch search;
         Occurrences occurrences;
@@ -213,11 +230,11 @@ bool scanFile(
             occurrences = findOccurrences(analysed.text, search.word, search.limit);
         }
         if (options.json)
-            printJson(analysed, options, search, occurrences, out);
+            printJson(analysed, options, search, occurrences, out, err);
         else
-            printLabels(analysed, options, occurrences, out);
+            printLabels(analysed, options, occurrences, out, err);
     } catch (const std::exception& error) {
-        err << error.what() << '\n';
+        err << escapedControlCharacters(error.what()) << '\n';
         return false;
     }
     return true;
@@ -228,7 +245,7 @@ JobOutput scanInput(const FolderEntry& input, const ScanOptions& options, unsign
 {
     JobOutput output;
     if (!input.error.empty()) {
-        output.err = input.error + '\n';
+        output.err = escapedControlCharacters(input.error) + '\n';
         output.read = false;
         return output;
     }

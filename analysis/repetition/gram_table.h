@@ -3,6 +3,7 @@
 // vector: the phrase counts of a long text hold millions of small entries, which a node-based
 // map would spend several times the memory on.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -62,6 +63,28 @@ public:
     }
 
     std::vector<Gram> entries;
+
+    // Bytes the entries and the slots take.
+    std::uint64_t memoryBytes() const { return entries.capacity() * sizeof(Gram) + m_slots.capacity() * sizeof(Slot); }
+    // The most that adding `added` entries could add to memoryBytes() while it happens: the
+    // entries and the slots may each move to room twice their size, held beside the old room
+    // until the move is done.
+    std::uint64_t growthBound(std::size_t added) const
+    {
+        std::uint64_t growth = 0;
+        if (entries.size() + added > entries.capacity()) {
+            std::size_t room = entries.capacity() == 0 ? 1 : entries.capacity();
+            while (room < entries.size() + added)
+                room *= 2;
+            growth += room * sizeof(Gram);
+        }
+        std::size_t slotCount = m_slots.size();
+        while ((entries.size() + added) * 2 > slotCount)
+            slotCount = slotCount == 0 ? 1024 : slotCount * 2;
+        if (slotCount > m_slots.size())
+            growth += slotCount * sizeof(Slot);
+        return growth;
+    }
 
 private:
     // A slot holds the entry number + 1 (0 is empty) and the low half of the key's hash, so

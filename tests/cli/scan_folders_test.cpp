@@ -24,17 +24,19 @@ using vorlane::cli::testing::scan;
 constexpr char Header[] = "file,kind,chars,words,sentences,syllables,words_per_sentence,chars_per_word,"
                           "syllables_per_word,reading_age,grade_level,readability,file_too_large,error\r\n";
 
-TEST(VorlaneScanCsv, NamesWithACommaAQuoteAndALineBreakAreQuoted)
+// A comma or quote is quoted; a line break, like every control character, is escaped, in the
+// line and on standard error, so that a name cannot forge a line or command the terminal.
+TEST(VorlaneScanCsv, NamesWithACommaAQuoteAndALineBreakAreQuotedAndEscaped)
 {
     ScratchFolder docs;
     const std::string odd = docs.write("a,\"b\"\nc.txt", " The cat sat. The dog ran. ");
-    const Result r = scan({"--csv", odd, docs.path() + "gone.txt"});
+    const Result r = scan({"--csv", odd, docs.path() + "gone\x1b[2J.txt"});
     EXPECT_EQ(1, r.code);
-    const std::string quotedPath = "\"" + docs.path() + "a,\"\"b\"\"\nc.txt\"";
+    const std::string quotedPath = "\"" + docs.path() + "a,\"\"b\"\"\\x0Ac.txt\"";
     EXPECT_EQ(Header + quotedPath + ",text,20,8,2,4,4,2.5,0.5,0.87,-3.13,Primer,false,\r\n" + docs.path()
-                  + "gone.txt,,,,,,,,,,,,,No such file: " + docs.path() + "gone.txt\r\n",
+                  + "gone\\x1B[2J.txt,,,,,,,,,,,,,No such file: " + docs.path() + "gone\\x1B[2J.txt\r\n",
               r.out);
-    EXPECT_EQ("No such file: " + docs.path() + "gone.txt\n", r.err);
+    EXPECT_EQ("No such file: " + docs.path() + "gone\\x1B[2J.txt\n", r.err);
 }
 
 TEST(VorlaneScanCsv, OptionsThatDoNotGoTogether)

@@ -1,12 +1,15 @@
 // The repetition lists of a working text: words and sentences as a reader sees them.
-#include <gtest/gtest.h>
+#include "analysis/repetition/text_repetition.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "analysis/repetition/repetition_counter.h"
 #include "analysis/repetition/repetition_occurrences.h"
-#include "analysis/repetition/text_repetition.h"
+#include "analysis/standard/standard_text.h"
 
 namespace vorlane {
 namespace {
@@ -30,20 +33,21 @@ TEST_P(TextRepetition, CountsWordsAndOpenersAsAReaderSeesThem)
     EXPECT_EQ(lists.openers, GetParam().openers);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, TextRepetition,
+INSTANTIATE_TEST_SUITE_P(Table, TextRepetition,
     testing::Values(
         // The first word of a paragraph counts, and a quote mark is no part of a word.
-        TextCase{"ParagraphFirstWordAndQuotes", "\"Storm,\" she said. The 'storm' passed.\r\nStorm clouds came.\r\n", true,
-                 {{"storm", 3}}, {{"storm", 2}}},
+        TextCase{"ParagraphFirstWordAndQuotes", "\"Storm,\" she said. The 'storm' passed.\r\nStorm clouds came.\r\n",
+            true, {{"storm", 3}}, {{"storm", 2}}},
         TextCase{"CurlyQuotesAndCase", "\xE2\x80\x9CGull\xE2\x80\x9D cried. GULL, gull!\r\n", true, {{"gull", 3}},
-                 {{"gull", 2}}},
+            {{"gull", 2}}},
         // With the option on every line is a sentence; off, the lines of a paragraph run on.
         TextCase{"OpenersWithLineBreakSentences", "The sea\r\nthe wall fell\r\n", true, {}, {{"the", 2}}},
         TextCase{"OpenersWithoutLineBreakSentences", "The sea\r\nthe wall fell\r\n", false, {}, {}},
-        TextCase{"OpenersAcrossParagraphs", "Gulls cried.\r\n\r\nGulls flew.\r\n", false, {{"gulls", 2}}, {{"gulls", 2}}},
+        TextCase{
+            "OpenersAcrossParagraphs", "Gulls cried.\r\n\r\nGulls flew.\r\n", false, {{"gulls", 2}}, {{"gulls", 2}}},
         // Windows-1252 bytes read as their characters: "Café" twice.
-        TextCase{"Windows1252Bytes", "CAF\xC9 noir. Caf\xE9 au lait.\r\n", true, {{"caf\xC3\xA9", 2}}, {{"caf\xC3\xA9", 2}}},
+        TextCase{
+            "Windows1252Bytes", "CAF\xC9 noir. Caf\xE9 au lait.\r\n", true, {{"caf\xC3\xA9", 2}}, {{"caf\xC3\xA9", 2}}},
         TextCase{"Empty", "", true, {}, {}}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
@@ -78,8 +82,7 @@ TEST_P(RepetitionMarks, CoverEachOccurrenceOfTheChosenEntry)
     EXPECT_EQ(repetitionOccurrences(model, GetParam().list, GetParam().entry), GetParam().marks);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, RepetitionMarks,
+INSTANTIATE_TEST_SUITE_P(Table, RepetitionMarks,
     testing::Values(
         // A phrase runs from its first word's start to its last word's end, across blanks and a
         // line break inside a paragraph, but not across sentences.
@@ -93,8 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(TextRepetition, PiecesGiveTheListsOfTheWholeText)
 {
     std::string text;
-    const char* const lines[] = {"The old bell rang over the harbour,", "and the gulls cried. The old bell",
-                                 "", "fell silent.  Gulls! The harbour slept", "   ", "while the old bell rang."};
+    const char* const lines[] = {"The old bell rang over the harbour,", "and the gulls cried. The old bell", "",
+        "fell silent.  Gulls! The harbour slept", "   ", "while the old bell rang."};
     for (std::size_t i = 0; text.size() < (std::size_t(5) << 19); ++i)
         text += std::string(lines[i % 6]) + (i % 7 == 0 ? " bell" + std::to_string(i % 50) : "") + "\r\n";
     for (const bool lineBreaksAreSentences : {true, false}) {
@@ -110,6 +113,74 @@ TEST(TextRepetition, PiecesGiveTheListsOfTheWholeText)
             ASSERT_EQ(pieces.wordOf(pieces.echoes[i]), whole.wordOf(whole.echoes[i]));
         }
         EXPECT_FALSE(whole.phrases.empty());
+    }
+}
+
+// Prose of `bytes` bytes whose words and pairs keep coming new: numbered words among common ones.
+std::string varied(std::size_t bytes, const char* separator)
+{
+    std::string text;
+    for (std::uint32_t state = 7; text.size() < bytes; state = state * 1664525u + 1013904223u) {
+        text += (state >> 28) % 3 == 0 ? "The keeper lit lamp " : "Ships passed tower ";
+        text += "w" + std::to_string(state >> 12) + " and w" + std::to_string(state % 5000) + ".";
+        text += (state >> 8) % 5 == 0 ? separator : " ";
+    }
+    return text;
+}
+
+void expectSameLists(const RepetitionLists& a, const RepetitionLists& b)
+{
+    EXPECT_EQ(a.words, b.words);
+    EXPECT_EQ(a.phrases, b.phrases);
+    EXPECT_EQ(a.openers, b.openers);
+    ASSERT_EQ(a.echoes.size(), b.echoes.size());
+    for (std::size_t i = 0; i < a.echoes.size(); ++i) {
+        ASSERT_EQ(a.echoes[i].first, b.echoes[i].first);
+        ASSERT_EQ(a.echoes[i].second, b.echoes[i].second);
+    }
+}
+
+// Past their memory budget the lists stop at a sentence: they are then the lists of the text
+// before it, and what they take, as the counter reckons it, never passed the budget.
+TEST(TextRepetition, ABudgetStopsTheListsAtASentence)
+{
+    const std::string text = varied(std::size_t{3} << 19, "\r\n");
+    const RepetitionLists whole = textRepetition(text, true, UINT64_MAX);
+    EXPECT_FALSE(whole.stoppedAt);
+
+    const StandardText model = standardText(text, true);
+    RepetitionCounter unbounded;
+    unbounded.addText(model);
+    const std::uint64_t budget = unbounded.memoryUse() / 2;
+    const RepetitionLists partial = textRepetition(text, true, budget);
+    ASSERT_TRUE(partial.stoppedAt);
+    EXPECT_GT(*partial.stoppedAt, text.size() / 8);
+    EXPECT_LT(*partial.stoppedAt, text.size());
+    // Where they stop, a sentence starts.
+    const auto sentence = std::find_if(model.sentences.begin(), model.sentences.end(),
+        [&](const StandardSentence& s) { return s.start == *partial.stoppedAt; });
+    EXPECT_NE(sentence, model.sentences.end());
+    expectSameLists(
+        partial, textRepetition(text.substr(0, static_cast<std::size_t>(*partial.stoppedAt)), true, UINT64_MAX));
+
+    RepetitionCounter bounded(budget);
+    for (const StandardSentence& s : model.sentences) {
+        bounded.addSentence(std::span(model.words).subspan(s.firstWord, static_cast<std::size_t>(s.words)));
+        ASSERT_LE(bounded.memoryUse(), budget);
+    }
+    EXPECT_TRUE(bounded.full());
+}
+
+// A paragraph longer than a piece may be (a text without line breaks, or one whose paragraphs
+// are separated by single line breaks while they do not end sentences) is cut into pieces at
+// sentences: the lists are those of the whole text's model.
+TEST(TextRepetition, AnOverlongParagraphIsCutAtASentence)
+{
+    for (const bool lineBreaksAreSentences : {true, false}) {
+        const std::string text
+            = varied(MaxRepetitionPiece + (std::size_t{1} << 19), lineBreaksAreSentences ? " " : "\n");
+        expectSameLists(
+            textRepetition(text, lineBreaksAreSentences), repetitionLists(standardText(text, lineBreaksAreSentences)));
     }
 }
 
