@@ -64,20 +64,16 @@ public:
 
     std::vector<Gram> entries;
 
-    // Bytes the entries and the slots take.
-    std::uint64_t memoryBytes() const { return entries.capacity() * sizeof(Gram) + m_slots.capacity() * sizeof(Slot); }
-    // The most that adding `added` entries could add to memoryBytes() while it happens: the
-    // entries and the slots may each move to room twice their size, held beside the old room
-    // until the move is done.
+    // Bytes of memory the entries and the slots fill (room reserved beyond the entries is never
+    // written, and the system gives it no memory).
+    std::uint64_t memoryBytes() const { return entries.size() * sizeof(Gram) + m_slots.size() * sizeof(Slot); }
+    // The most that adding `added` entries could add to memoryBytes() while it happens: the new
+    // entries, and the entries and slots copied to new room while the old is still held.
     std::uint64_t growthBound(std::size_t added) const
     {
-        std::uint64_t growth = 0;
-        if (entries.size() + added > entries.capacity()) {
-            std::size_t room = entries.capacity() == 0 ? 1 : entries.capacity();
-            while (room < entries.size() + added)
-                room *= 2;
-            growth += room * sizeof(Gram);
-        }
+        std::uint64_t growth = added * sizeof(Gram);
+        if (entries.size() + added > entries.capacity())
+            growth += entries.size() * sizeof(Gram);
         std::size_t slotCount = m_slots.size();
         while ((entries.size() + added) * 2 > slotCount)
             slotCount = slotCount == 0 ? 1024 : slotCount * 2;

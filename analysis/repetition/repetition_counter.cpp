@@ -15,23 +15,27 @@ namespace {
 
 // What an entry of the lists takes once finish() makes it: its text and count, the phrase's
 // length and place in the sorting, the moved copy, with the allocator's own share.
-constexpr std::uint64_t ListedEntryBytes = 160;
+constexpr std::uint64_t ListedEntryBytes = 128;
 // The allocator's own share of a string's heap block.
 constexpr std::uint64_t HeapBlockOverhead = 16;
 // A string this long or shorter keeps its text inside itself.
 constexpr std::size_t InlineStringBytes = 15;
 
-// The room a vector moves to when `added` more elements come to it, and is held beside the old
-// room while it moves; 0 when they fit.
+// Bytes of memory a vector's elements fill (room reserved beyond them is never written, and the
+// system gives it no memory).
+template <typename Vector>
+std::uint64_t filledBytes(const Vector& vector)
+{
+    return vector.size() * sizeof(typename Vector::value_type);
+}
+
+// What `added` more elements can add to filledBytes() while they come: themselves, and, when
+// they do not fit, the elements copied to new room while the old is still held.
 template <typename Vector>
 std::uint64_t vectorGrowth(const Vector& vector, std::size_t added)
 {
-    if (vector.size() + added <= vector.capacity())
-        return 0;
-    std::size_t room = vector.capacity() == 0 ? 1 : vector.capacity();
-    while (room < vector.size() + added)
-        room *= 2;
-    return room * sizeof(typename Vector::value_type);
+    const std::uint64_t moved = vector.size() + added > vector.capacity() ? filledBytes(vector) : 0;
+    return moved + added * sizeof(typename Vector::value_type);
 }
 
 // By count, highest first, then A to Z.
@@ -48,8 +52,8 @@ RepetitionCounter::RepetitionCounter(std::uint64_t memoryBudget) : m_budget(memo
 
 std::uint64_t RepetitionCounter::memoryUse() const
 {
-    std::uint64_t bytes = m_wordSlots.capacity() * sizeof(WordSlot) + m_words.capacity() * sizeof(WordEntry)
-        + m_wordTextBytes + m_echoes.capacity() * sizeof(Echo) + m_sentence.capacity() * sizeof(std::uint32_t);
+    std::uint64_t bytes = filledBytes(m_wordSlots) + filledBytes(m_words) + m_wordTextBytes + filledBytes(m_echoes)
+        + filledBytes(m_sentence);
     for (const auto& table : m_grams)
         bytes += table.memoryBytes();
     // What finish() makes: the listed entries, the echo words' new numbers, a bit for each run.

@@ -11,10 +11,10 @@ namespace vorlane {
 
 // What the lists of a text of `textBytes` bytes may take, in bytes, besides the text itself:
 // as much again as the text, and RepetitionMemoryAllowance more. The segmentation in flight
-// takes at most RepetitionSegmentationBytes beside it, so the lists of a text of n bytes and the
-// text together stay below 2 n + 300 MB.
-inline constexpr std::uint64_t RepetitionMemoryAllowance = std::uint64_t{160} << 20;
-inline constexpr std::uint64_t RepetitionSegmentationBytes = std::uint64_t{140} << 20;
+// takes at most some 90 MB beside them (three pieces of at most MaxRepetitionPiece bytes, at
+// some 23 bytes of model per byte of text), so a text of n bytes and its lists stay within
+// 2 n + 300 MB.
+inline constexpr std::uint64_t RepetitionMemoryAllowance = std::uint64_t{200} << 20;
 inline std::uint64_t repetitionMemoryBudget(std::uint64_t textBytes)
 {
     return textBytes + RepetitionMemoryAllowance;
@@ -34,7 +34,7 @@ inline std::uint64_t repetitionMemoryBudget(std::uint64_t textBytes)
 //
 // With a stop flag, looks at it at least every StopCheckBytes of text segmented or counted and
 // throws AnalysisStopped once it is set.
-inline constexpr std::size_t MaxRepetitionPiece = std::size_t{2} << 20;
+inline constexpr std::size_t MaxRepetitionPiece = std::size_t{5} << 18;
 RepetitionLists textRepetition(std::string_view workingText, bool lineBreaksAreSentences, std::uint64_t memoryBudget,
     const StopFlag* stop = nullptr);
 // The same within repetitionMemoryBudget(workingText.size()).
