@@ -4,12 +4,14 @@
 // CSV text.
 
 #include <QString>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "analysis/repetition/repetition_lists.h"
 #include "analysis/repetition/repetition_occurrences.h"
+#include "analysis/repetition/text_repetition.h"
 #include "analysis/standard/standard_text.h"
 #include "app/sentence_view/sentence_view_content.h"
 
@@ -26,8 +28,14 @@ struct RepetitionViewContent {
 // The model and lists of `workingText` with the sentence option, and the shown text.
 RepetitionViewContent repetitionViewContent(std::string workingText, bool lineBreaksAreSentences);
 // The same without the shown text, which needs no model: a window makes that meanwhile. Uses
-// no Qt object, so it may run on any thread.
-RepetitionViewContent repetitionViewAnalysis(std::string workingText, bool lineBreaksAreSentences);
+// no Qt object, so it may run on any thread. The lists stay within `memoryBudget` bytes (see
+// RepetitionCounter; by default the budget of text_repetition.h for the text's size).
+RepetitionViewContent repetitionViewAnalysis(
+    std::string workingText, bool lineBreaksAreSentences, std::uint64_t memoryBudget = UINT64_MAX);
+
+// "N repeated words, N repeated phrases, N repeated sentence openers, N echoes.", and when the
+// lists stop short of the end of the text, where they do.
+QString repetitionSummaryText(const RepetitionLists& lists);
 
 // `ranges` of `bytes` as ranges of the text box's text (textBoxLines(bytes)), in the same order.
 // Offsets past the end of `bytes` are taken as its end.

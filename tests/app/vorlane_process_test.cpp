@@ -1,21 +1,20 @@
 // The program itself, started as real processes: the single-instance guard between them.
 
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTest>
 #include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <set>
 #include <vector>
 
-#include <QDeadlineTimer>
-#include <QDir>
-#include <QFile>
-#include <QProcess>
-#include <QTest>
-
 #include <gtest/gtest.h>
-
 #include <signal.h>
 
+#include "analysis/working_folder.h"
 #include "tests/support/scratch_folder.h"
 
 namespace vorlane::app {
@@ -54,7 +53,8 @@ protected:
     // The names in the runtime folder.
     QStringList runtimeEntries() const
     {
-        return QDir(runtime).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+        return QDir(runtime).entryList(
+            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     }
     // Its main window has been made (and its settings file with it).
     bool windowMade() const { return scratch.exists("Vorlane.ini"); }
@@ -180,7 +180,7 @@ TEST_F(Program, AFloodOfLaterStartsIsAnsweredInFullAndLeavesNothingBehind)
     EXPECT_EQ(0, first.exitCode());
     EXPECT_EQ(QStringList(), runtimeEntries());
     EXPECT_EQ(QStringList({"Vorlane.ini", "runtime", "vorlane"}),
-              QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name));
+        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name));
 }
 
 TEST_F(Program, AFileOnTheCommandLineIsAnalysedAndAHandedOverOneOpensInTheRunningCopy)
@@ -209,6 +209,23 @@ TEST_F(Program, AFileOnTheCommandLineIsAnalysedAndAHandedOverOneOpensInTheRunnin
     EXPECT_EQ(0, first.exitCode());
     const std::string settings = scratch.read("Vorlane.ini");
     EXPECT_NE(std::string::npos, settings.find("\r\nOpenDir=" + scratch.path() + "more/\r\n")) << settings;
+}
+
+// A copy killed during an analysis leaves its private working folder behind: the next start
+// removes it, and leaves alone the one of a copy that still runs (here, this test's own).
+TEST_F(Program, TheNextStartRemovesTheWorkingFoldersOfAKilledCopy)
+{
+    std::filesystem::create_directory(scratch.path() + ".vorlane-Kd9xQ2");
+    scratch.write(".vorlane-Kd9xQ2/.rawdoc.txt-a81HbX", "The first half of a working file");
+    const WorkingFolder running(scratch.path());
+
+    QProcess next;
+    start(next, {});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return listening() && windowMade(); }, 10000));
+    EXPECT_FALSE(scratch.exists(".vorlane-Kd9xQ2"));
+    EXPECT_TRUE(std::filesystem::exists(running.path()));
+    next.terminate();
+    ASSERT_TRUE(next.waitForFinished(15000));
 }
 
 TEST_F(Program, VersionAndHelpNeedNoDisplayAndLeaveTheRunningCopyAlone)

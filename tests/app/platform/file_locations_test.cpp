@@ -1,11 +1,12 @@
 #include "app/platform/file_locations.h"
 
-#include <filesystem>
-
 #include <QDir>
 #include <QFile>
+#include <QSettings>
+#include <filesystem>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "app/platform/private_folder.h"
 #include "tests/support/ordinary_user_file_access.h"
@@ -145,12 +146,14 @@ TEST(FileLocations, TheWorkingFolderIsMadePrivateOrRefused)
     const QString base = QString::fromStdString(scratch.path());
     FileLocations locations{base + "config/Vorlane/", base + "run/vorlane/", base, true};
     prepareFileLocations(locations);
-    EXPECT_EQ(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser | QFile::WriteUser | QFile::ExeUser,
-              QFile::permissions(locations.workingFolder));
+    EXPECT_EQ(
+        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser | QFile::WriteUser | QFile::ExeUser,
+        QFile::permissions(locations.workingFolder));
     EXPECT_TRUE(QDir(locations.settingsFolder).exists());
     prepareFileLocations(locations); // again: it is there and private
 
-    fs::permissions(scratch.path() + "run/vorlane", fs::perms::group_read | fs::perms::group_exec, fs::perm_options::add);
+    fs::permissions(
+        scratch.path() + "run/vorlane", fs::perms::group_read | fs::perms::group_exec, fs::perm_options::add);
     EXPECT_THROW(prepareFileLocations(locations), std::runtime_error);
 
     // A link put in the folder's place is not followed.
@@ -159,6 +162,31 @@ TEST(FileLocations, TheWorkingFolderIsMadePrivateOrRefused)
     fs::create_directory_symlink(scratch.path() + "elsewhere", scratch.path() + "linked");
     EXPECT_THROW(ensurePrivateFolder(base + "linked"), std::runtime_error);
     EXPECT_THROW(ensurePrivateFolder(QString()), std::runtime_error);
+}
+
+// Under umask 000 the folders made for an installed copy are still its user's alone, and Qt keeps
+// its own settings (the file dialog's history) in the settings folder, not in the user's
+// configuration folder.
+TEST(FileLocations, FoldersArePrivateWhateverTheUmaskAndQtKeepsItsSettingsBesideOurs)
+{
+    ScratchFolder scratch;
+    const QString base = QString::fromStdString(scratch.path());
+    const FileLocations locations{base + "config/Vorlane/", base + "cache/vorlane/", base, true};
+    const mode_t umask = ::umask(0);
+    prepareFileLocations(locations);
+    ::umask(umask);
+    for (const char* folder : {"config", "config/Vorlane", "cache", "cache/vorlane"}) {
+        struct stat info {};
+        ASSERT_EQ(0, ::stat((scratch.path() + folder).c_str(), &info)) << folder;
+        EXPECT_EQ(0700u, info.st_mode & 0777u) << folder;
+    }
+    EXPECT_EQ(base + "config/Vorlane/QtProject.conf",
+        QSettings(QSettings::UserScope, QStringLiteral("QtProject")).fileName());
+
+    const FileLocations portable{base + "portable/", base + "portable/", base + "portable/", false};
+    prepareFileLocations(portable);
+    EXPECT_EQ(
+        base + "portable/QtProject.conf", QSettings(QSettings::UserScope, QStringLiteral("QtProject")).fileName());
 }
 
 } // namespace

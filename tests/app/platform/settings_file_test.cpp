@@ -1,14 +1,17 @@
 #include "app/platform/settings_file.h"
 
 #include <QRect>
-
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "analysis/file_error.h"
 #include "app/main_window/exit_work.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/small_tmpfs.h"
 
 namespace vorlane::app {
 namespace {
@@ -26,7 +29,7 @@ TEST(SettingsFile, LinesEndAtCrLfCrOrLfAndNulEndsTheText)
 TEST(SettingsFile, WrittenLinesAreSortedWithoutRegardToCaseAndEndInCrLf)
 {
     EXPECT_EQ("FormHeight=1\r\nformLeft=2\r\nIsLBSentence=True\r\nOpenDir=/x/\r\n",
-              formatSettingsLines({"OpenDir=/x/", "IsLBSentence=True", "formLeft=2", "FormHeight=1"}));
+        formatSettingsLines({"OpenDir=/x/", "IsLBSentence=True", "formLeft=2", "FormHeight=1"}));
     EXPECT_EQ("", formatSettingsLines({}));
 }
 
@@ -47,7 +50,8 @@ TEST(SettingsFile, IntegersTakeLeadingBlanksAndASignOnly)
     EXPECT_EQ(-3, parseSettingsInteger("-3"));
     EXPECT_EQ(7, parseSettingsInteger("  +7"));
     EXPECT_EQ(2147483647, parseSettingsInteger("2147483647"));
-    for (const char* unusable : {"", " ", "abc", "12 ", "1.5", "--1", "+-1", "- 1", "0x10", "2147483648", "9999999999999"})
+    for (const char* unusable :
+        {"", " ", "abc", "12 ", "1.5", "--1", "+-1", "- 1", "0x10", "2147483648", "9999999999999"})
         EXPECT_EQ(std::nullopt, parseSettingsInteger(unusable)) << unusable;
 }
 
@@ -87,8 +91,8 @@ TEST(SettingsFile, FirstLoadCreatesTheSixDefaultLines)
     Settings settings;
     EXPECT_EQ("", loadSettings(app.path(), settings).problem);
     EXPECT_EQ("IsLBSentence=True\r\nOpenDir=" + app.path()
-                  + "\r\nPrintBold=False\r\nPrintFont=Arial\r\nPrintItalic=False\r\nPrintSize=10\r\n",
-              app.read("Vorlane.ini"));
+            + "\r\nPrintBold=False\r\nPrintFont=Arial\r\nPrintItalic=False\r\nPrintSize=10\r\n",
+        app.read("Vorlane.ini"));
     EXPECT_TRUE(settings.LineBreaksAreSentences);
     EXPECT_EQ(app.path(), settings.openDir);
 }
@@ -105,7 +109,7 @@ TEST(SettingsFile, SaveReplacesTheWholeFile)
     EXPECT_EQ("FormHeight=200\r\nFormLeft=5\r\nFormTop=6\r\nFormWidth=300\r\n"
               "IsLBSentence=False\r\nOpenDir=/home/ann/Documents/\r\nPrintBold=True\r\nPrintFont=Times New Roman\r\n"
               "PrintItalic=True\r\nPrintSize=12\r\n",
-              app.read("Vorlane.ini"));
+        app.read("Vorlane.ini"));
 }
 
 TEST(SettingsFile, AValueWithALineBreakIsNotWrittenAsLines)
@@ -146,6 +150,40 @@ TEST(SettingsFile, AFileThatCannotBeWrittenLeavesTheDefaultsAndAMessage)
     EXPECT_EQ(missingFolder, settings.openDir);
     EXPECT_EQ(10, settings.printFont.pointSize);
     EXPECT_THROW(saveSettingsAndPlacement(missingFolder, settings, "Form", QRect(0, 0, 300, 200)), FileError);
+}
+
+// On a full disk the first write of the settings fails: it leaves no file at all (not an empty
+// one in the file's place), and says why, so that the window can say it once.
+TEST(SettingsFile, AFailedFirstWriteOnAFullDiskLeavesNoFile)
+{
+    ScratchFolder scratch;
+    const std::string folder = scratch.path() + "full/";
+    std::filesystem::create_directory(folder);
+    const vorlane::testing::SmallTmpfs disk(folder, "size=64k");
+    if (!disk.mounted())
+        GTEST_SKIP() << "no tmpfs can be mounted here (mounting needs root)";
+    vorlane::testing::fillUp(folder);
+    Settings settings;
+    const SettingsLoad loaded = loadSettings(folder, settings);
+    EXPECT_EQ("Cannot write file " + folder + "Vorlane.ini: No space left on device", loaded.problem);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    EXPECT_EQ(std::vector<std::string>{"filler"}, names);
+    EXPECT_EQ(10, settings.printFont.pointSize); // the defaults, as a new file would give them
+}
+
+// The settings name the user's folders: readable by the user alone, whatever the umask.
+TEST(SettingsFile, TheFileIsPrivateWhateverTheUmask)
+{
+    ScratchFolder scratch;
+    const mode_t umask = ::umask(0);
+    writeSettingsFile(scratch.path() + "Vorlane.ini", {"PrintSize=12"});
+    ::umask(umask);
+    struct stat info {};
+    ASSERT_EQ(0, ::stat((scratch.path() + "Vorlane.ini").c_str(), &info));
+    EXPECT_EQ(0600u, info.st_mode & 0777u);
+    EXPECT_EQ("PrintSize=12\r\n", scratch.read("Vorlane.ini"));
 }
 
 } // namespace
