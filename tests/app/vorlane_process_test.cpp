@@ -1,17 +1,19 @@
 // The program itself, started as real processes: the single-instance guard between them.
 
-#include <QDeadlineTimer>
-#include <QDir>
-#include <QFile>
-#include <QProcess>
-#include <QTest>
 #include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <set>
 #include <vector>
 
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+
 #include <gtest/gtest.h>
+
 #include <signal.h>
 
 #include "analysis/working_folder.h"
@@ -53,8 +55,7 @@ protected:
     // The names in the runtime folder.
     QStringList runtimeEntries() const
     {
-        return QDir(runtime).entryList(
-            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+        return QDir(runtime).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     }
     // Its main window has been made (and its settings file with it).
     bool windowMade() const { return scratch.exists("Vorlane.ini"); }
@@ -180,7 +181,7 @@ TEST_F(Program, AFloodOfLaterStartsIsAnsweredInFullAndLeavesNothingBehind)
     EXPECT_EQ(0, first.exitCode());
     EXPECT_EQ(QStringList(), runtimeEntries());
     EXPECT_EQ(QStringList({"Vorlane.ini", "runtime", "vorlane"}),
-        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name));
+              QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name));
 }
 
 TEST_F(Program, AFileOnTheCommandLineIsAnalysedAndAHandedOverOneOpensInTheRunningCopy)

@@ -28,28 +28,24 @@ TEST(MarkdownReader, ExtractsTheTextAReaderOfThePageSees)
     const std::vector<Case> cases = {
         {"empty", "", ""},
         {"headings and paragraphs without markers; soft breaks are spaces",
-            "# Title\n\nFirst line\nsame paragraph.\n\nSetext\n======\n",
-            "Title\r\nFirst line same paragraph.\r\nSetext"},
+         "# Title\n\nFirst line\nsame paragraph.\n\nSetext\n======\n", "Title\r\nFirst line same paragraph.\r\nSetext"},
         {"a hard break starts a new line", "one  \ntwo\\\nthree\n", "one\r\ntwo\r\nthree"},
         {"list items, nested ones too", "- first\n- second\n  1. inner\n\n* loose\n\n* list\n",
-            "first\r\nsecond\r\ninner\r\nloose\r\nlist"},
+         "first\r\nsecond\r\ninner\r\nloose\r\nlist"},
         {"emphasis marks dropped, link text and image alt text kept",
-            "Some *emphasis*, __strong__ and ~~struck~~. A [link](http://example.com \"title\") and "
-            "![a tower](tower.png). <http://auto.example>\n",
-            "Some emphasis, strong and struck. A link and a tower. http://auto.example"},
+         "Some *emphasis*, __strong__ and ~~struck~~. A [link](http://example.com \"title\") and "
+         "![a tower](tower.png). <http://auto.example>\n",
+         "Some emphasis, strong and struck. A link and a tower. http://auto.example"},
         {"code blocks are their lines, code spans their text",
-            "Call `f()` now.\n\n```c\nint x;\n  return;\n```\n\n    indented\n",
-            "Call f() now.\r\nint x;\r\n  return;\r\nindented"},
+         "Call `f()` now.\n\n```c\nint x;\n  return;\n```\n\n    indented\n", "Call f() now.\r\nint x;\r\n  return;\r\nindented"},
         {"raw HTML dropped, in blocks and inline", "<div>\nblock html\n</div>\n\nText <b>bold</b> here.\n",
-            "Text bold here."},
+         "Text bold here."},
         {"quotes and tables", "> Quoted *text*\n> more\n\n| A | B |\n|---|---|\n| 1 | 2 |\n",
-            "Quoted text more\r\nA\tB\r\n1\t2"},
+         "Quoted text more\r\nA\tB\r\n1\t2"},
         {"entities resolved, unknown ones kept as written", "caf&eacute; &amp; &#8212; &copy; &bogus;\n",
-            "caf\xC3\xA9 & \xE2\x80\x94 \xC2\xA9 &bogus;"},
+         "caf\xC3\xA9 & \xE2\x80\x94 \xC2\xA9 &bogus;"},
         {"a byte-order mark, no-break spaces, NUL and bytes that are not UTF-8",
-            std::string("\xEF\xBB\xBFnbsp\xC2\xA0here \xE9t\xE9 a\0b\n", 22),
-            "nbsp here \xE9t\xE9 a\xEF\xBF\xBD"
-            "b"},
+         std::string("\xEF\xBB\xBFnbsp\xC2\xA0here \xE9t\xE9 a\0b\n", 22), "nbsp here \xE9t\xE9 a\xEF\xBF\xBD" "b"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.text, markdownText(c.source)) << c.what;

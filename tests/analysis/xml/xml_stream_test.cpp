@@ -15,13 +15,13 @@ namespace {
 
 using extraction::DocumentFormatError;
 
-// The text of a .docx package whose main part is `xml` (stored, not deflated, when `stored`),
-// read as the program reads it.
-std::string mainPartText(const std::string& xml, bool stored = false)
+// The text of a .docx package whose main part is `xml`, read as the program reads it.
+std::string mainPartText(const std::string& xml)
 {
     const testing::ScratchFolder folder;
-    return docx::readDocxText(testing::writeZip(folder.path() + "part.docx",
-        {{"_rels/.rels", testing::packageRelationships("word/document.xml")}, {"word/document.xml", xml, stored}}));
+    return docx::readDocxText(testing::writeZip(
+        folder.path() + "part.docx",
+        {{"_rels/.rels", testing::packageRelationships("word/document.xml")}, {"word/document.xml", xml}}));
 }
 
 std::string formatErrorOf(const std::string& xml)
@@ -34,8 +34,7 @@ std::string formatErrorOf(const std::string& xml)
     return "";
 }
 
-constexpr const char* Document
-    = "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">";
+constexpr const char* Document = "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">";
 
 TEST(XmlStream, RefusesMalformedAndHostileMarkup)
 {
@@ -52,7 +51,7 @@ TEST(XmlStream, RefusesMalformedAndHostileMarkup)
     }
     bomb += "]>" + std::string(Document) + "<w:p><w:r><w:t>&l10;</w:t></w:r></w:p></w:document>";
     EXPECT_EQ("word/document.xml line 1: limit on input amplification factor (from DTD and entities) breached",
-        formatErrorOf(bomb));
+              formatErrorOf(bomb));
 
     // A million nested elements: refused at the depth limit, without recursion.
     std::string deep = Document;
@@ -61,12 +60,10 @@ TEST(XmlStream, RefusesMalformedAndHostileMarkup)
     EXPECT_EQ("word/document.xml line 1: elements nested more than 4096 deep", formatErrorOf(deep));
 
     // External entities are never read.
-    EXPECT_EQ("",
-        formatErrorOf("<!DOCTYPE w:document [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>" + std::string(Document)
-            + "<w:p><w:r><w:t>&x;</w:t></w:r></w:p></w:document>"));
-    EXPECT_EQ("",
-        mainPartText("<!DOCTYPE w:document [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>" + std::string(Document)
-            + "<w:p><w:r><w:t>&x;</w:t></w:r></w:p></w:document>"));
+    EXPECT_EQ("", formatErrorOf("<!DOCTYPE w:document [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>" + std::string(Document)
+                                + "<w:p><w:r><w:t>&x;</w:t></w:r></w:p></w:document>"));
+    EXPECT_EQ("", mainPartText("<!DOCTYPE w:document [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>"
+                             + std::string(Document) + "<w:p><w:r><w:t>&x;</w:t></w:r></w:p></w:document>"));
 }
 
 // expat scans an unfinished token again from its start at every piece it is handed: fed in the
@@ -90,11 +87,14 @@ TEST(XmlStream, ReadsLongTokensInLinearTimeAndRefusesThosePastTheLimit)
         {"a 20 MB processing instruction", "<?x " + std::string(20 * MB, 'p') + "?>" + paragraph, refused},
         {"a 20 MB text", "<w:p><w:r><w:t>" + std::string(20 * MB, 't') + "</w:t></w:r></w:p>", ""},
     };
+    const testing::ScratchFolder folder;
     for (const auto& c : cases) {
         const std::string xml = std::string(Document) + "<w:body>" + c.xml + "</w:body></w:document>";
+        const std::string path = testing::writeZip(folder.path() + "part.docx",
+            {{"_rels/.rels", testing::packageRelationships("word/document.xml")}, {"word/document.xml", xml, true}});
         const auto start = std::chrono::steady_clock::now();
         try {
-            const std::string text = mainPartText(xml, true);
+            const std::string text = docx::readDocxText(path);
             EXPECT_EQ("", c.error) << c.what;
             EXPECT_TRUE(text.ends_with("Found") || text.size() == 20 * MB) << c.what;
         } catch (const DocumentFormatError& error) {

@@ -68,9 +68,9 @@ TEST(ZipArchive, ResolvesReferencesInsideTheArchiveOnly)
     EXPECT_EQ("Text/c1.xhtml", resolvePartName("OEBPS/content.opf", "../Text/./c1.xhtml"));
     EXPECT_EQ("c.xhtml", resolvePartName("content.opf", "c.xhtml"));
     for (const char* outside : {"../../c.xhtml", "a/../../../c.xhtml", "http://example.com/c.xhtml", "C:\\c.xhtml"})
-        EXPECT_EQ("a reference outside the archive: \"" + std::string(outside) + "\"", formatErrorOf([&] {
-            resolvePartName("OEBPS/content.opf", outside);
-        })) << outside;
+        EXPECT_EQ("a reference outside the archive: \"" + std::string(outside) + "\"",
+                  formatErrorOf([&] { resolvePartName("OEBPS/content.opf", outside); }))
+            << outside;
 }
 
 TEST(ZipArchive, RefusesHostileArchives)
@@ -79,25 +79,25 @@ TEST(ZipArchive, RefusesHostileArchives)
     const std::string zeros(4'000'000, '\0');
     const std::string bomb = testing::writeZip(folder.path() + "bomb.zip", {{"bomb", zeros}});
     EXPECT_EQ("entry bomb inflates to more than 200 times its stored size (a zip bomb?)",
-        formatErrorOf([&] { ZipArchive(bomb).readWhole("bomb"); }));
+              formatErrorOf([&] { ZipArchive(bomb).readWhole("bomb"); }));
 
     // The bytes read count over every part, and every time a part is read.
     const std::string text(600, 'a');
     const std::string twice = testing::writeZip(folder.path() + "twice.zip", {{"t", text}});
     ZipArchive limited(twice, ZipLimits{.maxBytesRead = 1000});
     EXPECT_EQ(text, limited.readWhole("t"));
-    EXPECT_EQ(
-        "more than 1000 bytes inflated from the archive (a zip bomb?)", formatErrorOf([&] { limited.readWhole("t"); }));
+    EXPECT_EQ("more than 1000 bytes inflated from the archive (a zip bomb?)",
+              formatErrorOf([&] { limited.readWhole("t"); }));
 
     const std::string many = testing::writeZip(folder.path() + "many.zip", {{"1", ""}, {"2", ""}, {"3", ""}});
     EXPECT_EQ("too many entries in the archive (3, at most 2)",
-        formatErrorOf([&] { ZipArchive(many, ZipLimits{.maxEntries = 2}); }));
+              formatErrorOf([&] { ZipArchive(many, ZipLimits{.maxEntries = 2}); }));
 
     for (const char* name : {"../evil.xml", "a/../../evil.xml", "/etc/evil.xml", "a\\..\\evil.xml"}) {
         const std::string path = testing::writeZip(folder.path() + "names.zip", {{"content.xml", "<x/>"}, {name, "x"}});
-        EXPECT_EQ("an entry named outside the archive: \"" + std::string(name) + "\"", formatErrorOf([&] {
-            ZipArchive archive(path);
-        })) << name;
+        EXPECT_EQ("an entry named outside the archive: \"" + std::string(name) + "\"",
+                  formatErrorOf([&] { ZipArchive archive(path); }))
+            << name;
     }
 }
 
@@ -141,29 +141,29 @@ TEST(ZipArchive, EveryPackagedKindReportsBadFilesNamingTheFileAndTheKind)
         {"empty", "", "not a readable ZIP archive (Not a zip archive)"},
         {"truncated", validBytes.substr(0, validBytes.size() / 2), "not a readable ZIP archive (Not a zip archive)"},
         {"oldword", std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + std::string(1000, '\0'),
-            "an old binary or password-protected Office file, not a ZIP archive"},
+         "an old binary or password-protected Office file, not a ZIP archive"},
     };
-    const std::vector<std::pair<const char*, DocumentKind>> kinds
-        = {{".docx", DocumentKind::Docx}, {".odt", DocumentKind::Odt}, {".epub", DocumentKind::Epub}};
+    const std::vector<std::pair<const char*, DocumentKind>> kinds = {
+        {".docx", DocumentKind::Docx}, {".odt", DocumentKind::Odt}, {".epub", DocumentKind::Epub}};
     for (const auto& [extension, kind] : kinds) {
         const auto read = [kind = kind](const std::string& path) { extraction::readDocumentText(kind, path); };
         for (const BadFile& file : files) {
             const std::string path = folder.write(file.name + std::string(extension), file.bytes);
             EXPECT_EQ("Cannot read file " + path + ": not a valid " + extension + " document: " + file.reason,
-                errorOf([&, read = read] { read(path); }))
+                      errorOf([&, read = read] { read(path); }))
                 << file.name << extension;
         }
         const std::string missing = folder.path() + "missing" + extension;
         EXPECT_EQ("Cannot open file " + missing, errorOf([&, read = read] { read(missing); }));
     }
 
-    const std::string bomb = testing::writeZip(folder.path() + "bomb.docx",
-        {{"_rels/.rels", testing::packageRelationships("word/document.xml")},
-            {"word/document.xml", testing::wordDocumentXml(std::string(4'000'000, ' '))}});
+    const std::string bomb = testing::writeZip(
+        folder.path() + "bomb.docx", {{"_rels/.rels", testing::packageRelationships("word/document.xml")},
+                                      {"word/document.xml", testing::wordDocumentXml(std::string(4'000'000, ' '))}});
     EXPECT_EQ("Cannot read file " + bomb
-            + ": not a valid .docx document: entry word/document.xml inflates to more than 200 times its "
-              "stored size (a zip bomb?)",
-        errorOf([&] { extraction::readDocumentText(DocumentKind::Docx, bomb); }));
+                  + ": not a valid .docx document: entry word/document.xml inflates to more than 200 times its "
+                    "stored size (a zip bomb?)",
+              errorOf([&] { extraction::readDocumentText(DocumentKind::Docx, bomb); }));
 }
 
 TEST(ZipArchive, RefusesEncryptedEntries)
@@ -178,7 +178,7 @@ TEST(ZipArchive, RefusesEncryptedEntries)
     ASSERT_EQ(0, zip_file_set_encryption(archive, static_cast<zip_uint64_t>(index), ZIP_EM_AES_256, "password"));
     ASSERT_EQ(0, zip_close(archive));
     EXPECT_EQ("Cannot read file " + path + ": not a valid .odt document: encrypted entry content.xml",
-        errorOf([&] { extraction::readDocumentText(DocumentKind::Odt, path); }));
+              errorOf([&] { extraction::readDocumentText(DocumentKind::Odt, path); }));
 }
 
 } // namespace

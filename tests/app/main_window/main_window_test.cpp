@@ -1,5 +1,8 @@
 #include "app/main_window/main_window.h"
 
+#include <filesystem>
+#include <memory>
+
 #include <QCheckBox>
 #include <QFileSystemModel>
 #include <QFontDatabase>
@@ -12,31 +15,30 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
-#include <filesystem>
-#include <memory>
 
 #include <gtest/gtest.h>
 
 #include "analysis/statistics_text.h"
+#include "app/file_list/folder_combo_box.h"
 #include "app/file_list/file_list_box.h"
 #include "app/file_list/filter_combo_box.h"
-#include "app/file_list/folder_combo_box.h"
 #include "app/platform/instance_manager.h"
+#include "ui/link_label.h"
 #include "app/widgets/message_box.h"
 #include "tests/support/later_start.h"
 #include "tests/support/main_window_controls.h"
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/qt_print.h"
 #include "tests/support/scratch_folder.h"
-#include "ui/link_label.h"
 
 namespace vorlane::app {
 namespace {
 
 using vorlane::testing::ScratchFolder;
 
-constexpr char Prose[] = "The keeper climbed the stairs. The lamp was cold, and the keeper was tired.\n"
-                         "He lit the lamp at dusk; the sea was calm. Ships passed in the night!\n";
+constexpr char Prose[] =
+    "The keeper climbed the stairs. The lamp was cold, and the keeper was tired.\n"
+    "He lit the lamp at dusk; the sea was calm. Ships passed in the night!\n";
 
 QStringList itemTexts(const QListWidget* list)
 {
@@ -62,10 +64,7 @@ protected:
         useUsEnglishNumbers();
     }
 
-    static void clickFile(const MainWindow& window, const QString& name)
-    {
-        vorlane::testing::clickListedFile(window, name);
-    }
+    static void clickFile(const MainWindow& window, const QString& name) { vorlane::testing::clickListedFile(window, name); }
 
     static void expectLinks(const MainWindow& window, bool enabled)
     {
@@ -86,24 +85,15 @@ TEST_F(MainWindowTest, ControlsSitAtTheirPlacesAndTheFirstStartWritesTheDefaults
         const char* name;
         QRect geometry;
     } places[] = {
-        {"lsDir", {8, 12, 257, 21}},
-        {"lbFiles", {8, 36, 257, 178}},
-        {"FilterComboBox1", {8, 218, 257, 21}},
-        {"PageControl1", {272, 12, 197, 229}},
-        {"Label2", {8, 4, 53, 13}},
-        {"lblStats", {8, 20, 149, 93}},
-        {"Label1", {8, 120, 151, 13}},
-        {"lblReadability", {8, 136, 149, 45}},
-        {"rbAtoZ", {16, 12, 57, 17}},
-        {"RadioButton1", {96, 12, 77, 17}},
-        {"lbWords", {4, 36, 181, 145}},
-        {"hbViewOccurrences", {28, 184, 133, 14}},
-        {"Bevel1", {4, 248, 465, 9}},
-        {"cbIsLBSentence", {12, 256, 169, 17}},
-        {"hbPrintVorlane", {200, 256, 71, 14}},
-        {"hbPrinterFont", {279, 256, 55, 14}},
-        {"HotLabel1", {436, 256, 29, 14}},
-        {"Shape1", {0, 280, 478, 16}},
+        {"lsDir", {8, 12, 257, 21}},          {"lbFiles", {8, 36, 257, 178}},
+        {"FilterComboBox1", {8, 218, 257, 21}}, {"PageControl1", {272, 12, 197, 229}},
+        {"Label2", {8, 4, 53, 13}},           {"lblStats", {8, 20, 149, 93}},
+        {"Label1", {8, 120, 151, 13}},        {"lblReadability", {8, 136, 149, 45}},
+        {"rbAtoZ", {16, 12, 57, 17}},         {"RadioButton1", {96, 12, 77, 17}},
+        {"lbWords", {4, 36, 181, 145}},       {"hbViewOccurrences", {28, 184, 133, 14}},
+        {"Bevel1", {4, 248, 465, 9}},         {"cbIsLBSentence", {12, 256, 169, 17}},
+        {"hbPrintVorlane", {200, 256, 71, 14}}, {"hbPrinterFont", {279, 256, 55, 14}},
+        {"HotLabel1", {436, 256, 29, 14}},    {"Shape1", {0, 280, 478, 16}},
         {"hbGoSiteURL", {154, 282, 169, 14}},
     };
     for (const auto& place : places) {
@@ -135,16 +125,17 @@ TEST_F(MainWindowTest, ControlsSitAtTheirPlacesAndTheFirstStartWritesTheDefaults
         entries.append(filter->itemText(i) + QLatin1Char('|') + filter->itemData(i).toString());
     EXPECT_EQ(QStringList({"All Documents (*.htm, *.html, *.rtf, *.txt, *.docx, *.odt, *.epub, *.md, *.markdown)"
                            "|*.htm;*.html;*.rtf;*.txt;*.docx;*.odt;*.epub;*.md;*.markdown",
-                  "HTML Documents (*.htm, *.html)|*.htm;*.html", "Rich Text Format (*.rtf)|*.rtf",
-                  "Text Documents (*.txt)|*.txt", "Word Documents (*.docx)|*.docx", "OpenDocument Text (*.odt)|*.odt",
-                  "EPUB E-books (*.epub)|*.epub", "Markdown Documents (*.md, *.markdown)|*.md;*.markdown"}),
-        entries);
+                           "HTML Documents (*.htm, *.html)|*.htm;*.html", "Rich Text Format (*.rtf)|*.rtf",
+                           "Text Documents (*.txt)|*.txt", "Word Documents (*.docx)|*.docx",
+                           "OpenDocument Text (*.odt)|*.odt", "EPUB E-books (*.epub)|*.epub",
+                           "Markdown Documents (*.md, *.markdown)|*.md;*.markdown"}),
+              entries);
 
     expectLinks(*window, false);
     EXPECT_TRUE(control<ui::LinkLabel>(*window, "HotLabel1")->isEnabled());
     EXPECT_EQ("IsLBSentence=True\r\nOpenDir=" + app.path()
-            + "\r\nPrintBold=False\r\nPrintFont=Arial\r\nPrintItalic=False\r\nPrintSize=10\r\n",
-        app.read("Vorlane.ini"));
+                  + "\r\nPrintBold=False\r\nPrintFont=Arial\r\nPrintItalic=False\r\nPrintSize=10\r\n",
+              app.read("Vorlane.ini"));
     EXPECT_EQ(QString::fromStdString(app.path()), control<FileListBox>(*window, "lbFiles")->directory());
     EXPECT_TRUE(MessageBox::recordedMessages().isEmpty());
 }
@@ -166,10 +157,10 @@ TEST_F(MainWindowTest, ClickingADocumentShowsItsFiguresAndWordList)
     EXPECT_TRUE(statistics.startsWith(QStringLiteral("Chars: ")));
     EXPECT_EQ(statistics, window->statisticsCaption());
     EXPECT_EQ(QString(statistics).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
-        control<QLabel>(*window, "lblStats")->text());
-    EXPECT_EQ(QString::fromStdString(readabilityLabelText(expected.record))
-                  .replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
-        control<QLabel>(*window, "lblReadability")->text());
+              control<QLabel>(*window, "lblStats")->text());
+    EXPECT_EQ(QString::fromStdString(readabilityLabelText(expected.record)).replace(QStringLiteral("\r\n"),
+                                                                                          QStringLiteral("\n")),
+              control<QLabel>(*window, "lblReadability")->text());
     EXPECT_EQ(control<QWidget>(*window, "tsStats"), control<QTabWidget>(*window, "PageControl1")->currentWidget());
     EXPECT_TRUE(control<QRadioButton>(*window, "rbAtoZ")->isChecked());
     EXPECT_EQ(linesOf(window->document().wordsAtoZ), itemTexts(control<QListWidget>(*window, "lbWords")));
@@ -216,7 +207,7 @@ TEST_F(MainWindowTest, AnErrorInAHandlerIsShownAndTheProgramGoesOn)
     const auto window = open();
     clickFile(*window, QStringLiteral("story.txt"));
     EXPECT_EQ(QStringList({QString::fromStdString("Cannot create file " + app.path() + "rawdoc.txt")}),
-        MessageBox::recordedMessages());
+              MessageBox::recordedMessages());
     EXPECT_EQ(QString(), control<QLabel>(*window, "lblStats")->text());
     expectLinks(*window, false);
     EXPECT_EQ(Qt::PointingHandCursor, window->cursor().shape());
@@ -405,9 +396,9 @@ TEST_F(MainWindowTest, EachNewKindIsListedFilteredAndAnalysedLikeTheOthers)
 {
     // The same story as saved by pandoc and LibreOffice, and its Markdown source.
     const std::string data = std::string(VORLANE_TEST_DATA_DIR) + "/documents/";
-    const std::vector<std::pair<std::string, std::string>> documents
-        = {{"pandoc.docx", "story.docx"}, {"libreoffice.odt", "story.odt"}, {"pandoc.epub", "story.epub"},
-            {"story.md", "story.md"}, {"story.md", "notes.markdown"}};
+    const std::vector<std::pair<std::string, std::string>> documents = {
+        {"pandoc.docx", "story.docx"}, {"libreoffice.odt", "story.odt"}, {"pandoc.epub", "story.epub"},
+        {"story.md", "story.md"}, {"story.md", "notes.markdown"}};
     for (const auto& [source, name] : documents)
         std::filesystem::copy_file(data + source, docs() + name);
     app.write("docs/other.doc", "not a kind the program reads");
@@ -421,8 +412,8 @@ TEST_F(MainWindowTest, EachNewKindIsListedFilteredAndAnalysedLikeTheOthers)
     EXPECT_EQ(QStringList({"notes.markdown", "story.docx", "story.epub", "story.md", "story.odt"}), listed);
     // The drop-down's entry of each kind lists that kind alone.
     auto* filter = control<FilterComboBox>(*window, "FilterComboBox1");
-    const std::vector<std::pair<int, QStringList>> entries
-        = {{4, {"story.docx"}}, {5, {"story.odt"}}, {6, {"story.epub"}}, {7, {"notes.markdown", "story.md"}}};
+    const std::vector<std::pair<int, QStringList>> entries = {{4, {"story.docx"}}, {5, {"story.odt"}},
+                                                              {6, {"story.epub"}}, {7, {"notes.markdown", "story.md"}}};
     for (const auto& [index, expected] : entries) {
         filter->setCurrentIndex(index);
         QStringList shown;
@@ -441,7 +432,7 @@ TEST_F(MainWindowTest, EachNewKindIsListedFilteredAndAnalysedLikeTheOthers)
         const DocumentAnalysis expected = analyzeDocument(docs() + name, options);
         EXPECT_GE(expected.record.words, 40u) << name;
         EXPECT_EQ(QString::fromStdString(statisticsLabelText(expected.record, NumberFormat{".", ","})),
-            window->statisticsCaption())
+                  window->statisticsCaption())
             << name;
         EXPECT_EQ(linesOf(expected.wordsAtoZ), itemTexts(control<QListWidget>(*window, "lbWords"))) << name;
         EXPECT_EQ(expected.text, app.read("rawdoc.txt")) << name;

@@ -1,12 +1,14 @@
 #include "app/platform/file_locations.h"
 
+#include <filesystem>
+
 #include <QDir>
 #include <QFile>
 #include <QSettings>
-#include <filesystem>
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include "app/platform/private_folder.h"
 #include "tests/support/ordinary_user_file_access.h"
@@ -146,14 +148,12 @@ TEST(FileLocations, TheWorkingFolderIsMadePrivateOrRefused)
     const QString base = QString::fromStdString(scratch.path());
     FileLocations locations{base + "config/Vorlane/", base + "run/vorlane/", base, true};
     prepareFileLocations(locations);
-    EXPECT_EQ(
-        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser | QFile::WriteUser | QFile::ExeUser,
-        QFile::permissions(locations.workingFolder));
+    EXPECT_EQ(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser | QFile::WriteUser | QFile::ExeUser,
+              QFile::permissions(locations.workingFolder));
     EXPECT_TRUE(QDir(locations.settingsFolder).exists());
     prepareFileLocations(locations); // again: it is there and private
 
-    fs::permissions(
-        scratch.path() + "run/vorlane", fs::perms::group_read | fs::perms::group_exec, fs::perm_options::add);
+    fs::permissions(scratch.path() + "run/vorlane", fs::perms::group_read | fs::perms::group_exec, fs::perm_options::add);
     EXPECT_THROW(prepareFileLocations(locations), std::runtime_error);
 
     // A link put in the folder's place is not followed.

@@ -1,5 +1,9 @@
 #include "app/platform/instance_manager.h"
 
+#include <memory>
+#include <optional>
+#include <vector>
+
 #include <QDir>
 #include <QFile>
 #include <QLocalSocket>
@@ -7,9 +11,6 @@
 #include <QTest>
 #include <QThread>
 #include <QtEndian>
-#include <memory>
-#include <optional>
-#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,10 @@ using vorlane::testing::ScratchFolder;
 
 // A private runtime folder inside a scratch folder.
 struct RuntimeFolder {
-    RuntimeFolder() { path = QString::fromStdString(scratch.path()) + QStringLiteral("runtime"); }
+    RuntimeFolder()
+    {
+        path = QString::fromStdString(scratch.path()) + QStringLiteral("runtime");
+    }
     ScratchFolder scratch;
     QString path;
 };
@@ -75,11 +79,9 @@ TEST(InstanceManager, TheLockAndSocketAreNamedAfterTheApplicationId)
     InstanceManager guard(runtime.path);
     ASSERT_EQ(InstanceManager::StartResult::FirstCopy, guard.start("vorlane"));
     EXPECT_EQ(runtime.path + QStringLiteral("/org.example.Vorlane"), guard.serverPath());
-    QStringList entries
-        = QDir(runtime.path).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    QStringList entries = QDir(runtime.path).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     entries.sort();
-    EXPECT_EQ(
-        QStringList({"Unique application name.lock", "org.example.Vorlane", "org.example.Vorlane.lock"}), entries);
+    EXPECT_EQ(QStringList({"Unique application name.lock", "org.example.Vorlane", "org.example.Vorlane.lock"}), entries);
 }
 
 TEST(InstanceManager, APeerThatSaysTooMuchIsCutOffWithoutAnAnswer)
@@ -117,9 +119,8 @@ TEST(InstanceManager, PeersThatSayNothingDelayALaterStartButDoNotTurnItAway)
     ASSERT_TRUE(later.waitForConnected(1000));
     later.write(framed("vorlane", 7));
     // Answered once the silent ones have been cut off, not refused.
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return later.bytesAvailable() > 0 || later.state() != QLocalSocket::ConnectedState; },
-            2 * InstanceManager::PeerTimeoutMs + 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return later.bytesAvailable() > 0 || later.state() != QLocalSocket::ConnectedState; },
+                                2 * InstanceManager::PeerTimeoutMs + 5000));
     EXPECT_EQ("1", later.readAll());
     EXPECT_EQ(1, starts.count());
 }
@@ -184,9 +185,8 @@ TEST(InstanceManager, AFolderOthersCanReachIsRefused)
 {
     RuntimeFolder runtime;
     ASSERT_TRUE(QDir().mkpath(runtime.path));
-    QFile::setPermissions(runtime.path,
-        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::WriteOther
-            | QFile::ExeOther);
+    QFile::setPermissions(runtime.path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
+                                            | QFile::WriteOther | QFile::ExeOther);
     InstanceManager guard(runtime.path);
     EXPECT_THROW(guard.start("vorlane"), std::runtime_error);
 }

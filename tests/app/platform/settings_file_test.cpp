@@ -1,12 +1,14 @@
 #include "app/platform/settings_file.h"
 
 #include <QRect>
+
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
 #include <sys/stat.h>
+
+#include <gtest/gtest.h>
 
 #include "analysis/file_error.h"
 #include "app/main_window/exit_work.h"
@@ -29,7 +31,7 @@ TEST(SettingsFile, LinesEndAtCrLfCrOrLfAndNulEndsTheText)
 TEST(SettingsFile, WrittenLinesAreSortedWithoutRegardToCaseAndEndInCrLf)
 {
     EXPECT_EQ("FormHeight=1\r\nformLeft=2\r\nIsLBSentence=True\r\nOpenDir=/x/\r\n",
-        formatSettingsLines({"OpenDir=/x/", "IsLBSentence=True", "formLeft=2", "FormHeight=1"}));
+              formatSettingsLines({"OpenDir=/x/", "IsLBSentence=True", "formLeft=2", "FormHeight=1"}));
     EXPECT_EQ("", formatSettingsLines({}));
 }
 
@@ -50,8 +52,7 @@ TEST(SettingsFile, IntegersTakeLeadingBlanksAndASignOnly)
     EXPECT_EQ(-3, parseSettingsInteger("-3"));
     EXPECT_EQ(7, parseSettingsInteger("  +7"));
     EXPECT_EQ(2147483647, parseSettingsInteger("2147483647"));
-    for (const char* unusable :
-        {"", " ", "abc", "12 ", "1.5", "--1", "+-1", "- 1", "0x10", "2147483648", "9999999999999"})
+    for (const char* unusable : {"", " ", "abc", "12 ", "1.5", "--1", "+-1", "- 1", "0x10", "2147483648", "9999999999999"})
         EXPECT_EQ(std::nullopt, parseSettingsInteger(unusable)) << unusable;
 }
 
@@ -91,8 +92,8 @@ TEST(SettingsFile, FirstLoadCreatesTheSixDefaultLines)
     Settings settings;
     EXPECT_EQ("", loadSettings(app.path(), settings).problem);
     EXPECT_EQ("IsLBSentence=True\r\nOpenDir=" + app.path()
-            + "\r\nPrintBold=False\r\nPrintFont=Arial\r\nPrintItalic=False\r\nPrintSize=10\r\n",
-        app.read("Vorlane.ini"));
+                  + "\r\nPrintBold=False\r\nPrintFont=Arial\r\nPrintItalic=False\r\nPrintSize=10\r\n",
+              app.read("Vorlane.ini"));
     EXPECT_TRUE(settings.LineBreaksAreSentences);
     EXPECT_EQ(app.path(), settings.openDir);
 }
@@ -109,7 +110,7 @@ TEST(SettingsFile, SaveReplacesTheWholeFile)
     EXPECT_EQ("FormHeight=200\r\nFormLeft=5\r\nFormTop=6\r\nFormWidth=300\r\n"
               "IsLBSentence=False\r\nOpenDir=/home/ann/Documents/\r\nPrintBold=True\r\nPrintFont=Times New Roman\r\n"
               "PrintItalic=True\r\nPrintSize=12\r\n",
-        app.read("Vorlane.ini"));
+              app.read("Vorlane.ini"));
 }
 
 TEST(SettingsFile, AValueWithALineBreakIsNotWrittenAsLines)
