@@ -670,7 +670,10 @@ std::size_t leaveLastSentence(StandardText& piece, std::size_t length)
 // forEachStandardPiece(): the pieces are planned as they are handed out, since a piece whose
 // end is forced decides where the next one starts only once it is segmented. Until then the
 // worker that would segment the next piece waits; elsewhere PiecesAhead pieces are segmented
-// side by side ahead of the visit, as the pieces cut at paragraph ends are known at once.
+// side by side ahead of the visit, as the pieces cut at paragraph ends are known at once. The
+// piece after a forced one is not begun before the visit has taken the forced one either: in a
+// paragraph cut so the pieces are segmented one after the other anyway, and the models held
+// stay two (the one visited and the next), well within what the repetition budget leaves.
 void visitPlannedPieces(std::string_view text, ParagraphRule rule, const StopFlag* stop,
     const std::function<bool(const StandardText&, std::uint64_t)>& visit)
 {
@@ -685,17 +688,20 @@ void visitPlannedPieces(std::string_view text, ParagraphRule rule, const StopFla
     std::size_t nextStart = 0;                     // where the piece after them starts...
     bool nextKnown = true;                         // ...once the forced piece before it is segmented
     std::map<std::size_t, StandardText> segmented; // models not visited yet, by piece number
+    std::size_t taken = 0;                         // the models the visit has taken
     bool over = false;                             // a failure, or the visit wants no more
     const auto everyPiecePlanned = [&] { return nextKnown && nextStart >= text.size(); };
+    // Piece `index` (not planned yet) may be planned and begun.
+    const auto mayBegin = [&](std::size_t index) {
+        return index == plan.size() && nextKnown && (index == 0 || !plan[index - 1].forced || taken >= index);
+    };
 
     const auto segmentPiece = [&](Segmenter& segmenter, std::size_t index) {
         Planned piece{};
         {
             std::unique_lock lock(mutex);
             // Pieces are handed out in order: this one is planned, the next to plan, or past the last.
-            changed.wait(lock, [&] {
-                return over || index < plan.size() || (index == plan.size() && nextKnown) || everyPiecePlanned();
-            });
+            changed.wait(lock, [&] { return over || index < plan.size() || mayBegin(index) || everyPiecePlanned(); });
             if (over || (index >= plan.size() && everyPiecePlanned()))
                 return;
             if (index == plan.size()) {
@@ -752,6 +758,8 @@ void visitPlannedPieces(std::string_view text, ParagraphRule rule, const StopFla
                 model = std::move(found->second);
                 segmented.erase(found);
                 start = plan[index].start;
+                taken = index + 1;
+                changed.notify_all();
             }
             run.consumedUpTo(index + 1);
             if (!visit(model, start))
