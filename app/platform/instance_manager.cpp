@@ -154,6 +154,11 @@ InstanceManager::StartResult InstanceManager::start(const QByteArray& commandLin
             // copies it was answering: the lock is then free for this one.
             if (m_lock->tryLock() == GuardLock::Result::Locked)
                 return becomeFirstCopy();
+            // Closing its socket, which removes its name, comes first: a start still waiting
+            // in the socket's queue is cut off by it, and may see the lock a moment before the
+            // ending copy lets go of it. It tries again.
+            if (!QFileInfo::exists(serverPath()))
+                break;
             return StartResult::RunWithoutGuard;
         case HandOver::NoAnswer:
             break;
