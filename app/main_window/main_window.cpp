@@ -5,7 +5,9 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 #include "app/file_list/document_masks.h"
 #include "app/file_list/file_list_box.h"
@@ -149,12 +151,40 @@ void MainWindow::createPages()
 
     m_documentPage = new QWidget;
     m_documentPage->setObjectName(QStringLiteral("tsStats"));
-    m_statisticsTitle = boldLabel(m_documentPage, "Label2", "Statistics", 8, 4, 53, 13);
-    m_statisticsLabel = figureLabel(m_documentPage, "lblStats", 8, 20, 149, 93);
-    m_readabilityTitle = boldLabel(m_documentPage, "Label1", "Flesch-Kincaid Readability", 8, 120, 151, 13);
-    m_readabilityLabel = figureLabel(m_documentPage, "lblReadability", 8, 136, 149, 45);
+    // The figures stand at their places on a panel that scrolls only when a note above it (a
+    // text cut short) takes some of the page's room.
+    m_textEndsNote = new QLabel(m_documentPage);
+    m_textEndsNote->setObjectName(QStringLiteral("lblTextEnds"));
+    m_textEndsNote->setWordWrap(true);
+    m_textEndsNote->setTextFormat(Qt::PlainText);
+    m_textEndsNote->setContentsMargins(8, 4, 4, 2);
+    QFont italic = m_textEndsNote->font();
+    italic.setItalic(true);
+    m_textEndsNote->setFont(italic);
+    m_textEndsNote->setVisible(false);
+    auto* figuresScroll = new QScrollArea(m_documentPage);
+    figuresScroll->setObjectName(QStringLiteral("sbStats"));
+    figuresScroll->setFrameShape(QFrame::NoFrame);
+    figuresScroll->setWidgetResizable(true);
+    figuresScroll->setFocusPolicy(Qt::NoFocus);
+    figuresScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_documentFigures = new QWidget;
+    m_documentFigures->setObjectName(QStringLiteral("tsStatsFigures"));
+    figuresScroll->setWidget(m_documentFigures);
+    // The page's own background shows through, as it did with the figures on the page itself.
+    figuresScroll->viewport()->setAutoFillBackground(false);
+    m_documentFigures->setAutoFillBackground(false);
+    auto* documentLayout = new QVBoxLayout(m_documentPage);
+    documentLayout->setContentsMargins(0, 0, 0, 0);
+    documentLayout->setSpacing(0);
+    documentLayout->addWidget(m_textEndsNote);
+    documentLayout->addWidget(figuresScroll, 1);
+    m_statisticsTitle = boldLabel(m_documentFigures, "Label2", "Statistics", 8, 4, 53, 13);
+    m_statisticsLabel = figureLabel(m_documentFigures, "lblStats", 8, 20, 149, 93);
+    m_readabilityTitle = boldLabel(m_documentFigures, "Label1", "Flesch-Kincaid Readability", 8, 120, 151, 13);
+    m_readabilityLabel = figureLabel(m_documentFigures, "lblReadability", 8, 136, 149, 45);
     m_showSentencesLink
-        = link(m_documentPage, "hbShowSentences", QStringLiteral("Show hard sentences"), 28, 184, 133, 14);
+        = link(m_documentFigures, "hbShowSentences", QStringLiteral("Show hard sentences"), 28, 184, 133, 14);
     m_showSentencesLink->setEnabled(false);
     m_pages->addTab(m_documentPage, QStringLiteral("Document"));
 

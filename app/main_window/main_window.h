@@ -150,6 +150,8 @@ private:
     void setCaptions(const QString& statistics, const QString& readability);
     void setLinksEnabled(bool enabled);
     void clearDocumentView();
+    // The note over the figures that the text ends at a NUL byte; none for a text not cut short.
+    void showTextEndsNote(std::optional<std::uint64_t> offset);
     void showTooLarge();
     void showWordList();
     void presetPrinterFont();
@@ -202,6 +204,8 @@ private:
     FilterComboBox* m_fileTypeCombo = nullptr;
     QTabWidget* m_pages = nullptr;
     QWidget* m_documentPage = nullptr;
+    QWidget* m_documentFigures = nullptr; // the page's panel that the figures stand on
+    QLabel* m_textEndsNote = nullptr;     // above them: where a NUL byte ended the text
     QLabel* m_statisticsTitle = nullptr;
     QLabel* m_statisticsLabel = nullptr;
     QLabel* m_readabilityTitle = nullptr;

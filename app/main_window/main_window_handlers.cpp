@@ -107,6 +107,10 @@ void MainWindow::onClosing()
     if (m_destroyed)
         return;
     m_destroyed = true;
+    // From the moment the exit begins a start is no longer handed to this copy, which may take
+    // a while yet to end: it becomes the running copy itself.
+    if (m_guard != nullptr)
+        m_guard->release();
     // An analysis still running shows nothing and leaves no working file behind.
     m_analysisRunner->supersede();
     showAnalysing(false);
@@ -210,6 +214,7 @@ void MainWindow::showAnalysis(DocumentAnalysisResult& result)
     adoptDocumentAnalysis(m_document, m_workingFilePath, result); // may throw: the view then stays empty
     m_showSentencesLink->setEnabled(sentenceViewAvailable(m_document));
     m_repeatedWordsLink->setEnabled(repetitionViewAvailable(m_document));
+    showTextEndsNote(m_document.textEndsAt);
     setCaptions(displayString(statisticsLabelText(m_document.record, userNumberFormat())),
         displayString(readabilityLabelText(m_document.record)));
     // A document without text has no standard figures to show.
@@ -351,8 +356,17 @@ void MainWindow::setLinksEnabled(bool enabled)
     m_viewOccurrencesLink->setEnabled(enabled);
 }
 
+void MainWindow::showTextEndsNote(std::optional<std::uint64_t> offset)
+{
+    m_textEndsNote->setText(offset ? QString::fromStdString(textEndsAtNote(*offset)) : QString());
+    m_textEndsNote->setVisible(offset.has_value());
+    // With the note, the panel keeps room for every figure and scrolls; without, it fits the page.
+    m_documentFigures->setMinimumHeight(offset ? m_documentFigures->childrenRect().bottom() + 4 : 0);
+}
+
 void MainWindow::clearDocumentView()
 {
+    showTextEndsNote(std::nullopt);
     setCaptions(QString(), QString());
     m_standardPage->setFigures(std::nullopt);
     m_wordList->clear();

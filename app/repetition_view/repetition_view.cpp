@@ -7,7 +7,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLocale>
 #include <QPlainTextEdit>
 #include <QShortcut>
 #include <QSplitter>
@@ -48,16 +47,6 @@ QString legendText()
         .arg(EchoDistance);
 }
 
-QString summaryText(const RepetitionLists& lists)
-{
-    const QLocale locale;
-    return QStringLiteral("%1 repeated words, %2 repeated phrases, %3 repeated sentence openers, %4 echoes.")
-        .arg(locale.toString(static_cast<qulonglong>(lists.words.size())),
-            locale.toString(static_cast<qulonglong>(lists.phrases.size())),
-            locale.toString(static_cast<qulonglong>(lists.openers.size())),
-            locale.toString(static_cast<qulonglong>(lists.echoes.size())));
-}
-
 } // namespace
 
 RepetitionView::RepetitionView(QWidget* owner) : KeyPreviewDialog(owner)
@@ -70,6 +59,7 @@ RepetitionView::RepetitionView(QWidget* owner) : KeyPreviewDialog(owner)
     m_summary = new QLabel(this);
     m_summary->setObjectName(QStringLiteral("lblSummary"));
     m_summary->setTextFormat(Qt::PlainText);
+    m_summary->setWordWrap(true);
 
     auto* splitter = new QSplitter(Qt::Vertical, this);
     auto* lists = new QWidget(splitter);
@@ -223,7 +213,7 @@ void RepetitionView::showRepetition(const QString& fileName, RepetitionViewConte
     m_content = std::make_unique<RepetitionViewContent>(std::move(content));
     m_textBox->setPlainText(m_content->text);
 
-    m_summary->setText(summaryText(m_content->lists));
+    m_summary->setText(repetitionSummaryText(m_content->lists));
     m_marker = new RepetitionViewMarker(m_textBox, m_content->echoes);
     m_marker->start();
 

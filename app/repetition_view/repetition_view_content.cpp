@@ -1,5 +1,6 @@
 #include "repetition_view_content.h"
 
+#include <QLocale>
 #include <algorithm>
 
 #include "analysis/document_figures.h"
@@ -25,12 +26,14 @@ const char* entryKey(RepetitionList list)
 
 } // namespace
 
-RepetitionViewContent repetitionViewContent(std::string workingText, std::shared_ptr<const StandardText> model)
+RepetitionViewContent repetitionViewContent(
+    std::string workingText, std::shared_ptr<const StandardText> model, std::uint64_t memoryBudget)
 {
     RepetitionViewContent content;
     content.workingText = std::move(workingText);
     content.model = std::move(model);
-    content.lists = repetitionLists(*content.model);
+    content.lists = repetitionLists(
+        *content.model, memoryBudget != UINT64_MAX ? memoryBudget : repetitionMemoryBudget(content.workingText.size()));
 
     // Both words of every echo, found in one walk: the echoes come in the order of their first
     // words, and each second word lies at most EchoDistance words further on.
@@ -58,6 +61,22 @@ RepetitionViewContent repetitionViewContent(std::string workingText, std::shared
     content.echoes = shownRanges(content.workingText, words);
     content.text = textBoxLines(content.workingText);
     return content;
+}
+
+QString repetitionSummaryText(const RepetitionLists& lists)
+{
+    const QLocale locale;
+    QString summary = QStringLiteral("%1 repeated words, %2 repeated phrases, %3 repeated sentence openers, %4 echoes.")
+                          .arg(locale.toString(static_cast<qulonglong>(lists.words.size())),
+                              locale.toString(static_cast<qulonglong>(lists.phrases.size())),
+                              locale.toString(static_cast<qulonglong>(lists.openers.size())),
+                              locale.toString(static_cast<qulonglong>(lists.echoes.size())));
+    if (lists.stoppedAt) {
+        summary += QStringLiteral(" Only the text before byte %1 is counted: the rest would take the lists past "
+                                  "the memory they may use.")
+                       .arg(locale.toString(static_cast<qulonglong>(*lists.stoppedAt)));
+    }
+    return summary;
 }
 
 std::vector<ShownRange> shownRanges(std::string_view bytes, const std::vector<TextRange>& ranges)

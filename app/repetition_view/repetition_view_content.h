@@ -5,6 +5,7 @@
 // shown on the GUI thread.
 
 #include <QString>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 
 #include "analysis/repetition/repetition_lists.h"
 #include "analysis/repetition/repetition_occurrences.h"
+#include "analysis/repetition/text_repetition.h"
 #include "analysis/standard/standard_text.h"
 #include "app/widgets/text_box_lines.h"
 
@@ -26,8 +28,14 @@ struct RepetitionViewContent {
 };
 
 // The lists of `workingText` counted on `model` (its standard model, never null), their
-// echoes, and the shown text.
-RepetitionViewContent repetitionViewContent(std::string workingText, std::shared_ptr<const StandardText> model);
+// echoes, and the shown text. The lists stay within `memoryBudget` bytes (see
+// RepetitionCounter; by default the budget of text_repetition.h for the text's size).
+RepetitionViewContent repetitionViewContent(
+    std::string workingText, std::shared_ptr<const StandardText> model, std::uint64_t memoryBudget = UINT64_MAX);
+
+// "N repeated words, N repeated phrases, N repeated sentence openers, N echoes.", and when the
+// lists stop short of the end of the text, where they do.
+QString repetitionSummaryText(const RepetitionLists& lists);
 
 // `ranges` of `bytes` as ranges of the text box's text (textBoxLines(bytes)), in the same order.
 // Offsets past the end of `bytes` are taken as its end.

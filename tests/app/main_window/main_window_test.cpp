@@ -22,8 +22,10 @@
 #include "app/file_list/folder_combo_box.h"
 #include "app/file_list/file_list_box.h"
 #include "app/file_list/filter_combo_box.h"
+#include "app/platform/instance_manager.h"
 #include "ui/link_label.h"
 #include "app/widgets/message_box.h"
+#include "tests/support/later_start.h"
 #include "tests/support/main_window_controls.h"
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/qt_print.h"
@@ -359,6 +361,37 @@ TEST_F(MainWindowTest, ASettingsFileThatCannotBeWrittenIsReportedOnce)
     for (const QString& message : MessageBox::recordedMessages())
         aboutSettings += message.contains(QStringLiteral("Vorlane.ini")) ? 1 : 0;
     EXPECT_EQ(1, aboutSettings);
+}
+
+// A NUL byte that ends the text is said above the figures, in the words vorlane-scan uses; a
+// document it does not cut has no note.
+TEST_F(MainWindowTest, ATextCutShortByANulSaysSoOnTheDocumentPage)
+{
+    using namespace std::string_literals;
+    app.write("docs/cut.txt", "The keeper lit the lamp. The ships passed.\n\0And the rest of it.\n"s);
+    app.write("docs/whole.txt", "The keeper lit the lamp. The ships passed.\n");
+    rememberFolder(docs());
+    const auto window = open();
+    auto* note = control<QLabel>(*window, "lblTextEnds");
+    vorlane::testing::clickListedFile(*window, QStringLiteral("cut.txt"));
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(
+        QStringLiteral("The text ends at a NUL byte at offset 43; the rest of the file is not counted."), note->text());
+    EXPECT_TRUE(statistics(*window).startsWith(QStringLiteral("Chars: ")));
+    vorlane::testing::clickListedFile(*window, QStringLiteral("whole.txt"));
+    EXPECT_FALSE(note->isVisible());
+}
+
+// From the moment the window's exit begins, a new start becomes the running copy: the window
+// lets go of the single-instance guard first, whatever the rest of the exit waits for.
+TEST_F(MainWindowTest, ClosingTheWindowLetsGoOfTheGuardFirst)
+{
+    const QString runtime = QString::fromStdString(app.path()) + QStringLiteral("runtime");
+    InstanceManager guard(runtime);
+    ASSERT_EQ(InstanceManager::StartResult::FirstCopy, guard.start("vorlane"));
+    const auto window = open(&guard);
+    window->close();
+    EXPECT_EQ(InstanceManager::StartResult::FirstCopy, vorlane::testing::LaterStart(runtime).result());
 }
 
 TEST_F(MainWindowTest, EachNewKindIsListedFilteredAndAnalysedLikeTheOthers)

@@ -147,6 +147,24 @@ TEST(RepetitionView, EchoesAreUnderlinedInTheirOwnColour)
     EXPECT_TRUE(lblSummary(view)->text().startsWith(QStringLiteral("2 repeated words, ")));
 }
 
+// Lists that reached their memory budget say in the summary where they stop.
+TEST(RepetitionView, TheSummarySaysWhereListsThatReachedTheirBudgetStop)
+{
+    std::string text;
+    for (int i = 0; text.size() < 200'000; ++i)
+        text += "The bell " + std::to_string(i) + " rang over the harbour " + std::to_string(i % 97) + ".\r\n";
+    const auto model = std::make_shared<const StandardText>(standardText(text, ParagraphRule::EveryLine));
+    const RepetitionViewContent whole = repetitionViewContent(text, model);
+    EXPECT_FALSE(whole.lists.stoppedAt);
+    EXPECT_FALSE(repetitionSummaryText(whole.lists).contains(QStringLiteral("Only the text")));
+    const RepetitionViewContent partial = repetitionViewContent(text, model, 1 << 20);
+    ASSERT_TRUE(partial.lists.stoppedAt);
+    EXPECT_TRUE(repetitionSummaryText(partial.lists)
+                    .endsWith(QStringLiteral(" Only the text before byte %1 is counted: the rest would take the lists "
+                                             "past the memory they may use.")
+                                  .arg(QLocale().toString(static_cast<qulonglong>(*partial.lists.stoppedAt)))));
+}
+
 TEST(RepetitionView, ListsCopyAndExportWithTheirCounts)
 {
     RepetitionView view;
