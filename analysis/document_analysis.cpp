@@ -47,27 +47,25 @@ struct StandardParts {
 // piece.
 StandardParts streamedStandardParts(std::string_view text, const DocumentAnalysisOptions& options)
 {
-    StandardCounts counts;
     auto sentences = options.standardSentences ? std::make_shared<StandardText>() : nullptr;
     std::optional<RepetitionCounter> counter;
     if (options.repetition)
         counter.emplace();
     std::uint64_t wordsBefore = 0;
-    forEachStandardPiece(text, options.textOptions.paragraphRule, [&](const StandardText& piece, std::uint64_t start) {
-        counts += piece.figures.counts;
-        if (sentences) {
-            for (StandardSentence sentence : piece.sentences) {
-                sentence.start += start;
-                sentence.firstWord += wordsBefore;
-                sentences->sentences.push_back(sentence);
-            }
-        }
-        if (counter)
-            counter->addText(piece, start);
-        wordsBefore += piece.words.size();
-    });
     StandardParts parts;
-    parts.figures = standardFiguresOf(counts);
+    parts.figures = forEachStandardPiece(
+        text, options.textOptions.paragraphRule, [&](const StandardText& piece, std::uint64_t start) {
+            if (sentences) {
+                for (StandardSentence sentence : piece.sentences) {
+                    sentence.start += start;
+                    sentence.firstWord += wordsBefore;
+                    sentences->sentences.push_back(sentence);
+                }
+            }
+            if (counter)
+                counter->addText(piece, start);
+            wordsBefore += piece.words.size();
+        });
     if (sentences) {
         sentences->sentences.shrink_to_fit();
         sentences->figures = *parts.figures;

@@ -79,21 +79,22 @@ std::string fileNameOf(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-DocumentAnalysisOptions pictureAnalysis(const ScanOptions& options, unsigned standardThreads)
+// The standard figures (which hold the samples), and the model's sentences for a picture of
+// them; no text is kept.
+DocumentAnalysisOptions pictureAnalysis(const ScanOptions& options, unsigned standardThreads, bool sentences)
 {
     DocumentAnalysisOptions asked;
     asked.textOptions = options.textOptions;
     asked.standardFigures = true;
+    asked.standardSentences = sentences;
     asked.standardThreads = standardThreads;
-    asked.keptTextLimit = SIZE_MAX;
     return asked;
 }
 
 // A document's samples; throws what the readers throw.
 std::optional<GraphSamples> samplesOf(const std::string& path, const ScanOptions& options, unsigned standardThreads)
 {
-    const DocumentAnalysis analysed = analyzeDocument(path, pictureAnalysis(options, standardThreads));
-    return graphSamplesOf(analysed.text, analysed.options.paragraphRule, *analysed.standard);
+    return analyzeDocument(path, pictureAnalysis(options, standardThreads, false)).standard->graphSamples;
 }
 
 int saved(const QString& error, std::ostream& err)
@@ -120,8 +121,9 @@ int pictureOfDocument(
         if (graph) {
             samples = samplesOf(path, options, processors);
         } else {
-            const DocumentAnalysis analysed = analyzeDocument(path, pictureAnalysis(options, processors));
-            marks = sentenceMarksOf(analysed.text, analysed.options.paragraphRule);
+            const DocumentAnalysis analysed = analyzeDocument(path, pictureAnalysis(options, processors, true));
+            if (analysed.standardModel)
+                marks = sentenceMarksOf(*analysed.standardModel);
         }
     } catch (const std::exception& error) {
         err << error.what() << '\n';

@@ -30,6 +30,7 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/pictures/graph_samples.h"
 #include "analysis/text_options.h"
 
 namespace vorlane {
@@ -90,6 +91,11 @@ bool mostlyEnglish(const StandardCounts& counts);
 struct StandardFigures {
     StandardCounts counts;
     bool mostlyEnglish = true;
+    // Where the text stands on the Fry and Raygor graphs (graph_samples.h): none for a text
+    // without words or not mostly English (the graphs are made for English). Every function
+    // below that makes figures of a text takes them; figures made from counts alone
+    // (standardFiguresOf) have none.
+    std::optional<GraphSamples> graphSamples;
 
     bool operator==(const StandardFigures&) const = default;
 };
@@ -126,14 +132,10 @@ void forEachStandardSentence(
 // around it, so that the pieces together segment as the whole text does) to `visit`, in text
 // order, with the piece's byte offset in `text`; the piece's own offsets and word indices count
 // from its start. The next two pieces are segmented on threads of their own while `visit`
-// runs, so memory holds at most three pieces' models, whatever the size of the text.
-void forEachStandardPiece(std::string_view text, ParagraphRule rule,
+// runs, so memory holds at most three pieces' models, whatever the size of the text. Returns
+// the figures of the whole text.
+StandardFigures forEachStandardPiece(std::string_view text, ParagraphRule rule,
     const std::function<void(const StandardText& piece, std::uint64_t start)>& visit);
-
-// Hands every word to `word` and, after its last word, every sentence to `sentence`, in text
-// order, keeping none (the words' `lower` is left empty).
-void forEachStandardWord(std::string_view text, ParagraphRule rule,
-    const std::function<void(const StandardWord&)>& word, const std::function<void(const StandardSentence&)>& sentence);
 
 // The Flesch-Kincaid grade of one sentence of `words` (above 0) words and `syllables` syllables.
 double sentenceGrade(std::int32_t words, std::int32_t syllables);
