@@ -19,6 +19,13 @@ GraphPoint graphPoint(GraphKind kind, const GraphSamples& samples)
     return {kind == GraphKind::Fry ? samples.syllablesPer100 : samples.longWordsPer100, samples.sentencesPer100};
 }
 
+GraphPoint samplePoint(GraphKind kind, const GraphSample& sample)
+{
+    const double per100 = 100.0 / static_cast<double>(std::max<std::int64_t>(sample.words, 1));
+    return {static_cast<double>(kind == GraphKind::Fry ? sample.syllables : sample.longWords) * per100,
+        static_cast<double>(sample.sentenceTenths) / 10 * per100};
+}
+
 void GraphSampler::Taking::begin(std::int64_t firstWord)
 {
     sample = GraphSample{};

@@ -72,6 +72,8 @@ struct GraphSamples {
 // The point of `samples` on the graph of `kind`: (syllables, sentences) or (long words,
 // sentences) per 100 words.
 GraphPoint graphPoint(GraphKind kind, const GraphSamples& samples);
+// The point of one sample alone, per 100 of its words.
+GraphPoint samplePoint(GraphKind kind, const GraphSample& sample);
 
 // Takes the samples from the words of a document given one at a time in order, each sentence's
 // end marked after its last word; `totalWords` is the number of words that will be given.

@@ -243,6 +243,7 @@ void MainWindow::showAnalysis(DocumentAnalysisResult& result)
     }
     if (again)
         updateFollowingWindows();
+    followWithPicturesWindow();
 }
 
 void MainWindow::onFolderChanged()

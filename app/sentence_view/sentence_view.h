@@ -11,6 +11,7 @@
 #include <QSize>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -64,6 +65,10 @@ public:
 
     // Shows the standard sentences or Vorlane's own (when there are standard ones).
     void showMode(SentenceMode mode);
+    // Shows the standard sentence `index` (in document order): its row chosen and the text at
+    // it; once the contents are made when they are still being made. A sentence the view does
+    // not list leaves it as it is.
+    void showStandardSentence(std::size_t index);
     SentenceMode mode() const;
     // The selected rows as copied: a header line, then a tab-separated line per row.
     QString selectedRowsText() const;
@@ -90,6 +95,8 @@ private:
 
     void showContents(std::uint64_t fill, SentenceViewContents& contents);
 
+    // The standard sentence to show once the contents being made are in place.
+    std::optional<std::size_t> m_sentenceToShow;
     // The contents being made: their number, 0 when none is awaited; the job that makes them.
     std::uint64_t m_filling = 0;
     std::uint64_t m_fills = 0;
