@@ -5,6 +5,7 @@
 // as tab-separated text. Esc closes it. Its size is kept in the settings file under keys of
 // its own ("FolderOverviewHeight", "FolderOverviewWidth").
 
+#include <QPointer>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -12,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "analysis/pictures/picture_tables.h"
 #include "app/platform/settings_file.h"
 #include "app/widgets/key_preview_dialog.h"
 #include "folder_overview_scan.h"
@@ -24,6 +26,7 @@ class QTableView;
 
 namespace vorlane::app {
 
+class FolderGraphWindow;
 class FolderOverviewModel;
 
 class FolderOverview : public KeyPreviewDialog {
@@ -48,6 +51,13 @@ public:
     bool writeCsv(const QString& path);
 
     QString folder() const { return m_folder; }
+    // The rows that could be read, in their shown order, as documents on one graph (named by
+    // their file names, the selected rows selected), with the shown row of each in `rows`.
+    std::vector<GraphDocument> graphDocuments(std::vector<int>& rows) const;
+    // The file of the row shown at `row`.
+    QString fileOfRow(int row) const;
+    // Opens the graph of the documents, or brings the one open to the front.
+    void onGraphClicked();
     // The program's own files, never listed (as in the main window's list).
     void setOwnFiles(const QStringList& paths) { m_ownFiles = paths; }
     bool isRunning() const { return m_running; }
@@ -63,6 +73,7 @@ public:
     QPushButton* m_cancelButton;
     QPushButton* m_exportCsvButton;
     QPushButton* m_copyButton;
+    QPushButton* m_graphButton;
 
 signals:
     // The user double-clicked the row of the document at `path`.
@@ -91,6 +102,7 @@ private:
     int m_total = 0;
     bool m_running = false;
     bool m_cancelled = false;
+    QPointer<FolderGraphWindow> m_graph;
 };
 
 // The stored size of the window; none when a key is missing or out of range.

@@ -209,7 +209,7 @@ void PictureView::mousePressEvent(QMouseEvent* event)
     if (item < 0)
         return;
     setCurrentItem(item);
-    if (m_opensItems)
+    if (m_opensOnClick)
         emit itemActivated(item);
 }
 

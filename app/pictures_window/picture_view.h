@@ -43,13 +43,19 @@ public:
 
 signals:
     void currentItemChanged(int item);
-    // Enter on the chosen item, or a click on an item where the picture opens them.
+    // Enter on the chosen item where the picture opens its items, a click on an item where a
+    // click opens them, or a double-click on an item.
     void itemActivated(int item);
 
 protected:
     // A subclass sets its data with these, then its picture repaints.
     void setTable(PictureTable table);
-    void setOpensItems(bool opens) { m_opensItems = opens; }
+    // Enter opens the chosen item; with `onClick`, so does a click.
+    void setOpensItems(bool opens, bool onClick = false)
+    {
+        m_opensItems = opens;
+        m_opensOnClick = onClick;
+    }
 
     virtual void paintPicture(QPainter& painter, const QRectF& area) const = 0;
     // Where each item is in the picture drawn into `area`: a bar's column, a cell, a small
@@ -78,6 +84,7 @@ private:
     PictureTable m_table;
     int m_current = -1;
     bool m_opensItems = false;
+    bool m_opensOnClick = false;
     mutable std::vector<QRectF> m_itemRects;
     mutable bool m_itemRectsValid = false;
 };

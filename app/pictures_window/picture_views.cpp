@@ -126,7 +126,7 @@ std::vector<QRectF> SentenceHistogramView::itemRectsIn(const QRectF& area) const
 SentenceStripView::SentenceStripView(QWidget* parent) : PictureView(parent)
 {
     setObjectName(QStringLiteral("pbSentenceStrip"));
-    setOpensItems(true);
+    setOpensItems(true, true);
     showSentences({}, {});
 }
 

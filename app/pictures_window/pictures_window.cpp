@@ -14,7 +14,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
@@ -23,6 +22,7 @@
 #include "app/sentence_view/sentence_view.h"
 #include "app/widgets/message_box.h"
 #include "app/widgets/table_copy.h"
+#include "fitted_table.h"
 #include "picture_table_model.h"
 #include "picture_views.h"
 #include "pictures/graph_painter.h"
@@ -71,29 +71,6 @@ bool askForPrinter(QWidget* owner, QPrinter& printer)
     QPrintDialog dialog(&printer, owner);
     return dialog.exec() == QDialog::Accepted;
 }
-
-// A table that asks for the room its columns and (up to a dozen) rows take, so that the
-// window's splitters give it that and the picture the rest.
-class FittedTable : public QTableView {
-public:
-    using QTableView::QTableView;
-
-    QSize sizeHint() const override
-    {
-        const QHeaderView* header = horizontalHeader();
-        const int frame = frameWidth() * 2;
-        int width = frame + verticalScrollBar()->sizeHint().width();
-        for (int column = 0; column < header->count(); ++column)
-            width += header->sectionSize(column);
-        const int rows = std::clamp(model() != nullptr ? model()->rowCount() : 0, 2, 12);
-        const int height = frame + header->sizeHint().height() + rows * verticalHeader()->defaultSectionSize();
-        return {width, height};
-    }
-    QSize minimumSizeHint() const override
-    {
-        return {fontMetrics().averageCharWidth() * 16, horizontalHeader()->sizeHint().height() * 3};
-    }
-};
 
 QPushButton* button(QWidget* parent, const char* name, const QString& caption)
 {
@@ -158,19 +135,19 @@ PicturesWindow::PicturesWindow(QWidget* owner) : KeyPreviewDialog(owner)
     m_tabs->setObjectName(QStringLiteral("tcPictures"));
     // A graph's table of a few rows goes below it, so that the graph keeps the window's width;
     // the histograms' and the strip's long tables go beside them.
-    const auto page = [&](Shown& shown, Qt::Orientation orientation, const char* name, const char* status,
-                          const char* table) {
-        auto* splitter = new QSplitter(orientation);
-        splitter->setObjectName(QLatin1String(name));
-        splitter->setChildrenCollapsible(false);
-        splitter->addWidget(pictureColumn(shown, QLatin1String(status)));
-        splitter->addWidget(tableOf(shown, QLatin1String(table)));
-        splitter->setStretchFactor(0, 1);
-        splitter->setStretchFactor(1, 0);
-        connect(splitter, &QSplitter::splitterMoved, splitter, [splitter] { splitter->setProperty("moved", true); });
-        m_pageSplitters.push_back(splitter);
-        return splitter;
-    };
+    const auto page
+        = [&](Shown& shown, Qt::Orientation orientation, const char* name, const char* status, const char* table) {
+              auto* splitter = new QSplitter(orientation);
+              splitter->setObjectName(QLatin1String(name));
+              splitter->setChildrenCollapsible(false);
+              splitter->addWidget(pictureColumn(shown, QLatin1String(status)));
+              splitter->addWidget(tableOf(shown, QLatin1String(table)));
+              splitter->setStretchFactor(0, 1);
+              splitter->setStretchFactor(1, 0);
+              keepMovedSplitter(*splitter);
+              m_pageSplitters.push_back(splitter);
+              return splitter;
+          };
     m_tabs->addTab(page(m_shown[FryShown], Qt::Vertical, "tsFryGraph", "lblFryGraphItem", "tvFryGraph"),
         QStringLiteral("Fry graph"));
     m_tabs->addTab(page(m_shown[RaygorShown], Qt::Vertical, "tsRaygorGraph", "lblRaygorGraphItem", "tvRaygorGraph"),
@@ -248,19 +225,8 @@ QTableView* PicturesWindow::tableOf(Shown& shown, const QString& name)
 
 void PicturesWindow::fitSplitters()
 {
-    // Each table gets the room it asks for, up to a share of its page; the picture the rest.
-    // A splitter the user has moved keeps the place given it.
-    for (QSplitter* splitter : m_pageSplitters) {
-        if (splitter->property("moved").toBool())
-            continue;
-        const bool vertical = splitter->orientation() == Qt::Vertical;
-        const int total = vertical ? splitter->height() : splitter->width();
-        const QSize wanted = splitter->widget(1)->sizeHint();
-        if (total <= 0)
-            continue;
-        const int table = std::min(vertical ? wanted.height() : wanted.width(), total * (vertical ? 30 : 42) / 100);
-        splitter->setSizes({total - table, table});
-    }
+    for (QSplitter* splitter : m_pageSplitters)
+        fitTableInSplitter(*splitter);
 }
 
 void PicturesWindow::resizeEvent(QResizeEvent* event)
