@@ -68,9 +68,10 @@ void BM_PicturesWindowOnTheGuiThread(benchmark::State& state)
             window.followAnalysis(analysis);
             window.show();
         }, "open");
-        for (int tab = 0; tab < window.m_tabs->count(); ++tab) {
+        auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("tcPictures"));
+        for (int tab = 0; tab < tabs->count(); ++tab) {
             GuiThreadTime::stretch([&] {
-                window.m_tabs->setCurrentIndex(tab);
+                tabs->setCurrentIndex(tab);
                 window.repaint();
             }, "tab " + std::to_string(tab));
         }
@@ -112,10 +113,13 @@ void BM_FolderGraphOnTheGuiThread(benchmark::State& state)
         writeFile(folder / ("doc-" + std::to_string(i) + ".txt"), text);
     }
     vorlane::app::FolderOverview overview;
+    bool filled = false;
+    QObject::connect(&overview, &vorlane::app::FolderOverview::filled, [&filled] { filled = true; });
     overview.showFolder(QString::fromStdString(folder.string()), QStringLiteral("*.txt"), vorlane::TextOptions{}, 2);
-    while (overview.isRunning())
+    while (!filled)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     overview.show();
+    auto* table = overview.findChild<QTableView*>(QStringLiteral("lvDocuments"));
     GuiThreadTime::reset();
     for (auto _ : state) {
         auto* graph = new vorlane::app::FolderGraphWindow(&overview);
@@ -125,25 +129,25 @@ void BM_FolderGraphOnTheGuiThread(benchmark::State& state)
             graph->repaint();
         }, "open and paint the Fry graph");
         GuiThreadTime::stretch([&] {
-            graph->m_tabs->setCurrentIndex(1);
+            graph->findChild<QTabWidget*>(QStringLiteral("tcFolderGraph"))->setCurrentIndex(1);
             graph->repaint();
         }, "paint the Raygor graph");
         GuiThreadTime::stretch([&] {
             QItemSelection rows;
             for (int row = 0; row < 40; ++row)
-                rows.select(overview.m_table->model()->index(row * 20, 0), overview.m_table->model()->index(row * 20, 0));
-            overview.m_table->selectionModel()->select(rows, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+                rows.select(table->model()->index(row * 20, 0), table->model()->index(row * 20, 0));
+            table->selectionModel()->select(rows, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
             graph->repaint();
         }, "choose 40 rows");
         GuiThreadTime::stretch([&] {
-            overview.m_table->horizontalHeader()->setSortIndicator(
+            table->horizontalHeader()->setSortIndicator(
                 vorlane::app::FolderOverviewModel::WordsColumn, Qt::AscendingOrder);
             graph->refresh();
             graph->repaint();
         }, "sort the overview");
         state.PauseTiming();
         delete graph;
-        overview.m_table->horizontalHeader()->setSortIndicator(
+        table->horizontalHeader()->setSortIndicator(
             vorlane::app::FolderOverviewModel::FileColumn, Qt::AscendingOrder);
         state.ResumeTiming();
     }

@@ -2,13 +2,13 @@
 
 #include <QCollator>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <algorithm>
 
 #include "analysis/file_error.h"
+#include "app/platform/byte_strings.h"
 #include "document_listing.h"
 
 namespace vorlane::app {
@@ -38,7 +38,7 @@ void FileListBox::setFileName(const QString& path)
 {
     const QFileInfo folder(path);
     if (path.isEmpty() || !folder.isDir()) {
-        throw FileError("Cannot open folder " + QFile::encodeName(QDir::toNativeSeparators(path)).toStdString());
+        throw FileError("Cannot open folder " + pathToBytes(QDir::toNativeSeparators(path)));
     }
     m_directory = folder.absoluteFilePath();
     if (!m_directory.endsWith(QLatin1Char('/')))

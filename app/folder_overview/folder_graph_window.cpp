@@ -14,9 +14,9 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "app/pictures_window/fitted_table.h"
-#include "app/pictures_window/picture_table_model.h"
+#include "app/widgets/fitted_table.h"
 #include "app/widgets/message_box.h"
+#include "app/widgets/picture_table_model.h"
 #include "app/widgets/table_copy.h"
 #include "folder_overview.h"
 #include "pictures/graph_painter.h"
@@ -185,13 +185,8 @@ FolderGraphWindow::FolderGraphWindow(FolderOverview* overview) : KeyPreviewDialo
     m_refreshTimer.setSingleShot(true);
     m_refreshTimer.setInterval(40);
     connect(&m_refreshTimer, &QTimer::timeout, this, &FolderGraphWindow::refresh);
-    QAbstractItemModel* rows = overview->m_table->model();
-    connect(rows, &QAbstractItemModel::rowsInserted, this, &FolderGraphWindow::refreshSoon);
-    connect(rows, &QAbstractItemModel::rowsRemoved, this, &FolderGraphWindow::refreshSoon);
-    connect(rows, &QAbstractItemModel::modelReset, this, &FolderGraphWindow::refreshSoon);
-    connect(rows, &QAbstractItemModel::layoutChanged, this, &FolderGraphWindow::refreshSoon);
-    connect(overview->m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-        &FolderGraphWindow::refreshSelection);
+    connect(overview, &FolderOverview::rowsChanged, this, &FolderGraphWindow::refreshSoon);
+    connect(overview, &FolderOverview::rowChoiceChanged, this, &FolderGraphWindow::refreshSelection);
     refresh();
     enableKeyPreview();
 }
@@ -327,12 +322,7 @@ void FolderGraphWindow::chooseRowOf(int document)
 {
     if (m_refreshing || document < 0 || document >= static_cast<int>(m_rows.size()))
         return;
-    QTableView* table = m_overview->m_table;
-    const QModelIndex index = table->model()->index(m_rows[static_cast<std::size_t>(document)], 0);
-    if (table->currentIndex().row() == index.row() && table->selectionModel()->isRowSelected(index.row(), {}))
-        return;
-    table->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    table->scrollTo(index);
+    m_overview->chooseRow(m_rows[static_cast<std::size_t>(document)]);
 }
 
 void FolderGraphWindow::openDocument(int document)

@@ -13,8 +13,8 @@
 
 #include "analysis/pictures/graph_samples.h"
 #include "analysis/pictures/picture_tables.h"
-#include "app/pictures_window/picture_view.h"
 #include "app/widgets/key_preview_dialog.h"
+#include "app/widgets/picture_view.h"
 
 class QLabel;
 class QPushButton;
@@ -75,13 +75,6 @@ public:
     void onSavePictureClicked();
     bool savePicture(const QString& path);
 
-    QTabWidget* m_tabs;
-    DocumentsGraphView* m_fryGraph;
-    DocumentsGraphView* m_raygorGraph;
-    QPushButton* m_savePictureButton;
-    QPushButton* m_copyButton;
-    QPushButton* m_closeButton;
-
     // Test hook: what the file dialog would answer.
     using AskPathHook = QString (*)(QWidget* owner, const QString& suggested);
     static void setAskPathHook(AskPathHook hook);
@@ -107,6 +100,13 @@ private:
     void chooseRowOf(int document);
     void openDocument(int document);
     DocumentsGraphView* shownGraph() const;
+
+    QTabWidget* m_tabs;
+    DocumentsGraphView* m_fryGraph;
+    DocumentsGraphView* m_raygorGraph;
+    QPushButton* m_savePictureButton;
+    QPushButton* m_copyButton;
+    QPushButton* m_closeButton;
 
     FolderOverview* m_overview;
     std::vector<Shown> m_shown;

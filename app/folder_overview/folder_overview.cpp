@@ -1,9 +1,6 @@
 #include "folder_overview.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -18,6 +15,7 @@
 
 #include "analysis/standard/standard_document.h"
 #include "app/file_list/document_listing.h"
+#include "app/platform/byte_strings.h"
 #include "app/widgets/csv_export.h"
 #include "app/widgets/table_copy.h"
 #include "folder_graph_window.h"
@@ -117,6 +115,12 @@ FolderOverview::FolderOverview(QWidget* owner) : KeyPreviewDialog(owner)
     connect(m_copyButton, &QPushButton::clicked, this, &FolderOverview::onCopyClicked);
     connect(m_graphButton, &QPushButton::clicked, this, &FolderOverview::onGraphClicked);
     connect(m_table, &QTableView::doubleClicked, this, &FolderOverview::onDocumentDoubleClicked);
+    // For the graph of the documents.
+    connect(m_sorted, &QAbstractItemModel::rowsInserted, this, &FolderOverview::rowsChanged);
+    connect(m_sorted, &QAbstractItemModel::rowsRemoved, this, &FolderOverview::rowsChanged);
+    connect(m_sorted, &QAbstractItemModel::modelReset, this, &FolderOverview::rowsChanged);
+    connect(m_sorted, &QAbstractItemModel::layoutChanged, this, &FolderOverview::rowsChanged);
+    connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this, &FolderOverview::rowChoiceChanged);
 
     enableKeyPreview();
     showProgress();
@@ -248,11 +252,6 @@ std::string FolderOverview::csvText() const
     return text;
 }
 
-QString FolderOverview::selectionText() const
-{
-    return selectedRowsText(*m_table);
-}
-
 bool FolderOverview::writeCsv(const QString& path)
 {
     const std::string text = csvText();
@@ -269,7 +268,7 @@ void FolderOverview::onExportCsvClicked()
 
 void FolderOverview::onCopyClicked()
 {
-    QApplication::clipboard()->setText(selectionText());
+    copySelectedRows(*m_table);
 }
 
 std::vector<GraphDocument> FolderOverview::graphDocuments(std::vector<int>& rows) const
@@ -281,7 +280,7 @@ std::vector<GraphDocument> FolderOverview::graphDocuments(std::vector<int>& rows
         const DocumentFigures& figures = m_model->figures(m_sorted->mapToSource(m_sorted->index(row, 0)).row());
         if (!figures.error.empty())
             continue; // a file that could not be read has no point and no row, as in vorlane-scan
-        const QString name = QFileInfo(QFile::decodeName(QByteArray::fromStdString(figures.file))).fileName();
+        const QString name = QFileInfo(pathFromBytes(figures.file)).fileName();
         documents.push_back({name.toStdString(), figures.standard ? figures.standard->graphSamples : std::nullopt,
             selection->isRowSelected(row, QModelIndex())});
         rows.push_back(row);
@@ -294,7 +293,18 @@ QString FolderOverview::fileOfRow(int row) const
     if (row < 0 || row >= m_sorted->rowCount())
         return {};
     const DocumentFigures& figures = m_model->figures(m_sorted->mapToSource(m_sorted->index(row, 0)).row());
-    return QFile::decodeName(QByteArray::fromStdString(figures.file));
+    return pathFromBytes(figures.file);
+}
+
+void FolderOverview::chooseRow(int row)
+{
+    if (row < 0 || row >= m_sorted->rowCount())
+        return;
+    const QModelIndex index = m_sorted->index(row, 0);
+    if (m_table->currentIndex().row() == row && m_table->selectionModel()->isRowSelected(row, {}))
+        return;
+    m_table->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    m_table->scrollTo(index);
 }
 
 void FolderOverview::onGraphClicked()
@@ -314,7 +324,7 @@ void FolderOverview::onDocumentDoubleClicked(const QModelIndex& index)
     if (!index.isValid())
         return;
     const DocumentFigures& figures = m_model->figures(m_sorted->mapToSource(index).row());
-    emit documentActivated(QFile::decodeName(QByteArray::fromStdString(figures.file)));
+    emit documentActivated(pathFromBytes(figures.file));
 }
 
 std::optional<QSize> readFolderOverviewSize(const SettingsLines& lines)

@@ -44,42 +44,39 @@ public:
     // The table in its shown order as vorlane-scan --csv --standard writes it: header, then a
     // line per row.
     std::string csvText() const;
-    // The selected rows in their shown order, tab-separated, after a header line.
-    QString selectionText() const;
     // Writes csvText() to `path` through a temporary file that replaces it; false (with a
     // message to the user naming the file) when it cannot be written.
     bool writeCsv(const QString& path);
 
+    // The folder shown, for the graph of its documents.
     QString folder() const { return m_folder; }
     // The rows that could be read, in their shown order, as documents on one graph (named by
     // their file names, the selected rows selected), with the shown row of each in `rows`.
     std::vector<GraphDocument> graphDocuments(std::vector<int>& rows) const;
     // The file of the row shown at `row`.
     QString fileOfRow(int row) const;
-    // Opens the graph of the documents, or brings the one open to the front.
-    void onGraphClicked();
+    // Chooses the row shown at `row` alone, as a click on it does, and shows it.
+    void chooseRow(int row);
     // The program's own files, never listed (as in the main window's list).
     void setOwnFiles(const QStringList& paths) { m_ownFiles = paths; }
-    bool isRunning() const { return m_running; }
+    // The scan behind the rows, for tests: how far it got before a cancel.
     const FolderOverviewScan& scan() const { return *m_scan; }
 
     // Event handlers of the buttons.
     void onCancelClicked();
     void onExportCsvClicked();
     void onCopyClicked();
-
-    QTableView* m_table;
-    QProgressBar* m_progressBar;
-    QPushButton* m_cancelButton;
-    QPushButton* m_exportCsvButton;
-    QPushButton* m_copyButton;
-    QPushButton* m_graphButton;
+    // Opens the graph of the documents, or brings the one open to the front.
+    void onGraphClicked();
 
 signals:
     // The user double-clicked the row of the document at `path`.
     void documentActivated(const QString& path);
     // Every document of the folder has its row.
     void filled();
+    // Rows came or went, or were sorted; the choice of rows changed.
+    void rowsChanged();
+    void rowChoiceChanged();
 
 private:
     void addAnalysed(const DocumentFigures& figures);
@@ -90,6 +87,12 @@ private:
     void endRun();
     void onDocumentDoubleClicked(const QModelIndex& index);
 
+    QTableView* m_table;
+    QProgressBar* m_progressBar;
+    QPushButton* m_cancelButton;
+    QPushButton* m_exportCsvButton;
+    QPushButton* m_copyButton;
+    QPushButton* m_graphButton;
     FolderOverviewModel* m_model;
     QSortFilterProxyModel* m_sorted;
     FolderOverviewScan* m_scan;

@@ -1,7 +1,6 @@
 #include "main_window.h"
 
 #include <QCheckBox>
-#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
@@ -12,8 +11,9 @@
 #include "app/file_list/file_list_box.h"
 #include "app/file_list/filter_combo_box.h"
 #include "app/file_list/folder_combo_box.h"
-#include "app/platform/error_handler.h"
+#include "app/platform/byte_strings.h"
 #include "app/platform/product_info.h"
+#include "app/widgets/error_handler.h"
 #include "app/widgets/screen_fit.h"
 #include "app/widgets/window_captions.h"
 #include "document_analysis_runner.h"
@@ -29,7 +29,7 @@ namespace {
 // A folder path as the analysis and the settings take it: bytes, ending in '/'.
 std::string folderBytes(const QString& folder)
 {
-    std::string bytes = QFile::encodeName(folder).toStdString();
+    std::string bytes = pathToBytes(folder);
     if (bytes.empty() || bytes.back() != '/')
         bytes.push_back('/');
     return bytes;
@@ -136,8 +136,7 @@ void MainWindow::createFolderControls()
     m_folderCombo = place(new FolderComboBox(this), "lsDir", 8, 12, 257, 21);
     m_folderCombo->setDropDownHeight(240);
     m_fileList = place(new FileListBox(this), "lbFiles", 8, 36, 257, 178);
-    m_fileList->setOwnFiles({QFile::decodeName(QByteArray::fromStdString(m_workingFilePath)),
-        QFile::decodeName(QByteArray::fromStdString(settingsPath()))});
+    m_fileList->setOwnFiles({pathFromBytes(m_workingFilePath), pathFromBytes(settingsPath())});
     m_fileList->setMask(documentsMask());
     m_fileTypeCombo = place(new FilterComboBox(this), "FilterComboBox1", 8, 218, 257, 21);
     m_fileTypeCombo->setFilter(documentsFilter());

@@ -3,7 +3,6 @@
 
 #include <QAction>
 #include <QClipboard>
-#include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -11,7 +10,8 @@
 #include <QTabWidget>
 
 #include "app/file_list/file_list_box.h"
-#include "app/platform/error_handler.h"
+#include "app/platform/byte_strings.h"
+#include "app/widgets/error_handler.h"
 #include "app/widgets/key_action.h"
 #include "clipboard_text.h"
 #include "main_window.h"
@@ -68,8 +68,7 @@ void MainWindow::createCopyActions()
 
 void MainWindow::copyFigures()
 {
-    putOnClipboard(figuresText(
-        QFile::decodeName(QByteArray::fromStdString(m_document.path)), m_statisticsCaption, m_readabilityCaption));
+    putOnClipboard(figuresText(pathFromBytes(m_document.path), m_statisticsCaption, m_readabilityCaption));
 }
 
 void MainWindow::copyWordLines(bool wholeList)

@@ -6,7 +6,7 @@
 #include <QListWidget>
 #include <QShortcut>
 
-#include "app/platform/error_handler.h"
+#include "app/widgets/error_handler.h"
 #include "app/widgets/key_action.h"
 #include "main_window.h"
 

@@ -8,6 +8,7 @@
 #include "analysis/document_analysis.h"
 #include "analysis/standard/standard_output.h"
 #include "analysis/statistics_text.h"
+#include "app/platform/byte_strings.h"
 #include "app/widgets/message_box.h"
 #include "app/widgets/user_number_format.h"
 #include "print/print_report.h"
@@ -61,7 +62,7 @@ void printStatisticsReport(QWidget* owner, const DocumentAnalysis& document, con
     QPrinter printer(QPrinter::HighResolution);
     if (!askForPrinter(owner, printer))
         return;
-    const QString title = QString::fromStdString(displayUtf8(print::reportTitle(document.path)));
+    const QString title = displayString(print::reportTitle(document.path));
     // The window may be closed while the job spools; closing cancels the job, and a program
     // that is ending has no one to tell.
     const QPointer<QWidget> window(owner);

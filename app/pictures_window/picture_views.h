@@ -10,7 +10,7 @@
 
 #include "analysis/pictures/graph_samples.h"
 #include "analysis/pictures/sentence_pictures.h"
-#include "picture_view.h"
+#include "app/widgets/picture_view.h"
 #include "pictures/sentence_painters.h"
 
 namespace vorlane::app {

@@ -20,10 +20,10 @@
 #include <QVBoxLayout>
 
 #include "app/sentence_view/sentence_view.h"
+#include "app/widgets/fitted_table.h"
 #include "app/widgets/message_box.h"
+#include "app/widgets/picture_table_model.h"
 #include "app/widgets/table_copy.h"
-#include "fitted_table.h"
-#include "picture_table_model.h"
 #include "picture_views.h"
 #include "pictures/graph_painter.h"
 #include "pictures/picture_file.h"

@@ -60,17 +60,6 @@ public:
     // Opens the sentence view at the standard sentence `index`.
     void openSentence(std::size_t index);
 
-    QTabWidget* m_tabs;
-    DocumentGraphView* m_fryGraph;
-    DocumentGraphView* m_raygorGraph;
-    SentenceHistogramView* m_gradeHistogram;
-    SentenceStripView* m_strip;
-    SentenceHistogramView* m_lengthHistogram;
-    QPushButton* m_savePictureButton;
-    QPushButton* m_printBlankFryButton;
-    QPushButton* m_copyButton;
-    QPushButton* m_closeButton;
-
     // Test hooks: what the file dialog and the print dialog would answer.
     using AskPathHook = QString (*)(QWidget* owner, const QString& suggested);
     static void setAskPathHook(AskPathHook hook);
@@ -98,6 +87,17 @@ private:
     void onStripCellActivated(int item);
     void fitSplitters();
     QString documentFolder() const;
+
+    QTabWidget* m_tabs;
+    DocumentGraphView* m_fryGraph;
+    DocumentGraphView* m_raygorGraph;
+    SentenceHistogramView* m_gradeHistogram;
+    SentenceStripView* m_strip;
+    SentenceHistogramView* m_lengthHistogram;
+    QPushButton* m_savePictureButton;
+    QPushButton* m_printBlankFryButton;
+    QPushButton* m_copyButton;
+    QPushButton* m_closeButton;
 
     DocumentAnalysis m_document;
     QString m_name; // the document's file name

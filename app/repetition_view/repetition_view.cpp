@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -19,9 +18,11 @@
 
 #include "analysis/document_analysis.h"
 #include "app/platform/background_priority.h"
+#include "app/platform/byte_strings.h"
 #include "app/widgets/csv_export.h"
 #include "app/widgets/document_views.h"
 #include "app/widgets/message_box.h"
+#include "app/widgets/table_copy.h"
 #include "jobs/background_job.h"
 #include "repetition_list_model.h"
 #include "repetition_view_marker.h"
@@ -78,16 +79,8 @@ RepetitionView::RepetitionView(QWidget* owner) : KeyPreviewDialog(owner)
     listsRow->addWidget(listColumn(RepetitionList::Phrases, QStringLiteral("Repeated phrases"), m_phrasesTable), 3);
     listsRow->addWidget(listColumn(RepetitionList::Openers, QStringLiteral("Sentence openers"), m_openersTable), 2);
 
-    m_textBox = new QPlainTextEdit(splitter);
-    m_textBox->setObjectName(QStringLiteral("reText"));
-    m_textBox->setReadOnly(true);
-    m_textBox->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    m_textBox->setFocusPolicy(Qt::StrongFocus);
-    m_textBox->setTabChangesFocus(true);
-    m_textBox->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_textBox = createDocumentTextBox(splitter);
     QPalette colours = m_textBox->palette();
-    colours.setColor(QPalette::Base, Qt::white);
-    colours.setColor(QPalette::Text, Qt::black);
     // The shown occurrence stays in the calm mark colour, not the system's selection colour.
     colours.setColor(QPalette::Highlight, QColor(0xF2, 0xB8, 0x4B));
     colours.setColor(QPalette::HighlightedText, Qt::black);
@@ -165,16 +158,9 @@ QWidget* RepetitionView::listColumn(RepetitionList list, const QString& heading,
 
     view = new QTableView(column);
     view->setObjectName(QLatin1String(names[1]));
-    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    setUpDocumentTable(view);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
-    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view->setTabKeyNavigation(false); // Tab moves on
-    view->setWordWrap(false);
-    view->verticalHeader()->hide();
-    view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 4);
     view->horizontalHeader()->setStretchLastSection(false);
-    view->horizontalHeader()->setHighlightSections(false);
     label->setBuddy(view);
 
     auto* copy = new ui::LinkLabel(QStringLiteral("Copy"), column);
@@ -297,8 +283,8 @@ void RepetitionView::showNextOccurrence(bool forward)
 
 void RepetitionView::copyList(RepetitionList list)
 {
-    if (const RepetitionListModel* listModel = model(list))
-        QApplication::clipboard()->setText(repetitionClipboardText(list, listModel->entries()));
+    if (model(list) != nullptr)
+        QApplication::clipboard()->setText(allRowsText(*table(list)));
 }
 
 bool RepetitionView::writeCsv(RepetitionList list, const QString& path)
@@ -327,7 +313,7 @@ bool repetitionViewAvailable(const DocumentAnalysis& document)
 
 void RepetitionView::followAnalysis(const DocumentAnalysis& document)
 {
-    const QString fileName = QFileInfo(QFile::decodeName(QByteArray::fromStdString(document.path))).fileName();
+    const QString fileName = QFileInfo(pathFromBytes(document.path)).fileName();
     setWindowTitle(fileName);
     const std::uint64_t fill = ++m_fills; // a newer document's lists replace those still on their way
     if (!repetitionViewAvailable(document)) {

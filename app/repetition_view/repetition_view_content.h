@@ -1,8 +1,8 @@
 #pragma once
 // What the repetition view shows, worked out without a window: the text as the text box holds
-// it, the echoes' words in it, a chosen entry's occurrences, and the lists as clipboard and
-// CSV text. Nothing here uses a Qt object that belongs to a thread: the content is made on a
-// worker thread and shown on the GUI thread.
+// it, the echoes' words in it, a chosen entry's occurrences, and the lists as CSV text. Nothing
+// here uses a Qt object that belongs to a thread: the content is made on a worker thread and
+// shown on the GUI thread.
 
 #include <QString>
 #include <memory>
@@ -13,7 +13,7 @@
 #include "analysis/repetition/repetition_lists.h"
 #include "analysis/repetition/repetition_occurrences.h"
 #include "analysis/standard/standard_text.h"
-#include "app/sentence_view/sentence_view_content.h"
+#include "app/widgets/text_box_lines.h"
 
 namespace vorlane::app {
 
@@ -39,9 +39,6 @@ std::vector<ShownRange> shownOccurrences(
 
 // The caption of a list's entry column: "Word", "Phrase" or "Opener".
 QString entryCaption(RepetitionList list);
-
-// A header line ("Word\tCount") and one "entry\tcount" line per entry, each ending in "\n".
-QString repetitionClipboardText(RepetitionList list, const std::vector<RepeatedText>& entries);
 
 // RFC 4180 CSV in UTF-8 with CR LF line ends: a header line ("word,count", "phrase,count" or
 // "opener,count") and one line per entry.

@@ -70,21 +70,10 @@ public:
     // not list leaves it as it is.
     void showStandardSentence(std::size_t index);
     SentenceMode mode() const;
-    // The selected rows as copied: a header line, then a tab-separated line per row.
-    QString selectedRowsText() const;
     // Writes the table as CSV to `path` through a temporary file that replaces it, readable by
     // the user alone; false (with a message) when it cannot be written.
     bool writeCsv(const QString& path);
     void onExportCsvClicked();
-
-    QRadioButton* m_standardSentencesButton;
-    QRadioButton* m_vorlaneSentencesButton;
-    QLabel* m_summary;
-    QLabel* m_legend;
-    QTableView* m_table;
-    QPlainTextEdit* m_textBox;
-    ui::LinkLabel* m_closeLink;
-    ui::LinkLabel* m_exportCsvLink;
 
 private:
     void selectRow(const QModelIndex& current);
@@ -94,6 +83,15 @@ private:
     void dropShownContent();
 
     void showContents(std::uint64_t fill, SentenceViewContents& contents);
+
+    QRadioButton* m_standardSentencesButton;
+    QRadioButton* m_vorlaneSentencesButton;
+    QLabel* m_summary;
+    QLabel* m_legend;
+    QTableView* m_table;
+    QPlainTextEdit* m_textBox;
+    ui::LinkLabel* m_closeLink;
+    ui::LinkLabel* m_exportCsvLink;
 
     // The standard sentence to show once the contents being made are in place.
     std::optional<std::size_t> m_sentenceToShow;

@@ -1,7 +1,7 @@
 #pragma once
-// What the document views (the sentence view, the repetition view) share: the working text they
-// show, how they open over the main window, and the size they were left at, kept in the
-// settings file.
+// What the document views (the sentence view, the repetition view) share: their text box and
+// tables, the working text they show, how they open over the main window, and the size they
+// were left at, kept in the settings file.
 
 #include <QSize>
 #include <QWidget>
@@ -13,7 +13,18 @@
 #include "app/platform/settings_file.h"
 #include "app/widgets/center_over.h"
 
+class QPlainTextEdit;
+class QTableView;
+
 namespace vorlane::app {
+
+// The text box of a document view ("reText"): the document's text, read-only but selectable by
+// mouse and keyboard, black on white whatever the theme, wrapped to its width; Tab moves on.
+QPlainTextEdit* createDocumentTextBox(QWidget* parent);
+// Sets up a table of a document view: whole rows chosen, nothing edited, no row numbers, Tab
+// moves on, and rows of one fixed height, so that a table of a hundred thousand rows measures
+// none of them.
+void setUpDocumentTable(QTableView* table);
 
 // The text a view shows: the working text without the CR LF that ends its last line, its
 // first `limit` bytes at most.

@@ -19,9 +19,10 @@
 #include "app/folder_overview/folder_overview_model.h"
 #include "app/widgets/message_box.h"
 #include "pictures/graph_painter.h"
-#include "tests/support/main_window_controls.h"
+#include "tests/support/model_check.h"
 #include "tests/support/qt_print.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/window_control.h"
 
 namespace vorlane::app {
 namespace {
@@ -38,8 +39,7 @@ protected:
         docs.write("a-cat.txt", "The cat sat on the mat. The dog ran to the park. We had fun in the sun.");
         docs.write("b-long.txt", "Comprehensive documentation necessitates international cooperation.");
         docs.write("c-other.txt", "Zorblat quenxiv thrummock plivvet. Gaxxor wumblet snerk.");
-        overview.showFolder(QString::fromStdString(docs.path()), QStringLiteral("*.txt"), TextOptions{}, 2);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !overview.isRunning(); }, 20000));
+        fill();
         overview.show();
         QTest::mouseClick(windowControl<QPushButton>(overview, "btnGraph"), Qt::LeftButton);
         graph = overview.findChild<FolderGraphWindow*>();
@@ -47,6 +47,16 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(graph));
     }
     void TearDown() override { MessageBox::setTestMode(false); }
+
+    // Lists the folder in the overview and waits until every document has its row.
+    void fill()
+    {
+        QSignalSpy filled(&overview, &FolderOverview::filled);
+        overview.showFolder(QString::fromStdString(docs.path()), QStringLiteral("*.txt"), TextOptions{}, 2);
+        ASSERT_TRUE(filled.size() > 0 || filled.wait(20000));
+    }
+    QTableView* overviewTable() const { return windowControl<QTableView>(overview, "lvDocuments"); }
+    DocumentsGraphView* graphOf(const char* name) const { return windowControl<DocumentsGraphView>(*graph, name); }
 
     // Where the view draws the point of `document`.
     static QPoint pointOf(const DocumentsGraphView& view, int document)
@@ -65,36 +75,37 @@ protected:
 TEST_F(FolderGraphTest, APointPerDocumentWithItsTableAndTheChosenRowsHighlighted)
 {
     EXPECT_FALSE(graph->isModal());
-    DocumentsGraphView* fry = graph->m_fryGraph;
+    DocumentsGraphView* fry = graphOf("pbFolderFryGraph");
     ASSERT_EQ(3u, fry->documents().size());
     EXPECT_EQ("a-cat.txt", fry->documents()[0].name);
     EXPECT_FALSE(fry->documents()[2].samples); // not read as English: no point
     EXPECT_EQ(2, fry->itemCount());
-    const QAbstractItemModel* table = windowControl<QTableView>(*graph, "tvFolderFryGraph")->model();
+    QAbstractItemModel* table = windowControl<QTableView>(*graph, "tvFolderFryGraph")->model();
+    const vorlane::testing::ModelCheck check(table);
     ASSERT_EQ(3, table->rowCount());
     EXPECT_EQ(QStringLiteral("not read as English"), table->index(2, 4).data().toString());
     for (const GraphDocument& document : fry->documents())
         EXPECT_FALSE(document.selected);
 
     // Rows chosen in the overview are chosen on the graph; sorting the overview renumbers it.
-    overview.m_table->selectRow(1);
+    overviewTable()->selectRow(1);
     EXPECT_TRUE(fry->documents()[1].selected);
-    EXPECT_TRUE(graph->m_raygorGraph->documents()[1].selected);
+    EXPECT_TRUE(graphOf("pbFolderRaygorGraph")->documents()[1].selected);
     EXPECT_FALSE(fry->documents()[0].selected);
-    overview.m_table->horizontalHeader()->setSortIndicator(FolderOverviewModel::FileColumn, Qt::DescendingOrder);
+    overviewTable()->horizontalHeader()->setSortIndicator(FolderOverviewModel::FileColumn, Qt::DescendingOrder);
     ASSERT_TRUE(QTest::qWaitFor([&] { return fry->documents().front().name == "c-other.txt"; }, 2000));
     EXPECT_TRUE(fry->documents()[1].selected); // b-long.txt, still chosen
 }
 
 TEST_F(FolderGraphTest, APointSaysItsDocumentAClickChoosesItsRowADoubleClickOpensIt)
 {
-    DocumentsGraphView* fry = graph->m_fryGraph;
+    DocumentsGraphView* fry = graphOf("pbFolderFryGraph");
     const QPoint cat = pointOf(*fry, 0);
     EXPECT_EQ(QStringLiteral("a-cat.txt: grade 1, at 100.00 syllables and 16.67 sentences per 100 words"),
         fry->itemText(0));
     QTest::mouseClick(fry, Qt::LeftButton, {}, cat);
     EXPECT_EQ(0, fry->currentItem());
-    EXPECT_EQ(0, overview.m_table->currentIndex().row());
+    EXPECT_EQ(0, overviewTable()->currentIndex().row());
     EXPECT_EQ(fry->itemText(0), windowControl<QLabel>(*graph, "lblFolderFryGraphItem")->text());
 
     QSignalSpy opened(&overview, &FolderOverview::documentActivated);
@@ -104,7 +115,7 @@ TEST_F(FolderGraphTest, APointSaysItsDocumentAClickChoosesItsRowADoubleClickOpen
     // The keyboard: to the next point, and Enter opens it.
     fry->setFocus();
     QTest::keyClick(fry, Qt::Key_Right);
-    EXPECT_EQ(1, overview.m_table->currentIndex().row());
+    EXPECT_EQ(1, overviewTable()->currentIndex().row());
     QTest::keyClick(fry, Qt::Key_Return);
     ASSERT_EQ(2, opened.size());
     EXPECT_EQ(QString::fromStdString(docs.path()) + QStringLiteral("b-long.txt"), opened.last().first().toString());
@@ -118,10 +129,9 @@ TEST_F(FolderGraphTest, APointSaysItsDocumentAClickChoosesItsRowADoubleClickOpen
 TEST_F(FolderGraphTest, FollowsTheRowsAsTheOverviewFills)
 {
     docs.write("d-more.txt", "A dog ran to the park. It sat in the sun.");
-    overview.showFolder(QString::fromStdString(docs.path()), QStringLiteral("*.txt"), TextOptions{}, 2);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !overview.isRunning(); }, 20000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return graph->m_fryGraph->documents().size() == 4; }, 2000));
-    EXPECT_EQ(3, graph->m_raygorGraph->itemCount());
+    fill();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return graphOf("pbFolderFryGraph")->documents().size() == 4; }, 2000));
+    EXPECT_EQ(3, graphOf("pbFolderRaygorGraph")->itemCount());
 }
 
 } // namespace

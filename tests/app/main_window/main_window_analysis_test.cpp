@@ -30,6 +30,8 @@
 namespace vorlane::app {
 namespace {
 
+using vorlane::testing::windowControl;
+
 namespace fs = std::filesystem;
 using vorlane::testing::ScratchFolder;
 
@@ -59,7 +61,7 @@ protected:
     // Clicks without waiting for the figures.
     static void press(const MainWindow& window, const char* name)
     {
-        auto* files = window.findChild<FileListBox*>(QStringLiteral("lbFiles"));
+        auto* files = windowControl<FileListBox>(window, "lbFiles");
         const QList<QListWidgetItem*> items = files->findItems(QLatin1String(name), Qt::MatchExactly);
         ASSERT_EQ(1, items.size());
         QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(items.first()).center());
@@ -204,7 +206,7 @@ TEST_F(MainWindowAnalysis, ADisabledLinkSaysWhyItIsDisabled)
 {
     app.write("docs/once.txt", "One cat sat. Two dogs ran.\n");
     const auto window = open();
-    const auto tip = [&](const char* link) { return window->findChild<QWidget*>(QLatin1String(link))->toolTip(); };
+    const auto tip = [&](const char* link) { return windowControl<QWidget>(*window, link)->toolTip(); };
     const char* const links[] = {"hbPrintVorlane", "hbPrinterFont", "hbViewOccurrences", "hbShowSentences",
                                  "hbRepeatedWords"};
     for (const char* link : links)
@@ -224,12 +226,12 @@ TEST_F(MainWindowAnalysis, ADisabledLinkSaysWhyItIsDisabled)
     EXPECT_TRUE(tip("hbPrintVorlane").contains(QStringLiteral("No word occurs twice")));
     EXPECT_TRUE(tip("hbViewOccurrences").contains(QStringLiteral("No word occurs twice")));
     // A tooltip exactly while disabled.
-    const auto* sentences = window->findChild<QWidget*>(QStringLiteral("hbShowSentences"));
+    const auto* sentences = windowControl<QWidget>(*window, "hbShowSentences");
     EXPECT_EQ(sentences->isEnabled(), tip("hbShowSentences").isEmpty());
 
     vorlane::testing::clickListedFile(*window, QStringLiteral("small.txt"));
     for (const char* link : links) {
-        EXPECT_TRUE(window->findChild<QWidget*>(QLatin1String(link))->isEnabled()) << link;
+        EXPECT_TRUE(windowControl<QWidget>(*window, link)->isEnabled()) << link;
         EXPECT_EQ(QString(), tip(link)) << link;
     }
     window->close();

@@ -73,7 +73,7 @@ protected:
             names.append(files()->item(i)->text());
         return names;
     }
-    DocumentWatcher* watcher() const { return window->findChild<DocumentWatcher*>(QStringLiteral("documentWatcher")); }
+    DocumentWatcher* watcher() const { return windowControl<DocumentWatcher>(*window, "documentWatcher"); }
 
     std::unique_ptr<MainWindow> window;
 };
@@ -184,7 +184,7 @@ TEST_F(FollowingTheDisk, ADocumentDeletedWhileShownIsSaidToBeGone)
 TEST_F(FollowingTheDisk, ClickingADeletedFileSaysItIsGone)
 {
     // Gone before the list could follow: a watcher that sees nothing.
-    window->findChild<DocumentWatcher*>(QStringLiteral("documentWatcher"))->setFolder(QString());
+    windowControl<DocumentWatcher>(*window, "documentWatcher")->setFolder(QString());
     fs::remove(docs() + "b-story.txt");
     clickListedFile(*window, QStringLiteral("b-story.txt"));
     EXPECT_EQ(QStringList({path("docs/b-story.txt") + QStringLiteral(" no longer exists")}),
@@ -217,7 +217,7 @@ TEST_F(FollowingTheDisk, OpenWindowsFollowTheDocument)
     QString textAfter;
     runAnsweringModals([&] { window->onShowSentencesClicked(); },
                        [&](QWidget* modal) {
-                           auto* text = modal->findChild<QPlainTextEdit*>();
+                           auto* text = windowControl<QPlainTextEdit>(*modal, "reText");
                            ASSERT_NE(nullptr, text);
                            app.write("docs/b-story.txt", "A short one now. Two sentences.\n");
                            EXPECT_TRUE(QTest::qWaitFor(
@@ -233,9 +233,9 @@ TEST_F(FollowingTheDisk, OpenWindowsFollowTheDocument)
                            ASSERT_NE(nullptr, view);
                            app.write("docs/b-story.txt", "The lighthouse stood. The lighthouse shone.\n");
                            EXPECT_TRUE(QTest::qWaitFor(
-                               [&] { return view->m_textBox->toPlainText().startsWith(QStringLiteral("The lighthouse")); },
+                               [&] { return windowControl<QPlainTextEdit>(*view, "reText")->toPlainText().startsWith(QStringLiteral("The lighthouse")); },
                                ReportMs));
-                           repetitionAfter = view->m_summary->text();
+                           repetitionAfter = windowControl<QLabel>(*view, "lblSummary")->text();
                        });
     EXPECT_FALSE(repetitionAfter.isEmpty());
 }

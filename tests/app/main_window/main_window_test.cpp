@@ -32,6 +32,8 @@
 namespace vorlane::app {
 namespace {
 
+using vorlane::testing::windowControl;
+
 using vorlane::testing::ScratchFolder;
 
 constexpr char Prose[] =
@@ -245,7 +247,7 @@ TEST_F(MainWindowTest, SettingsAndPlacementSurviveARestart)
         // Pick the documents folder in the folder tree with the keyboard.
         auto* folders = control<FolderComboBox>(*window, "lsDir");
         folders->showPopup();
-        QTreeView* tree = folders->treeView();
+        auto* tree = control<QTreeView>(*folders, "tvFolders");
         const auto* model = static_cast<const QFileSystemModel*>(tree->model());
         tree->setCurrentIndex(model->index(QString::fromStdString(docs())));
         QTest::keyClick(tree, Qt::Key_Return);
@@ -312,7 +314,7 @@ TEST_F(MainWindowTest, ThePrinterFontKeepsAllThatWasChosen)
     chosen.setUnderline(true);
     const auto answerFontDialog = [&](bool accept) {
         QTimer::singleShot(0, window.get(), [&, accept] {
-            auto* dialog = window->findChild<QFontDialog*>(QStringLiteral("FontDialog1"));
+            auto* dialog = windowControl<QFontDialog>(*window, "FontDialog1");
             ASSERT_NE(nullptr, dialog);
             dialog->setCurrentFont(chosen);
             accept ? dialog->accept() : dialog->reject();

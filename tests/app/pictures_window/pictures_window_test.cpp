@@ -26,9 +26,12 @@
 #include "app/widgets/document_views.h"
 #include "app/widgets/message_box.h"
 #include "pictures/sentence_painters.h"
+#include "tests/support/main_window_controls.h"
 #include "tests/support/main_window_fixture.h"
+#include "tests/support/model_check.h"
 #include "tests/support/qt_print.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/window_control.h"
 
 namespace vorlane::app {
 namespace {
@@ -114,7 +117,8 @@ TEST_F(PicturesWindowTest, EachPictureWithItsTable)
     };
     for (const auto& t : tables) {
         SCOPED_TRACE(t.table);
-        const QAbstractItemModel* shown = control<QTableView>(t.table)->model();
+        QAbstractItemModel* shown = control<QTableView>(t.table)->model();
+        const vorlane::testing::ModelCheck check(shown);
         ASSERT_EQ(static_cast<int>(t.expected.rows.size()), shown->rowCount());
         ASSERT_EQ(static_cast<int>(t.expected.header.size()), shown->columnCount());
         for (int row = 0; row < shown->rowCount(); ++row) {
@@ -216,7 +220,7 @@ TEST_F(PicturesWindowTest, AStripCellOpensTheSentenceViewAtItsSentence)
     EXPECT_EQ(SentenceMode::Standard, view->mode());
     const StandardSentence& third = document.analysis.standardModel->sentences[2];
     EXPECT_EQ(QString::fromStdString(document.analysis.text.substr(third.start, third.length)),
-        view->m_textBox->textCursor().selectedText());
+        windowControl<QPlainTextEdit>(*view, "reText")->textCursor().selectedText());
 
     // A click on the fourth sentence's cell: the one view shows it.
     const QRectF cell = pictures::stripLayout(42, QRectF(strip->rect()), strip->unit()).cellRect(3);
@@ -225,7 +229,7 @@ TEST_F(PicturesWindowTest, AStripCellOpensTheSentenceViewAtItsSentence)
     EXPECT_EQ(1, window->findChildren<SentenceView*>().size());
     const StandardSentence& fourth = document.analysis.standardModel->sentences[3];
     EXPECT_EQ(QString::fromStdString(document.analysis.text.substr(fourth.start, fourth.length)),
-        view->m_textBox->textCursor().selectedText());
+        windowControl<QPlainTextEdit>(*view, "reText")->textCursor().selectedText());
 }
 
 TEST_F(PicturesWindowTest, SavesThePicturesOfTheTabInTheDocumentsFolder)
