@@ -48,7 +48,6 @@ struct StandardParts {
 // piece.
 StandardParts streamedStandardParts(std::string_view text, const DocumentAnalysisOptions& options)
 {
-    StandardCounts counts;
     auto sentences = options.standardSentences ? std::make_shared<StandardText>() : nullptr;
     std::optional<RepetitionCounter> counter;
     if (options.repetition)
@@ -57,10 +56,10 @@ StandardParts streamedStandardParts(std::string_view text, const DocumentAnalysi
     // the figures and sentences.
     const bool everyPiece = options.standardFigures || sentences;
     std::uint64_t wordsBefore = 0;
-    forEachStandardPiece(
+    StandardParts parts;
+    parts.figures = forEachStandardPiece(
         text, options.textOptions.paragraphRule,
         [&](const StandardText& piece, std::uint64_t start) {
-            counts += piece.figures.counts;
             if (sentences) {
                 for (StandardSentence sentence : piece.sentences) {
                     sentence.start += start;
@@ -74,8 +73,6 @@ StandardParts streamedStandardParts(std::string_view text, const DocumentAnalysi
             return everyPiece || !counter || !counter->full();
         },
         options.stop);
-    StandardParts parts;
-    parts.figures = standardFiguresOf(counts);
     if (sentences) {
         sentences->sentences.shrink_to_fit();
         sentences->figures = *parts.figures;

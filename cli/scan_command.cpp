@@ -14,7 +14,6 @@
 #include "analysis/document_analysis.h"
 #include "analysis/file_io.h"
 #include "analysis/occurrence_finder.h"
-#include "analysis/pictures/graph_samples.h"
 #include "analysis/repetition/text_repetition.h"
 #include "analysis/standard/standard_text.h"
 #include "analysis/statistics_text.h"
@@ -148,7 +147,7 @@ void writeStandardKeys(JsonWriter& json, const DocumentAnalysis& analysed, const
         writeStandardSentencesJson(
             json.stream(), model != nullptr ? std::span(model->sentences) : std::span<const StandardSentence>());
     }
-    writeGraphJson(json.stream(), graphSamplesOf(analysed.text, analysed.options.paragraphRule, *analysed.standard));
+    writeGraphJson(json.stream(), analysed.standard->graphSamples);
 }
 
 void printJson(const DocumentAnalysis& analysed, const ScanOptions& options, const OccurrenceSearch& search,
@@ -196,9 +195,8 @@ DocumentAnalysisOptions analysisOptions(const ScanOptions& options, unsigned sta
     asked.standardSentences = options.standard && options.sentences && options.json;
     asked.repetition = options.repetition;
     // The text itself is printed, or its lines are (the hardest sentences), or the occurrences
-    // are found in it, or the graphs' samples are taken from it (a second pass over the text).
-    if ((options.json && options.text) || (options.sentences && !options.json) || options.occurrences
-        || (options.json && options.standard))
+    // are found in it.
+    if ((options.json && options.text) || (options.sentences && !options.json) || options.occurrences)
         asked.keptTextLimit = SIZE_MAX;
     if (options.record)
         ScanRecorder::askFor(asked.standardFigures, asked.keptTextLimit);

@@ -4,13 +4,14 @@
 // Checked: paragraphs, sentences and words lie inside the text, in order, without overlap,
 // without white space at the ends of a sentence; every word lies in the sentence that counts
 // it, and the counts add up; the figures alone (on pieces and threads) and the sentence visit
-// give what the whole model gives; every measure's value is of its format, and a formula's is
-// finite when defined and none otherwise.
+// give what the whole model gives (the graphs' samples too); every measure's value is of its
+// format, and a formula's is finite when defined and none otherwise.
 
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
@@ -42,6 +43,15 @@ void checkMeasures(const vorlane::StandardFigures& figures, bool defined)
             check(std::holds_alternative<double>(value) == defined);
             check(!defined || std::isfinite(std::get<double>(value)));
             check(defined || std::holds_alternative<std::monostate>(value));
+            break;
+        case vorlane::MeasureFormat::GraphGrade:
+            // A zone's grade, or why the point reads none; none without samples.
+            if (const auto* grade = std::get_if<std::int64_t>(&value))
+                check(*grade >= 1 && *grade <= 17);
+            else if (const auto* reason = std::get_if<std::string>(&value))
+                check(*reason == "invalid (words too long)" || *reason == "invalid (sentences too long)");
+            else
+                check(!figures.graphSamples);
             break;
         }
     }

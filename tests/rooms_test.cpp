@@ -103,9 +103,10 @@ const std::map<std::string, std::set<std::string>> AppRooms = {
     {"sentence_view", {"platform", "widgets"}},
     {"repetition_view", {"platform", "widgets"}},
     {"folder_overview", {"platform", "widgets", "file_list"}},
+    {"pictures_window", {"platform", "widgets", "sentence_view"}},
     {"main_window",
      {"platform", "widgets", "about_box", "file_list", "occurrences", "sentence_view", "repetition_view",
-      "folder_overview"}},
+      "folder_overview", "pictures_window"}},
 };
 
 TEST(Rooms, TheDesktopProgramsRoomsIncludeDownwardOnly)

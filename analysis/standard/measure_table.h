@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <limits>
 #include <span>
+#include <string>
 #include <string_view>
 #include <variant>
 
@@ -30,11 +31,15 @@ enum class MeasureFormat {
     // with 2 decimals on screen, in vorlane-scan's lines and the report ("116.15", "none"); with
     // the shortest digits that read back as the same value in JSON ("null") and CSV (empty).
     Score,
+    // A grade read off a readability graph: a whole number ("7"), or why the text's point
+    // reads no grade ("invalid (words too long)"); none for a text without a point.
+    GraphGrade,
 };
 
-// A figure's value: std::int64_t for a Count, bool for a Flag, double for a Score, and
-// std::monostate for a score without a value.
-using MeasureValue = std::variant<std::monostate, std::int64_t, bool, double>;
+// A figure's value: std::int64_t for a Count, bool for a Flag, double for a Score;
+// std::int64_t or std::string (the reason, as written) for a GraphGrade; std::monostate for a
+// score or a grade without a value.
+using MeasureValue = std::variant<std::monostate, std::int64_t, bool, double, std::string>;
 
 // One stretch of a measure's published scale: the values from `from` up to the next band's.
 struct MeasureBand {
@@ -70,6 +75,9 @@ struct Measure {
     std::string_view pageControl = {};
     // Its column title in the folder overview ("\n" where the title breaks); empty: no column.
     std::string_view overviewTitle = {};
+    // Whether vorlane-scan's JSON lists it in `standard`; false for a figure that JSON gives
+    // under a key of its own (the graphs' grades, in "fry" and "raygor").
+    bool inStandardJson = true;
 };
 
 // Every row, in the order of every listing.

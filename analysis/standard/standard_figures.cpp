@@ -24,7 +24,7 @@ bool mostlyEnglish(const StandardCounts& counts)
 
 StandardFigures standardFiguresOf(const StandardCounts& counts)
 {
-    return {counts, mostlyEnglish(counts)};
+    return {counts, mostlyEnglish(counts), std::nullopt};
 }
 
 double sentenceGrade(std::int32_t words, std::int32_t syllables)

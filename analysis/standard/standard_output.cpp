@@ -17,6 +17,8 @@ std::string csvText(const MeasureValue& value)
         return *flag ? "true" : "false";
     if (const auto* score = std::get_if<double>(&value))
         return shortestDecimal(*score);
+    if (const auto* text = std::get_if<std::string>(&value))
+        return csvField(*text);
     return {};
 }
 
@@ -28,6 +30,8 @@ std::string lineText(const MeasureValue& value)
         return *flag ? "true" : "false";
     if (const auto* score = std::get_if<double>(&value))
         return twoDecimals(*score);
+    if (const auto* text = std::get_if<std::string>(&value))
+        return *text;
     return "none";
 }
 

@@ -12,7 +12,8 @@
 namespace vorlane {
 
 // One (key, value) pair per measure: counts as whole numbers, flags as true or false, scores
-// with 2 decimals in the C locale, or "none" when undefined.
+// with 2 decimals in the C locale, a graph's grade as its number or its reason
+// ("invalid (words too long)"), or "none" when undefined.
 std::vector<std::pair<std::string, std::string>> standardFigureLines(const StandardFigures& figures);
 
 // "std_sentences,std_words,std_syllables,flesch_reading_ease,...,lix": the measures' CSV

@@ -23,6 +23,28 @@ namespace vorlane {
 
 namespace {
 
+// A word as the graphs' samples read it.
+struct SampledWord {
+    std::int32_t syllables = 0;
+    std::int16_t letters = 0; // at most 32767: the samples only ask whether a word has 6 or more
+    bool endsSentence = false;
+};
+
+// A stretch of the text that was segmented on its own (it begins where a paragraph does), as
+// the graphs' samples need it: where it lies, how many words it has and, when they were
+// noted, the words themselves.
+struct SampledStretch {
+    std::uint64_t start = 0;
+    std::uint64_t end = 0;
+    std::int64_t words = 0;
+    bool noted = false;
+    std::vector<SampledWord> notes;
+};
+
+// Texts up to this size note every word for the samples as they are counted (8 bytes a word);
+// a longer one segments the few stretches that hold the samples again instead.
+constexpr std::size_t NotedSampleTextLimit = std::size_t(1) << 20;
+
 // What a segmentation run keeps besides the counts; each pointer may be null.
 struct Sink {
     std::vector<StandardParagraph>* paragraphs = nullptr;
@@ -30,6 +52,9 @@ struct Sink {
     std::vector<StandardWord>* words = nullptr;
     const std::function<void(const StandardSentence&)>* visit = nullptr;
     const std::function<void(const StandardWord&)>* visitWord = nullptr;
+    // A stretch per run, for the samples, its words noted when noteWords is set.
+    std::vector<SampledStretch>* stretches = nullptr;
+    bool noteWords = false;
     StandardCounts counts;
 };
 
@@ -326,6 +351,14 @@ void Segmenter::run(std::string_view piece, std::uint64_t base, std::uint64_t wo
     std::size_t paragraph = firstParagraph;
     if (m_units.empty())
         return;
+    SampledStretch* stretch = nullptr;
+    if (sink.stretches) {
+        stretch = &sink.stretches->emplace_back();
+        stretch->start = base;
+        stretch->end = base + piece.size();
+        stretch->words = sink.counts.words;
+        stretch->noted = sink.noteWords;
+    }
 
     UErrorCode status = U_ZERO_ERROR;
     const auto length = static_cast<int32_t>(m_units.size());
@@ -394,11 +427,16 @@ void Segmenter::run(std::string_view piece, std::uint64_t base, std::uint64_t wo
             }
             if (sink.visitWord)
                 (*sink.visitWord)(word);
+            if (stretch && stretch->noted)
+                stretch->notes.push_back(
+                    {word.syllables, static_cast<std::int16_t>(std::min(word.letters, 32767)), false});
             ++wordIndex;
             nextWord();
         }
         if (sentence.words == 0)
             continue;
+        if (stretch && stretch->noted)
+            stretch->notes.back().endsSentence = true;
         const std::size_t from
             = trimStart(static_cast<std::size_t>(sentenceStart), static_cast<std::size_t>(sentenceEnd));
         const std::size_t to = trimEnd(from, static_cast<std::size_t>(sentenceEnd));
@@ -428,6 +466,8 @@ void Segmenter::run(std::string_view piece, std::uint64_t base, std::uint64_t wo
         if (sink.visit)
             (*sink.visit)(sentence);
     }
+    if (stretch)
+        stretch->words = sink.counts.words - stretch->words;
 }
 
 // Whether the line that the line feed at `lineFeed` ends is blank (white space only), and a
@@ -508,8 +548,22 @@ constexpr unsigned PiecesAhead = 2;
 // What a model made of pieces keeps: all of it, or its sentences (and figures) alone.
 enum class ModelParts { Whole, Sentences };
 
-// The model of `text` on one segmenter, offsets and word indices counted from its start.
-StandardText segment(Segmenter& segmenter, std::string_view text, ParagraphRule rule, ModelParts parts)
+// What the samples of a text segmented in pieces need of each: its stretches, their words noted
+// or not.
+struct StretchNotes {
+    std::vector<SampledStretch>* stretches = nullptr; // none: the samples come from elsewhere
+    bool noteWords = false;
+};
+
+StretchNotes stretchNotesFor(std::string_view text, std::vector<SampledStretch>& stretches)
+{
+    return {&stretches, text.size() <= NotedSampleTextLimit};
+}
+
+// The model of `text` on one segmenter, offsets and word indices counted from its start; each
+// run's stretch goes to `notes`, offsets counted from the start of `text` too.
+StandardText segment(
+    Segmenter& segmenter, std::string_view text, ParagraphRule rule, ModelParts parts, StretchNotes notes = {})
 {
     StandardText model;
     Sink sink;
@@ -518,6 +572,8 @@ StandardText segment(Segmenter& segmenter, std::string_view text, ParagraphRule 
         sink.paragraphs = &model.paragraphs;
         sink.words = &model.words;
     }
+    sink.stretches = notes.stretches;
+    sink.noteWords = notes.noteWords;
     for (std::size_t from = 0; from < text.size();) {
         const std::size_t to = pieceEnd(text, from, SequentialPiece, rule);
         segmenter.run(text.substr(from, to - from), from, static_cast<std::uint64_t>(sink.counts.words), rule, sink);
@@ -527,18 +583,77 @@ StandardText segment(Segmenter& segmenter, std::string_view text, ParagraphRule 
     return model;
 }
 
+// The samples of `text` (its `figures` made with `rule`) from the stretches it was segmented
+// in, in any order: the words noted of the stretches that hold samples, or those stretches
+// segmented again (looking at `stop` as any segmenting does); the others passed over.
+std::optional<GraphSamples> samplesOfStretches(std::string_view text, ParagraphRule rule,
+    std::vector<SampledStretch>& stretches, const StandardFigures& figures, const StopFlag* stop)
+{
+    if (figures.counts.words == 0 || !figures.mostlyEnglish)
+        return std::nullopt;
+    std::ranges::sort(stretches, {}, &SampledStretch::start);
+    std::vector<std::int64_t> words;
+    words.reserve(stretches.size());
+    for (const SampledStretch& stretch : stretches)
+        words.push_back(stretch.words);
+    const std::vector<bool> holding = piecesHoldingSamples(words);
+    GraphSampler sampler(figures.counts.words);
+    std::optional<Segmenter> segmenter; // made for the first stretch segmented again
+    const std::function<void(const StandardWord&)> word
+        = [&](const StandardWord& counted) { sampler.word(counted.syllables, counted.letters); };
+    const std::function<void(const StandardSentence&)> sentence
+        = [&](const StandardSentence&) { sampler.sentenceEnd(); };
+    for (std::size_t index = 0; index < stretches.size(); ++index) {
+        const SampledStretch& stretch = stretches[index];
+        if (!holding[index]) {
+            sampler.skip(stretch.words);
+        } else if (stretch.noted) {
+            for (const SampledWord& noted : stretch.notes) {
+                sampler.word(noted.syllables, noted.letters);
+                if (noted.endsSentence)
+                    sampler.sentenceEnd();
+            }
+        } else {
+            if (!segmenter)
+                segmenter.emplace(stop);
+            Sink sink;
+            sink.visitWord = &word;
+            sink.visit = &sentence;
+            segmenter->run(text.substr(stretch.start, stretch.end - stretch.start), stretch.start, 0, rule, sink);
+        }
+    }
+    return sampler.samples();
+}
+
+// The samples of a whole model, read off its words.
+std::optional<GraphSamples> samplesOfModel(const StandardText& model)
+{
+    if (model.words.empty() || !model.figures.mostlyEnglish)
+        return std::nullopt;
+    GraphSampler sampler(static_cast<std::int64_t>(model.words.size()));
+    for (const StandardSentence& sentence : model.sentences) {
+        for (std::uint64_t index = sentence.firstWord; index < sentence.firstWord + sentence.words; ++index)
+            sampler.word(model.words[index].syllables, model.words[index].letters);
+        sampler.sentenceEnd();
+    }
+    return sampler.samples();
+}
+
 // Segments the pieces between `cuts` on up to `threads` workers (each with a segmenter of its
 // own) and hands each piece's model (`parts` of it), with its start, to `visit` on the calling
-// thread in text order. At most `ahead` pieces are segmented past the one visited last. A
-// stop ends the workers' segmenting and comes out of here as AnalysisStopped.
+// thread in text order. At most `ahead` pieces are segmented past the one visited last. The
+// stretches the pieces were segmented in go to `notes`. A stop ends the workers' segmenting and
+// comes out of here as AnalysisStopped.
 void visitPiecesInOrder(std::string_view text, const std::vector<std::size_t>& cuts, ParagraphRule rule,
-    ModelParts parts, unsigned threads, std::size_t ahead, const StopFlag* stop,
+    ModelParts parts, unsigned threads, std::size_t ahead, const StopFlag* stop, StretchNotes notes,
     const std::function<void(StandardText&, std::uint64_t)>& visit)
 {
     const std::size_t count = cuts.size() - 1;
     std::mutex mutex;
     std::condition_variable segmented;
     std::vector<std::optional<StandardText>> models(count);
+    // Each piece's stretches, written by the task of that piece alone.
+    std::vector<std::vector<SampledStretch>> pieceStretches(notes.stretches ? count : 0);
     bool failed = false;
     jobs::JobRun run(
         count, threads,
@@ -546,8 +661,17 @@ void visitPiecesInOrder(std::string_view text, const std::vector<std::size_t>& c
             auto segmenter = std::make_shared<Segmenter>(stop);
             return [&, segmenter](std::size_t index) {
                 try {
-                    StandardText model
-                        = segment(*segmenter, text.substr(cuts[index], cuts[index + 1] - cuts[index]), rule, parts);
+                    StretchNotes pieceNotes = notes;
+                    if (notes.stretches)
+                        pieceNotes.stretches = &pieceStretches[index];
+                    StandardText model = segment(
+                        *segmenter, text.substr(cuts[index], cuts[index + 1] - cuts[index]), rule, parts, pieceNotes);
+                    if (notes.stretches) {
+                        for (SampledStretch& stretch : pieceStretches[index]) {
+                            stretch.start += cuts[index];
+                            stretch.end += cuts[index];
+                        }
+                    }
                     const std::lock_guard lock(mutex);
                     models[index] = std::move(model);
                 } catch (...) {
@@ -574,6 +698,10 @@ void visitPiecesInOrder(std::string_view text, const std::vector<std::size_t>& c
         visit(model, cuts[index]);
     }
     run.wait();
+    for (std::vector<SampledStretch>& stretches : pieceStretches) {
+        for (SampledStretch& stretch : stretches)
+            notes.stretches->push_back(std::move(stretch));
+    }
 }
 
 // `piece`, whose offsets count from `start` and whose word indices from `wordsBefore`, added at
@@ -598,27 +726,35 @@ void appendPiece(StandardText& model, StandardText& piece, std::uint64_t start, 
     }
 }
 
-// The model (`parts` of it) of `text`, its pieces segmented side by side on `threads`.
+// The model (`parts` of it) of `text`, its pieces segmented side by side on `threads`, with the
+// samples in its figures.
 StandardText joinedModel(
     std::string_view text, ParagraphRule rule, ModelParts parts, unsigned threads, const StopFlag* stop)
 {
+    // A whole model reads its samples off its words; its sentences alone, off its stretches.
+    std::vector<SampledStretch> stretches;
+    const StretchNotes notes = parts == ModelParts::Whole ? StretchNotes{} : stretchNotesFor(text, stretches);
     // Pieces small enough to share out, large enough that setting up each costs little.
     const std::size_t target = std::clamp<std::size_t>(
         text.size() / (std::size_t(std::max(threads, 1u)) * 4), SequentialPiece, VisitedPiece);
     const std::vector<std::size_t> cuts
         = threads > 1 ? pieceCuts(text, target, rule, stop) : std::vector<std::size_t>{};
+    StandardText model;
     if (cuts.size() <= 2) {
         Segmenter segmenter(stop);
-        return segment(segmenter, text, rule, parts);
+        model = segment(segmenter, text, rule, parts, notes);
+    } else {
+        StandardCounts counts;
+        visitPiecesInOrder(text, cuts, rule, parts, threads, jobs::JobRun::Unbounded, stop, notes,
+            [&](StandardText& piece, std::uint64_t start) {
+                appendPiece(model, piece, start, static_cast<std::uint64_t>(counts.words));
+                counts += piece.figures.counts;
+            });
+        model.figures = standardFiguresOf(counts);
     }
-    StandardText model;
-    StandardCounts counts;
-    visitPiecesInOrder(
-        text, cuts, rule, parts, threads, jobs::JobRun::Unbounded, stop, [&](StandardText& piece, std::uint64_t start) {
-            appendPiece(model, piece, start, static_cast<std::uint64_t>(counts.words));
-            counts += piece.figures.counts;
-        });
-    model.figures = standardFiguresOf(counts);
+    model.figures.graphSamples = parts == ModelParts::Whole
+        ? samplesOfModel(model)
+        : samplesOfStretches(text, rule, stretches, model.figures, stop);
     return model;
 }
 
@@ -667,6 +803,28 @@ std::size_t leaveLastSentence(StandardText& piece, std::size_t length)
     return static_cast<std::size_t>(last.start);
 }
 
+// Leaves out of the stretches of a forced piece (in text order) its last sentence, as
+// leaveLastSentence() leaves it out of the model: the `words` words from `cut` on, where the next
+// piece starts and counts them again. Runs are cut at paragraph ends, so that sentence lies in
+// the last stretch that holds words; stretches after it hold none. A stretch so shortened ends
+// at the sentence's start: segmented again, it gives the words before it, as the sentences before
+// the last are those of the whole paragraph.
+void leaveLastSentenceOf(std::vector<SampledStretch>& stretches, std::uint64_t cut, std::size_t words)
+{
+    auto left = static_cast<std::int64_t>(words);
+    while (!stretches.empty() && stretches.back().start >= cut) {
+        left -= stretches.back().words;
+        stretches.pop_back();
+    }
+    if (left <= 0 || stretches.empty())
+        return;
+    SampledStretch& last = stretches.back();
+    last.end = cut;
+    last.words -= left;
+    if (last.noted)
+        last.notes.resize(last.notes.size() - static_cast<std::size_t>(left));
+}
+
 // forEachStandardPiece(): the pieces are planned as they are handed out, since a piece whose
 // end is forced decides where the next one starts only once it is segmented. Until then the
 // worker that would segment the next piece waits; elsewhere PiecesAhead pieces are segmented
@@ -674,7 +832,11 @@ std::size_t leaveLastSentence(StandardText& piece, std::size_t length)
 // piece after a forced one is not begun before the visit has taken the forced one either: in a
 // paragraph cut so the pieces are segmented one after the other anyway, and the models held
 // stay two (the one visited and the next), well within what the repetition budget leaves.
-void visitPlannedPieces(std::string_view text, ParagraphRule rule, const StopFlag* stop,
+//
+// The stretches of the pieces the visit takes go to `notes`, so the samples are those of the
+// pieces handed over, also when the visit ends early; those of a forced piece leave out its
+// last sentence as its model does (leaveLastSentenceOf).
+void visitPlannedPieces(std::string_view text, ParagraphRule rule, const StopFlag* stop, StretchNotes notes,
     const std::function<bool(const StandardText&, std::uint64_t)>& visit)
 {
     struct Planned {
@@ -684,12 +846,16 @@ void visitPlannedPieces(std::string_view text, ParagraphRule rule, const StopFla
     };
     std::mutex mutex;
     std::condition_variable changed;
-    std::vector<Planned> plan;                     // the pieces planned so far, in text order
-    std::size_t nextStart = 0;                     // where the piece after them starts...
-    bool nextKnown = true;                         // ...once the forced piece before it is segmented
-    std::map<std::size_t, StandardText> segmented; // models not visited yet, by piece number
-    std::size_t taken = 0;                         // the models the visit has taken
-    bool over = false;                             // a failure, or the visit wants no more
+    std::vector<Planned> plan; // the pieces planned so far, in text order
+    std::size_t nextStart = 0; // where the piece after them starts...
+    bool nextKnown = true;     // ...once the forced piece before it is segmented
+    struct Segmented {
+        StandardText model;
+        std::vector<SampledStretch> stretches; // offsets counted from the start of `text`
+    };
+    std::map<std::size_t, Segmented> segmented; // pieces not visited yet, by piece number
+    std::size_t taken = 0;                      // the models the visit has taken
+    bool over = false;                          // a failure, or the visit wants no more
     const auto everyPiecePlanned = [&] { return nextKnown && nextStart >= text.size(); };
     // Piece `index` (not planned yet) may be planned and begun.
     const auto mayBegin = [&](std::size_t index) {
@@ -713,14 +879,24 @@ void visitPlannedPieces(std::string_view text, ParagraphRule rule, const StopFla
             }
             piece = plan[index];
         }
-        StandardText model
-            = segment(segmenter, text.substr(piece.start, piece.end - piece.start), rule, ModelParts::Whole);
+        Segmented done;
+        StretchNotes pieceNotes = notes;
+        if (notes.stretches)
+            pieceNotes.stretches = &done.stretches;
+        done.model = segment(
+            segmenter, text.substr(piece.start, piece.end - piece.start), rule, ModelParts::Whole, pieceNotes);
+        for (SampledStretch& stretch : done.stretches) {
+            stretch.start += piece.start;
+            stretch.end += piece.start;
+        }
         const std::lock_guard lock(mutex);
         if (piece.forced) {
-            nextStart = piece.start + leaveLastSentence(model, piece.end - piece.start);
+            const std::size_t words = done.model.words.size();
+            nextStart = piece.start + leaveLastSentence(done.model, piece.end - piece.start);
+            leaveLastSentenceOf(done.stretches, nextStart, words - done.model.words.size());
             nextKnown = true;
         }
-        segmented.emplace(index, std::move(model));
+        segmented.emplace(index, std::move(done));
         changed.notify_all();
     };
     const auto end = [&] {
@@ -755,7 +931,11 @@ void visitPlannedPieces(std::string_view text, ParagraphRule rule, const StopFla
                 const auto found = segmented.find(index);
                 if (found == segmented.end())
                     break; // a failure, or no piece is left
-                model = std::move(found->second);
+                model = std::move(found->second.model);
+                if (notes.stretches) {
+                    for (SampledStretch& stretch : found->second.stretches)
+                        notes.stretches->push_back(std::move(stretch));
+                }
                 segmented.erase(found);
                 start = plan[index].start;
                 taken = index + 1;
@@ -794,20 +974,19 @@ void forEachStandardSentence(std::string_view text, ParagraphRule rule,
     segmentInOrder(text, rule, sink, stop);
 }
 
-void forEachStandardWord(std::string_view text, ParagraphRule rule,
-    const std::function<void(const StandardWord&)>& word, const std::function<void(const StandardSentence&)>& sentence,
-    const StopFlag* stop)
-{
-    Sink sink;
-    sink.visit = &sentence;
-    sink.visitWord = &word;
-    segmentInOrder(text, rule, sink, stop);
-}
-
-void forEachStandardPiece(std::string_view text, ParagraphRule rule,
+StandardFigures forEachStandardPiece(std::string_view text, ParagraphRule rule,
     const std::function<bool(const StandardText& piece, std::uint64_t start)>& visit, const StopFlag* stop)
 {
-    visitPlannedPieces(text, rule, stop, visit);
+    std::vector<SampledStretch> stretches;
+    StandardCounts counts;
+    visitPlannedPieces(
+        text, rule, stop, stretchNotesFor(text, stretches), [&](const StandardText& piece, std::uint64_t start) {
+            counts += piece.figures.counts;
+            return visit(piece, start);
+        });
+    StandardFigures figures = standardFiguresOf(counts);
+    figures.graphSamples = samplesOfStretches(text, rule, stretches, figures, stop);
+    return figures;
 }
 
 StandardFigures standardFigures(std::string_view text, ParagraphRule rule, unsigned threads, const StopFlag* stop)
@@ -816,30 +995,47 @@ StandardFigures standardFigures(std::string_view text, ParagraphRule rule, unsig
     const std::vector<std::size_t> cuts = pieceCuts(text, SequentialPiece, rule, stop);
     const std::size_t count = cuts.size() - 1;
     const auto piece = [&](std::size_t index) { return text.substr(cuts[index], cuts[index + 1] - cuts[index]); };
+    const bool noteWords = text.size() <= NotedSampleTextLimit;
+    std::vector<SampledStretch> stretches;
+    StandardCounts total;
     if (threads == 1 || count <= 1) {
         Segmenter segmenter(stop);
         Sink sink;
+        sink.stretches = &stretches;
+        sink.noteWords = noteWords;
         for (std::size_t index = 0; index < count; ++index)
             segmenter.run(piece(index), cuts[index], 0, rule, sink);
-        return standardFiguresOf(sink.counts);
-    }
-    // Each worker counts the pieces it is handed into a sink of its own.
-    std::mutex mutex;
-    std::vector<std::shared_ptr<Sink>> sinks;
-    jobs::JobRun run(count, threads, [&]() -> jobs::JobTask {
-        auto segmenter = std::make_shared<Segmenter>(stop);
-        auto sink = std::make_shared<Sink>();
-        {
-            const std::lock_guard lock(mutex);
-            sinks.push_back(sink);
+        total = sink.counts;
+    } else {
+        // Each worker counts the pieces it is handed into a sink of its own.
+        struct Worker {
+            Sink sink;
+            std::vector<SampledStretch> stretches;
+        };
+        std::mutex mutex;
+        std::vector<std::shared_ptr<Worker>> workers;
+        jobs::JobRun run(count, threads, [&]() -> jobs::JobTask {
+            auto segmenter = std::make_shared<Segmenter>(stop);
+            auto worker = std::make_shared<Worker>();
+            worker->sink.stretches = &worker->stretches;
+            worker->sink.noteWords = noteWords;
+            {
+                const std::lock_guard lock(mutex);
+                workers.push_back(worker);
+            }
+            return [&, segmenter, worker](
+                       std::size_t index) { segmenter->run(piece(index), cuts[index], 0, rule, worker->sink); };
+        });
+        run.wait();
+        for (const std::shared_ptr<Worker>& worker : workers) {
+            total += worker->sink.counts;
+            for (SampledStretch& stretch : worker->stretches)
+                stretches.push_back(std::move(stretch));
         }
-        return [&, segmenter, sink](std::size_t index) { segmenter->run(piece(index), cuts[index], 0, rule, *sink); };
-    });
-    run.wait();
-    StandardCounts total;
-    for (const std::shared_ptr<Sink>& sink : sinks)
-        total += sink->counts;
-    return standardFiguresOf(total);
+    }
+    StandardFigures figures = standardFiguresOf(total);
+    figures.graphSamples = samplesOfStretches(text, rule, stretches, figures, stop);
+    return figures;
 }
 
 } // namespace vorlane

@@ -25,7 +25,8 @@
 // Stopping: with a stop flag, the segmentation looks at it at least every StopCheckBytes of
 // text decoded and every StopCheckBytes of UTF-16 units whose words are measured, and throws
 // AnalysisStopped once it is set. Where pieces are segmented on several threads, each looks at
-// it so, and the first to stop ends the run: the call throws AnalysisStopped.
+// it so, and the first to stop ends the run: the call throws AnalysisStopped. The stretches
+// segmented again for the graphs' samples are segmented so too.
 
 #include <cstddef>
 #include <cstdint>
@@ -35,6 +36,7 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/pictures/graph_samples.h"
 #include "analysis/stop_flag.h"
 #include "analysis/text_options.h"
 
@@ -96,6 +98,11 @@ bool mostlyEnglish(const StandardCounts& counts);
 struct StandardFigures {
     StandardCounts counts;
     bool mostlyEnglish = true;
+    // Where the text stands on the Fry and Raygor graphs (graph_samples.h): none for a text
+    // without words or not mostly English (the graphs are made for English). Every function
+    // below that makes figures of a text takes them; figures made from counts alone
+    // (standardFiguresOf) have none.
+    std::optional<GraphSamples> graphSamples;
 
     bool operator==(const StandardFigures&) const = default;
 };
@@ -139,7 +146,9 @@ inline constexpr std::size_t MaxStandardPiece = std::size_t{5} << 18;
 // order, with the piece's byte offset in `text`; the piece's own offsets and word indices count
 // from its start. Once `visit` returns false no further piece is handed over. The next two
 // pieces are segmented on threads of their own while `visit` runs, so memory holds at most
-// three pieces' models, whatever the size of the text.
+// three pieces' models, whatever the size of the text. Returns the figures of the pieces handed
+// over, with their samples: those of the whole text, or of the text up to the end of the piece
+// after which `visit` returned false.
 //
 // A paragraph that runs on past MaxStandardPiece bytes (a text without line breaks, or one
 // whose lines are not paragraphs and has no blank line) is cut there, and the piece leaves out
@@ -147,15 +156,10 @@ inline constexpr std::size_t MaxStandardPiece = std::size_t{5} << 18;
 // the next piece starts where that sentence starts. Sentence boundaries depend on the few
 // characters after them, so the sentences before the last are those of the whole paragraph. A
 // sentence longer than the piece is cut where the piece ends. The paragraph so cut is in both
-// pieces, each time with the sentences of that piece.
-void forEachStandardPiece(std::string_view text, ParagraphRule rule,
+// pieces, each time with the sentences of that piece. The figures and samples count each
+// sentence once, as the pieces hold it.
+StandardFigures forEachStandardPiece(std::string_view text, ParagraphRule rule,
     const std::function<bool(const StandardText& piece, std::uint64_t start)>& visit, const StopFlag* stop = nullptr);
-
-// Hands every word to `word` and, after its last word, every sentence to `sentence`, in text
-// order, keeping none (the words' `lower` is left empty).
-void forEachStandardWord(std::string_view text, ParagraphRule rule,
-    const std::function<void(const StandardWord&)>& word, const std::function<void(const StandardSentence&)>& sentence,
-    const StopFlag* stop = nullptr);
 
 // The Flesch-Kincaid grade of one sentence of `words` (above 0) words and `syllables` syllables.
 double sentenceGrade(std::int32_t words, std::int32_t syllables);

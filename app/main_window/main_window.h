@@ -167,6 +167,8 @@ private:
     // its working file.
     void resetDocument();
     void updateFollowingWindows();
+    // The Pictures window, an ordinary window beside this one, shows every document shown here.
+    void followWithPicturesWindow();
 
     DocumentAnalysis m_document;
     std::string m_workingFolder; // ends in '/'

@@ -231,6 +231,7 @@ void MainWindow::showAnalysis(DocumentAnalysisResult& result)
     }
     if (again)
         updateFollowingWindows();
+    followWithPicturesWindow();
 }
 
 void MainWindow::onFolderChanged()

@@ -27,6 +27,8 @@ QString valueText(const MeasureValue& value, const QLocale& locale)
     // -0.00 would read as a negative grade.
     if (const auto* score = std::get_if<double>(&value))
         return locale.toString(std::abs(*score) < 0.005 ? 0.0 : *score, 'f', 2);
+    if (const auto* text = std::get_if<std::string>(&value))
+        return QString::fromStdString(*text);
     return QStringLiteral("none");
 }
 

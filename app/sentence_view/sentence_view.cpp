@@ -13,6 +13,7 @@
 #include <QTextCursor>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 #include "analysis/document_analysis.h"
 #include "app/platform/background_priority.h"
@@ -205,6 +206,23 @@ void SentenceView::showMode(SentenceMode mode)
     connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &SentenceView::selectRow);
 }
 
+void SentenceView::showStandardSentence(std::size_t index)
+{
+    if (m_filling != 0) {
+        m_sentenceToShow = index;
+        return;
+    }
+    m_sentenceToShow.reset();
+    if (!m_standardContent)
+        return;
+    showMode(SentenceMode::Standard);
+    const std::optional<int> row = m_model != nullptr ? m_model->rowOf(index) : std::nullopt;
+    if (!row)
+        return;
+    m_table->setCurrentIndex(m_model->index(*row, 0));
+    m_table->scrollTo(m_model->index(*row, 0));
+}
+
 void SentenceView::followAnalysis(const DocumentAnalysis& document)
 {
     const QString fileName = QFileInfo(pathFromBytes(document.path)).fileName();
@@ -240,6 +258,8 @@ void SentenceView::showContents(std::uint64_t fill, SentenceViewContents& conten
     showSentences(windowTitle(), std::move(contents));
     if (shown)
         showMode(previous);
+    if (const std::optional<std::size_t> sentence = std::exchange(m_sentenceToShow, std::nullopt))
+        showStandardSentence(*sentence);
 }
 
 void SentenceView::copyRows()

@@ -11,6 +11,7 @@
 #include <QSize>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -64,6 +65,10 @@ public:
 
     // Shows the standard sentences or Vorlane's own (when there are standard ones).
     void showMode(SentenceMode mode);
+    // Shows the standard sentence `index` (in document order): its row chosen and the text at
+    // it; once the contents are made when they are still being made. A sentence the view does
+    // not list leaves it as it is.
+    void showStandardSentence(std::size_t index);
     SentenceMode mode() const;
     // Writes the table as CSV to `path` through a temporary file that replaces it, readable by
     // the user alone; false (with a message) when it cannot be written.
@@ -88,6 +93,8 @@ private:
     ui::LinkLabel* m_closeLink;
     ui::LinkLabel* m_exportCsvLink;
 
+    // The standard sentence to show once the contents being made are in place.
+    std::optional<std::size_t> m_sentenceToShow;
     // The contents being made: their number, 0 when none is awaited; the job that makes them.
     std::uint64_t m_filling = 0;
     std::uint64_t m_fills = 0;

@@ -3,6 +3,7 @@
 // or reading age (Vorlane's own), words, syllables per word and text, sortable by each column.
 
 #include <QAbstractTableModel>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,9 @@ public:
 
     // The sentence a row shows.
     const ShownSentence& sentenceAt(int row) const;
+    // The row that shows the content's sentence `index` (in document order); none when it is not
+    // listed.
+    std::optional<int> rowOf(std::size_t index) const;
 
 private:
     const SentenceViewContent& m_content;

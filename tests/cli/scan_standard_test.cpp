@@ -65,10 +65,12 @@ TEST(VorlaneScanStandard, LinesAfterTheReadabilityLines)
               r.out.find("Readability: Primer\nsentences: 3\nwords: 18\nsyllables: 18\npolysyllables: 0\nletters: 51\n"
                          "characters: 51\nlong_words: 0\nmostly_english: true\nflesch_reading_ease: 116.15\n"
                          "flesch_kincaid_grade: -1.45\ngunning_fog: 2.40\nsmog: 3.13\ncoleman_liau: -4.07\n"
-                         "ari: -5.09\nlix: 6.00\n\n"))
+                         "ari: -5.09\nlix: 6.00\nfry_grade: 1\nraygor_grade: 3\n\n"))
         << r.out;
     const std::string none = docs.write("none.txt", "...");
-    EXPECT_NE(std::string::npos, scan({"--standard", none}).out.find("flesch_reading_ease: none\n"));
+    const std::string noneLines = scan({"--standard", none}).out;
+    EXPECT_NE(std::string::npos, noneLines.find("flesch_reading_ease: none\n"));
+    EXPECT_NE(std::string::npos, noneLines.find("fry_grade: none\nraygor_grade: none\n")); // no point without words
 }
 
 TEST(VorlaneScanStandard, CsvColumnsAfterTheError)

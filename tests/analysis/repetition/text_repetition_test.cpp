@@ -190,7 +190,7 @@ TEST(TextRepetition, AnOverlongParagraphIsCutAtASentence)
         StandardCounts counts;
         std::uint64_t wordsBefore = 0;
         std::size_t pieces = 0;
-        forEachStandardPiece(text, rule, [&](const StandardText& piece, std::uint64_t start) {
+        const StandardFigures figures = forEachStandardPiece(text, rule, [&](const StandardText& piece, std::uint64_t start) {
             for (StandardSentence sentence : piece.sentences) {
                 sentence.start += start;
                 sentence.firstWord += wordsBefore;
@@ -205,6 +205,9 @@ TEST(TextRepetition, AnOverlongParagraphIsCutAtASentence)
         EXPECT_EQ(sentences, whole.sentences);
         EXPECT_EQ(counts, whole.figures.counts);
         EXPECT_EQ(wordsBefore, whole.words.size());
+        // The samples too: the stretches of a forced piece leave out its last sentence as well.
+        ASSERT_TRUE(whole.figures.graphSamples);
+        EXPECT_EQ(figures, whole.figures);
     }
 }
 

@@ -61,8 +61,9 @@ TEST_F(StandardPageTest, ShowsTheFiguresOfAKnownDocument)
     EXPECT_EQ(windowControl<QWidget>(*window, "tsStandard"), pages->widget(2));
     // Reading Ease 206.835 - 1.015 x 6 - 84.6 = 116.145; grade 2.34 + 11.8 - 15.59 = -1.45; Fog 0.4 x 6;
     // SMOG 3.1291; Coleman-Liau 0.0588 x 283.33 - 0.296 x 16.67 - 15.8; ARI 4.71 x 2.83 + 3 - 21.43; LIX 6.
+    // (100, 16.67) reads grade 1 on the Fry graph, (0, 16.67) grade 3 on the Raygor graph.
     EXPECT_EQ(QStringList({"3", "18", "18", "0", "51", "51", "0", "116.15", "-1.45", "2.40", "3.13", "-4.07", "-5.09",
-                           "6.00"}),
+                           "6.00", "1", "3"}),
               values(*window));
     EXPECT_TRUE(windowControl<QLabel>(*window, "lblStdNotEnglish")->isHidden());
     for (const Measure* measure : standardPageMeasures()) {
@@ -114,7 +115,8 @@ TEST(StandardReportBlock, HoldsTheSameLinesAsVorlaneScan)
     const StandardFigures figures = standardText("The cat sat on the mat. The dog ran to the park.", ParagraphRule::EveryLine).figures;
     EXPECT_EQ("sentences: 2\r\nwords: 12\r\nsyllables: 12\r\npolysyllables: 0\r\nletters: 35\r\ncharacters: 35\r\n"
               "long_words: 0\r\nmostly_english: true\r\nflesch_reading_ease: 116.15\r\nflesch_kincaid_grade: -1.45\r\n"
-              "gunning_fog: 2.40\r\nsmog: 3.13\r\ncoleman_liau: -3.58\r\nari: -4.69\r\nlix: 6.00",
+              "gunning_fog: 2.40\r\nsmog: 3.13\r\ncoleman_liau: -3.58\r\nari: -4.69\r\nlix: 6.00\r\n"
+              "fry_grade: 1\r\nraygor_grade: 3",
               standardCaption(figures));
 }
 
