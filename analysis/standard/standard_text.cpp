@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
@@ -44,17 +45,20 @@ BreakIterator openBreakIterator(UBreakIteratorType type, const char* locale)
     return iterator;
 }
 
-// A copy of the iterator of that kind: opening one (the sentence iterator builds its list of
-// abbreviations) costs far more than cloning it. The prototypes are made once and never given
-// a text; the clones are made one at a time, so that no two threads read a prototype at once.
-BreakIterator cloneBreakIterator(UBreakIteratorType type)
+// A copy of the iterator of that kind for that locale: opening one (the sentence iterator
+// builds its list of abbreviations) costs far more than cloning it. The prototypes are made
+// once for each kind and locale and never given a text; the clones are made one at a time, so
+// that no two threads read a prototype at once.
+BreakIterator cloneBreakIterator(UBreakIteratorType type, const std::string& locale)
 {
-    static const BreakIterator sentencePrototype = openBreakIterator(UBRK_SENTENCE, "en_US@ss=standard");
-    static const BreakIterator wordPrototype = openBreakIterator(UBRK_WORD, "en_US");
+    static std::map<std::pair<int, std::string>, BreakIterator> prototypes;
     static std::mutex cloning;
     const std::lock_guard lock(cloning);
+    BreakIterator& prototype = prototypes[{static_cast<int>(type), locale}];
+    if (!prototype)
+        prototype = openBreakIterator(type, locale.c_str());
     UErrorCode status = U_ZERO_ERROR;
-    BreakIterator iterator(ubrk_clone(type == UBRK_SENTENCE ? sentencePrototype.get() : wordPrototype.get(), &status));
+    BreakIterator iterator(ubrk_clone(prototype.get(), &status));
     if (U_FAILURE(status) || !iterator)
         throw std::runtime_error(std::string("ICU break iterator: ") + u_errorName(status));
     return iterator;
@@ -68,7 +72,9 @@ bool isWhiteUnit(char16_t unit)
 // Segments one piece of text at a time; keeps its ICU iterators and buffers between pieces.
 class Segmenter {
 public:
-    Segmenter() : m_sentenceIterator(cloneBreakIterator(UBRK_SENTENCE)), m_wordIterator(cloneBreakIterator(UBRK_WORD))
+    explicit Segmenter(const TextLanguage& language)
+        : m_sentenceIterator(cloneBreakIterator(UBRK_SENTENCE, language.sentenceLocale)),
+          m_wordIterator(cloneBreakIterator(UBRK_WORD, language.wordLocale)), m_syllables(language.syllables)
     {
     }
 
@@ -88,9 +94,13 @@ private:
     // The same for a word of at most ShortWord ASCII characters, the common case, without
     // allocating; false (and nothing filled) for any other word.
     bool measureShortAsciiWord(std::size_t from, std::size_t to, StandardWord& word, bool keepLower);
+    // The syllables of m_lower, a word with a letter, through the cache when it is short.
+    SyllableCount cachedSyllables(std::string_view lower, std::uint64_t hash, bool plain, std::string_view key);
+    SyllableCount countSyllables(std::string_view lower, bool plain, std::string_view key) const;
 
     BreakIterator m_sentenceIterator;
     BreakIterator m_wordIterator;
+    const WordSyllables* m_syllables; // null: English
     std::u16string m_units;
     // The byte offset in the piece of every unit, and of the end; unused (unit i at byte i)
     // while m_identityOffsets is set.
@@ -252,18 +262,36 @@ bool Segmenter::measureShortAsciiWord(std::size_t from, std::size_t to, Standard
         word.inDictionary = false;
         return true;
     }
+    const SyllableCount count
+        = cachedSyllables(std::string_view(lower, length), hash, plain, std::string_view(key, keyLength));
+    word.syllables = count.syllables;
+    word.inDictionary = count.inDictionary;
+    return true;
+}
+
+SyllableCount Segmenter::countSyllables(std::string_view lower, bool plain, std::string_view key) const
+{
+    if (m_syllables != nullptr)
+        return {m_syllables->syllables(lower), false};
+    if (!plain)
+        return syllablesOf(lower);
+    if (const auto syllables = dictionarySyllables(key))
+        return {*syllables, true};
+    return syllablesOf(lower);
+}
+
+SyllableCount Segmenter::cachedSyllables(std::string_view lower, std::uint64_t hash, bool plain, std::string_view key)
+{
+    if (lower.size() > ShortWord)
+        return countSyllables(lower, plain, key);
     // Prose repeats its words: most are found among the recent ones.
     CachedWord& cached = m_cache[(hash >> 20) & (CacheSize - 1)];
-    if (cached.length != length || std::memcmp(cached.text, lower, length) != 0) {
-        const std::string_view lowerWord(lower, length);
-        const auto syllables = plain ? dictionarySyllables(std::string_view(key, keyLength)) : std::nullopt;
-        cached.count = {syllables ? *syllables : fallbackSyllables(lowerWord), syllables.has_value()};
-        cached.length = static_cast<std::uint8_t>(length);
-        std::memcpy(cached.text, lower, length);
+    if (cached.length != lower.size() || std::memcmp(cached.text, lower.data(), lower.size()) != 0) {
+        cached.count = countSyllables(lower, plain, key);
+        cached.length = static_cast<std::uint8_t>(lower.size());
+        std::memcpy(cached.text, lower.data(), lower.size());
     }
-    word.syllables = cached.count.syllables;
-    word.inDictionary = cached.count.inDictionary;
-    return true;
+    return cached.count;
 }
 
 void Segmenter::measureWord(std::size_t from, std::size_t to, StandardWord& word, bool keepLower)
@@ -301,7 +329,10 @@ void Segmenter::measureWord(std::size_t from, std::size_t to, StandardWord& word
         word.inDictionary = false;
         return;
     }
-    const SyllableCount count = syllablesOf(m_lower);
+    std::uint64_t hash = 1469598103934665603ull; // FNV-1a, as for the short ASCII words
+    for (const char c : m_lower)
+        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    const SyllableCount count = cachedSyllables(m_lower, hash, false, {});
     word.syllables = count.syllables;
     word.inDictionary = count.inDictionary;
 }
@@ -358,6 +389,8 @@ void Segmenter::run(
             sentence.syllables += word.syllables;
             if (word.syllables >= 3)
                 ++sentence.polysyllables;
+            if (word.syllables == 1)
+                ++sink.counts.monosyllables;
             sink.counts.letters += word.letters;
             sink.counts.characters += word.characters;
             if (word.letters > 6)
@@ -448,14 +481,14 @@ constexpr std::size_t SequentialPiece = std::size_t(1) << 16;
 
 } // namespace
 
-StandardText standardText(std::string_view text, bool lineBreaksAreSentences)
+StandardText standardText(std::string_view text, bool lineBreaksAreSentences, const TextLanguage& language)
 {
     StandardText model;
     Sink sink;
     sink.paragraphs = &model.paragraphs;
     sink.sentences = &model.sentences;
     sink.words = &model.words;
-    Segmenter segmenter;
+    Segmenter segmenter(language);
     for (std::size_t from = 0; from < text.size();) {
         const std::size_t to = pieceEnd(text, from, SequentialPiece, lineBreaksAreSentences);
         segmenter.run(text.substr(from, to - from), from, model.words.size(), lineBreaksAreSentences, sink);
@@ -465,12 +498,12 @@ StandardText standardText(std::string_view text, bool lineBreaksAreSentences)
     return model;
 }
 
-void forEachStandardSentence(
-    std::string_view text, bool lineBreaksAreSentences, const std::function<void(const StandardSentence&)>& visit)
+void forEachStandardSentence(std::string_view text, bool lineBreaksAreSentences,
+    const std::function<void(const StandardSentence&)>& visit, const TextLanguage& language)
 {
     Sink sink;
     sink.visit = &visit;
-    Segmenter segmenter;
+    Segmenter segmenter(language);
     for (std::size_t from = 0; from < text.size();) {
         const std::size_t to = pieceEnd(text, from, SequentialPiece, lineBreaksAreSentences);
         segmenter.run(text.substr(from, to - from), from, static_cast<std::uint64_t>(sink.counts.words),
@@ -479,7 +512,8 @@ void forEachStandardSentence(
     }
 }
 
-StandardFigures standardFigures(std::string_view text, bool lineBreaksAreSentences, unsigned threads)
+StandardFigures standardFigures(
+    std::string_view text, bool lineBreaksAreSentences, unsigned threads, const TextLanguage& language)
 {
     threads = std::max(threads, 1u);
     // Pieces small enough to share out, large enough that setting up each costs little.
@@ -497,7 +531,7 @@ StandardFigures standardFigures(std::string_view text, bool lineBreaksAreSentenc
     std::vector<std::exception_ptr> errors(threads);
     const auto work = [&](unsigned worker) {
         try {
-            Segmenter segmenter;
+            Segmenter segmenter(language);
             Sink sink;
             for (std::size_t index = next++; index < pieces.size(); index = next++) {
                 const auto [from, to] = pieces[index];
