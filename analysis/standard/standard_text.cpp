@@ -8,11 +8,14 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <stdexcept>
 #include <thread>
 
 #include <unicode/ubrk.h>
 #include <unicode/uchar.h>
+#include <unicode/udata.h>
+#include <unicode/ures.h>
 #include <unicode/ustring.h>
 #include <unicode/utf16.h>
 
@@ -69,11 +72,119 @@ bool isWhiteUnit(char16_t unit)
     return unit == u' ' || unit == u'\n' || (unit > 0x20 && unit < 0x7F ? false : u_isUWhiteSpace(unit));
 }
 
+struct ResourceClose {
+    void operator()(UResourceBundle* bundle) const { ures_close(bundle); }
+};
+using Resource = std::unique_ptr<UResourceBundle, ResourceClose>;
+
+// The abbreviations after which a sentence goes on ("z.B.", "Nr.", "Mr."): ICU's own list for
+// a locale, the one "@ss=standard" reads, but matched against whole words. ICU's own filter
+// also holds back the break after any word that merely ends like an abbreviation ("kam." as
+// "am.", "animaux." as "aux.", "usted." as "ed."), which joins ordinary sentences; so the model
+// takes ICU's plain boundaries and applies the list itself. A locale ICU has no list for (Dutch)
+// holds nothing back.
+class SentenceExceptions {
+public:
+    explicit SentenceExceptions(const std::string& locale)
+    {
+        UErrorCode status = U_ZERO_ERROR;
+        const Resource bundle(ures_open(U_ICUDATA_NAME U_TREE_SEPARATOR_STRING "brkitr", locale.c_str(), &status));
+        // ICU answers a locale without data of its own with the default locale's.
+        if (U_FAILURE(status) || status == U_USING_DEFAULT_WARNING)
+            return;
+        const Resource exceptions(ures_getByKey(bundle.get(), "exceptions", nullptr, &status));
+        const Resource list(ures_getByKey(exceptions.get(), "SentenceBreak", nullptr, &status));
+        if (U_FAILURE(status))
+            return;
+        const int32_t size = ures_getSize(list.get());
+        for (int32_t i = 0; i < size; ++i) {
+            int32_t length = 0;
+            UErrorCode itemStatus = U_ZERO_ERROR;
+            const UChar* item = ures_getStringByIndex(list.get(), i, &length, &itemStatus);
+            if (U_SUCCESS(itemStatus) && length > 0 && static_cast<std::size_t>(length) <= MaxLength)
+                m_words.emplace(item, static_cast<std::size_t>(length));
+        }
+    }
+
+    bool empty() const { return m_words.empty(); }
+
+    // Whether the boundary at `end` follows one of the abbreviations: its last word before the
+    // white space, or its last two or three words ending in "." joined ("z. B." as "z.B."). A
+    // boundary at a paragraph's end is always kept.
+    bool holdsBack(const std::u16string& units, std::size_t end) const
+    {
+        std::size_t pos = end;
+        while (pos > 0 && units[pos - 1] != u'\n' && isWhiteUnit(units[pos - 1]))
+            --pos;
+        std::u16string joined;
+        for (int part = 0; part < 3; ++part) {
+            if (pos == 0 || units[pos - 1] != u'.')
+                return false;
+            std::size_t start = pos;
+            while (start > 0 && !isWhiteUnit(units[start - 1]) && pos - start <= MaxLength)
+                --start;
+            while (start < pos && isOpening(units[start]))
+                ++start;
+            if (pos - start > MaxLength)
+                return false;
+            joined.insert(0, units, start, pos - start);
+            if (m_words.contains(joined))
+                return true;
+            pos = start;
+            if (pos == 0 || units[pos - 1] == u'\n')
+                return false;
+            while (pos > 0 && units[pos - 1] != u'\n' && isWhiteUnit(units[pos - 1]))
+                --pos;
+        }
+        return false;
+    }
+
+private:
+    static constexpr std::size_t MaxLength = 16;
+    static bool isOpening(char16_t unit)
+    {
+        return unit == u'(' || unit == u'[' || unit == u'"' || unit == u'\'' || unit == u'\u00AB' || unit == u'\u00BF'
+            || unit == u'\u00A1' || unit == u'\u201C' || unit == u'\u2018' || unit == u'\u201E';
+    }
+
+    std::set<std::u16string, std::less<>> m_words;
+};
+
+// A sentence locale is a locale, or one with "@ss=standard" for its list of abbreviations.
+struct SentenceLocale {
+    std::string locale;
+    bool abbreviations = false;
+};
+
+SentenceLocale sentenceLocaleOf(const std::string& name)
+{
+    constexpr std::string_view Suffix = "@ss=standard";
+    if (name.size() > Suffix.size() && name.compare(name.size() - Suffix.size(), Suffix.size(), Suffix) == 0)
+        return {name.substr(0, name.size() - Suffix.size()), true};
+    return {name, false};
+}
+
+// The list of a sentence locale, made once and read-only afterwards; null when it holds none.
+std::shared_ptr<const SentenceExceptions> sentenceExceptions(const std::string& sentenceLocale)
+{
+    const SentenceLocale parsed = sentenceLocaleOf(sentenceLocale);
+    if (!parsed.abbreviations)
+        return nullptr;
+    static std::map<std::string, std::shared_ptr<const SentenceExceptions>> lists;
+    static std::mutex making;
+    const std::lock_guard lock(making);
+    auto& list = lists[parsed.locale];
+    if (!list)
+        list = std::make_shared<const SentenceExceptions>(parsed.locale);
+    return list->empty() ? nullptr : list;
+}
+
 // Segments one piece of text at a time; keeps its ICU iterators and buffers between pieces.
 class Segmenter {
 public:
     explicit Segmenter(const TextLanguage& language)
-        : m_sentenceIterator(cloneBreakIterator(UBRK_SENTENCE, language.sentenceLocale)),
+        : m_sentenceIterator(cloneBreakIterator(UBRK_SENTENCE, sentenceLocaleOf(language.sentenceLocale).locale)),
+          m_exceptions(sentenceExceptions(language.sentenceLocale)),
           m_wordIterator(cloneBreakIterator(UBRK_WORD, language.wordLocale)), m_syllables(language.syllables)
     {
     }
@@ -99,6 +210,7 @@ private:
     SyllableCount countSyllables(std::string_view lower, bool plain, std::string_view key) const;
 
     BreakIterator m_sentenceIterator;
+    std::shared_ptr<const SentenceExceptions> m_exceptions; // null: none held back
     BreakIterator m_wordIterator;
     const WordSyllables* m_syllables; // null: English
     std::u16string m_units;
@@ -377,9 +489,16 @@ void Segmenter::run(
 
     std::uint64_t wordIndex = wordBase;
     StandardWord word;
+    const auto nextSentenceEnd = [&] {
+        int32_t end = ubrk_next(sentences);
+        while (m_exceptions && end != UBRK_DONE && end < length
+            && m_exceptions->holdsBack(m_units, static_cast<std::size_t>(end)))
+            end = ubrk_next(sentences);
+        return end;
+    };
     int32_t sentenceStart = ubrk_first(sentences);
-    for (int32_t sentenceEnd = ubrk_next(sentences); sentenceEnd != UBRK_DONE;
-         sentenceStart = sentenceEnd, sentenceEnd = ubrk_next(sentences)) {
+    for (int32_t sentenceEnd = nextSentenceEnd(); sentenceEnd != UBRK_DONE;
+         sentenceStart = sentenceEnd, sentenceEnd = nextSentenceEnd()) {
         StandardSentence sentence;
         sentence.firstWord = wordIndex;
         while (wordStart < sentenceEnd) {

@@ -12,9 +12,11 @@
 // are separated by blank lines (lines of white space only) and the line breaks inside a
 // paragraph are read as spaces. A line break is a line feed; a carriage return is white space.
 //
-// Sentences: ICU sentence boundaries for the language's locale, "en_US@ss=standard" for English
-// (with ICU's list of abbreviations that do not end a sentence, "de@ss=standard" and so on for
-// the languages ICU has such a list for) within each paragraph. A sentence without a word
+// Sentences: ICU sentence boundaries for the language's locale ("en_US" for English) within each
+// paragraph, but for those after one of ICU's abbreviations of that locale that do not end a
+// sentence (the list "@ss=standard" names: "Mr.", "z.B.", "Nr."), matched as whole words, also
+// when written with spaces ("z. B."): ICU's own matching holds back the boundary after any word
+// that ends like one ("kam." as "am."). A locale ICU has no list for holds none back. A sentence without a word
 // is dropped. A sentence's offset and length leave out its leading and trailing white space.
 //
 // Words: ICU word boundaries (for the language's locale) whose rule status is a number or a word of letters, kana or
