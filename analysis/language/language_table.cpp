@@ -93,7 +93,7 @@ TextLanguage textLanguage(std::string_view code)
         return {};
     const LanguageRow* row = languageRow(code);
     const std::string locale = row != nullptr ? std::string(row->locale) : std::string(code);
-    return {locale + "@ss=standard", locale, &syllableCounter(code)};
+    return {std::string(code), locale + "@ss=standard", locale, &syllableCounter(code)};
 }
 
 bool hyphenationPatternsRead(std::string_view code)

@@ -23,7 +23,7 @@ void sortByCount(std::vector<RepeatedText>& list)
 
 } // namespace
 
-RepetitionCounter::RepetitionCounter() = default;
+RepetitionCounter::RepetitionCounter(std::string_view language) : m_language(language) {}
 
 std::uint32_t RepetitionCounter::wordId(std::string_view text)
 {
@@ -39,7 +39,7 @@ std::uint32_t RepetitionCounter::wordId(std::string_view text)
             return id;
     }
     const auto id = static_cast<std::uint32_t>(m_words.size());
-    m_words.push_back({std::string(text), 0, 0, 0, 0, isStopWord(text)});
+    m_words.push_back({std::string(text), 0, 0, 0, 0, isStopWord(text, m_language)});
     m_wordSlots[slot] = {id + 1, print};
     return id;
 }
@@ -252,9 +252,9 @@ void RepetitionCounter::addText(const StandardText& text, std::uint64_t base)
     }
 }
 
-RepetitionLists repetitionLists(const StandardText& text)
+RepetitionLists repetitionLists(const StandardText& text, std::string_view language)
 {
-    RepetitionCounter counter;
+    RepetitionCounter counter(language);
     counter.addText(text);
     return counter.finish();
 }

@@ -16,7 +16,8 @@ namespace vorlane {
 
 class RepetitionCounter {
 public:
-    RepetitionCounter();
+    // `language`: the code of the language whose function words the lists leave out.
+    explicit RepetitionCounter(std::string_view language = "en");
 
     // The next sentence's words, in order, their offsets counted from `base`. A sentence
     // without words changes nothing.
@@ -71,9 +72,10 @@ private:
     std::vector<std::uint32_t> m_sentence; // word ids of the sentence being counted
     std::uint64_t m_wordIndex = 0;         // words seen so far
     std::vector<Echo> m_echoes;
+    std::string m_language;
 };
 
-// The lists of a whole text.
-RepetitionLists repetitionLists(const StandardText& text);
+// The lists of a whole text, without the function words of `language`.
+RepetitionLists repetitionLists(const StandardText& text, std::string_view language = "en");
 
 } // namespace vorlane

@@ -44,10 +44,10 @@ std::size_t pieceEnd(std::string_view text, std::size_t from, bool lineBreaksAre
 
 } // namespace
 
-RepetitionLists textRepetition(std::string_view workingText, bool lineBreaksAreSentences)
+RepetitionLists textRepetition(std::string_view workingText, bool lineBreaksAreSentences, const TextLanguage& language)
 {
-    const auto segment = [workingText, lineBreaksAreSentences](std::size_t from, std::size_t to) {
-        return standardText(workingText.substr(from, to - from), lineBreaksAreSentences);
+    const auto segment = [workingText, lineBreaksAreSentences, &language](std::size_t from, std::size_t to) {
+        return standardText(workingText.substr(from, to - from), lineBreaksAreSentences, language);
     };
     struct Piece {
         std::size_t start;
@@ -63,7 +63,7 @@ RepetitionLists textRepetition(std::string_view workingText, bool lineBreaksAreS
         ahead.push_back({from, std::async(std::launch::async, segment, from, to)});
         from = to;
     };
-    RepetitionCounter counter;
+    RepetitionCounter counter(language.code);
     for (unsigned i = 0; i < PiecesAhead; ++i)
         segmentNext();
     while (!ahead.empty()) {

@@ -127,6 +127,7 @@ public:
 // The language a text is read in: the ICU locales of its sentences and words, and how its
 // syllables are counted. The default reads English.
 struct TextLanguage {
+    std::string code = "en"; // the language's code (analysis/language/language_table.h)
     std::string sentenceLocale = "en_US@ss=standard";
     std::string wordLocale = "en_US";
     // Null for English: the dictionary, then its rule (syllablesOf); only then are the words in
