@@ -13,7 +13,9 @@ std::unique_ptr<Hyphenator> Hyphenator::load(const std::string& patternFile, int
     HyphenDict* dict = hnj_hyphen_load(patternFile.c_str());
     if (dict == nullptr)
         return nullptr;
-    if (dict->states == nullptr || dict->num_states <= 0) {
+    // A pattern file names its encoding on its first line; an empty file, or something that is
+    // no pattern file (a folder reads as empty), names none.
+    if (dict->cset[0] == '\0' || dict->states == nullptr) {
         hnj_hyphen_free(dict);
         return nullptr;
     }

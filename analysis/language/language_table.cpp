@@ -66,6 +66,8 @@ std::string englishLanguageName(std::string_view code)
     if (const LanguageRow* row = languageRow(code))
         return std::string(row->englishName);
     const std::string locale(code);
+    if (locale.empty())
+        return locale;
     UChar name[128];
     UErrorCode status = U_ZERO_ERROR;
     const int32_t length = uloc_getDisplayLanguage(locale.c_str(), "en", name, 128, &status);

@@ -118,13 +118,56 @@ constexpr StressedHiatus ItalianStressedHiatus[] = {
     {U"crazie", false, 1},
     {U"archia", false, 1},
     {U"scopia", false, 1},
+    {U"rgia", false, 1}, // energia, allergia, liturgia
+    {U"rgie", false, 1},
+    {U"lgia", false, 1}, // nostalgia, nevralgia
+    {U"lgie", false, 1},
 };
+
+// Greek vowel letters without their accent; a letter with a diaeresis (ϊ ϋ ΐ ΰ) as 0.
+char32_t greekPlain(char32_t c)
+{
+    switch (c) {
+    case U'ά':
+        return U'α';
+    case U'έ':
+        return U'ε';
+    case U'ή':
+        return U'η';
+    case U'ί':
+        return U'ι';
+    case U'ό':
+        return U'ο';
+    case U'ύ':
+        return U'υ';
+    case U'ώ':
+        return U'ω';
+    case U'ϊ':
+    case U'ϋ':
+    case U'ΐ':
+    case U'ΰ':
+        return 0;
+    default:
+        return c;
+    }
+}
 
 class WordReader {
 public:
     WordReader(std::u32string_view word, VowelRules rules) : m_word(word), m_rules(rules), m_vowel(word.size(), 0)
     {
         classify();
+    }
+
+    // Whether a point of the patterns before character `point` cuts the word here. Between two
+    // vowels the patterns of French, Spanish and Italian (made never to cut a vowel pair, and
+    // read here with edges of one letter, where they cut "ho-y") say nothing the rules do not
+    // say better; German and Dutch patterns cut there at morphemes ("be-in-hal-ten").
+    bool cutsAt(std::size_t point) const
+    {
+        const bool rulesDecide
+            = m_rules == VowelRules::French || m_rules == VowelRules::Spanish || m_rules == VowelRules::Italian;
+        return !(rulesDecide && m_vowel[point - 1] != 0 && m_vowel[point] != 0);
     }
 
     std::int32_t piece(std::size_t from, std::size_t to) const
@@ -247,6 +290,24 @@ private:
             return units(from, to,
                 {U"aa", U"ee", U"oo", U"uu", U"ie", U"oe", U"eu", U"ei", U"ij", U"ui", U"ou", U"au", U"éé", U"ée"},
                 {U"aai", U"ooi", U"oei", U"eeu", U"ieu"});
+        case VowelRules::Other: {
+            // Cyrillic spelling writes no diphthongs: each vowel letter is a syllable. Greek
+            // writes its own pairs (αι ει οι υι ου αυ ευ ηυ): every other vowel is apart.
+            const char32_t first = m_word[from];
+            if (first >= 0x400 && first < 0x530)
+                return static_cast<std::int32_t>(to - from);
+            if (first < 0x370 || first >= 0x400)
+                return 1;
+            static constexpr std::u32string_view Pairs[] = {U"αι", U"ει", U"οι", U"υι", U"ου", U"αυ", U"ευ", U"ηυ"};
+            std::int32_t syllables = 0;
+            for (std::size_t i = from; i < to; ++syllables) {
+                const char32_t pair[2] = {greekPlain(m_word[i]), i + 1 < to ? greekPlain(m_word[i + 1]) : 0};
+                const bool joined = pair[0] != 0 && pair[1] != 0
+                    && std::find(std::begin(Pairs), std::end(Pairs), std::u32string_view(pair, 2)) != std::end(Pairs);
+                i += joined ? 2 : 1;
+            }
+            return syllables;
+        }
         default: {
             std::int32_t syllables = 1;
             for (std::size_t i = from + 1; i < to; ++i) {
@@ -343,7 +404,7 @@ std::int32_t wordSyllables(std::u32string_view word, std::span<const std::size_t
     std::int32_t syllables = 0;
     std::size_t from = 0;
     for (const std::size_t point : points) {
-        if (point <= from || point >= word.size())
+        if (point <= from || point >= word.size() || !reader.cutsAt(point))
             continue;
         syllables += reader.piece(from, point);
         from = point;

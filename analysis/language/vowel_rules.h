@@ -5,7 +5,9 @@
 // patterns mark no point between two vowels that are said apart, or where they mark a point
 // that leaves no vowel.
 //
-// Every rule works on lower-case letters (code points). In every language a run of vowel
+// Every rule works on lower-case letters (code points). The patterns of French, Spanish and
+// Italian are not followed between two vowels (their rules say what is said apart there); those
+// of German and Dutch are. In every language a run of vowel
 // letters is one syllable unless a rule below splits it; a piece without a vowel adds none.
 // - German: a run splits into vowels apart but for the pairs said as one: aa ee oo, ai ay ei ey,
 //   au äu eu, ie, ou; u after q is no vowel. "Museum" is cut mu-se-um by the patterns.
@@ -26,8 +28,9 @@
 // - Dutch: a run splits into vowels apart but for aa ee oo uu, ie oe eu ei ij ui ou au, and
 //   aai ooi oei eeu ieu; a vowel with a diaeresis (ë ï ü ö) starts a syllable of its own
 //   ("ideeën", "ruïne"); y is a vowel, but a consonant before a vowel at the word's start.
-// - Other languages: every run of vowel letters (Latin, Greek, Cyrillic) is one syllable; a
-//   word of ideographs, kana or Hangul counts one syllable for each of those characters.
+// - Other languages: every run of Latin or Greek vowel letters is one syllable, every Cyrillic
+//   vowel letter one (Cyrillic spelling writes no diphthongs); a word of ideographs, kana or
+//   Hangul counts one syllable for each of those characters.
 
 #include <cstddef>
 #include <cstdint>

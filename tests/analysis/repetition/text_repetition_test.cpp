@@ -1,12 +1,15 @@
 // The repetition lists of a working text: words and sentences as a reader sees them.
-#include <gtest/gtest.h>
+#include "analysis/repetition/text_repetition.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "analysis/repetition/repetition_counter.h"
 #include "analysis/repetition/repetition_occurrences.h"
-#include "analysis/repetition/text_repetition.h"
+#include "analysis/repetition/stop_words.h"
 
 namespace vorlane {
 namespace {
@@ -30,20 +33,21 @@ TEST_P(TextRepetition, CountsWordsAndOpenersAsAReaderSeesThem)
     EXPECT_EQ(lists.openers, GetParam().openers);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, TextRepetition,
+INSTANTIATE_TEST_SUITE_P(Table, TextRepetition,
     testing::Values(
         // The first word of a paragraph counts, and a quote mark is no part of a word.
-        TextCase{"ParagraphFirstWordAndQuotes", "\"Storm,\" she said. The 'storm' passed.\r\nStorm clouds came.\r\n", true,
-                 {{"storm", 3}}, {{"storm", 2}}},
+        TextCase{"ParagraphFirstWordAndQuotes", "\"Storm,\" she said. The 'storm' passed.\r\nStorm clouds came.\r\n",
+            true, {{"storm", 3}}, {{"storm", 2}}},
         TextCase{"CurlyQuotesAndCase", "\xE2\x80\x9CGull\xE2\x80\x9D cried. GULL, gull!\r\n", true, {{"gull", 3}},
-                 {{"gull", 2}}},
+            {{"gull", 2}}},
         // With the option on every line is a sentence; off, the lines of a paragraph run on.
         TextCase{"OpenersWithLineBreakSentences", "The sea\r\nthe wall fell\r\n", true, {}, {{"the", 2}}},
         TextCase{"OpenersWithoutLineBreakSentences", "The sea\r\nthe wall fell\r\n", false, {}, {}},
-        TextCase{"OpenersAcrossParagraphs", "Gulls cried.\r\n\r\nGulls flew.\r\n", false, {{"gulls", 2}}, {{"gulls", 2}}},
+        TextCase{
+            "OpenersAcrossParagraphs", "Gulls cried.\r\n\r\nGulls flew.\r\n", false, {{"gulls", 2}}, {{"gulls", 2}}},
         // Windows-1252 bytes read as their characters: "Café" twice.
-        TextCase{"Windows1252Bytes", "CAF\xC9 noir. Caf\xE9 au lait.\r\n", true, {{"caf\xC3\xA9", 2}}, {{"caf\xC3\xA9", 2}}},
+        TextCase{
+            "Windows1252Bytes", "CAF\xC9 noir. Caf\xE9 au lait.\r\n", true, {{"caf\xC3\xA9", 2}}, {{"caf\xC3\xA9", 2}}},
         TextCase{"Empty", "", true, {}, {}}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
@@ -78,8 +82,7 @@ TEST_P(RepetitionMarks, CoverEachOccurrenceOfTheChosenEntry)
     EXPECT_EQ(repetitionOccurrences(model, GetParam().list, GetParam().entry), GetParam().marks);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, RepetitionMarks,
+INSTANTIATE_TEST_SUITE_P(Table, RepetitionMarks,
     testing::Values(
         // A phrase runs from its first word's start to its last word's end, across blanks and a
         // line break inside a paragraph, but not across sentences.
@@ -93,8 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(TextRepetition, PiecesGiveTheListsOfTheWholeText)
 {
     std::string text;
-    const char* const lines[] = {"The old bell rang over the harbour,", "and the gulls cried. The old bell",
-                                 "", "fell silent.  Gulls! The harbour slept", "   ", "while the old bell rang."};
+    const char* const lines[] = {"The old bell rang over the harbour,", "and the gulls cried. The old bell", "",
+        "fell silent.  Gulls! The harbour slept", "   ", "while the old bell rang."};
     for (std::size_t i = 0; text.size() < (std::size_t(5) << 19); ++i)
         text += std::string(lines[i % 6]) + (i % 7 == 0 ? " bell" + std::to_string(i % 50) : "") + "\r\n";
     for (const bool lineBreaksAreSentences : {true, false}) {
@@ -110,6 +113,80 @@ TEST(TextRepetition, PiecesGiveTheListsOfTheWholeText)
             ASSERT_EQ(pieces.wordOf(pieces.echoes[i]), whole.wordOf(whole.echoes[i]));
         }
         EXPECT_FALSE(whole.phrases.empty());
+    }
+}
+
+} // namespace
+} // namespace vorlane
+
+namespace vorlane {
+namespace {
+
+// Read in its own language, a text leaves out that language's function words, not English
+// ones: "der", "den" and "el", "la", "al" go, "die" stays out too, and a German "die" is no
+// English word to the English list. The language's syllables do not matter here.
+TEST(TextRepetition, EachLanguageLeavesOutItsOwnFunctionWords)
+{
+    const TextLanguage german{"de", "de@ss=standard", "de", nullptr};
+    const TextLanguage spanish{"es", "es@ss=standard", "es", nullptr};
+    const std::string germanText = "Der Hund bellt. Der Hund schläft, weil er müde ist. Die Katze sieht den Hund.\n";
+    const std::string spanishText = "El perro ladra. El perro duerme porque está cansado. La gata mira al perro.\n";
+
+    const RepetitionLists inGerman = textRepetition(germanText, false, german);
+    EXPECT_EQ(inGerman.words, (List{{"hund", 3}}));
+    EXPECT_EQ(inGerman.phrases, (List{{"der hund", 2}}));
+    EXPECT_EQ(inGerman.openers, (List{{"der", 2}}));
+
+    const RepetitionLists inSpanish = textRepetition(spanishText, false, spanish);
+    EXPECT_EQ(inSpanish.words, (List{{"perro", 3}}));
+    EXPECT_EQ(inSpanish.phrases, (List{{"el perro", 2}}));
+
+    // Read as English, "der" is a word like any other.
+    EXPECT_EQ(textRepetition(germanText, false).words, (List{{"hund", 3}, {"der", 2}}));
+    // A language without a list leaves nothing out.
+    const RepetitionLists inRussian = textRepetition("И он. И она.\n", false, {"ru", "ru", "ru", nullptr});
+    EXPECT_EQ(inRussian.words, (List{{"и", 2}}));
+}
+
+TEST(StopWords, EachLanguageListHoldsItsFunctionWordsInLowerCase)
+{
+    const struct {
+        const char* language;
+        std::vector<std::string> function;
+        std::vector<std::string> content;
+    } cases[] = {
+        {"de", {"der", "und", "nicht", "würde", "daß", "dass", "zum"}, {"hund", "haus", "sagte", "Der"}},
+        {"fr",
+            {"le", "et", "ne", "sont", "c'est",
+                "c\xE2\x80\x99"
+                "est",
+                "aujourd'hui"},
+            {"chien", "maison", "dit"}},
+        {"es", {"el", "y", "no", "habían", "del", "usted"}, {"perro", "casa", "dijo"}},
+        {"it", {"il", "e", "non", "sono", "della", "c'è"}, {"cane", "casa", "disse"}},
+        {"nl", {"de", "het", "en", "niet", "zou", "zo'n"}, {"hond", "huis", "zei"}},
+        {"ru", {}, {"и", "в"}},
+        {"", {}, {"the"}},
+    };
+    for (const auto& c : cases) {
+        for (const std::string& word : c.function)
+            EXPECT_TRUE(isStopWord(word, c.language)) << c.language << ": " << word;
+        for (const std::string& word : c.content)
+            EXPECT_FALSE(isStopWord(word, c.language)) << c.language << ": " << word;
+        std::string_view file = stopWordsFile(c.language);
+        EXPECT_EQ(file.empty(), c.function.empty()) << c.language;
+        std::vector<std::string> words;
+        while (!file.empty()) {
+            const std::size_t end = file.find('\n');
+            const std::string line(file.substr(0, end));
+            file = end == std::string_view::npos ? std::string_view() : file.substr(end + 1);
+            if (!line.empty() && line[0] != '#') {
+                EXPECT_EQ(line.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ \t"), std::string::npos) << line;
+                words.push_back(line);
+            }
+        }
+        std::sort(words.begin(), words.end());
+        EXPECT_EQ(std::adjacent_find(words.begin(), words.end()), words.end()) << c.language;
     }
 }
 

@@ -1,9 +1,9 @@
 #include "analysis/standard/standard_text.h"
 
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace vorlane {
 namespace {
@@ -48,11 +48,11 @@ TEST_P(StandardTextCounts, MatchesHandCount)
     EXPECT_EQ(standardFigures(c.text, c.lineBreaksAreSentences, 2), model.figures);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, StandardTextCounts,
+INSTANTIATE_TEST_SUITE_P(Texts, StandardTextCounts,
     testing::Values(
         // Every word of one syllable, "the" and "we" included.
-        CountCase{"CatDogSun", "The cat sat on the mat. The dog ran to the park. We had fun in the sun.", true, 3, 18, 18},
+        CountCase{
+            "CatDogSun", "The cat sat on the mat. The dog ran to the park. We had fun in the sun.", true, 3, 18, 18},
         // "Mr." keeps its name; ICU cuts after "Dr." before a capital. "mr" is two syllables (mister).
         CountCase{"Abbreviations", "Mr. Brown met Dr. Smith. He left.", true, 3, 7, 8},
         // A closing quote stays with its sentence; the quote marks are no words.
@@ -70,9 +70,45 @@ INSTANTIATE_TEST_SUITE_P(
         CountCase{"HeadingBlankLine", "Chapter One\r\n \r\nIt was late. We left.", false, 3, 7, 8},
         CountCase{"LineInsideSentenceOn", "It was a dark\r\nnight. We left.\r\n", true, 3, 7, 7},
         CountCase{"LineInsideSentenceOff", "It was a dark\r\nnight. We left.\r\n", false, 2, 7, 7},
-        CountCase{"PunctuationOnly", "... -- !!\n\n* * *", false, 0, 0, 0},
-        CountCase{"Empty", "", true, 0, 0, 0}),
+        CountCase{"PunctuationOnly", "... -- !!\n\n* * *", false, 0, 0, 0}, CountCase{"Empty", "", true, 0, 0, 0}),
     [](const testing::TestParamInfo<CountCase>& param) { return std::string(param.param.name); });
+
+// Another language's locale: ICU's abbreviations of that language hold a sentence back only
+// after a whole word ("z. B." and "Nr." do; "kam." and "Team." do not end like "am."), and
+// never at a paragraph's end. English syllables, the model's default, are fine for counting
+// sentences.
+TEST(StandardTextModel, AbbreviationsOfTheLanguageAreWholeWords)
+{
+    const TextLanguage german{"de", "de@ss=standard", "de", nullptr};
+    const TextLanguage french{"fr", "fr@ss=standard", "fr", nullptr};
+    const struct {
+        const TextLanguage& language;
+        std::string text;
+        std::vector<std::string> sentences;
+    } cases[] = {
+        {german, "Man braucht z. B. Mehl. Das ist gut.", {"Man braucht z. B. Mehl.", "Das ist gut."}},
+        {german, "Man braucht z.B. Mehl. Das ist gut.", {"Man braucht z.B. Mehl.", "Das ist gut."}},
+        {german, "Das ist Nr. 5. Sie ging.", {"Das ist Nr. 5.", "Sie ging."}},
+        {german, "Er kam. Sie ging.", {"Er kam.", "Sie ging."}},
+        {german, "Er war im Team. Sie ging.", {"Er war im Team.", "Sie ging."}},
+        {german, "Siehe z.B.\n\nDas ist gut.", {"Siehe z.B.", "Das ist gut."}},
+        {french, "Il a des animaux. Le chat dort.", {"Il a des animaux.", "Le chat dort."}},
+        {french, "Voir fig. 3 et M. Dupont. Il dort.", {"Voir fig. 3 et M. Dupont.", "Il dort."}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> texts;
+        for (const StandardSentence& sentence : standardText(c.text, false, c.language).sentences)
+            texts.push_back(sentenceText(c.text, sentence));
+        EXPECT_EQ(texts, c.sentences) << c.text;
+    }
+}
+
+TEST(StandardTextModel, CountsWordsOfOneSyllable)
+{
+    // "The" "cat" "sat" "on" "the" "mat" and the number are monosyllables; "carpet" is not.
+    const StandardText model = standardText("The cat sat on the carpet 42 times.", false);
+    EXPECT_EQ(model.figures.counts.monosyllables, 7);
+}
 
 TEST(StandardTextModel, SentencesAndWordsCarryTheirPlaceInTheText)
 {
@@ -156,8 +192,8 @@ TEST(StandardTextModel, VisitsTheSameSentencesAsTheModel)
         text += "It was late, and the wind rose.\r\n\r\nShe said: \"Wait!\"\r\n";
     for (const bool lineBreaksAreSentences : {true, false}) {
         std::vector<StandardSentence> visited;
-        forEachStandardSentence(text, lineBreaksAreSentences,
-                                [&](const StandardSentence& sentence) { visited.push_back(sentence); });
+        forEachStandardSentence(
+            text, lineBreaksAreSentences, [&](const StandardSentence& sentence) { visited.push_back(sentence); });
         const StandardText model = standardText(text, lineBreaksAreSentences);
         EXPECT_EQ(visited, model.sentences);
         EXPECT_EQ(standardFigures(text, lineBreaksAreSentences, 3), model.figures);
@@ -238,18 +274,28 @@ struct SyllableCase {
 TEST(Syllables, DictionaryThenRule)
 {
     const SyllableCase cases[] = {
-        {"the", 1, true},
-        {"we", 1, true},
-        {"abandoned", 3, true},
-        {"university", 5, true},
-        {"don't", 1, true},          // looked up as "dont"
-        {"don\u2019t", 1, true},
-        {"aaberg", 2, true},         // a headword spelt with a capital in the dictionary
-        {"blorptastic", 3, false},   // not in the dictionary: the rule
-        {"caf\u00e9", 2, false},
-        {"2024", 1, false},          // no letters
-        {"3.50", 1, false},
-        {"\u6771\u4eac", 1, false},  // letters, no vowels
+        {"the", 1, true}, {"we", 1, true}, {"abandoned", 3, true}, {"university", 5, true},
+        {"don't", 1, true},                             // looked up as "dont"
+        {"don\u2019t", 1, true}, {"aaberg", 2, true},   // a headword spelt with a capital in the dictionary
+        {"blorptastic", 3, false},                      // not in the dictionary: the rule
+        {"caf\u00e9", 2, false}, {"2024", 1, false},    // no letters
+        {"3.50", 1, false}, {"\u6771\u4eac", 1, false}, // letters, no vowels
+    };
+    for (const SyllableCase& c : cases) {
+        const SyllableCount count = syllablesOf(c.word);
+        EXPECT_EQ(count.syllables, c.syllables) << c.word;
+        EXPECT_EQ(count.inDictionary, c.inDictionary) << c.word;
+    }
+}
+
+TEST(Syllables, WordsTheDictionaryLacksAsTwoOfItsWords)
+{
+    const SyllableCase cases[] = {
+        {"codebase", 2, false}, // code + base: the rule of letters would say the inner e
+        {"makefile", 2, false}, {"lifecycle", 3, false}, {"namespace", 2, false},
+        {"codebases", 3, false}, // code + bases
+        {"cached", 1, false},    // no "cac" + "hed": parts of at least 4 letters
+        {"subnet", 2, false},    // too short to cut: the rule
     };
     for (const SyllableCase& c : cases) {
         const SyllableCount count = syllablesOf(c.word);
@@ -270,11 +316,26 @@ TEST(Syllables, DictionaryHoldsOnlyItsHeadwords)
 TEST(Syllables, FallbackRule)
 {
     const SyllableCase cases[] = {
-        {"make", 1, false},     {"table", 2, false},   {"jumped", 1, false},   {"wanted", 2, false},
-        {"mangled", 2, false},  {"makes", 1, false},   {"boxes", 2, false},    {"radio", 3, false},
-        {"nation", 2, false},   {"yes", 1, false},     {"happy", 2, false},    {"racism", 3, false},
-        {"mcgregor", 3, false}, {"sameness", 2, false}, {"caf\u00e9", 2, false}, {"rhythm", 1, false},
+        {"make", 1, false},
+        {"table", 2, false},
+        {"jumped", 1, false},
+        {"wanted", 2, false},
+        {"mangled", 2, false},
+        {"makes", 1, false},
+        {"boxes", 2, false},
+        {"radio", 3, false},
+        {"nation", 2, false},
+        {"yes", 1, false},
+        {"happy", 2, false},
+        {"racism", 3, false},
+        {"mcgregor", 3, false},
+        {"sameness", 2, false},
+        {"caf\u00e9", 2, false},
+        {"rhythm", 1, false},
         {"brr", 1, false},
+        {"identifier", 5, false},
+        {"modifiers", 4, false},
+        {"pier", 1, false},
     };
     for (const SyllableCase& c : cases)
         EXPECT_EQ(fallbackSyllables(c.word), c.syllables) << c.word;
