@@ -185,7 +185,8 @@ public:
     explicit Segmenter(const TextLanguage& language)
         : m_sentenceIterator(cloneBreakIterator(UBRK_SENTENCE, sentenceLocaleOf(language.sentenceLocale).locale)),
           m_exceptions(sentenceExceptions(language.sentenceLocale)),
-          m_wordIterator(cloneBreakIterator(UBRK_WORD, language.wordLocale)), m_syllables(language.syllables)
+          m_wordIterator(cloneBreakIterator(UBRK_WORD, language.wordLocale)), m_syllables(language.syllables),
+          m_cache(language.syllables != nullptr ? PatternCacheSize : EnglishCacheSize)
     {
     }
 
@@ -225,11 +226,15 @@ private:
     // The syllables of recent short words, by their lower case.
     struct CachedWord {
         std::uint8_t length = 0xFF; // no word yet
+        std::uint8_t lastUsed = 0;  // in the first of a pair: which of the two was used last
         char text[ShortWord];
         SyllableCount count;
     };
-    static constexpr std::size_t CacheSize = 4096;
-    std::vector<CachedWord> m_cache = std::vector<CachedWord>(CacheSize);
+    // English words cost a look-up in the dictionary when they are not found here; words of a
+    // language with hyphenation patterns cost far more, so more of them are kept.
+    static constexpr std::size_t EnglishCacheSize = 4096;
+    static constexpr std::size_t PatternCacheSize = 65536;
+    std::vector<CachedWord> m_cache;
 };
 
 void Segmenter::decode(std::string_view piece, bool lineBreaksAreSentences)
@@ -396,13 +401,23 @@ SyllableCount Segmenter::cachedSyllables(std::string_view lower, std::uint64_t h
 {
     if (lower.size() > ShortWord)
         return countSyllables(lower, plain, key);
-    // Prose repeats its words: most are found among the recent ones.
-    CachedWord& cached = m_cache[(hash >> 20) & (CacheSize - 1)];
-    if (cached.length != lower.size() || std::memcmp(cached.text, lower.data(), lower.size()) != 0) {
-        cached.count = countSyllables(lower, plain, key);
-        cached.length = static_cast<std::uint8_t>(lower.size());
-        std::memcpy(cached.text, lower.data(), lower.size());
+    // Prose repeats its words: most are found among the recent ones. Two places for each hash
+    // (the one used last kept on a miss), so that two common words that share one do not push
+    // each other out.
+    CachedWord* const pair = &m_cache[(hash >> 20) & (m_cache.size() - 2)];
+    for (std::uint8_t way = 0; way < 2; ++way) {
+        CachedWord& cached = pair[way];
+        if (cached.length == lower.size() && std::memcmp(cached.text, lower.data(), lower.size()) == 0) {
+            pair[0].lastUsed = way;
+            return cached.count;
+        }
     }
+    const std::uint8_t way = pair[0].lastUsed ^ 1;
+    CachedWord& cached = pair[way];
+    cached.count = countSyllables(lower, plain, key);
+    cached.length = static_cast<std::uint8_t>(lower.size());
+    std::memcpy(cached.text, lower.data(), lower.size());
+    pair[0].lastUsed = way;
     return cached.count;
 }
 
