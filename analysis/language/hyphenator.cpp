@@ -6,6 +6,18 @@
 
 #include "analysis/utf8.h"
 
+#if defined(VORLANE_LEAK_CHECKED)
+// libhyphen (Debian's 2.8.8) loses a few small strings while it reads a pattern file that
+// lists a pattern twice: about 1 KB for the German patterns and 130 bytes for the French, once
+// for each pattern file a program reads (it keeps them). Hyphenating loses nothing. The library
+// has no frame pointers, so LeakSanitizer is told it by its file.
+extern "C" const char* __lsan_default_suppressions();
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libhyphen.so\n";
+}
+#endif
+
 namespace vorlane {
 
 std::unique_ptr<Hyphenator> Hyphenator::load(const std::string& patternFile, int minimumEdge)
