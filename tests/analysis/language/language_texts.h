@@ -5,6 +5,7 @@
 // vowel letter, the vowelless preposition "в" counted as one, as every word with a letter is).
 
 #include <cstdint>
+#include <ostream>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,6 +19,12 @@ struct LanguageText {
     std::int64_t words;
     std::int64_t syllables;
 };
+
+// For a test's name in GoogleTest's output.
+inline void PrintTo(const LanguageText& text, std::ostream* out)
+{
+    *out << text.code;
+}
 
 inline std::span<const LanguageText> languageTexts()
 {
