@@ -1,8 +1,8 @@
 // How often the syllable counting agrees with the hand-counted lists of real words in
 // tests/data/languages/syllables/: English words outside the dictionary (the compound rule and
-// the rule of letters), and 80 words each of German, French, Spanish, Italian and Dutch (their
-// hyphenation patterns and vowel rules). Prints the share per list, and with --list every
-// disagreement.
+// the rule of letters), 80 words each of German, French, Spanish, Italian and Dutch (their
+// hyphenation patterns and vowel rules, and the rules alone), and 40 long German and Dutch
+// words. Prints the share per list, and with --list every disagreement.
 //
 //   build/bench/vorlane_syllable_lists [--list] [folder]
 
@@ -82,6 +82,15 @@ int main(int argc, char** argv)
             name.c_str(), entries, list, [&](const std::string& word) { return language.syllables->syllables(word); });
         const vorlane::LanguageSyllables rulesAlone(row.vowelRules, "");
         report("  the vowel rules alone", entries, list,
+            [&](const std::string& word) { return rulesAlone.syllables(word); });
+        // Long words, where the patterns' cuts at morphemes tell.
+        const auto longWords = readList(folder + "/" + code + "-long.txt");
+        if (longWords.empty())
+            continue;
+        const std::string longName = std::string(row.englishName) + " words of 10 letters or more";
+        report(longName.c_str(), longWords, list,
+            [&](const std::string& word) { return language.syllables->syllables(word); });
+        report("  the vowel rules alone", longWords, list,
             [&](const std::string& word) { return rulesAlone.syllables(word); });
     }
     return 0;

@@ -288,7 +288,8 @@ private:
                 from, to, {U"aa", U"ee", U"oo", U"ai", U"ay", U"ei", U"ey", U"au", U"äu", U"eu", U"ie", U"ou"}, {});
         case VowelRules::Dutch:
             return units(from, to,
-                {U"aa", U"ee", U"oo", U"uu", U"ie", U"oe", U"eu", U"ei", U"ij", U"ui", U"ou", U"au", U"éé", U"ée"},
+                {U"aa", U"ee", U"oo", U"uu", U"ie", U"oe", U"eu", U"ei", U"ij", U"ui", U"ou", U"au", U"ai", U"éé",
+                    U"ée"},
                 {U"aai", U"ooi", U"oei", U"eeu", U"ieu"});
         case VowelRules::Other: {
             // Cyrillic spelling writes no diphthongs: each vowel letter is a syllable. Greek

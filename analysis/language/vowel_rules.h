@@ -25,7 +25,8 @@
 //   make one syllable with a vowel beside them ("piano", "più"), but an i between two vowels
 //   is a consonant ("aiuto", "noia"); u after q is no vowel. Words whose i or u is stressed
 //   beside another vowel, which spelling does not show, are listed (italianStressedHiatus).
-// - Dutch: a run splits into vowels apart but for aa ee oo uu, ie oe eu ei ij ui ou au, and
+// - Dutch: a run splits into vowels apart but for aa ee oo uu, ie oe eu ei ij ui ou au, ai (of
+//   loans from French: "militair", "secundaire"), and
 //   aai ooi oei eeu ieu; a vowel with a diaeresis (ë ï ü ö) starts a syllable of its own
 //   ("ideeën", "ruïne"); y is a vowel, but a consonant before a vowel at the word's start.
 // - Other languages: every run of Latin or Greek vowel letters is one syllable, every Cyrillic
