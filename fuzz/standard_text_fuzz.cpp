@@ -91,13 +91,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const vorlane::StandardScores& scores = model.figures.scores;
     const bool defined = counts.sentences > 0 && counts.words > 0;
     for (const auto* score : {&scores.fleschReadingEase, &scores.fleschKincaidGrade, &scores.gunningFog, &scores.smog,
-             &scores.colemanLiau, &scores.ari, &scores.lix})
+                              &scores.colemanLiau, &scores.ari, &scores.lix})
         checkScore(*score, defined);
 
     check(vorlane::standardFigures(text, lineBreaksAreSentences, 2) == model.figures);
     std::vector<vorlane::StandardSentence> visited;
-    vorlane::forEachStandardSentence(
-        text, lineBreaksAreSentences, [&](const vorlane::StandardSentence& sentence) { visited.push_back(sentence); });
+    vorlane::forEachStandardSentence(text, lineBreaksAreSentences,
+                                     [&](const vorlane::StandardSentence& sentence) { visited.push_back(sentence); });
     check(visited == model.sentences);
     return 0;
 }

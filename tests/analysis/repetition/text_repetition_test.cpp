@@ -1,15 +1,14 @@
 // The repetition lists of a working text: words and sentences as a reader sees them.
-#include "analysis/repetition/text_repetition.h"
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "analysis/repetition/repetition_counter.h"
 #include "analysis/repetition/repetition_occurrences.h"
 #include "analysis/repetition/stop_words.h"
+#include "analysis/repetition/text_repetition.h"
 
 namespace vorlane {
 namespace {
@@ -33,21 +32,20 @@ TEST_P(TextRepetition, CountsWordsAndOpenersAsAReaderSeesThem)
     EXPECT_EQ(lists.openers, GetParam().openers);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, TextRepetition,
+INSTANTIATE_TEST_SUITE_P(
+    Table, TextRepetition,
     testing::Values(
         // The first word of a paragraph counts, and a quote mark is no part of a word.
-        TextCase{"ParagraphFirstWordAndQuotes", "\"Storm,\" she said. The 'storm' passed.\r\nStorm clouds came.\r\n",
-            true, {{"storm", 3}}, {{"storm", 2}}},
+        TextCase{"ParagraphFirstWordAndQuotes", "\"Storm,\" she said. The 'storm' passed.\r\nStorm clouds came.\r\n", true,
+                 {{"storm", 3}}, {{"storm", 2}}},
         TextCase{"CurlyQuotesAndCase", "\xE2\x80\x9CGull\xE2\x80\x9D cried. GULL, gull!\r\n", true, {{"gull", 3}},
-            {{"gull", 2}}},
+                 {{"gull", 2}}},
         // With the option on every line is a sentence; off, the lines of a paragraph run on.
         TextCase{"OpenersWithLineBreakSentences", "The sea\r\nthe wall fell\r\n", true, {}, {{"the", 2}}},
         TextCase{"OpenersWithoutLineBreakSentences", "The sea\r\nthe wall fell\r\n", false, {}, {}},
-        TextCase{
-            "OpenersAcrossParagraphs", "Gulls cried.\r\n\r\nGulls flew.\r\n", false, {{"gulls", 2}}, {{"gulls", 2}}},
+        TextCase{"OpenersAcrossParagraphs", "Gulls cried.\r\n\r\nGulls flew.\r\n", false, {{"gulls", 2}}, {{"gulls", 2}}},
         // Windows-1252 bytes read as their characters: "Café" twice.
-        TextCase{
-            "Windows1252Bytes", "CAF\xC9 noir. Caf\xE9 au lait.\r\n", true, {{"caf\xC3\xA9", 2}}, {{"caf\xC3\xA9", 2}}},
+        TextCase{"Windows1252Bytes", "CAF\xC9 noir. Caf\xE9 au lait.\r\n", true, {{"caf\xC3\xA9", 2}}, {{"caf\xC3\xA9", 2}}},
         TextCase{"Empty", "", true, {}, {}}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
@@ -82,7 +80,8 @@ TEST_P(RepetitionMarks, CoverEachOccurrenceOfTheChosenEntry)
     EXPECT_EQ(repetitionOccurrences(model, GetParam().list, GetParam().entry), GetParam().marks);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, RepetitionMarks,
+INSTANTIATE_TEST_SUITE_P(
+    Table, RepetitionMarks,
     testing::Values(
         // A phrase runs from its first word's start to its last word's end, across blanks and a
         // line break inside a paragraph, but not across sentences.
@@ -96,8 +95,8 @@ INSTANTIATE_TEST_SUITE_P(Table, RepetitionMarks,
 TEST(TextRepetition, PiecesGiveTheListsOfTheWholeText)
 {
     std::string text;
-    const char* const lines[] = {"The old bell rang over the harbour,", "and the gulls cried. The old bell", "",
-        "fell silent.  Gulls! The harbour slept", "   ", "while the old bell rang."};
+    const char* const lines[] = {"The old bell rang over the harbour,", "and the gulls cried. The old bell",
+                                 "", "fell silent.  Gulls! The harbour slept", "   ", "while the old bell rang."};
     for (std::size_t i = 0; text.size() < (std::size_t(5) << 19); ++i)
         text += std::string(lines[i % 6]) + (i % 7 == 0 ? " bell" + std::to_string(i % 50) : "") + "\r\n";
     for (const bool lineBreaksAreSentences : {true, false}) {
@@ -116,15 +115,9 @@ TEST(TextRepetition, PiecesGiveTheListsOfTheWholeText)
     }
 }
 
-} // namespace
-} // namespace vorlane
-
-namespace vorlane {
-namespace {
-
 // Read in its own language, a text leaves out that language's function words, not English
-// ones: "der", "den" and "el", "la", "al" go, "die" stays out too, and a German "die" is no
-// English word to the English list. The language's syllables do not matter here.
+// ones: "der", "die", "den" and "el", "la", "al" go. The language's syllables do not matter
+// here, so no patterns are read.
 TEST(TextRepetition, EachLanguageLeavesOutItsOwnFunctionWords)
 {
     const TextLanguage german{"de", "de@ss=standard", "de", nullptr};

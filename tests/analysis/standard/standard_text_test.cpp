@@ -1,9 +1,9 @@
 #include "analysis/standard/standard_text.h"
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 namespace vorlane {
 namespace {
@@ -48,11 +48,11 @@ TEST_P(StandardTextCounts, MatchesHandCount)
     EXPECT_EQ(standardFigures(c.text, c.lineBreaksAreSentences, 2), model.figures);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, StandardTextCounts,
+INSTANTIATE_TEST_SUITE_P(
+    Texts, StandardTextCounts,
     testing::Values(
         // Every word of one syllable, "the" and "we" included.
-        CountCase{
-            "CatDogSun", "The cat sat on the mat. The dog ran to the park. We had fun in the sun.", true, 3, 18, 18},
+        CountCase{"CatDogSun", "The cat sat on the mat. The dog ran to the park. We had fun in the sun.", true, 3, 18, 18},
         // "Mr." keeps its name; ICU cuts after "Dr." before a capital. "mr" is two syllables (mister).
         CountCase{"Abbreviations", "Mr. Brown met Dr. Smith. He left.", true, 3, 7, 8},
         // A closing quote stays with its sentence; the quote marks are no words.
@@ -70,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, StandardTextCounts,
         CountCase{"HeadingBlankLine", "Chapter One\r\n \r\nIt was late. We left.", false, 3, 7, 8},
         CountCase{"LineInsideSentenceOn", "It was a dark\r\nnight. We left.\r\n", true, 3, 7, 7},
         CountCase{"LineInsideSentenceOff", "It was a dark\r\nnight. We left.\r\n", false, 2, 7, 7},
-        CountCase{"PunctuationOnly", "... -- !!\n\n* * *", false, 0, 0, 0}, CountCase{"Empty", "", true, 0, 0, 0}),
+        CountCase{"PunctuationOnly", "... -- !!\n\n* * *", false, 0, 0, 0},
+        CountCase{"Empty", "", true, 0, 0, 0}),
     [](const testing::TestParamInfo<CountCase>& param) { return std::string(param.param.name); });
 
 // Another language's locale: ICU's abbreviations of that language hold a sentence back only
@@ -192,8 +193,8 @@ TEST(StandardTextModel, VisitsTheSameSentencesAsTheModel)
         text += "It was late, and the wind rose.\r\n\r\nShe said: \"Wait!\"\r\n";
     for (const bool lineBreaksAreSentences : {true, false}) {
         std::vector<StandardSentence> visited;
-        forEachStandardSentence(
-            text, lineBreaksAreSentences, [&](const StandardSentence& sentence) { visited.push_back(sentence); });
+        forEachStandardSentence(text, lineBreaksAreSentences,
+                                [&](const StandardSentence& sentence) { visited.push_back(sentence); });
         const StandardText model = standardText(text, lineBreaksAreSentences);
         EXPECT_EQ(visited, model.sentences);
         EXPECT_EQ(standardFigures(text, lineBreaksAreSentences, 3), model.figures);
@@ -274,12 +275,18 @@ struct SyllableCase {
 TEST(Syllables, DictionaryThenRule)
 {
     const SyllableCase cases[] = {
-        {"the", 1, true}, {"we", 1, true}, {"abandoned", 3, true}, {"university", 5, true},
-        {"don't", 1, true},                             // looked up as "dont"
-        {"don\u2019t", 1, true}, {"aaberg", 2, true},   // a headword spelt with a capital in the dictionary
-        {"blorptastic", 3, false},                      // not in the dictionary: the rule
-        {"caf\u00e9", 2, false}, {"2024", 1, false},    // no letters
-        {"3.50", 1, false}, {"\u6771\u4eac", 1, false}, // letters, no vowels
+        {"the", 1, true},
+        {"we", 1, true},
+        {"abandoned", 3, true},
+        {"university", 5, true},
+        {"don't", 1, true},          // looked up as "dont"
+        {"don\u2019t", 1, true},
+        {"aaberg", 2, true},         // a headword spelt with a capital in the dictionary
+        {"blorptastic", 3, false},   // not in the dictionary: the rule
+        {"caf\u00e9", 2, false},
+        {"2024", 1, false},          // no letters
+        {"3.50", 1, false},
+        {"\u6771\u4eac", 1, false},  // letters, no vowels
     };
     for (const SyllableCase& c : cases) {
         const SyllableCount count = syllablesOf(c.word);
@@ -316,26 +323,11 @@ TEST(Syllables, DictionaryHoldsOnlyItsHeadwords)
 TEST(Syllables, FallbackRule)
 {
     const SyllableCase cases[] = {
-        {"make", 1, false},
-        {"table", 2, false},
-        {"jumped", 1, false},
-        {"wanted", 2, false},
-        {"mangled", 2, false},
-        {"makes", 1, false},
-        {"boxes", 2, false},
-        {"radio", 3, false},
-        {"nation", 2, false},
-        {"yes", 1, false},
-        {"happy", 2, false},
-        {"racism", 3, false},
-        {"mcgregor", 3, false},
-        {"sameness", 2, false},
-        {"caf\u00e9", 2, false},
-        {"rhythm", 1, false},
-        {"brr", 1, false},
-        {"identifier", 5, false},
-        {"modifiers", 4, false},
-        {"pier", 1, false},
+        {"make", 1, false},     {"table", 2, false},   {"jumped", 1, false},   {"wanted", 2, false},
+        {"mangled", 2, false},  {"makes", 1, false},   {"boxes", 2, false},    {"radio", 3, false},
+        {"nation", 2, false},   {"yes", 1, false},     {"happy", 2, false},    {"racism", 3, false},
+        {"mcgregor", 3, false}, {"sameness", 2, false}, {"caf\u00e9", 2, false}, {"rhythm", 1, false},
+        {"brr", 1, false},      {"identifier", 5, false}, {"modifiers", 4, false}, {"pier", 1, false},
     };
     for (const SyllableCase& c : cases)
         EXPECT_EQ(fallbackSyllables(c.word), c.syllables) << c.word;
