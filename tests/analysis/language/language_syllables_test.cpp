@@ -61,6 +61,7 @@ TEST(LanguageSyllables, RulesOfEachLanguage)
         {
             {"beinhalten", 4},      // be-in-hal-ten: the patterns cut the prefix
             {"geeignet", 3},        // ge-eig-net
+            {"beeinflussen", 4},    // be-ein-flus-sen
             {"museum", 3},          // mu-se-um: a pair the rules would join
             {"geschwindigkeit", 4}, // patterns alone cut "a-ben-d": no vowel, no syllable
             {"abend", 2},
