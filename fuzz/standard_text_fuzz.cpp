@@ -97,6 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             check(!word.lower.empty());
             syllables += word.syllables;
             polysyllables += word.syllables >= 3 ? 1 : 0;
+            counts.monosyllables += word.syllables == 1 ? 1 : 0;
             counts.letters += word.letters;
             counts.characters += word.characters;
             counts.longWords += word.letters > 6 ? 1 : 0;

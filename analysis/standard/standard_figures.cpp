@@ -10,6 +10,7 @@ StandardCounts& StandardCounts::operator+=(const StandardCounts& other)
     words += other.words;
     syllables += other.syllables;
     polysyllables += other.polysyllables;
+    monosyllables += other.monosyllables;
     letters += other.letters;
     characters += other.characters;
     longWords += other.longWords;

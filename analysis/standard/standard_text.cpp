@@ -9,10 +9,13 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <stdexcept>
 
 #include <unicode/ubrk.h>
 #include <unicode/uchar.h>
+#include <unicode/udata.h>
+#include <unicode/ures.h>
 #include <unicode/ustring.h>
 #include <unicode/utf16.h>
 
@@ -72,17 +75,20 @@ BreakIterator openBreakIterator(UBreakIteratorType type, const char* locale)
     return iterator;
 }
 
-// A copy of the iterator of that kind: opening one (the sentence iterator builds its list of
-// abbreviations) costs far more than cloning it. The prototypes are made once and never given
-// a text; the clones are made one at a time, so that no two threads read a prototype at once.
-BreakIterator cloneBreakIterator(UBreakIteratorType type)
+// A copy of the iterator of that kind for that locale: opening one (the sentence iterator
+// builds its list of abbreviations) costs far more than cloning it. The prototypes are made
+// once for each kind and locale and never given a text; the clones are made one at a time, so
+// that no two threads read a prototype at once.
+BreakIterator cloneBreakIterator(UBreakIteratorType type, const std::string& locale)
 {
-    static const BreakIterator sentencePrototype = openBreakIterator(UBRK_SENTENCE, "en_US@ss=standard");
-    static const BreakIterator wordPrototype = openBreakIterator(UBRK_WORD, "en_US");
+    static std::map<std::pair<int, std::string>, BreakIterator> prototypes;
     static std::mutex cloning;
     const std::lock_guard lock(cloning);
+    BreakIterator& prototype = prototypes[{static_cast<int>(type), locale}];
+    if (!prototype)
+        prototype = openBreakIterator(type, locale.c_str());
     UErrorCode status = U_ZERO_ERROR;
-    BreakIterator iterator(ubrk_clone(type == UBRK_SENTENCE ? sentencePrototype.get() : wordPrototype.get(), &status));
+    BreakIterator iterator(ubrk_clone(prototype.get(), &status));
     if (U_FAILURE(status) || !iterator)
         throw std::runtime_error(std::string("ICU break iterator: ") + u_errorName(status));
     return iterator;
@@ -93,12 +99,122 @@ bool isWhiteUnit(char16_t unit)
     return unit == u' ' || unit == u'\n' || (unit > 0x20 && unit < 0x7F ? false : u_isUWhiteSpace(unit));
 }
 
+struct ResourceClose {
+    void operator()(UResourceBundle* bundle) const { ures_close(bundle); }
+};
+using Resource = std::unique_ptr<UResourceBundle, ResourceClose>;
+
+// The abbreviations after which a sentence goes on ("z.B.", "Nr.", "Mr."): ICU's own list for
+// a locale, the one "@ss=standard" reads, but matched against whole words. ICU's own filter
+// also holds back the break after any word that merely ends like an abbreviation ("kam." as
+// "am.", "animaux." as "aux.", "usted." as "ed."), which joins ordinary sentences; so the model
+// takes ICU's plain boundaries and applies the list itself. A locale ICU has no list for (Dutch)
+// holds nothing back.
+class SentenceExceptions {
+public:
+    explicit SentenceExceptions(const std::string& locale)
+    {
+        UErrorCode status = U_ZERO_ERROR;
+        const Resource bundle(ures_open(U_ICUDATA_NAME U_TREE_SEPARATOR_STRING "brkitr", locale.c_str(), &status));
+        // ICU answers a locale without data of its own with the default locale's.
+        if (U_FAILURE(status) || status == U_USING_DEFAULT_WARNING)
+            return;
+        const Resource exceptions(ures_getByKey(bundle.get(), "exceptions", nullptr, &status));
+        const Resource list(ures_getByKey(exceptions.get(), "SentenceBreak", nullptr, &status));
+        if (U_FAILURE(status))
+            return;
+        const int32_t size = ures_getSize(list.get());
+        for (int32_t i = 0; i < size; ++i) {
+            int32_t length = 0;
+            UErrorCode itemStatus = U_ZERO_ERROR;
+            const UChar* item = ures_getStringByIndex(list.get(), i, &length, &itemStatus);
+            if (U_SUCCESS(itemStatus) && length > 0 && static_cast<std::size_t>(length) <= MaxLength)
+                m_words.emplace(item, static_cast<std::size_t>(length));
+        }
+    }
+
+    bool empty() const { return m_words.empty(); }
+
+    // Whether the boundary at `end` follows one of the abbreviations: its last word before the
+    // white space, or its last two or three words ending in "." joined ("z. B." as "z.B."). A
+    // boundary at a paragraph's end is always kept.
+    bool holdsBack(const std::u16string& units, std::size_t end) const
+    {
+        std::size_t pos = end;
+        while (pos > 0 && units[pos - 1] != u'\n' && isWhiteUnit(units[pos - 1]))
+            --pos;
+        std::u16string joined;
+        for (int part = 0; part < 3; ++part) {
+            if (pos == 0 || units[pos - 1] != u'.')
+                return false;
+            std::size_t start = pos;
+            while (start > 0 && !isWhiteUnit(units[start - 1]) && pos - start <= MaxLength)
+                --start;
+            while (start < pos && isOpening(units[start]))
+                ++start;
+            if (pos - start > MaxLength)
+                return false;
+            joined.insert(0, units, start, pos - start);
+            if (m_words.contains(joined))
+                return true;
+            pos = start;
+            if (pos == 0 || units[pos - 1] == u'\n')
+                return false;
+            while (pos > 0 && units[pos - 1] != u'\n' && isWhiteUnit(units[pos - 1]))
+                --pos;
+        }
+        return false;
+    }
+
+private:
+    static constexpr std::size_t MaxLength = 16;
+    static bool isOpening(char16_t unit)
+    {
+        return unit == u'(' || unit == u'[' || unit == u'"' || unit == u'\'' || unit == u'\u00AB' || unit == u'\u00BF'
+            || unit == u'\u00A1' || unit == u'\u201C' || unit == u'\u2018' || unit == u'\u201E';
+    }
+
+    std::set<std::u16string, std::less<>> m_words;
+};
+
+// A sentence locale is a locale, or one with "@ss=standard" for its list of abbreviations.
+struct SentenceLocale {
+    std::string locale;
+    bool abbreviations = false;
+};
+
+SentenceLocale sentenceLocaleOf(const std::string& name)
+{
+    constexpr std::string_view Suffix = "@ss=standard";
+    if (name.size() > Suffix.size() && name.compare(name.size() - Suffix.size(), Suffix.size(), Suffix) == 0)
+        return {name.substr(0, name.size() - Suffix.size()), true};
+    return {name, false};
+}
+
+// The list of a sentence locale, made once and read-only afterwards; null when it holds none.
+std::shared_ptr<const SentenceExceptions> sentenceExceptions(const std::string& sentenceLocale)
+{
+    const SentenceLocale parsed = sentenceLocaleOf(sentenceLocale);
+    if (!parsed.abbreviations)
+        return nullptr;
+    static std::map<std::string, std::shared_ptr<const SentenceExceptions>> lists;
+    static std::mutex making;
+    const std::lock_guard lock(making);
+    auto& list = lists[parsed.locale];
+    if (!list)
+        list = std::make_shared<const SentenceExceptions>(parsed.locale);
+    return list->empty() ? nullptr : list;
+}
+
 // Segments one piece of text at a time; keeps its ICU iterators and buffers between pieces.
 class Segmenter {
 public:
-    explicit Segmenter(const StopFlag* stop)
-        : m_stop(stop), m_sentenceIterator(cloneBreakIterator(UBRK_SENTENCE)),
-          m_wordIterator(cloneBreakIterator(UBRK_WORD))
+    Segmenter(const StopFlag* stop, const TextLanguage& language)
+        : m_stop(stop),
+          m_sentenceIterator(cloneBreakIterator(UBRK_SENTENCE, sentenceLocaleOf(language.sentenceLocale).locale)),
+          m_exceptions(sentenceExceptions(language.sentenceLocale)),
+          m_wordIterator(cloneBreakIterator(UBRK_WORD, language.wordLocale)), m_syllables(language.syllables),
+          m_cache(language.syllables != nullptr ? PatternCacheSize : EnglishCacheSize)
     {
     }
 
@@ -117,10 +233,15 @@ private:
     // The same for a word of at most ShortWord ASCII characters, the common case, without
     // allocating; false (and nothing filled) for any other word.
     bool measureShortAsciiWord(std::size_t from, std::size_t to, StandardWord& word, bool keepLower);
+    // The syllables of m_lower, a word with a letter, through the cache when it is short.
+    SyllableCount cachedSyllables(std::string_view lower, std::uint64_t hash, bool plain, std::string_view key);
+    SyllableCount countSyllables(std::string_view lower, bool plain, std::string_view key) const;
 
     const StopFlag* m_stop;
     BreakIterator m_sentenceIterator;
+    std::shared_ptr<const SentenceExceptions> m_exceptions; // null: none held back
     BreakIterator m_wordIterator;
+    const WordSyllables* m_syllables; // null: English
     std::u16string m_units;
     // The byte offset in the piece of every unit, and of the end; unused (unit i at byte i)
     // while m_identityOffsets is set.
@@ -133,11 +254,15 @@ private:
     // The syllables of recent short words, by their lower case.
     struct CachedWord {
         std::uint8_t length = 0xFF; // no word yet
+        std::uint8_t lastUsed = 0;  // in the first of a pair: which of the two was used last
         char text[ShortWord];
         SyllableCount count;
     };
-    static constexpr std::size_t CacheSize = 4096;
-    std::vector<CachedWord> m_cache = std::vector<CachedWord>(CacheSize);
+    // English words cost a look-up in the dictionary when they are not found here; words of a
+    // language with hyphenation patterns cost far more, so more of them are kept.
+    static constexpr std::size_t EnglishCacheSize = 4096;
+    static constexpr std::size_t PatternCacheSize = 65536;
+    std::vector<CachedWord> m_cache;
 };
 
 void Segmenter::decode(std::string_view piece, ParagraphRule rule)
@@ -288,18 +413,46 @@ bool Segmenter::measureShortAsciiWord(std::size_t from, std::size_t to, Standard
         word.inDictionary = false;
         return true;
     }
-    // Prose repeats its words: most are found among the recent ones.
-    CachedWord& cached = m_cache[(hash >> 20) & (CacheSize - 1)];
-    if (cached.length != length || std::memcmp(cached.text, lower, length) != 0) {
-        const std::string_view lowerWord(lower, length);
-        const auto syllables = plain ? dictionarySyllables(std::string_view(key, keyLength)) : std::nullopt;
-        cached.count = {syllables ? *syllables : fallbackSyllables(lowerWord), syllables.has_value()};
-        cached.length = static_cast<std::uint8_t>(length);
-        std::memcpy(cached.text, lower, length);
-    }
-    word.syllables = cached.count.syllables;
-    word.inDictionary = cached.count.inDictionary;
+    const SyllableCount count
+        = cachedSyllables(std::string_view(lower, length), hash, plain, std::string_view(key, keyLength));
+    word.syllables = count.syllables;
+    word.inDictionary = count.inDictionary;
     return true;
+}
+
+SyllableCount Segmenter::countSyllables(std::string_view lower, bool plain, std::string_view key) const
+{
+    if (m_syllables != nullptr)
+        return {m_syllables->syllables(lower), false};
+    if (!plain)
+        return syllablesOf(lower);
+    if (const auto syllables = dictionarySyllables(key))
+        return {*syllables, true};
+    return syllablesOf(lower);
+}
+
+SyllableCount Segmenter::cachedSyllables(std::string_view lower, std::uint64_t hash, bool plain, std::string_view key)
+{
+    if (lower.size() > ShortWord)
+        return countSyllables(lower, plain, key);
+    // Prose repeats its words: most are found among the recent ones. Two places for each hash
+    // (the one used last kept on a miss), so that two common words that share one do not push
+    // each other out.
+    CachedWord* const pair = &m_cache[(hash >> 20) & (m_cache.size() - 2)];
+    for (std::uint8_t way = 0; way < 2; ++way) {
+        CachedWord& cached = pair[way];
+        if (cached.length == lower.size() && std::memcmp(cached.text, lower.data(), lower.size()) == 0) {
+            pair[0].lastUsed = way;
+            return cached.count;
+        }
+    }
+    const std::uint8_t way = pair[0].lastUsed ^ 1;
+    CachedWord& cached = pair[way];
+    cached.count = countSyllables(lower, plain, key);
+    cached.length = static_cast<std::uint8_t>(lower.size());
+    std::memcpy(cached.text, lower.data(), lower.size());
+    pair[0].lastUsed = way;
+    return cached.count;
 }
 
 void Segmenter::measureWord(std::size_t from, std::size_t to, StandardWord& word, bool keepLower)
@@ -337,7 +490,10 @@ void Segmenter::measureWord(std::size_t from, std::size_t to, StandardWord& word
         word.inDictionary = false;
         return;
     }
-    const SyllableCount count = syllablesOf(m_lower);
+    std::uint64_t hash = 1469598103934665603ull; // FNV-1a, as for the short ASCII words
+    for (const char c : m_lower)
+        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    const SyllableCount count = cachedSyllables(m_lower, hash, false, {});
     word.syllables = count.syllables;
     word.inDictionary = count.inDictionary;
 }
@@ -396,9 +552,16 @@ void Segmenter::run(std::string_view piece, std::uint64_t base, std::uint64_t wo
             checkAt = at + static_cast<int32_t>(StopCheckBytes);
         }
     };
+    const auto nextSentenceEnd = [&] {
+        int32_t end = ubrk_next(sentences);
+        while (m_exceptions && end != UBRK_DONE && end < length
+            && m_exceptions->holdsBack(m_units, static_cast<std::size_t>(end)))
+            end = ubrk_next(sentences);
+        return end;
+    };
     int32_t sentenceStart = ubrk_first(sentences);
-    for (int32_t sentenceEnd = ubrk_next(sentences); sentenceEnd != UBRK_DONE;
-         sentenceStart = sentenceEnd, sentenceEnd = ubrk_next(sentences)) {
+    for (int32_t sentenceEnd = nextSentenceEnd(); sentenceEnd != UBRK_DONE;
+         sentenceStart = sentenceEnd, sentenceEnd = nextSentenceEnd()) {
         StandardSentence sentence;
         sentence.firstWord = wordIndex;
         checkStop(sentenceStart);
@@ -410,6 +573,8 @@ void Segmenter::run(std::string_view piece, std::uint64_t base, std::uint64_t wo
             sentence.syllables += word.syllables;
             if (word.syllables >= 3)
                 ++sentence.polysyllables;
+            if (word.syllables == 1)
+                ++sink.counts.monosyllables;
             sink.counts.letters += word.letters;
             sink.counts.characters += word.characters;
             if (word.letters > 6)
@@ -587,7 +752,8 @@ StandardText segment(
 // in, in any order: the words noted of the stretches that hold samples, or those stretches
 // segmented again (looking at `stop` as any segmenting does); the others passed over.
 std::optional<GraphSamples> samplesOfStretches(std::string_view text, ParagraphRule rule,
-    std::vector<SampledStretch>& stretches, const StandardFigures& figures, const StopFlag* stop)
+    std::vector<SampledStretch>& stretches, const StandardFigures& figures, const StopFlag* stop,
+    const TextLanguage& language)
 {
     if (figures.counts.words == 0 || !figures.mostlyEnglish)
         return std::nullopt;
@@ -615,7 +781,7 @@ std::optional<GraphSamples> samplesOfStretches(std::string_view text, ParagraphR
             }
         } else {
             if (!segmenter)
-                segmenter.emplace(stop);
+                segmenter.emplace(stop, language);
             Sink sink;
             sink.visitWord = &word;
             sink.visit = &sentence;
@@ -645,8 +811,8 @@ std::optional<GraphSamples> samplesOfModel(const StandardText& model)
 // stretches the pieces were segmented in go to `notes`. A stop ends the workers' segmenting and
 // comes out of here as AnalysisStopped.
 void visitPiecesInOrder(std::string_view text, const std::vector<std::size_t>& cuts, ParagraphRule rule,
-    ModelParts parts, unsigned threads, std::size_t ahead, const StopFlag* stop, StretchNotes notes,
-    const std::function<void(StandardText&, std::uint64_t)>& visit)
+    ModelParts parts, unsigned threads, std::size_t ahead, const StopFlag* stop, const TextLanguage& language,
+    StretchNotes notes, const std::function<void(StandardText&, std::uint64_t)>& visit)
 {
     const std::size_t count = cuts.size() - 1;
     std::mutex mutex;
@@ -658,7 +824,7 @@ void visitPiecesInOrder(std::string_view text, const std::vector<std::size_t>& c
     jobs::JobRun run(
         count, threads,
         [&]() -> jobs::JobTask {
-            auto segmenter = std::make_shared<Segmenter>(stop);
+            auto segmenter = std::make_shared<Segmenter>(stop, language);
             return [&, segmenter](std::size_t index) {
                 try {
                     StretchNotes pieceNotes = notes;
@@ -728,8 +894,8 @@ void appendPiece(StandardText& model, StandardText& piece, std::uint64_t start, 
 
 // The model (`parts` of it) of `text`, its pieces segmented side by side on `threads`, with the
 // samples in its figures.
-StandardText joinedModel(
-    std::string_view text, ParagraphRule rule, ModelParts parts, unsigned threads, const StopFlag* stop)
+StandardText joinedModel(std::string_view text, ParagraphRule rule, ModelParts parts, unsigned threads,
+    const StopFlag* stop, const TextLanguage& language)
 {
     // A whole model reads its samples off its words; its sentences alone, off its stretches.
     std::vector<SampledStretch> stretches;
@@ -741,11 +907,11 @@ StandardText joinedModel(
         = threads > 1 ? pieceCuts(text, target, rule, stop) : std::vector<std::size_t>{};
     StandardText model;
     if (cuts.size() <= 2) {
-        Segmenter segmenter(stop);
+        Segmenter segmenter(stop, language);
         model = segment(segmenter, text, rule, parts, notes);
     } else {
         StandardCounts counts;
-        visitPiecesInOrder(text, cuts, rule, parts, threads, jobs::JobRun::Unbounded, stop, notes,
+        visitPiecesInOrder(text, cuts, rule, parts, threads, jobs::JobRun::Unbounded, stop, language, notes,
             [&](StandardText& piece, std::uint64_t start) {
                 appendPiece(model, piece, start, static_cast<std::uint64_t>(counts.words));
                 counts += piece.figures.counts;
@@ -754,14 +920,15 @@ StandardText joinedModel(
     }
     model.figures.graphSamples = parts == ModelParts::Whole
         ? samplesOfModel(model)
-        : samplesOfStretches(text, rule, stretches, model.figures, stop);
+        : samplesOfStretches(text, rule, stretches, model.figures, stop, language);
     return model;
 }
 
 // The text's pieces one after the other on one thread, for a sink that visits in text order.
-void segmentInOrder(std::string_view text, ParagraphRule rule, Sink& sink, const StopFlag* stop)
+void segmentInOrder(
+    std::string_view text, ParagraphRule rule, Sink& sink, const StopFlag* stop, const TextLanguage& language)
 {
-    Segmenter segmenter(stop);
+    Segmenter segmenter(stop, language);
     for (std::size_t from = 0; from < text.size();) {
         const std::size_t to = pieceEnd(text, from, SequentialPiece, rule);
         segmenter.run(text.substr(from, to - from), from, static_cast<std::uint64_t>(sink.counts.words), rule, sink);
@@ -788,6 +955,7 @@ std::size_t leaveLastSentence(StandardText& piece, std::size_t length)
         const StandardWord& word = piece.words[i];
         counts.letters -= word.letters;
         counts.characters -= word.characters;
+        counts.monosyllables -= word.syllables == 1 ? 1 : 0;
         counts.longWords -= word.letters > 6 ? 1 : 0;
         counts.dictionaryWords -= word.inDictionary ? 1 : 0;
     }
@@ -836,8 +1004,8 @@ void leaveLastSentenceOf(std::vector<SampledStretch>& stretches, std::uint64_t c
 // The stretches of the pieces the visit takes go to `notes`, so the samples are those of the
 // pieces handed over, also when the visit ends early; those of a forced piece leave out its
 // last sentence as its model does (leaveLastSentenceOf).
-void visitPlannedPieces(std::string_view text, ParagraphRule rule, const StopFlag* stop, StretchNotes notes,
-    const std::function<bool(const StandardText&, std::uint64_t)>& visit)
+void visitPlannedPieces(std::string_view text, ParagraphRule rule, const StopFlag* stop, const TextLanguage& language,
+    StretchNotes notes, const std::function<bool(const StandardText&, std::uint64_t)>& visit)
 {
     struct Planned {
         std::size_t start;
@@ -909,7 +1077,7 @@ void visitPlannedPieces(std::string_view text, ParagraphRule rule, const StopFla
     jobs::JobRun run(
         text.size(), PiecesAhead,
         [&]() -> jobs::JobTask {
-            auto segmenter = std::make_shared<Segmenter>(stop);
+            auto segmenter = std::make_shared<Segmenter>(stop, language);
             return [&, segmenter](std::size_t index) {
                 try {
                     segmentPiece(*segmenter, index);
@@ -956,40 +1124,44 @@ void visitPlannedPieces(std::string_view text, ParagraphRule rule, const StopFla
 
 } // namespace
 
-StandardText standardText(std::string_view text, ParagraphRule rule, unsigned threads, const StopFlag* stop)
+StandardText standardText(
+    std::string_view text, ParagraphRule rule, unsigned threads, const StopFlag* stop, const TextLanguage& language)
 {
-    return joinedModel(text, rule, ModelParts::Whole, threads, stop);
+    return joinedModel(text, rule, ModelParts::Whole, threads, stop, language);
 }
 
-StandardText standardSentences(std::string_view text, ParagraphRule rule, unsigned threads, const StopFlag* stop)
+StandardText standardSentences(
+    std::string_view text, ParagraphRule rule, unsigned threads, const StopFlag* stop, const TextLanguage& language)
 {
-    return joinedModel(text, rule, ModelParts::Sentences, threads, stop);
+    return joinedModel(text, rule, ModelParts::Sentences, threads, stop, language);
 }
 
 void forEachStandardSentence(std::string_view text, ParagraphRule rule,
-    const std::function<void(const StandardSentence&)>& visit, const StopFlag* stop)
+    const std::function<void(const StandardSentence&)>& visit, const StopFlag* stop, const TextLanguage& language)
 {
     Sink sink;
     sink.visit = &visit;
-    segmentInOrder(text, rule, sink, stop);
+    segmentInOrder(text, rule, sink, stop, language);
 }
 
 StandardFigures forEachStandardPiece(std::string_view text, ParagraphRule rule,
-    const std::function<bool(const StandardText& piece, std::uint64_t start)>& visit, const StopFlag* stop)
+    const std::function<bool(const StandardText& piece, std::uint64_t start)>& visit, const StopFlag* stop,
+    const TextLanguage& language)
 {
     std::vector<SampledStretch> stretches;
     StandardCounts counts;
-    visitPlannedPieces(
-        text, rule, stop, stretchNotesFor(text, stretches), [&](const StandardText& piece, std::uint64_t start) {
+    visitPlannedPieces(text, rule, stop, language, stretchNotesFor(text, stretches),
+        [&](const StandardText& piece, std::uint64_t start) {
             counts += piece.figures.counts;
             return visit(piece, start);
         });
     StandardFigures figures = standardFiguresOf(counts);
-    figures.graphSamples = samplesOfStretches(text, rule, stretches, figures, stop);
+    figures.graphSamples = samplesOfStretches(text, rule, stretches, figures, stop, language);
     return figures;
 }
 
-StandardFigures standardFigures(std::string_view text, ParagraphRule rule, unsigned threads, const StopFlag* stop)
+StandardFigures standardFigures(
+    std::string_view text, ParagraphRule rule, unsigned threads, const StopFlag* stop, const TextLanguage& language)
 {
     threads = std::max(threads, 1u);
     const std::vector<std::size_t> cuts = pieceCuts(text, SequentialPiece, rule, stop);
@@ -999,7 +1171,7 @@ StandardFigures standardFigures(std::string_view text, ParagraphRule rule, unsig
     std::vector<SampledStretch> stretches;
     StandardCounts total;
     if (threads == 1 || count <= 1) {
-        Segmenter segmenter(stop);
+        Segmenter segmenter(stop, language);
         Sink sink;
         sink.stretches = &stretches;
         sink.noteWords = noteWords;
@@ -1015,7 +1187,7 @@ StandardFigures standardFigures(std::string_view text, ParagraphRule rule, unsig
         std::mutex mutex;
         std::vector<std::shared_ptr<Worker>> workers;
         jobs::JobRun run(count, threads, [&]() -> jobs::JobTask {
-            auto segmenter = std::make_shared<Segmenter>(stop);
+            auto segmenter = std::make_shared<Segmenter>(stop, language);
             auto worker = std::make_shared<Worker>();
             worker->sink.stretches = &worker->stretches;
             worker->sink.noteWords = noteWords;
@@ -1034,7 +1206,7 @@ StandardFigures standardFigures(std::string_view text, ParagraphRule rule, unsig
         }
     }
     StandardFigures figures = standardFiguresOf(total);
-    figures.graphSamples = samplesOfStretches(text, rule, stretches, figures, stop);
+    figures.graphSamples = samplesOfStretches(text, rule, stretches, figures, stop, language);
     return figures;
 }
 

@@ -163,6 +163,26 @@ bool isVowel(const std::string& w, std::size_t i)
     }
 }
 
+// A word the dictionary lacks as two words it holds ("codebase", "makefile"): the rule of
+// letters would count the silent e inside such a word as a syllable. Parts of at least 4
+// letters keep out the dictionary's many short entries (letters, abbreviations, names:
+// "cached" is no "cac" + "hed"); the longest
+// first part is tried first.
+std::optional<std::int32_t> compoundSyllables(std::string_view key)
+{
+    constexpr std::size_t ShortestPart = 4;
+    if (key.size() < 2 * ShortestPart)
+        return std::nullopt;
+    for (std::size_t cut = key.size() - ShortestPart; cut >= ShortestPart; --cut) {
+        const auto first = syllableIndex().find(key.substr(0, cut));
+        if (!first)
+            continue;
+        if (const auto second = syllableIndex().find(key.substr(cut)))
+            return *first + *second;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<std::int32_t> dictionarySyllables(std::string_view key)
@@ -221,6 +241,8 @@ std::int32_t fallbackSyllables(std::string_view lowerWord)
         }
     }
     // A syllabic m in "-ism", the "Mc" of names, and a silent e before a suffix ("sameness").
+    if ((endsWith("ier") || endsWith("iers")) && n > 5 && consonantAt(n - (endsWith("s") ? 5 : 4)))
+        ++syllables;
     if (endsWith("ism") || endsWith("isms"))
         ++syllables;
     if (n > 3 && w.compare(0, 2, "mc") == 0)
@@ -260,6 +282,8 @@ SyllableCount syllablesOf(std::string_view lowerWord)
     if (plain) {
         if (const auto syllables = dictionarySyllables(key))
             return {*syllables, true};
+        if (const auto syllables = compoundSyllables(key))
+            return {*syllables, false};
     }
     return {fallbackSyllables(lowerWord), false};
 }
