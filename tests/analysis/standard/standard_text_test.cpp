@@ -302,6 +302,12 @@ TEST(Syllables, WordsTheDictionaryLacksAsTwoOfItsWords)
         EXPECT_EQ(count.syllables, c.syllables) << c.word;
         EXPECT_EQ(count.inDictionary, c.inDictionary) << c.word;
     }
+    // A run of letters far longer than any two dictionary words is no compound, and is not
+    // tried as one cut after cut (that would take minutes for a megabyte), nor is a document
+    // that is one such word.
+    const std::string run(1'000'000, 'x');
+    EXPECT_EQ(syllablesOf(run).syllables, 1);
+    EXPECT_EQ(standardText(run, BlankLines).figures.counts.syllables, 1);
 }
 
 TEST(Syllables, DictionaryHoldsOnlyItsHeadwords)
