@@ -417,10 +417,12 @@ bool isBlankLine(std::string_view text, std::size_t from, std::size_t to)
     return true;
 }
 
-// Where the piece from `from` may end at about `from + target` bytes: just after a line feed
-// that ends a paragraph whatever comes around it (any line feed when every line is a
-// paragraph, else the one ending a blank line), so that the pieces segment exactly as the
-// whole text does. Pieces also stay below 2 GiB, the reach of the offsets kept per unit.
+// Pieces whose decoded units and offsets stay in the processor's caches while ICU walks them.
+constexpr std::size_t SequentialPiece = std::size_t(1) << 16;
+
+} // namespace
+
+// Pieces also stay below 2 GiB, the reach of the offsets kept per unit.
 std::size_t pieceEnd(std::string_view text, std::size_t from, std::size_t target, bool lineBreaksAreSentences)
 {
     constexpr std::size_t MaxPiece = (std::size_t(1) << 31) - 16;
@@ -442,11 +444,6 @@ std::size_t pieceEnd(std::string_view text, std::size_t from, std::size_t target
         pos = lineFeed + 1;
     }
 }
-
-// Pieces whose decoded units and offsets stay in the processor's caches while ICU walks them.
-constexpr std::size_t SequentialPiece = std::size_t(1) << 16;
-
-} // namespace
 
 StandardText standardText(std::string_view text, bool lineBreaksAreSentences)
 {

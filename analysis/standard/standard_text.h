@@ -108,6 +108,13 @@ StandardText standardText(std::string_view text, bool lineBreaksAreSentences);
 // pieces side by side; the result does not depend on it.
 StandardFigures standardFigures(std::string_view text, bool lineBreaksAreSentences, unsigned threads = 1);
 
+// Where the piece of `text` from `from` (a paragraph start) may end at about `from + target`
+// bytes: just after a line feed that ends a paragraph whatever comes around it (any line feed
+// when every line is a paragraph, else the one ending a blank line), so that the pieces segment
+// exactly as the whole text does; the text's end when no such line feed follows. A piece
+// stays below 2 GiB whatever its line feeds.
+std::size_t pieceEnd(std::string_view text, std::size_t from, std::size_t target, bool lineBreaksAreSentences);
+
 // Hands every sentence to `visit` in text order, keeping none (StandardSentence::firstWord
 // still counts the words before it).
 void forEachStandardSentence(
