@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <exception>
+#include <optional>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "analysis/statistics_text.h"
 #include "json_text.h"
 #include "json_writer.h"
+#include "marks_text.h"
 #include "ordered_jobs.h"
 #include "repetition_text.h"
 #include "scan_inputs.h"
@@ -41,8 +43,16 @@ std::string replaceCrLf(const std::string& text)
     return lines;
 }
 
-void printLabels(
-    const DocumentAnalysis& analysed, const ScanOptions& options, const Occurrences& occurrences, std::ostream& out)
+// The repetition lists when the output needs them (its lists, or the marks).
+std::optional<RepetitionLists> repetitionFor(const DocumentAnalysis& analysed, const ScanOptions& options)
+{
+    if (!options.repetition && !options.marks)
+        return std::nullopt;
+    return textRepetition(analysed.text, options.lineBreaksAreSentences);
+}
+
+void printLabels(const DocumentAnalysis& analysed, const ScanOptions& options, const Occurrences& occurrences,
+    unsigned threads, std::ostream& out)
 {
     const Readability& record = analysed.record;
     out << analysed.path << '\n'
@@ -62,8 +72,11 @@ void printLabels(
         writeHardestSentences(out, analysed.sentenceSpans, analysed.text);
         out << '\n';
     }
+    const std::optional<RepetitionLists> repetition = repetitionFor(analysed, options);
     if (options.repetition)
-        writeRepetitionLists(out, textRepetition(analysed.text, options.lineBreaksAreSentences));
+        writeRepetitionLists(out, *repetition);
+    if (options.marks)
+        writeMarkLines(out, analysed.text, options.lineBreaksAreSentences, *repetition, threads);
 }
 
 // The keys of the JSON object, in their order. A key whose value grows with the document
@@ -136,14 +149,22 @@ void writeStandardKeys(JsonWriter& json, const DocumentAnalysis& analysed, const
         writeStandardSentencesJson(json.stream(), analysed.text, options.lineBreaksAreSentences);
 }
 
-void writeRepetitionKey(JsonWriter& json, const std::string& workingText, bool lineBreaksAreSentences)
+void writeRepetitionKey(JsonWriter& json, const RepetitionLists& lists)
 {
     json.key("repetition");
-    writeRepetitionJson(json.stream(), textRepetition(workingText, lineBreaksAreSentences));
+    writeRepetitionJson(json.stream(), lists);
+}
+
+// "marks" and "marks_summary", written as they are found.
+void writeMarksKeys(JsonWriter& json, const DocumentAnalysis& analysed, const ScanOptions& options,
+    const RepetitionLists& lists, unsigned threads)
+{
+    // The writer puts its own comma and keys before the values.
+    writeMarksJson(json.stream(), analysed.text, options.lineBreaksAreSentences, lists, threads);
 }
 
 void printJson(const DocumentAnalysis& analysed, const ScanOptions& options, const OccurrenceSearch& search,
-    const Occurrences& occurrences, std::ostream& out)
+    const Occurrences& occurrences, unsigned threads, std::ostream& out)
 {
     JsonWriter json(out);
     try {
@@ -156,8 +177,11 @@ void printJson(const DocumentAnalysis& analysed, const ScanOptions& options, con
             writeSentenceSpansKey(json, analysed);
         if (analysed.standard)
             writeStandardKeys(json, analysed, options);
+        const std::optional<RepetitionLists> repetition = repetitionFor(analysed, options);
         if (options.repetition)
-            writeRepetitionKey(json, analysed.text, options.lineBreaksAreSentences);
+            writeRepetitionKey(json, *repetition);
+        if (options.marks)
+            writeMarksKeys(json, analysed, options, *repetition, threads);
         if (options.text) {
             json.key("text");
             json.bytes(analysed.text);
@@ -184,8 +208,8 @@ DocumentAnalysisOptions analysisOptions(const ScanOptions& options, unsigned sta
     asked.standardThreads = standardThreads;
     // The text itself is printed, or its lines are (the hardest sentences, the repetition
     // lists), or the occurrences are found in it.
-    if ((options.json && options.text) || options.repetition || (options.sentences && !options.json) || options.standard
-        || options.occurrences)
+    if ((options.json && options.text) || options.repetition || options.marks || (options.sentences && !options.json)
+        || options.standard || options.occurrences)
         asked.keptTextLimit = SIZE_MAX;
     return asked;
 }
@@ -213,9 +237,9 @@ bool scanFile(
             occurrences = findOccurrences(analysed.text, search.word, search.limit);
         }
         if (options.json)
-            printJson(analysed, options, search, occurrences, out);
+            printJson(analysed, options, search, occurrences, standardThreads, out);
         else
-            printLabels(analysed, options, occurrences, out);
+            printLabels(analysed, options, occurrences, standardThreads, out);
     } catch (const std::exception& error) {
         err << error.what() << '\n';
         return false;

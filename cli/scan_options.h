@@ -20,6 +20,7 @@ struct ScanOptions {
     bool sentences = false;                 // the sentence spans; without --json, hardest first
     bool standard = false;                  // the standard measures on ICU sentences and words
     bool repetition = false;                // repeated words, phrases, sentence openers (and echoes in JSON)
+    bool marks = false;                     // where the writer may change the text, and what to
     bool help = false;
     bool version = false;
     std::vector<std::string> files;

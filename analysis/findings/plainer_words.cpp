@@ -61,11 +61,11 @@ PlainerWords parsePlainerWords(std::string_view file)
             throw std::invalid_argument(
                 "plainer words, line " + std::to_string(lineNumber) + ": " + why + ": " + std::string(line));
         };
-        const std::size_t equals = line.find(" = ");
+        const std::size_t equals = line.find('=');
         if (equals == std::string_view::npos)
-            fail("no \" = \"");
+            fail("no \"=\"");
         const std::string_view phrase = trimmed(line.substr(0, equals));
-        const std::string_view plainer = trimmed(line.substr(equals + 3));
+        const std::string_view plainer = trimmed(line.substr(equals + 1));
         if (phrase.empty() || plainer.empty())
             fail("an empty side");
         std::vector<std::string> words = wordsOf(phrase);

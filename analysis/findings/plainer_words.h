@@ -39,7 +39,7 @@ struct PlainerWords {
 };
 
 // The entries of a file in the form of plainer_words.txt. Throws std::invalid_argument naming
-// the line of an entry that is not in that form (no " = ", an empty side, a word that is not
+// the line of an entry that is not in that form (no "=", an empty side, a word that is not
 // lower-case letters a-z, an entry given twice).
 PlainerWords parsePlainerWords(std::string_view file);
 

@@ -1,0 +1,80 @@
+// vorlane-scan --marks: the JSON keys and their order, the lines, and --csv refused.
+
+#include <gtest/gtest.h>
+
+#include "tests/cli/scan_run.h"
+#include "tests/support/scratch_folder.h"
+
+namespace vorlane::cli {
+namespace {
+
+using vorlane::cli::testing::Result;
+using vorlane::cli::testing::scan;
+using vorlane::testing::ScratchFolder;
+
+TEST(VorlaneScanMarks, JsonKeysAfterTheRepetitionAndBeforeTheText)
+{
+    ScratchFolder docs;
+    const std::string file = docs.write("fired.txt", "She got fired in order to save money.\n");
+    const Result r = scan({"--json", "--repetition", "--marks", "--text", file});
+    EXPECT_EQ(0, r.code) << r.err;
+    EXPECT_NE(std::string::npos,
+        r.out.find("\"echoes\":[]},\"marks\":[{\"kind\":\"passive\",\"start\":4,\"length\":9,"
+                   "\"reason\":\"Passive voice: it says what was done, not who did it\",\"suggestion\":null},"
+                   "{\"kind\":\"wordy\",\"start\":14,\"length\":11,"
+                   "\"reason\":\"Wordy: \xE2\x80\x9Cto\xE2\x80\x9D says the same\",\"suggestion\":\"to\"}],"
+                   "\"marks_summary\":{\"band\":0,\"long_word\":0,\"passive\":1,\"adverb\":0,\"qualifier\":0,"
+                   "\"wordy\":1,\"repeated\":0,\"echo\":0},\"text\":\"She got fired"))
+        << r.out;
+    // Without the other keys the marks follow the word lists, and end the object.
+    const Result plain = scan({"--json", "--marks", file});
+    EXPECT_NE(std::string::npos, plain.out.find("\"words_by_frequency\":[],\"marks\":[{\"kind\":\"passive\""));
+    EXPECT_NE(std::string::npos, plain.out.find("\"repeated\":0,\"echo\":0}}\n"));
+    EXPECT_EQ(std::string::npos, plain.out.find("\"repetition\""));
+    EXPECT_EQ(std::string::npos, scan({"--json", file}).out.find("marks"));
+}
+
+TEST(VorlaneScanMarks, EveryKindInTheSummaryOfATextWithoutMarks)
+{
+    ScratchFolder docs;
+    const std::string file = docs.write("empty.txt", "");
+    EXPECT_NE(std::string::npos,
+        scan({"--json", "--marks", file})
+            .out.find("\"marks\":[],\"marks_summary\":{\"band\":0,\"long_word\":0,\"passive\":0,\"adverb\":0,"
+                      "\"qualifier\":0,\"wordy\":0,\"repeated\":0,\"echo\":0}}\n"));
+}
+
+TEST(VorlaneScanMarks, OneLineAMarkWithItsLineAndCharacterColumn)
+{
+    ScratchFolder docs;
+    // A Windows-1252 é, a UTF-8 é, and a wordy phrase across a line break.
+    const std::string file = docs.write(
+        "menu.txt", "Caf\xE9 menus are printed.\nThe caf\xC3\xA9 was closed.\nWe left in order\nto eat.\n");
+    const Result r = scan({"--marks", file});
+    EXPECT_EQ(0, r.code) << r.err;
+    // Both spellings of "café" are one word, which repeats: the Windows-1252 one shows as UTF-8.
+    const std::string lines = "repeated\t1:1\tCaf\xC3\xA9\t\n"
+                              "passive\t1:12\tare printed\t\n"
+                              "repeated\t2:5\tcaf\xC3\xA9\t\n"
+                              "echo\t2:5\tcaf\xC3\xA9\t\n"
+                              "passive\t2:10\twas closed\t\n"
+                              "wordy\t3:9\tin order to\tto\n"
+                              "\n";
+    ASSERT_GE(r.out.size(), lines.size());
+    EXPECT_EQ(lines, r.out.substr(r.out.size() - lines.size())) << r.out;
+    // After the repetition lists.
+    const Result both = scan({"--repetition", "--marks", file});
+    EXPECT_LT(both.out.find("Sentence openers\n"), both.out.find("passive\t1:12"));
+}
+
+TEST(VorlaneScanMarks, CsvRefused)
+{
+    ScratchFolder docs;
+    const std::string file = docs.write("once.txt", "Each word once.\n");
+    const Result csv = scan({"--csv", "--marks", file});
+    EXPECT_EQ(2, csv.code);
+    EXPECT_NE(std::string::npos, csv.err.find("--csv cannot be combined with --marks"));
+}
+
+} // namespace
+} // namespace vorlane::cli
