@@ -1,7 +1,9 @@
 #include "marks_text.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "analysis/display_text.h"
 #include "json_text.h"
@@ -48,7 +50,11 @@ MarkStreamSettings streamSettings(unsigned threads)
 // UTF-8 sequence is one character, any other byte one (a Windows-1252 character).
 class LinePositions {
 public:
-    explicit LinePositions(std::string_view text) : m_text(text) {}
+    explicit LinePositions(
+        std::string_view text, std::size_t offset = 0, std::uint64_t line = 1, std::uint64_t column = 1)
+        : m_text(text), m_offset(offset), m_line(line), m_column(column)
+    {
+    }
 
     void moveTo(std::uint64_t offset)
     {
@@ -80,9 +86,43 @@ private:
     }
 
     std::string_view m_text;
-    std::size_t m_offset = 0;
-    std::uint64_t m_line = 1;
-    std::uint64_t m_column = 1;
+    std::size_t m_offset;
+    std::uint64_t m_line;
+    std::uint64_t m_column;
+};
+
+// The line feeds before every block of BlockSize bytes, counted once, so that a worker finds
+// the line of any offset with one short count.
+class LineIndex {
+public:
+    explicit LineIndex(std::string_view text) : m_text(text)
+    {
+        std::uint64_t lineFeeds = 0;
+        for (std::size_t block = 0; block < text.size(); block += BlockSize) {
+            m_lineFeedsBefore.push_back(lineFeeds);
+            const std::string_view part = text.substr(block, BlockSize);
+            lineFeeds += static_cast<std::uint64_t>(std::count(part.begin(), part.end(), '\n'));
+        }
+    }
+
+    // The positions from `offset` on, at its line and column.
+    LinePositions positionsFrom(std::size_t offset) const
+    {
+        const std::size_t block = offset / BlockSize;
+        const std::string_view before = m_text.substr(block * BlockSize, offset - block * BlockSize);
+        const std::uint64_t line = (block < m_lineFeedsBefore.size() ? m_lineFeedsBefore[block] : 0)
+            + static_cast<std::uint64_t>(std::count(before.begin(), before.end(), '\n')) + 1;
+        const std::size_t lineFeed = m_text.substr(0, offset).rfind('\n');
+        const std::size_t lineStart = lineFeed == std::string_view::npos ? 0 : lineFeed + 1;
+        LinePositions positions(m_text, lineStart, line, 1);
+        positions.moveTo(offset);
+        return positions;
+    }
+
+private:
+    static constexpr std::size_t BlockSize = std::size_t(1) << 16;
+    std::string_view m_text;
+    std::vector<std::uint64_t> m_lineFeedsBefore;
 };
 
 // The marked words on one line, for display: line breaks and tabs as spaces.
@@ -108,27 +148,38 @@ void writeMarksJson(std::ostream& out, std::string_view workingText, bool lineBr
     const RepetitionLists& lists, unsigned threads)
 {
     Buffer buffer(out);
-    std::string& text = buffer.text();
-    text += ",\"marks\":[";
+    buffer.text() += ",\"marks\":[";
+    // Each piece's marks, each with a comma before it, are written on the worker that found
+    // them; the first comma of all is left out here.
     bool first = true;
-    const MarkCounts counts = forEachMark(
+    const MarkCounts counts = renderMarks(
         workingText, lineBreaksAreSentences, lists, MarkOptions{},
-        [&](const Mark& mark) {
-            text += first ? "{\"kind\":\"" : ",{\"kind\":\"";
+        [](const MarkedPiece& piece) {
+            std::string json;
+            for (const Mark& mark : piece.marks) {
+                json += ",{\"kind\":\"";
+                json += markKindKey(mark.kind);
+                json += "\",\"start\":";
+                json += std::to_string(mark.start);
+                json += ",\"length\":";
+                json += std::to_string(mark.length);
+                json += ",\"reason\":";
+                json += jsonText(mark.reason);
+                json += ",\"suggestion\":";
+                json += mark.suggestion.empty() ? std::string("null") : jsonText(mark.suggestion);
+                json += '}';
+            }
+            return json;
+        },
+        [&](std::string& json) {
+            if (json.empty())
+                return;
+            buffer.flush();
+            out.write(json.data() + (first ? 1 : 0), static_cast<std::streamsize>(json.size() - (first ? 1 : 0)));
             first = false;
-            text += markKindKey(mark.kind);
-            text += "\",\"start\":";
-            text += std::to_string(mark.start);
-            text += ",\"length\":";
-            text += std::to_string(mark.length);
-            text += ",\"reason\":";
-            text += jsonText(mark.reason);
-            text += ",\"suggestion\":";
-            text += mark.suggestion.empty() ? std::string("null") : jsonText(mark.suggestion);
-            text += '}';
-            buffer.flushWhenFull();
         },
         streamSettings(threads));
+    std::string& text = buffer.text();
     text += "],\"marks_summary\":{";
     for (const MarkKindRow& row : markKinds()) {
         if (row.kind != MarkKind::Band)
@@ -144,27 +195,30 @@ void writeMarksJson(std::ostream& out, std::string_view workingText, bool lineBr
 void writeMarkLines(std::ostream& out, std::string_view workingText, bool lineBreaksAreSentences,
     const RepetitionLists& lists, unsigned threads)
 {
-    Buffer buffer(out);
-    std::string& text = buffer.text();
-    LinePositions positions(workingText);
-    forEachMark(
+    const LineIndex lines(workingText);
+    renderMarks(
         workingText, lineBreaksAreSentences, lists, MarkOptions{},
-        [&](const Mark& mark) {
-            positions.moveTo(mark.start);
-            text += markKindKey(mark.kind);
-            text += '\t';
-            text += std::to_string(positions.line());
-            text += ':';
-            text += std::to_string(positions.column());
-            text += '\t';
-            appendMarkedWords(text, workingText, mark);
-            text += '\t';
-            text += mark.suggestion;
-            text += '\n';
-            buffer.flushWhenFull();
+        [&](const MarkedPiece& piece) {
+            std::string text;
+            LinePositions positions = lines.positionsFrom(static_cast<std::size_t>(piece.from));
+            for (const Mark& mark : piece.marks) {
+                positions.moveTo(mark.start);
+                text += markKindKey(mark.kind);
+                text += '\t';
+                text += std::to_string(positions.line());
+                text += ':';
+                text += std::to_string(positions.column());
+                text += '\t';
+                appendMarkedWords(text, workingText, mark);
+                text += '\t';
+                text += mark.suggestion;
+                text += '\n';
+            }
+            return text;
         },
+        [&](std::string& text) { out.write(text.data(), static_cast<std::streamsize>(text.size())); },
         streamSettings(threads));
-    text += '\n';
+    out << '\n';
 }
 
 } // namespace vorlane::cli

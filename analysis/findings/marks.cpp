@@ -129,26 +129,42 @@ MarkedText markedText(std::string_view text, const StandardText& model, const Ma
     return markedText(text, model, repetitionLists(model), options);
 }
 
-MarkCounts forEachMark(std::string_view text, bool lineBreaksAreSentences, const RepetitionLists& lists,
-    const MarkOptions& options, const std::function<void(const Mark&)>& visit, const MarkStreamSettings& settings)
+namespace {
+
+// The pieces of `text` for marking, each starting and ending where a paragraph does.
+std::vector<std::pair<std::size_t, std::size_t>> markPieces(
+    std::string_view text, bool lineBreaksAreSentences, std::size_t pieceSize)
 {
-    MarkCounts counts;
     std::vector<std::pair<std::size_t, std::size_t>> pieces;
     for (std::size_t from = 0; from < text.size();) {
-        const std::size_t to
-            = pieceEnd(text, from, std::max<std::size_t>(settings.pieceSize, 1), lineBreaksAreSentences);
+        const std::size_t to = pieceEnd(text, from, std::max<std::size_t>(pieceSize, 1), lineBreaksAreSentences);
         pieces.emplace_back(from, to);
         from = to;
     }
+    return pieces;
+}
+
+// Marks the pieces on worker threads, each piece's marks turned into a Payload by `make` on
+// the worker (with the piece's counts added to the piece's own), and hands the payloads to
+// `deliver` on this thread in document order; returns the counts of all pieces. A piece is
+// started only while fewer than a few are waiting to be delivered, so memory stays bounded.
+template <typename Payload>
+MarkCounts runMarkPieces(std::string_view text, bool lineBreaksAreSentences, const RepetitionLists& lists,
+    const MarkOptions& options, const MarkStreamSettings& settings,
+    const std::function<Payload(const MarkedPiece&)>& make, const std::function<void(Payload&)>& deliver)
+{
+    MarkCounts counts;
+    const auto pieces = markPieces(text, lineBreaksAreSentences, settings.pieceSize);
     if (pieces.empty())
         return counts;
     const RepetitionIndex repetition(lists);
 
-    // The workers mark pieces ahead of the one handed to `visit`, each into the slot of its
-    // number; a piece is handed out only while its slot is free.
+    // Each piece goes to the slot of its number, which the consumer has emptied before the
+    // piece is handed out.
     struct Slot {
         bool ready = false;
-        PieceResult result;
+        Payload payload{};
+        MarkCounts counts;
         std::exception_ptr error;
     };
     const unsigned threads = std::max(settings.threads, 1u);
@@ -162,7 +178,11 @@ MarkCounts forEachMark(std::string_view text, bool lineBreaksAreSentences, const
             try {
                 throwIfStopped(settings.stop);
                 const auto [from, to] = pieces[index];
-                slot.result = markPiece(text, from, to, lineBreaksAreSentences, repetition, options);
+                PieceResult result = markPiece(text, from, to, lineBreaksAreSentences, repetition, options);
+                for (const Mark& mark : result.marks)
+                    slot.counts.add(mark);
+                slot.counts.sentences = result.sentences;
+                slot.payload = make(MarkedPiece{from, to, result.marks});
             } catch (...) {
                 slot.error = std::current_exception();
             }
@@ -184,15 +204,36 @@ MarkCounts forEachMark(std::string_view text, bool lineBreaksAreSentences, const
         run.consumedUpTo(index + 1);
         if (slot.error)
             std::rethrow_exception(slot.error);
-        for (const Mark& mark : slot.result.marks) {
-            counts.add(mark);
-            visit(mark);
-        }
-        counts.sentences += slot.result.sentences;
+        for (std::size_t kind = 0; kind < MarkKindCount; ++kind)
+            counts.byKind[kind] += slot.counts.byKind[kind];
+        counts.sentences += slot.counts.sentences;
+        counts.sentencesAboveTarget += slot.counts.sentencesAboveTarget;
+        deliver(slot.payload);
         throwIfStopped(settings.stop);
     }
     run.wait();
     return counts;
+}
+
+} // namespace
+
+MarkCounts forEachMark(std::string_view text, bool lineBreaksAreSentences, const RepetitionLists& lists,
+    const MarkOptions& options, const std::function<void(const Mark&)>& visit, const MarkStreamSettings& settings)
+{
+    return runMarkPieces<std::vector<Mark>>(
+        text, lineBreaksAreSentences, lists, options, settings,
+        [](const MarkedPiece& piece) { return std::vector<Mark>(piece.marks.begin(), piece.marks.end()); },
+        [&](std::vector<Mark>& marks) {
+            for (const Mark& mark : marks)
+                visit(mark);
+        });
+}
+
+MarkCounts renderMarks(std::string_view text, bool lineBreaksAreSentences, const RepetitionLists& lists,
+    const MarkOptions& options, const std::function<std::string(const MarkedPiece&)>& render,
+    const std::function<void(std::string&)>& deliver, const MarkStreamSettings& settings)
+{
+    return runMarkPieces<std::string>(text, lineBreaksAreSentences, lists, options, settings, render, deliver);
 }
 
 } // namespace vorlane

@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -101,7 +102,7 @@ MarkedText markedText(std::string_view text, const StandardText& model, const Ma
 // How the marks of a text of any size are made piece by piece.
 struct MarkStreamSettings {
     unsigned threads = 1;                         // pieces marked side by side (at least 1)
-    std::size_t pieceSize = std::size_t(1) << 20; // about this many bytes a piece
+    std::size_t pieceSize = std::size_t(1) << 17; // about this many bytes a piece
     const StopFlag* stop = nullptr;               // checked between pieces: AnalysisStopped
 };
 
@@ -111,5 +112,21 @@ struct MarkStreamSettings {
 // repetition lists of the text (textRepetition()). `visit` is called on the calling thread.
 MarkCounts forEachMark(std::string_view text, bool lineBreaksAreSentences, const RepetitionLists& lists,
     const MarkOptions& options, const std::function<void(const Mark&)>& visit, const MarkStreamSettings& settings = {});
+
+// The marks of one piece of the text (bytes [from, to), starting at a line start), in
+// document order.
+struct MarkedPiece {
+    std::uint64_t from = 0;
+    std::uint64_t to = 0;
+    std::span<const Mark> marks;
+};
+
+// The same marks as forEachMark() for output that is made from them: each piece's marks are
+// handed to `render` on the worker thread that made them (several pieces at once: `render`
+// must be safe to call so), and what it returns to `deliver` on the calling thread, piece by
+// piece in document order. Returns the counts.
+MarkCounts renderMarks(std::string_view text, bool lineBreaksAreSentences, const RepetitionLists& lists,
+    const MarkOptions& options, const std::function<std::string(const MarkedPiece&)>& render,
+    const std::function<void(std::string&)>& deliver, const MarkStreamSettings& settings = {});
 
 } // namespace vorlane

@@ -1,5 +1,9 @@
 // vorlane-scan --marks: the JSON keys and their order, the lines, and --csv refused.
 
+#include <cstdlib>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "tests/cli/scan_run.h"
@@ -65,6 +69,54 @@ TEST(VorlaneScanMarks, OneLineAMarkWithItsLineAndCharacterColumn)
     // After the repetition lists.
     const Result both = scan({"--repetition", "--marks", file});
     EXPECT_LT(both.out.find("Sentence openers\n"), both.out.find("passive\t1:12"));
+}
+
+TEST(VorlaneScanMarks, LinesAndColumnsAgreeWithTheJsonOffsetsAcrossPieces)
+{
+    // Long enough for several pieces, with characters of one to four bytes before the marks.
+    std::string document;
+    for (int i = 0; document.size() < 400'000; ++i) {
+        document += (i % 3 == 0) ? "Caf\xE9 \xF0\x9F\x99\x82 " : "caf\xC3\xA9 ";
+        document += "menus were printed in order to sell line " + std::to_string(i) + ".\n";
+    }
+    ScratchFolder docs;
+    const std::string file = docs.write("long.txt", document);
+    const Result json = scan({"--json", "--marks", "--jobs", "1", file});
+    const Result lines = scan({"--marks", "--jobs", "1", file});
+    ASSERT_EQ(0, json.code);
+    ASSERT_EQ(0, lines.code);
+    // The working text's lines end in CR LF; a line and column count characters of it.
+    std::string working;
+    for (const char c : document)
+        working += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    std::vector<std::string> expected;
+    std::size_t line = 1, column = 1, offset = 0;
+    for (std::size_t at = json.out.find("\"start\":"); at != std::string::npos;
+         at = json.out.find("\"start\":", at + 1)) {
+        const std::size_t start = std::strtoull(json.out.c_str() + at + 8, nullptr, 10);
+        for (; offset < start; ++offset) {
+            const auto byte = static_cast<unsigned char>(working[offset]);
+            if (byte == '\n') {
+                ++line;
+                column = 1;
+            } else if ((byte & 0xC0) != 0x80) {
+                ++column; // no UTF-8 continuation: a character starts here (the lone 0xE9 is one too)
+            }
+        }
+        expected.push_back(std::to_string(line) + ":" + std::to_string(column));
+    }
+    std::vector<std::string> found;
+    for (std::size_t at = lines.out.find("\n\n") + 2; at < lines.out.size();) {
+        const std::size_t end = lines.out.find('\n', at);
+        const std::string entry = lines.out.substr(at, end - at);
+        at = end + 1;
+        if (entry.empty())
+            break;
+        const std::size_t tab = entry.find('\t');
+        found.push_back(entry.substr(tab + 1, entry.find('\t', tab + 1) - tab - 1));
+    }
+    ASSERT_GT(expected.size(), 20'000u);
+    EXPECT_EQ(expected, found);
 }
 
 TEST(VorlaneScanMarks, CsvRefused)
