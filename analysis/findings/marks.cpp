@@ -145,13 +145,14 @@ std::vector<std::pair<std::size_t, std::size_t>> markPieces(
 }
 
 // Marks the pieces on worker threads, each piece's marks turned into a Payload by `make` on
-// the worker (with the piece's counts added to the piece's own), and hands the payloads to
+// the worker (which may take them), and hands the payloads to
 // `deliver` on this thread in document order; returns the counts of all pieces. A piece is
 // started only while fewer than a few are waiting to be delivered, so memory stays bounded.
 template <typename Payload>
 MarkCounts runMarkPieces(std::string_view text, bool lineBreaksAreSentences, const RepetitionLists& lists,
     const MarkOptions& options, const MarkStreamSettings& settings,
-    const std::function<Payload(const MarkedPiece&)>& make, const std::function<void(Payload&)>& deliver)
+    const std::function<Payload(std::uint64_t from, std::uint64_t to, std::vector<Mark>& marks)>& make,
+    const std::function<void(Payload&)>& deliver)
 {
     MarkCounts counts;
     const auto pieces = markPieces(text, lineBreaksAreSentences, settings.pieceSize);
@@ -182,7 +183,7 @@ MarkCounts runMarkPieces(std::string_view text, bool lineBreaksAreSentences, con
                 for (const Mark& mark : result.marks)
                     slot.counts.add(mark);
                 slot.counts.sentences = result.sentences;
-                slot.payload = make(MarkedPiece{from, to, result.marks});
+                slot.payload = make(from, to, result.marks);
             } catch (...) {
                 slot.error = std::current_exception();
             }
@@ -222,7 +223,7 @@ MarkCounts forEachMark(std::string_view text, bool lineBreaksAreSentences, const
 {
     return runMarkPieces<std::vector<Mark>>(
         text, lineBreaksAreSentences, lists, options, settings,
-        [](const MarkedPiece& piece) { return std::vector<Mark>(piece.marks.begin(), piece.marks.end()); },
+        [](std::uint64_t, std::uint64_t, std::vector<Mark>& marks) { return std::move(marks); },
         [&](std::vector<Mark>& marks) {
             for (const Mark& mark : marks)
                 visit(mark);
@@ -233,7 +234,12 @@ MarkCounts renderMarks(std::string_view text, bool lineBreaksAreSentences, const
     const MarkOptions& options, const std::function<std::string(const MarkedPiece&)>& render,
     const std::function<void(std::string&)>& deliver, const MarkStreamSettings& settings)
 {
-    return runMarkPieces<std::string>(text, lineBreaksAreSentences, lists, options, settings, render, deliver);
+    return runMarkPieces<std::string>(
+        text, lineBreaksAreSentences, lists, options, settings,
+        [&](std::uint64_t from, std::uint64_t to, std::vector<Mark>& marks) {
+            return render(MarkedPiece{from, to, marks});
+        },
+        deliver);
 }
 
 } // namespace vorlane
