@@ -108,7 +108,9 @@ struct MarkStreamSettings {
 
 // Hands every mark of `text` to `visit` in document order, as markedText() makes them on the
 // standard model of `text` (standardText(text, lineBreaksAreSentences)), keeping no more than
-// a few pieces of the model and their marks at a time; returns the counts. `lists` are the
+// a few pieces of the model and their marks at a time; returns the counts. (The rules look
+// across a piece's ends at the words within 4 KB of them: an echo whose words lie further
+// apart across a piece's start says "within 30 words" without counting them.) `lists` are the
 // repetition lists of the text (textRepetition()). `visit` is called on the calling thread.
 MarkCounts forEachMark(std::string_view text, bool lineBreaksAreSentences, const RepetitionLists& lists,
     const MarkOptions& options, const std::function<void(const Mark&)>& visit, const MarkStreamSettings& settings = {});
