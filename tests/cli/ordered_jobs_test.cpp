@@ -89,15 +89,13 @@ TEST(OrderedJobs, DeliveryWritesToTheOutputBeforeTheNextItemDoes)
                     const std::string text = itemText(index, length);
                     // Slowly, so that the next item is still writing while this one is delivered.
                     for (std::size_t at = 0; at < text.size(); at += 1000) {
-                        itemOut.write(text.data() + at,
-                            static_cast<std::streamsize>(std::min<std::size_t>(1000, text.size() - at)));
+                        itemOut.write(text.data() + at, static_cast<std::streamsize>(std::min<std::size_t>(1000, text.size() - at)));
                         std::this_thread::sleep_for(std::chrono::microseconds(50));
                     }
                     return JobOutput{std::to_string(index), true};
                 };
             },
-            out,
-            [&](JobOutput&& output) {
+            out, [&](JobOutput&& output) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(2));
                 out << '[' << output.err << ']';
             });
@@ -153,8 +151,7 @@ TEST(OrderedJobs, AFailingTaskMakerOrDeliveryStopsTheRun)
                             return JobOutput{};
                         };
                     },
-                    out,
-                    [&](JobOutput&&) {
+                    out, [&](JobOutput&&) {
                         if (delivered++ == c.deliveryThrowsAt)
                             throw std::runtime_error("delivery");
                     });

@@ -1,10 +1,11 @@
 #include "scan_command.h"
 
+#include "analysis/document_kinds.h"
+
 #include <sstream>
 
 #include <gtest/gtest.h>
 
-#include "analysis/document_kinds.h"
 #include "tests/cli/scan_run.h"
 #include "tests/support/scratch_folder.h"
 
@@ -22,12 +23,11 @@ TEST(VorlaneScan, JsonHoldsTheWorkedExampleInKeyOrder)
     const std::string file = docs.write("example.txt", " The cat sat. The dog ran. ");
     const Result r = scan({"--json", file});
     EXPECT_EQ(0, r.code);
-    EXPECT_EQ("{\"file\":\"" + file
-            + "\",\"chars\":20,\"words\":8,\"sentences\":2,\"syllables\":4,"
+    EXPECT_EQ("{\"file\":\"" + file + "\",\"chars\":20,\"words\":8,\"sentences\":2,\"syllables\":4,"
               "\"words_per_sentence\":4,\"chars_per_word\":2.5,\"syllables_per_word\":0.5,"
               "\"reading_age\":0.87,\"grade_level\":-3.13,\"readability\":\"Primer\","
               "\"file_too_large\":false,\"words_a_to_z\":[[\"the\",2]],\"words_by_frequency\":[[\"the\",2]]}\n",
-        r.out);
+              r.out);
 }
 
 TEST(VorlaneScan, SentenceOptionAndTextKey)
@@ -36,8 +36,7 @@ TEST(VorlaneScan, SentenceOptionAndTextKey)
     const std::string file = docs.write("two.txt", "One line here.\nAnother line.\xe9");
     const Result on = scan({"--json", "--text", file});
     EXPECT_NE(std::string::npos, on.out.find("\"sentences\":1,"));
-    EXPECT_NE(std::string::npos,
-        on.out.find("\"text\":\"One line here.\\r\\nAnother line.\xc3\xa9\\r\\n          \\r\\n\"}"));
+    EXPECT_NE(std::string::npos, on.out.find("\"text\":\"One line here.\\r\\nAnother line.\xc3\xa9\\r\\n          \\r\\n\"}"));
     const Result off = scan({"--no-linebreak-sentences", "--json", file});
     EXPECT_NE(std::string::npos, off.out.find("\"sentences\":0,"));
     EXPECT_NE(std::string::npos, off.out.find("\"readability\":\"(unknown)\""));
@@ -49,11 +48,10 @@ TEST(VorlaneScan, LabelsAsTheWindowShowsThem)
     const std::string file = docs.write("example.txt", " The cat sat. The dog ran. ");
     const Result r = scan({file});
     EXPECT_EQ(0, r.code);
-    EXPECT_EQ(file
-            + "\nChars: 20\nWords: 8\nSentences: 2\nSyllables: 4\nWords per sentence: 4.00\n"
-              "Characters per word: 2.50\nSyllables per word: 0.50\nReading age: 1\nGrade level: -3\n"
-              "Readability: Primer\n\n",
-        r.out);
+    EXPECT_EQ(file + "\nChars: 20\nWords: 8\nSentences: 2\nSyllables: 4\nWords per sentence: 4.00\n"
+                     "Characters per word: 2.50\nSyllables per word: 0.50\nReading age: 1\nGrade level: -3\n"
+                     "Readability: Primer\n\n",
+              r.out);
 }
 
 TEST(VorlaneScan, EachFileIsAnalysedAsTheFirstDocument)
@@ -66,9 +64,8 @@ TEST(VorlaneScan, EachFileIsAnalysedAsTheFirstDocument)
     // The empty file finds no previous document: the reset figures, no working file, and so
     // no word lists, which the tool notes without failing.
     EXPECT_NE(std::string::npos, r.out.find("\"chars\":0,\"words\":0,"));
-    EXPECT_NE(std::string::npos,
-        r.out.find("\"readability\":\"(unknown)\",\"file_too_large\":false,\"words_a_to_z\":[],"
-                   "\"words_by_frequency\":[],\"text\":\"\"}"));
+    EXPECT_NE(std::string::npos, r.out.find("\"readability\":\"(unknown)\",\"file_too_large\":false,\"words_a_to_z\":[],"
+                                            "\"words_by_frequency\":[],\"text\":\"\"}"));
     EXPECT_EQ(empty + ": no text was extracted, so the word lists are empty\n", r.err);
 }
 
@@ -79,17 +76,16 @@ TEST(VorlaneScan, OccurrencesKeyComesBeforeTheText)
     const Result r = scan({"--json", "--text", "--occurrences", "THE", file});
     EXPECT_EQ(0, r.code);
     EXPECT_NE(std::string::npos,
-        r.out.find(
-            "\"file_too_large\":false,\"words_a_to_z\":[[\"the\",2]],\"words_by_frequency\":[[\"the\",2]],"
-            "\"occurrences\":{\"word\":\"the\",\"limit\":2,\"count\":2,"
-            "\"text\":\"Line 1:\\r\\nThe cat sat. The dog ran. \xc3\xa9\\r\\n\\r\\nLine 2:\\r\\nthe end\\r\\n\\r\\n\"},"
-            "\"text\":\""))
+              r.out.find("\"file_too_large\":false,\"words_a_to_z\":[[\"the\",2]],\"words_by_frequency\":[[\"the\",2]],"
+                         "\"occurrences\":{\"word\":\"the\",\"limit\":2,\"count\":2,"
+                         "\"text\":\"Line 1:\\r\\nThe cat sat. The dog ran. \xc3\xa9\\r\\n\\r\\nLine 2:\\r\\nthe end\\r\\n\\r\\n\"},"
+                         "\"text\":\""))
         << r.out;
 
     // A word that is not in the list lists no line, but its lines are still counted.
     const Result absent = scan({"--json", "--occurrences=cat", file});
-    EXPECT_NE(
-        std::string::npos, absent.out.find("\"occurrences\":{\"word\":\"cat\",\"limit\":0,\"count\":1,\"text\":\"\"}}"))
+    EXPECT_NE(std::string::npos,
+              absent.out.find("\"occurrences\":{\"word\":\"cat\",\"limit\":0,\"count\":1,\"text\":\"\"}}"))
         << absent.out;
 }
 
@@ -101,24 +97,17 @@ TEST(VorlaneScan, SentenceSpansComeAfterTheOccurrencesAndBeforeTheText)
     EXPECT_EQ(0, r.code);
     const std::string age = "2.4466666666666663";
     EXPECT_NE(std::string::npos,
-        r.out.find("\"text\":\"Line 1:\\r\\nThe cat sat. The dog ran. \\r\\n\\r\\n\"},\"sentence_spans\":["
-                   "{\"start\":0,\"length\":13,\"ends\":true,\"chars\":10,\"words\":3,\"syllables\":2,\"reading_age\":"
-            + age
-            + "},"
-              "{\"start\":13,\"length\":13,\"ends\":true,\"chars\":10,\"words\":3,\"syllables\":2,\"reading_age\":"
-            + age
-            + "},"
-              "{\"start\":26,\"length\":13,\"ends\":false,\"chars\":0,\"words\":2,\"syllables\":0,\"reading_age\":-5."
-              "81}],"
-              "\"text\":\" The cat sat. The dog ran. \\r\\n          \\r\\n\"}\n"))
+              r.out.find("\"text\":\"Line 1:\\r\\nThe cat sat. The dog ran. \\r\\n\\r\\n\"},\"sentence_spans\":["
+                         "{\"start\":0,\"length\":13,\"ends\":true,\"chars\":10,\"words\":3,\"syllables\":2,\"reading_age\":" + age + "},"
+                         "{\"start\":13,\"length\":13,\"ends\":true,\"chars\":10,\"words\":3,\"syllables\":2,\"reading_age\":" + age + "},"
+                         "{\"start\":26,\"length\":13,\"ends\":false,\"chars\":0,\"words\":2,\"syllables\":0,\"reading_age\":-5.81}],"
+                         "\"text\":\" The cat sat. The dog ran. \\r\\n          \\r\\n\"}\n"))
         << r.out;
 
     // A span without a word (the first word of a text is not counted) has no reading age.
     const std::string noWords = docs.write("hi.txt", "Hi. Yo.");
-    EXPECT_NE(std::string::npos,
-        scan({"--json", "--sentences", noWords})
-            .out.find("\"sentence_spans\":[{\"start\":0,\"length\":3,\"ends\":true,\"chars\":3,\"words\":0,"
-                      "\"syllables\":1,\"reading_age\":null},"));
+    EXPECT_NE(std::string::npos, scan({"--json", "--sentences", noWords}).out.find(
+        "\"sentence_spans\":[{\"start\":0,\"length\":3,\"ends\":true,\"chars\":3,\"words\":0,\"syllables\":1,\"reading_age\":null},"));
 }
 
 TEST(VorlaneScan, SentencesHardestFirstAfterTheLabels)
@@ -134,7 +123,7 @@ TEST(VorlaneScan, SentencesHardestFirstAfterTheLabels)
     EXPECT_EQ("24.47 4 Elephants are enormous animals.\n"
               "6.38 3 Dogs do run.\n"
               "0.87 4 Cats nap.\n\n",
-        r.out.substr(r.out.find("\n\n", listing) + 2))
+              r.out.substr(r.out.find("\n\n", listing) + 2))
         << r.out;
 }
 
@@ -144,11 +133,10 @@ TEST(VorlaneScan, ListsAndOccurrencesAfterTheLabels)
     const std::string file = docs.write("example.txt", " b b a a c c c\n");
     const Result r = scan({"--words", "--by-frequency", "--occurrences", "a", file});
     EXPECT_EQ(0, r.code);
-    EXPECT_NE(std::string::npos,
-        r.out.find("Readability: (unknown)\n\n"
-                   "a - 2\nb - 2\nc - 3\n\n"
-                   "c - 3\nb - 2\na - 2\n\n"
-                   "Line 1:\na a c c c\n\n"))
+    EXPECT_NE(std::string::npos, r.out.find("Readability: (unknown)\n\n"
+                                            "a - 2\nb - 2\nc - 3\n\n"
+                                            "c - 3\nb - 2\na - 2\n\n"
+                                            "Line 1:\na a c c c\n\n"))
         << r.out;
     EXPECT_EQ("", r.err);
 
@@ -164,10 +152,9 @@ TEST(VorlaneScan, FileTooLargeHasNoWordLists)
     const std::string file = docs.write("large.txt", text);
     const Result r = scan({"--json", "--occurrences", "cat", file});
     EXPECT_EQ(0, r.code);
-    EXPECT_NE(std::string::npos,
-        r.out.find("\"file_too_large\":true,\"words_a_to_z\":[],\"words_by_frequency\":[],"
-                   "\"occurrences\":{\"word\":\"cat\",\"limit\":0,\"count\":"
-            + std::to_string(text.size() / 10) + ",\"text\":\"\"}}"));
+    EXPECT_NE(std::string::npos, r.out.find("\"file_too_large\":true,\"words_a_to_z\":[],\"words_by_frequency\":[],"
+                                            "\"occurrences\":{\"word\":\"cat\",\"limit\":0,\"count\":"
+                                            + std::to_string(text.size() / 10) + ",\"text\":\"\"}}"));
 }
 
 TEST(VorlaneScan, MissingFilesAndBadUsage)
@@ -189,8 +176,7 @@ TEST(VorlaneScan, MissingFilesAndBadUsage)
     ASSERT_NE(std::string::npos, begin);
     const std::string line = help.out.substr(begin, help.out.find('\n', begin) - begin);
     for (const std::string_view extension : documentExtensions())
-        EXPECT_NE(std::string::npos, line.find(std::string(extension) + (extension == ".markdown" ? ";" : ",")))
-            << line;
+        EXPECT_NE(std::string::npos, line.find(std::string(extension) + (extension == ".markdown" ? ";" : ","))) << line;
 }
 
 } // namespace
@@ -206,10 +192,10 @@ TEST(VorlaneScanRepetition, JsonKeyAfterTheSentenceSpansAndBeforeTheText)
     const Result r = scan({"--json", "--sentences", "--repetition", "--text", file});
     EXPECT_EQ(0, r.code);
     EXPECT_NE(std::string::npos,
-        r.out.find("}],\"repetition\":{\"words\":[{\"word\":\"storm\",\"count\":2}],"
-                   "\"phrases\":[{\"phrase\":\"the storm\",\"count\":2}],"
-                   "\"openers\":[{\"word\":\"the\",\"count\":2}],"
-                   "\"echoes\":[{\"word\":\"storm\",\"first\":4,\"second\":20}]},\"text\":\"The storm"))
+              r.out.find("}],\"repetition\":{\"words\":[{\"word\":\"storm\",\"count\":2}],"
+                         "\"phrases\":[{\"phrase\":\"the storm\",\"count\":2}],"
+                         "\"openers\":[{\"word\":\"the\",\"count\":2}],"
+                         "\"echoes\":[{\"word\":\"storm\",\"first\":4,\"second\":20}]},\"text\":\"The storm"))
         << r.out;
     // After the standard measures and their sentences.
     const Result standard = scan({"--json", "--sentences", "--standard", "--repetition", file});
@@ -230,8 +216,7 @@ TEST(VorlaneScanRepetition, HeadedListsAfterTheLabels)
     const std::string file = docs.write("storm.txt", "The storm came. The storm went.\n");
     const Result r = scan({"--repetition", file});
     EXPECT_EQ(0, r.code);
-    const std::string lists
-        = "Repeated words\nstorm - 2\n\nRepeated phrases\nthe storm - 2\n\nSentence openers\nthe - 2\n\n";
+    const std::string lists = "Repeated words\nstorm - 2\n\nRepeated phrases\nthe storm - 2\n\nSentence openers\nthe - 2\n\n";
     ASSERT_GE(r.out.size(), lists.size());
     EXPECT_EQ(r.out.substr(r.out.size() - lists.size()), lists);
     EXPECT_NE(std::string::npos, r.out.find("Readability: "));
@@ -241,9 +226,8 @@ TEST(VorlaneScanRepetition, EmptyListsAndCsvRefused)
 {
     ScratchFolder docs;
     const std::string file = docs.write("once.txt", "Each word once.\n");
-    EXPECT_NE(std::string::npos,
-        scan({"--json", "--repetition", file})
-            .out.find("\"repetition\":{\"words\":[],\"phrases\":[],\"openers\":[],\"echoes\":[]}}"));
+    EXPECT_NE(std::string::npos, scan({"--json", "--repetition", file})
+                                     .out.find("\"repetition\":{\"words\":[],\"phrases\":[],\"openers\":[],\"echoes\":[]}}"));
     const Result csv = scan({"--csv", "--repetition", file});
     EXPECT_EQ(2, csv.code);
     EXPECT_NE(std::string::npos, csv.err.find("--repetition"));

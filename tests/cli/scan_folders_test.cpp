@@ -1,12 +1,14 @@
 // vorlane-scan's folder arguments, --csv and --jobs.
 
+#include "scan_command.h"
+
 #include <filesystem>
 #include <sstream>
 
-#include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "scan_command.h"
+#include <gtest/gtest.h>
+
 #include "tests/cli/scan_run.h"
 #include "tests/support/scratch_folder.h"
 
@@ -30,8 +32,8 @@ TEST(VorlaneScanCsv, NamesWithACommaAQuoteAndALineBreakAreQuoted)
     EXPECT_EQ(1, r.code);
     const std::string quotedPath = "\"" + docs.path() + "a,\"\"b\"\"\nc.txt\"";
     EXPECT_EQ(Header + quotedPath + ",text,20,8,2,4,4,2.5,0.5,0.87,-3.13,Primer,false,\r\n" + docs.path()
-            + "gone.txt,,,,,,,,,,,,,No such file: " + docs.path() + "gone.txt\r\n",
-        r.out);
+                  + "gone.txt,,,,,,,,,,,,,No such file: " + docs.path() + "gone.txt\r\n",
+              r.out);
     EXPECT_EQ("No such file: " + docs.path() + "gone.txt\n", r.err);
 }
 
@@ -104,10 +106,10 @@ TEST(VorlaneScanFolders, AFolderStandsForItsDocumentsJoinedToItsPath)
     };
     EXPECT_EQ(std::vector<std::string>({folder + "/a.htm", folder + "/b.TXT"}), files(scan({"--csv", folder}).out));
     EXPECT_EQ(std::vector<std::string>({folder + "/a.htm", folder + "/b.TXT", folder + "/sub/c.rtf"}),
-        files(scan({"--csv", "--recursive", folder + "/"}).out));
+              files(scan({"--csv", "--recursive", folder + "/"}).out));
     // A file named beside the folder keeps its place, whatever its extension.
     EXPECT_EQ(std::vector<std::string>({folder + "/notes.log", folder + "/a.htm", folder + "/b.TXT"}),
-        files(scan({"--csv", folder + "/notes.log", folder}).out));
+              files(scan({"--csv", folder + "/notes.log", folder}).out));
 
     const Result empty = scan({"--csv", folder + "/sub/loop/sub"});
     EXPECT_EQ(0, empty.code);
@@ -124,8 +126,7 @@ TEST(VorlaneScanJobs, OutputIsTheSameForOneJobAndFour)
         large += "The lamp was lit at dusk, and the ships passed in the night! ";
     root.write("mixed/large.txt", large);
     for (int i = 0; i < 24; ++i)
-        root.write("mixed/doc" + std::to_string(i) + ".txt",
-            std::string(static_cast<std::size_t>(i) * 700, 'a') + " Word. and more words. ");
+        root.write("mixed/doc" + std::to_string(i) + ".txt", std::string(static_cast<std::size_t>(i) * 700, 'a') + " Word. and more words. ");
     root.write("mixed/binary.txt", std::string("\0\xff\xfe\x01 text \x80\r\r", 12) + std::string(5000, '\x7f'));
     root.write("mixed/empty.htm", "");
     root.write("mixed/nobody.html", "<html><head>no body at all");
@@ -137,8 +138,7 @@ TEST(VorlaneScanJobs, OutputIsTheSameForOneJobAndFour)
     // own memory is an I/O error.
     fs::create_symlink("/proc/self/mem", root.path() + "mixed/unreadable.txt");
 
-    const std::vector<std::string> files
-        = {root.path() + "mixed", root.path() + "missing.txt", root.path() + "mixed/sub/inner.txt"};
+    const std::vector<std::string> files = {root.path() + "mixed", root.path() + "missing.txt", root.path() + "mixed/sub/inner.txt"};
     for (const char* form : {"--csv", "--json", "--words"}) {
         std::vector<std::string> one = {form, "--recursive", "--jobs", "1"};
         std::vector<std::string> four = {form, "--recursive", "--jobs", "4"};
@@ -150,8 +150,7 @@ TEST(VorlaneScanJobs, OutputIsTheSameForOneJobAndFour)
         EXPECT_EQ(serial.code, parallel.code) << form;
         EXPECT_EQ(serial.out, parallel.out) << form;
         EXPECT_EQ(serial.err, parallel.err) << form;
-        EXPECT_NE(std::string::npos, serial.err.find("Cannot open file " + root.path() + "mixed/unreadable.txt\n"))
-            << form;
+        EXPECT_NE(std::string::npos, serial.err.find("Cannot open file " + root.path() + "mixed/unreadable.txt\n")) << form;
         EXPECT_NE(std::string::npos, serial.err.find("No such file: " + root.path() + "missing.txt\n")) << form;
     }
     const Result csv = scan({"--csv", "--recursive", root.path() + "mixed"});

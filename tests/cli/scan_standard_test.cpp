@@ -22,16 +22,16 @@ TEST(VorlaneScanStandard, JsonKeysAfterTheSpansAndBeforeTheText)
     const Result r = scan({"--json", "--standard", "--sentences", "--text", file});
     EXPECT_EQ(0, r.code);
     EXPECT_NE(std::string::npos,
-        r.out.find("\"reading_age\":2.43}],\"standard\":{\"sentences\":3,\"words\":18,\"syllables\":18,"
-                   "\"polysyllables\":0,\"letters\":51,\"characters\":51,\"long_words\":0,\"mostly_english\":true,"
-                   "\"flesch_reading_ease\":116.14500000000001,\"flesch_kincaid_grade\":-1.4499999999999993,"
-                   "\"gunning_fog\":2.4000000000000004,\"smog\":3.1291,\"coleman_liau\":-4.073333333333338,"
-                   "\"ari\":-5.085000000000001,\"lix\":6},"
-                   "\"standard_sentences\":[{\"start\":0,\"length\":23,\"words\":6,\"syllables\":6,"
-                   "\"polysyllables\":0,\"grade\":-1.4499999999999975},{\"start\":24,\"length\":24,\"words\":6,"
-                   "\"syllables\":6,\"polysyllables\":0,\"grade\":-1.4499999999999975},{\"start\":49,"
-                   "\"length\":22,\"words\":6,\"syllables\":6,\"polysyllables\":0,\"grade\":-1.4499999999999975}],"
-                   "\"text\":\"The cat"))
+              r.out.find("\"reading_age\":2.43}],\"standard\":{\"sentences\":3,\"words\":18,\"syllables\":18,"
+                         "\"polysyllables\":0,\"letters\":51,\"characters\":51,\"long_words\":0,\"mostly_english\":true,"
+                         "\"flesch_reading_ease\":116.14500000000001,\"flesch_kincaid_grade\":-1.4499999999999993,"
+                         "\"gunning_fog\":2.4000000000000004,\"smog\":3.1291,\"coleman_liau\":-4.073333333333338,"
+                         "\"ari\":-5.085000000000001,\"lix\":6},"
+                         "\"standard_sentences\":[{\"start\":0,\"length\":23,\"words\":6,\"syllables\":6,"
+                         "\"polysyllables\":0,\"grade\":-1.4499999999999975},{\"start\":24,\"length\":24,\"words\":6,"
+                         "\"syllables\":6,\"polysyllables\":0,\"grade\":-1.4499999999999975},{\"start\":49,"
+                         "\"length\":22,\"words\":6,\"syllables\":6,\"polysyllables\":0,\"grade\":-1.4499999999999975}],"
+                         "\"text\":\"The cat"))
         << r.out;
     // Without --sentences there are no sentence keys, and without --standard no standard key.
     const Result figuresOnly = scan({"--json", "--standard", file});
@@ -47,10 +47,10 @@ TEST(VorlaneScanStandard, EmptyDocumentHasNullFormulas)
     const Result r = scan({"--json", "--standard", "--sentences", file});
     EXPECT_EQ(0, r.code);
     EXPECT_NE(std::string::npos,
-        r.out.find("\"standard\":{\"sentences\":0,\"words\":0,\"syllables\":0,\"polysyllables\":0,\"letters\":0,"
-                   "\"characters\":0,\"long_words\":0,\"mostly_english\":true,\"flesch_reading_ease\":null,"
-                   "\"flesch_kincaid_grade\":null,\"gunning_fog\":null,\"smog\":null,\"coleman_liau\":null,"
-                   "\"ari\":null,\"lix\":null},\"standard_sentences\":[]}\n"));
+              r.out.find("\"standard\":{\"sentences\":0,\"words\":0,\"syllables\":0,\"polysyllables\":0,\"letters\":0,"
+                         "\"characters\":0,\"long_words\":0,\"mostly_english\":true,\"flesch_reading_ease\":null,"
+                         "\"flesch_kincaid_grade\":null,\"gunning_fog\":null,\"smog\":null,\"coleman_liau\":null,"
+                         "\"ari\":null,\"lix\":null},\"standard_sentences\":[]}\n"));
 }
 
 TEST(VorlaneScanStandard, LinesAfterTheReadabilityLines)
@@ -60,10 +60,10 @@ TEST(VorlaneScanStandard, LinesAfterTheReadabilityLines)
     const Result r = scan({"--standard", file});
     EXPECT_EQ(0, r.code);
     EXPECT_NE(std::string::npos,
-        r.out.find("Readability: Primer\nsentences: 3\nwords: 18\nsyllables: 18\npolysyllables: 0\nletters: 51\n"
-                   "characters: 51\nlong_words: 0\nmostly_english: true\nflesch_reading_ease: 116.15\n"
-                   "flesch_kincaid_grade: -1.45\ngunning_fog: 2.40\nsmog: 3.13\ncoleman_liau: -4.07\n"
-                   "ari: -5.09\nlix: 6.00\n\n"))
+              r.out.find("Readability: Primer\nsentences: 3\nwords: 18\nsyllables: 18\npolysyllables: 0\nletters: 51\n"
+                         "characters: 51\nlong_words: 0\nmostly_english: true\nflesch_reading_ease: 116.15\n"
+                         "flesch_kincaid_grade: -1.45\ngunning_fog: 2.40\nsmog: 3.13\ncoleman_liau: -4.07\n"
+                         "ari: -5.09\nlix: 6.00\n\n"))
         << r.out;
     const std::string none = docs.write("none.txt", "...");
     EXPECT_NE(std::string::npos, scan({"--standard", none}).out.find("flesch_reading_ease: none\n"));
@@ -80,13 +80,12 @@ TEST(VorlaneScanStandard, CsvColumnsAfterTheError)
     EXPECT_EQ("file,kind,chars,words,sentences,syllables,words_per_sentence,chars_per_word,syllables_per_word,"
               "reading_age,grade_level,readability,file_too_large,error,std_sentences,std_words,std_syllables,"
               "flesch_reading_ease,flesch_kincaid_grade,gunning_fog,smog,coleman_liau,ari,lix\r\n"
-            + file
-            + ",text,53,19,2,12,9.5,2.789473684210526,0.631578947368421,4.567631578947368,0.567631578947368,"
+              + file + ",text,53,19,2,12,9.5,2.789473684210526,0.631578947368421,4.567631578947368,0.567631578947368,"
               "Primer,false,,3,18,18,116.14500000000001,-1.4499999999999993,2.4000000000000004,3.1291,"
               "-4.073333333333338,-5.085000000000001,6\r\n"
-            + empty + ",text,0,0,0,0,0,0,0,0,0,(unknown),false,,0,0,0,,,,,,,\r\n" + missing
-            + ",,,,,,,,,,,,,No such file: " + missing + ",,,,,,,,,,\r\n",
-        r.out);
+              + empty + ",text,0,0,0,0,0,0,0,0,0,(unknown),false,,0,0,0,,,,,,,\r\n"
+              + missing + ",,,,,,,,,,,,,No such file: " + missing + ",,,,,,,,,,\r\n",
+              r.out);
 }
 
 } // namespace

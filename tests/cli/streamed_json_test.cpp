@@ -7,9 +7,10 @@
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
-#include <map>
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 #include "tests/cli/scan_run.h"
 #include "tests/support/scratch_folder.h"
