@@ -2,21 +2,27 @@
 
 #include <algorithm>
 #include <exception>
-#include <future>
 #include <utility>
 
 #include "document_kinds.h"
 #include "document_reading.h"
 #include "file_io.h"
+#include "jobs/job_run.h"
+#include "repetition/repetition_counter.h"
 
 namespace vorlane {
 
 namespace {
 
+bool wantsStandard(const DocumentAnalysisOptions& options)
+{
+    return options.standardFigures || options.standardModel || options.standardSentences || options.repetition;
+}
+
 // How much of the working text the reading must keep for what `options` asks for.
 std::size_t workingTextNeeded(const DocumentAnalysisOptions& options)
 {
-    if (options.standardFigures)
+    if (wantsStandard(options))
         return SIZE_MAX;
     return std::max(options.keptTextLimit, options.wordLists ? WordListTextBound : 0);
 }
@@ -29,13 +35,81 @@ void addWordLists(DocumentAnalysis& analysed)
     analysed.wordsByFrequency = std::move(lists.byFrequency);
 }
 
+// What the standard text model gives the value.
+struct StandardParts {
+    std::optional<StandardFigures> figures;
+    std::shared_ptr<const StandardText> model;
+    std::optional<RepetitionLists> repetition;
+};
+
+// The figures, the repetition lists and (when asked) the sentences of a text too large for the
+// whole model, made from its pieces as they stream: no word or paragraph is kept past its
+// piece.
+StandardParts streamedStandardParts(std::string_view text, const DocumentAnalysisOptions& options)
+{
+    StandardCounts counts;
+    auto sentences = options.standardSentences ? std::make_shared<StandardText>() : nullptr;
+    std::optional<RepetitionCounter> counter;
+    if (options.repetition)
+        counter.emplace();
+    std::uint64_t wordsBefore = 0;
+    forEachStandardPiece(text, options.textOptions.paragraphRule, [&](const StandardText& piece, std::uint64_t start) {
+        counts += piece.figures.counts;
+        if (sentences) {
+            for (StandardSentence sentence : piece.sentences) {
+                sentence.start += start;
+                sentence.firstWord += wordsBefore;
+                sentences->sentences.push_back(sentence);
+            }
+        }
+        if (counter)
+            counter->addText(piece, start);
+        wordsBefore += piece.words.size();
+    });
+    StandardParts parts;
+    parts.figures = standardFiguresOf(counts);
+    if (sentences) {
+        sentences->sentences.shrink_to_fit();
+        sentences->figures = *parts.figures;
+        parts.model = std::move(sentences);
+    }
+    if (counter)
+        parts.repetition = counter->finish();
+    return parts;
+}
+
+StandardParts standardParts(std::string_view text, const DocumentAnalysisOptions& options)
+{
+    const ParagraphRule rule = options.textOptions.paragraphRule;
+    const unsigned threads = std::max(options.standardThreads, 1u);
+    StandardParts parts;
+    if (options.standardModel && text.size() <= options.standardModelTextLimit) {
+        auto model = std::make_shared<StandardText>(standardText(text, rule, threads));
+        parts.figures = model->figures;
+        if (options.repetition)
+            parts.repetition = repetitionLists(*model);
+        parts.model = std::move(model);
+    } else if (options.repetition) {
+        parts = streamedStandardParts(text, options);
+    } else if (options.standardSentences) {
+        auto sentences = std::make_shared<StandardText>(standardSentences(text, rule, threads));
+        parts.figures = sentences->figures;
+        parts.model = std::move(sentences);
+    } else {
+        parts.figures = standardFigures(text, rule, threads);
+    }
+    if (!options.standardFigures)
+        parts.figures.reset();
+    return parts;
+}
+
 } // namespace
 
 DocumentAnalysis analyzeDocument(const std::string& path, const DocumentAnalysisOptions& options)
 {
     // The working text stays in memory, as much of it as the lists and figures need.
     DocumentReading reading;
-    reading.lineBreaksAreSentences = options.lineBreaksAreSentences;
+    reading.lineBreaksAreSentences = options.textOptions.lineBreaksAreSentences;
     reading.collectSentenceSpans = options.sentenceSpans;
     reading.sentenceSpanTextLimit = options.sentenceSpanTextLimit;
     reading.hardWordSyllables = options.hardWordSyllables;
@@ -43,9 +117,11 @@ DocumentAnalysis analyzeDocument(const std::string& path, const DocumentAnalysis
     reading.read(path);
 
     DocumentAnalysis analysed;
+    analysed.options = options.textOptions;
     analysed.path = path;
     analysed.fileFound = !reading.path.empty();
     analysed.extension = std::move(reading.extension);
+    analysed.kind = reading.kind;
     analysed.record = std::move(reading.record);
     analysed.fileTooLarge = reading.fileTooLarge;
     analysed.hasText = reading.hasText;
@@ -54,19 +130,28 @@ DocumentAnalysis analyzeDocument(const std::string& path, const DocumentAnalysis
     analysed.hardWords = std::move(reading.hardWords);
 
     const bool wordLists = options.wordLists && analysed.hasText && !analysed.fileTooLarge;
-    // The standard figures are made while the word lists are built: both only read the text.
-    std::future<StandardFigures> standard;
-    if (options.standardFigures && analysed.hasText) {
-        const auto make
-            = [&] { return standardFigures(analysed.text, options.lineBreaksAreSentences, options.standardThreads); };
-        standard = std::async(wordLists ? std::launch::async : std::launch::deferred, make);
-    }
-    if (wordLists)
+    StandardParts standard;
+    if (wantsStandard(options) && analysed.hasText) {
+        // The standard parts are made while the word lists are built: both only read the text.
+        const auto make = [&] { standard = standardParts(analysed.text, options); };
+        if (wordLists) {
+            jobs::JobRun beside(1, 1, [&] { return [&](std::size_t) { make(); }; });
+            addWordLists(analysed);
+            beside.wait();
+        } else {
+            make();
+        }
+    } else if (wordLists) {
         addWordLists(analysed);
-    if (standard.valid())
-        analysed.standard = standard.get();
-    else if (options.standardFigures)
-        analysed.standard = standardFiguresOf(StandardCounts{}); // no text: zero counts, no scores
+    }
+    analysed.standard = std::move(standard.figures);
+    analysed.standardModel = std::move(standard.model);
+    analysed.repetition = std::move(standard.repetition);
+    // No text: zero counts, no scores, no repetition.
+    if (options.standardFigures && !analysed.standard)
+        analysed.standard = standardFiguresOf(StandardCounts{});
+    if (options.repetition && !analysed.repetition)
+        analysed.repetition = RepetitionLists{};
 
     if (analysed.text.size() > options.keptTextLimit) {
         analysed.text.resize(options.keptTextLimit);
@@ -75,7 +160,8 @@ DocumentAnalysis analyzeDocument(const std::string& path, const DocumentAnalysis
     return analysed;
 }
 
-DocumentFigures analyzeDocumentFigures(const std::string& path, bool lineBreaksAreSentences, bool standard)
+DocumentFigures analyzeDocumentFigures(
+    const std::string& path, const TextOptions& options, bool standard, const StopFlag* stop)
 {
     DocumentFigures figures;
     figures.file = path;
@@ -83,15 +169,18 @@ DocumentFigures analyzeDocumentFigures(const std::string& path, bool lineBreaksA
         figures.error = "No such file: " + path;
         return figures;
     }
-    DocumentAnalysisOptions options;
-    options.lineBreaksAreSentences = lineBreaksAreSentences;
-    options.standardFigures = standard;
+    DocumentAnalysisOptions asked;
+    asked.textOptions = options;
+    asked.standardFigures = standard;
+    asked.stop = stop;
     try {
-        DocumentAnalysis analysed = analyzeDocument(path, options);
-        figures.kind = documentKindName(path);
+        DocumentAnalysis analysed = analyzeDocument(path, asked);
+        figures.kind = documentKindName(analysed.kind);
         figures.record = analysed.record;
         figures.fileTooLarge = analysed.fileTooLarge;
         figures.standard = std::move(analysed.standard);
+    } catch (const AnalysisStopped&) {
+        throw;
     } catch (const std::exception& error) {
         figures.error = error.what();
     }

@@ -14,7 +14,7 @@ namespace vorlane {
 
 struct DocumentFigures {
     std::string file;          // the path as the caller names the document
-    std::string kind;          // "text", "html" or "rtf" (documentKindName)
+    std::string kind;          // the kind it was read as: "text", "html", "docx"... (documentKindName)
     Readability record;        // the statistics; all zero when `error` is set
     bool fileTooLarge = false; // more than MaxWordListChars characters of text
     std::string error;         // "" when analysed, otherwise why not ("Cannot open file ...")

@@ -1,34 +1,126 @@
 #include "document_kinds.h"
 
 #include <array>
+#include <stdexcept>
 
 #include "char_classes.h"
+#include "document_file.h"
+#include "docx/docx_reader.h"
+#include "epub/epub_reader.h"
+#include "extraction/document_format_error.h"
+#include "file_error.h"
+#include "html/html_start.h"
+#include "markdown/markdown_reader.h"
+#include "odt/odt_reader.h"
+#include "rtf/rtf_reader.h"
+#include "zip/zip_archive.h"
 
 namespace vorlane {
 
 namespace {
 
-struct KindExtension {
-    std::string_view extension; // lower-case, dot included
-    DocumentKind kind;
+constexpr std::string_view HtmlExtensions[] = {".htm", ".html"};
+constexpr std::string_view HtmlMediaTypes[] = {"text/html"};
+constexpr std::string_view RichTextExtensions[] = {".rtf"};
+constexpr std::string_view RichTextMediaTypes[] = {"text/rtf", "application/rtf"};
+constexpr std::string_view PlainTextExtensions[] = {".txt"};
+constexpr std::string_view PlainTextMediaTypes[] = {"text/plain"};
+constexpr std::string_view DocxExtensions[] = {".docx"};
+constexpr std::string_view DocxMediaTypes[]
+    = {"application/vnd.openxmlformats-officedocument.wordprocessingml.document"};
+constexpr std::string_view OdtExtensions[] = {".odt"};
+constexpr std::string_view OdtMediaTypes[] = {"application/vnd.oasis.opendocument.text"};
+constexpr std::string_view EpubExtensions[] = {".epub"};
+constexpr std::string_view EpubMediaTypes[] = {"application/epub+zip"};
+constexpr std::string_view MarkdownExtensions[] = {".md", ".markdown"};
+constexpr std::string_view MarkdownMediaTypes[] = {"text/markdown"};
+
+bool isRichTextFile(DocumentFile& file)
+{
+    return isRichText(file.head());
+}
+
+std::string readRichTextFile(DocumentFile& file)
+{
+    return readRtfText(file.wholeBytes());
+}
+
+bool isHtmlFile(DocumentFile& file)
+{
+    return startsAsHtml(file.textHead());
+}
+
+bool isDocxFile(DocumentFile& file)
+{
+    zip::ZipArchive* package = file.packageIfReadable();
+    return package != nullptr && docx::isDocxPackage(*package);
+}
+
+std::string readDocxFile(DocumentFile& file)
+{
+    return docx::readDocxText(file.package());
+}
+
+bool isOdtFile(DocumentFile& file)
+{
+    zip::ZipArchive* package = file.packageIfReadable();
+    return package != nullptr && odt::isOdtPackage(*package);
+}
+
+std::string readOdtFile(DocumentFile& file)
+{
+    return odt::readOdtText(file.package());
+}
+
+bool isEpubFile(DocumentFile& file)
+{
+    zip::ZipArchive* package = file.packageIfReadable();
+    return package != nullptr && epub::isEpubPackage(*package);
+}
+
+std::string readEpubFile(DocumentFile& file)
+{
+    return epub::readEpubText(file.package());
+}
+
+// Markdown is text: a byte-order mark or UTF-16 is decoded, as for plain text.
+std::string readMarkdownFile(DocumentFile& file)
+{
+    return markdown::markdownText(file.wholeText());
+}
+
+// The order is the drop-down's: an entry's stored index keeps its meaning, so a new kind goes
+// at the end.
+constexpr DocumentKindRow Rows[] = {
+    {DocumentKind::Html, "html", ".html", "HTML Documents", HtmlExtensions, HtmlMediaTypes, isHtmlFile, false, nullptr},
+    {DocumentKind::RichText, "rtf", ".rtf", "Rich Text Format", RichTextExtensions, RichTextMediaTypes, isRichTextFile,
+        true, readRichTextFile},
+    {DocumentKind::PlainText, "text", ".txt", "Text Documents", PlainTextExtensions, PlainTextMediaTypes, nullptr,
+        false, nullptr},
+    {DocumentKind::Docx, "docx", ".docx", "Word Documents", DocxExtensions, DocxMediaTypes, isDocxFile, false,
+        readDocxFile},
+    {DocumentKind::Odt, "odt", ".odt", "OpenDocument Text", OdtExtensions, OdtMediaTypes, isOdtFile, false,
+        readOdtFile},
+    {DocumentKind::Epub, "epub", ".epub", "EPUB E-books", EpubExtensions, EpubMediaTypes, isEpubFile, false,
+        readEpubFile},
+    {DocumentKind::Markdown, "markdown", "Markdown", "Markdown Documents", MarkdownExtensions, MarkdownMediaTypes,
+        nullptr, false, readMarkdownFile},
 };
 
-constexpr std::array<KindExtension, 9> KindExtensions{{
-    {".htm", DocumentKind::Html},
-    {".html", DocumentKind::Html},
-    {".rtf", DocumentKind::RichText},
-    {".txt", DocumentKind::PlainText},
-    {".docx", DocumentKind::Docx},
-    {".odt", DocumentKind::Odt},
-    {".epub", DocumentKind::Epub},
-    {".md", DocumentKind::Markdown},
-    {".markdown", DocumentKind::Markdown},
-}};
+constexpr std::size_t ExtensionCount = [] {
+    std::size_t count = 0;
+    for (const DocumentKindRow& row : Rows)
+        count += row.extensions.size();
+    return count;
+}();
 
-constexpr std::array<std::string_view, KindExtensions.size()> Extensions = [] {
-    std::array<std::string_view, KindExtensions.size()> extensions{};
-    for (std::size_t i = 0; i < KindExtensions.size(); ++i)
-        extensions[i] = KindExtensions[i].extension;
+constexpr std::array<std::string_view, ExtensionCount> Extensions = [] {
+    std::array<std::string_view, ExtensionCount> extensions{};
+    std::size_t next = 0;
+    for (const DocumentKindRow& row : Rows) {
+        for (const std::string_view extension : row.extensions)
+            extensions[next++] = extension;
+    }
     return extensions;
 }();
 
@@ -38,21 +130,64 @@ bool endsWithIgnoringCase(std::string_view name, std::string_view lowerSuffix)
         && equalIgnoringAsciiCase(name.substr(name.size() - lowerSuffix.size()), lowerSuffix);
 }
 
-const KindExtension* kindExtensionOf(std::string_view fileName)
+const DocumentKindRow* rowOfName(std::string_view fileName)
 {
-    for (const KindExtension& entry : KindExtensions) {
-        if (endsWithIgnoringCase(fileName, entry.extension))
-            return &entry;
+    for (const DocumentKindRow& row : Rows) {
+        for (const std::string_view extension : row.extensions) {
+            if (endsWithIgnoringCase(fileName, extension))
+                return &row;
+        }
     }
     return nullptr;
 }
 
+// A content test that cannot read what it looks at (a damaged archive, a part that is no XML)
+// has not recognised its kind; the reader then chosen by the name says what is wrong.
+bool recognises(const DocumentKindRow& row, DocumentFile& file)
+{
+    try {
+        return row.recognise != nullptr && row.recognise(file);
+    } catch (const extraction::DocumentFormatError&) {
+        return false;
+    } catch (const FileError&) {
+        return false;
+    }
+}
+
 } // namespace
+
+std::span<const DocumentKindRow> documentKindRows()
+{
+    return Rows;
+}
+
+const DocumentKindRow& documentKindRow(DocumentKind kind)
+{
+    for (const DocumentKindRow& row : Rows) {
+        if (row.kind == kind)
+            return row;
+    }
+    throw std::logic_error("a document kind without a row");
+}
 
 DocumentKind documentKindOf(std::string_view fileName)
 {
-    const KindExtension* entry = kindExtensionOf(fileName);
-    return entry != nullptr ? entry->kind : DocumentKind::PlainText;
+    const DocumentKindRow* row = rowOfName(fileName);
+    return row != nullptr ? row->kind : DocumentKind::PlainText;
+}
+
+DocumentKind documentKindOfFile(DocumentFile& file, std::string_view fileName)
+{
+    const DocumentKindRow& named = documentKindRow(documentKindOf(fileName));
+    for (const DocumentKindRow& row : Rows) {
+        // What the name says needs no test of its own (a .docx's package is not parsed twice),
+        // unless the name alone does not make it so.
+        if (&row == &named && !named.onlyWhenRecognised)
+            continue;
+        if (recognises(row, file))
+            return row.kind;
+    }
+    return named.onlyWhenRecognised ? DocumentKind::PlainText : named.kind;
 }
 
 std::span<const std::string_view> documentExtensions()
@@ -60,40 +195,35 @@ std::span<const std::string_view> documentExtensions()
     return Extensions;
 }
 
-std::vector<std::string_view> documentExtensionsOf(DocumentKind kind)
+std::span<const std::string_view> documentExtensionsOf(DocumentKind kind)
 {
-    std::vector<std::string_view> extensions;
-    for (const KindExtension& entry : KindExtensions) {
-        if (entry.kind == kind)
-            extensions.push_back(entry.extension);
-    }
-    return extensions;
+    return documentKindRow(kind).extensions;
 }
 
 bool isDocumentFileName(std::string_view fileName)
 {
-    return kindExtensionOf(fileName) != nullptr;
+    return rowOfName(fileName) != nullptr;
 }
 
-std::string_view documentKindName(std::string_view fileName)
+std::string_view documentKindName(DocumentKind kind)
 {
-    switch (documentKindOf(fileName)) {
-    case DocumentKind::Html:
-        return "html";
-    case DocumentKind::RichText:
-        return "rtf";
-    case DocumentKind::Docx:
-        return "docx";
-    case DocumentKind::Odt:
-        return "odt";
-    case DocumentKind::Epub:
-        return "epub";
-    case DocumentKind::Markdown:
-        return "markdown";
-    case DocumentKind::PlainText:
-        break;
+    return documentKindRow(kind).name;
+}
+
+std::string documentExtensionList(ExtensionOrder order)
+{
+    std::string list;
+    const auto add = [&list](std::span<const std::string_view> extensions) {
+        for (const std::string_view extension : extensions)
+            list.append(list.empty() ? "" : ", ").append(extension);
+    };
+    if (order == ExtensionOrder::PlainTextFirst)
+        add(documentExtensionsOf(DocumentKind::PlainText));
+    for (const DocumentKindRow& row : Rows) {
+        if (order == ExtensionOrder::Rows || row.kind != DocumentKind::PlainText)
+            add(row.extensions);
     }
-    return "text";
+    return list;
 }
 
 } // namespace vorlane

@@ -6,13 +6,13 @@
 #include <string_view>
 
 #include "char_classes.h"
+#include "document_file.h"
 #include "document_kinds.h"
 #include "document_reading.h"
 #include "extraction/document_readers.h"
 #include "file_io.h"
 #include "html_document_loader.h"
 #include "line_splitting.h"
-#include "rtf/rtf_reader.h"
 #include "scan_tail.h"
 #include "statistics_counter.h"
 #include "working_text_sink.h"
@@ -53,22 +53,22 @@ void reserveWorkingText(std::string& text, const std::string& path, std::size_t 
 // the statistics counter as they are read, so that a document of any size is never held whole
 // (beyond the kept text). Gives the same text, record and flags as joining the whole text into
 // scanText and scanning it.
-void readPlainText(DocumentReading& reading, const std::string& path)
+void readPlainText(DocumentReading& reading, DocumentFile& file)
 {
-    FileReader reader(path);
+    file.rewindText();
     // Room that is written before it is read: not zeroed first, which for a short document
     // would cost more than reading it.
     const auto piece = std::make_unique_for_overwrite<char[]>(DocumentPieceSize);
-    std::size_t got = reader.read(piece.get(), DocumentPieceSize);
+    std::size_t got = file.readText(piece.get(), DocumentPieceSize);
     if (got == 0 || piece[0] == '\0') {
-        reading.path = path; // a file without lines: nothing else changes
+        reading.path = file.path(); // a file without lines: nothing else changes
         return;
     }
 
     const bool keepsText = reading.keptTextLimit > 0;
     reading.text.clear();
     if (keepsText)
-        reserveWorkingText(reading.text, path, reading.keptTextLimit);
+        reserveWorkingText(reading.text, file.path(), reading.keptTextLimit);
     WorkingTextSink workingText(keepsText ? &reading.text : nullptr, reading.keptTextLimit);
     StatisticsCounter counter(reading.lineBreaksAreSentences);
     const auto sentences = reading.newSentenceCollector();
@@ -84,7 +84,7 @@ void readPlainText(DocumentReading& reading, const std::string& path)
         counter.feed(joined);
         extractedLength += joined.size();
     };
-    for (; got > 0 && !joiner.ended(); got = joiner.ended() ? 0 : reader.read(piece.get(), DocumentPieceSize)) {
+    for (; got > 0 && !joiner.ended(); got = joiner.ended() ? 0 : file.readText(piece.get(), DocumentPieceSize)) {
         const char* end = joiner.add(std::string_view(piece.get(), got), joinedRoom.get());
         passOn(std::string_view(joinedRoom.get(), static_cast<std::size_t>(end - joinedRoom.get())));
     }
@@ -95,7 +95,7 @@ void readPlainText(DocumentReading& reading, const std::string& path)
     workingText.write("\r\n");
     reading.hasText = true;
 
-    reading.path = path;
+    reading.path = file.path();
     reading.scanText.clear();
     reading.scanText.shrink_to_fit();
     if (extractedLength + ScanSpaceTail.size() > MaxWordListChars)
@@ -103,23 +103,6 @@ void readPlainText(DocumentReading& reading, const std::string& path)
     counter.finish(reading.record);
     counter.finishSentences(extractedLength + ScanSpaceTail.size());
     reading.keepSentences(sentences.get());
-}
-
-// Whether the file begins with the mark of rich text. A file named .rtf without it is plain
-// text that someone named so, and is read as the plain text it is.
-bool startsAsRichText(const std::string& path)
-{
-    constexpr std::size_t MarkLength = 5; // "{\rtf"
-    FileReader reader(path);
-    char mark[MarkLength] = {};
-    std::size_t got = 0;
-    while (got < MarkLength) {
-        const std::size_t more = reader.read(mark + got, MarkLength - got);
-        if (more == 0)
-            break;
-        got += more;
-    }
-    return isRichText(std::string_view(mark, got));
 }
 
 } // namespace
@@ -131,19 +114,21 @@ void DocumentReading::read(const std::string& documentPath)
         return;
     extension = extensionOf(documentPath);
 
-    const DocumentKind kind = documentKindOf(extension);
+    // The head that tells the kind and the text that is then read come from one opening.
+    DocumentFile file(documentPath);
+    kind = documentKindOfFile(file, extension);
     if (kind == DocumentKind::Html) {
-        readHtmlDocument(*this, documentPath);
+        readHtmlDocument(*this, file);
         return;
     }
-    if (kind == DocumentKind::PlainText || (kind == DocumentKind::RichText && !startsAsRichText(documentPath))) {
-        readPlainText(*this, documentPath);
+    if (documentKindRow(kind).read == nullptr) {
+        readPlainText(*this, file);
         return;
     }
 
     // Rich text, office documents, e-books and Markdown are converted whole by their readers,
     // then scanned.
-    std::string extracted = extraction::readDocumentText(kind, documentPath);
+    std::string extracted = extraction::readDocumentText(kind, file);
     path = documentPath;
     extracted.append(ScanSpaceTail);
     scanText = std::move(extracted);

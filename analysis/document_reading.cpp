@@ -11,6 +11,7 @@ void DocumentReading::reset()
     scanText.shrink_to_fit();
     path.clear();
     extension.clear();
+    kind = DocumentKind::PlainText;
     fileTooLarge = false;
     hasText = false;
     text.clear();

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "document_kinds.h"
 #include "readability.h"
 #include "sentence_spans.h"
 #include "word_frequency.h"
@@ -23,10 +24,11 @@ namespace vorlane {
 
 class DocumentReading {
 public:
-    // Starts from reset(), then reads the document, extracts its text by extension (.rtf rich
-    // text, .htm/.html body, the other kinds by their readers, anything else plain text) and
-    // fills `record`. A path that names no regular file, and a document without lines, leave
-    // the reset state. Throws FileError (and the readers' DocumentFormatError) when the
+    // Starts from reset(), then reads the document, extracts its text by its kind (by its
+    // content, else its extension: document_kinds.h; plain text and HTML decoded from UTF-16
+    // and without a byte-order mark, HTML cut to its body, the other kinds by their readers)
+    // and fills `record`. A path that names no regular file, and a document without lines,
+    // leave the reset state. Throws FileError (and the readers' DocumentFormatError) when the
     // document cannot be read.
     void read(const std::string& path);
 
@@ -57,6 +59,8 @@ public:
     std::string path;
     // Its extension, lower-cased, dot included; "" if none.
     std::string extension;
+    // The kind it was read as (PlainText when it named no regular file).
+    DocumentKind kind = DocumentKind::PlainText;
     // The text the statistics scan counts (the extracted text and the space tail); empty after
     // a completed scan.
     std::string scanText;

@@ -32,6 +32,8 @@ public:
 
     // Fills up to `size` bytes of `buffer`; 0 at the end of the file.
     std::size_t read(char* buffer, std::size_t size);
+    // The open file, for reading at given offsets (DocumentFile) without opening it again.
+    int descriptor() const { return m_fd; }
 
 private:
     std::string m_path;

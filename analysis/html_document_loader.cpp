@@ -7,9 +7,8 @@
 #include <optional>
 #include <utility>
 
+#include "document_file.h"
 #include "document_reading.h"
-#include "file_error.h"
-#include "file_io.h"
 #include "html/html_body_locator.h"
 #include "html/html_stream_converter.h"
 #include "html/html_to_text.h"
@@ -25,12 +24,13 @@ namespace {
 // A tag cut by the end of a piece begins within this many bytes of it.
 constexpr std::size_t EndTagCut = 5; // "</body" less one
 
-HtmlBodyRange locateBody(const std::string& path, std::size_t pieceSize)
+HtmlBodyRange locateBody(DocumentFile& file, std::size_t pieceSize)
 {
-    FileReader reader(path);
+    file.rewindText();
     std::string piece(pieceSize, '\0');
     HtmlBodyLocator locator;
-    for (std::size_t got = reader.read(piece.data(), pieceSize); got > 0; got = reader.read(piece.data(), pieceSize)) {
+    for (std::size_t got = file.readText(piece.data(), pieceSize); got > 0;
+         got = file.readText(piece.data(), pieceSize)) {
         if (!locator.add(std::string_view(piece.data(), got)))
             break;
     }
@@ -73,17 +73,17 @@ private:
 };
 
 // Reads the body's bytes again and converts them into `output`.
-void convertBody(const std::string& path, const HtmlBodyRange& body, std::size_t pieceSize, HtmlTextOutput& output)
+void convertBody(DocumentFile& file, const HtmlBodyRange& body, std::size_t pieceSize, HtmlTextOutput& output)
 {
     if (body.end <= body.begin)
         return;
-    FileReader reader(path);
+    file.rewindText();
     std::string piece(pieceSize, '\0');
     BodyConversion conversion(pieceSize, output);
     std::uint64_t pieceStart = 0;
     bool more = true;
     while (more && pieceStart < body.end) {
-        const std::size_t got = reader.read(piece.data(), pieceSize);
+        const std::size_t got = file.readText(piece.data(), pieceSize);
         if (got == 0)
             break;
         const std::uint64_t from = std::max(pieceStart, body.begin);
@@ -99,16 +99,16 @@ void convertBody(const std::string& path, const HtmlBodyRange& body, std::size_t
 // Finds the body and converts it in the same pass over the file, for the usual document, whose
 // "<body" tag and that tag's '>' come before the first "</body" (a "<body" settles where the
 // body begins, whatever follows). `piece` holds the file's
-// first `got` bytes, and `reader` goes on after them. Returns false for any other document:
+// first `got` bytes, and `file` reads on after them. Returns false for any other document:
 // what went to `output` then is not its body, which the caller finds and converts in passes
 // of their own.
-bool convertBodyInOnePass(FileReader& reader, std::string& piece, std::size_t got, HtmlTextOutput& output)
+bool convertBodyInOnePass(DocumentFile& file, std::string& piece, std::size_t got, HtmlTextOutput& output)
 {
     HtmlBodyLocator locator;
     BodyConversion conversion(piece.size(), output);
     std::optional<std::uint64_t> converted; // the body's bytes before this are converted
     std::string held;                       // the bytes from `converted` to the piece's start
-    for (std::uint64_t pieceStart = 0; got > 0; pieceStart += got, got = reader.read(piece.data(), piece.size())) {
+    for (std::uint64_t pieceStart = 0; got > 0; pieceStart += got, got = file.readText(piece.data(), piece.size())) {
         const std::string_view bytes(piece.data(), got);
         const bool more = locator.add(bytes);
         const std::optional<std::uint64_t> end = locator.bodyEndTag();
@@ -155,12 +155,12 @@ bool convertBodyInOnePass(FileReader& reader, std::string& piece, std::size_t go
 
 } // namespace
 
-void readHtmlDocument(DocumentReading& reading, const std::string& path, std::size_t pieceSize)
+void readHtmlDocument(DocumentReading& reading, DocumentFile& file, std::size_t pieceSize)
 {
-    FileReader reader(path);
+    file.rewindText();
     std::string piece(pieceSize, '\0');
-    const std::size_t got = reader.read(piece.data(), pieceSize);
-    reading.path = path;
+    const std::size_t got = file.readText(piece.data(), pieceSize);
+    reading.path = file.path();
     if (got == 0 || piece[0] == '\0')
         return; // a file without lines: nothing else changes
 
@@ -169,13 +169,13 @@ void readHtmlDocument(DocumentReading& reading, const std::string& path, std::si
     auto sentences = reading.newSentenceCollector();
     std::optional<HtmlTextOutput> output(std::in_place, &sink, reading.lineBreaksAreSentences);
     output->collectSentences(sentences.get());
-    if (!convertBodyInOnePass(reader, piece, got, *output)) {
+    if (!convertBodyInOnePass(file, piece, got, *output)) {
         // Not the usual document: find its body first, then convert it from the start.
         sink.truncate(0);
         sentences = reading.newSentenceCollector();
         output.emplace(&sink, reading.lineBreaksAreSentences);
         output->collectSentences(sentences.get());
-        convertBody(path, locateBody(path, pieceSize), pieceSize, *output);
+        convertBody(file, locateBody(file, pieceSize), pieceSize, *output);
     }
     output->finish();
     reading.hasText = true;

@@ -6,6 +6,7 @@
 
 namespace vorlane {
 
+class DocumentFile;
 class DocumentReading;
 
 // Documents are read in pieces of this size: large enough that a read costs little per
@@ -18,11 +19,12 @@ inline constexpr std::size_t DocumentPieceSize = VORLANE_FUZZ_PIECE_SIZE;
 inline constexpr std::size_t DocumentPieceSize = std::size_t{1} << 17;
 #endif
 
-// What DocumentReading::read() does with an HTML document, once its extension is known: sets
-// the path, cuts the text to its body, converts it, keeps the text and fills the record,
-// leaving scanText, fileTooLarge and the record as converting the whole text in memory would.
-// The document is read in pieces of `pieceSize` bytes instead (twice when its body is not
-// found in the first pass), so it is never held whole. Throws FileError as read() does.
-void readHtmlDocument(DocumentReading& reading, const std::string& path, std::size_t pieceSize = DocumentPieceSize);
+// What DocumentReading::read() does with an HTML document, once its kind is known: sets the
+// path, cuts the text (DocumentFile::readText(): decoded from UTF-16, without a byte-order
+// mark) to its body, converts it, keeps the text and fills the record, leaving scanText,
+// fileTooLarge and the record as converting the whole text in memory would. The document is
+// read in pieces of `pieceSize` bytes instead (twice more when its body is not found in the
+// first pass), so it is never held whole. Throws FileError as read() does.
+void readHtmlDocument(DocumentReading& reading, DocumentFile& file, std::size_t pieceSize = DocumentPieceSize);
 
 } // namespace vorlane

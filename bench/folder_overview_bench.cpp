@@ -64,7 +64,7 @@ int main(int argc, char** argv)
     QTimer::singleShot(500, [&] {
         lastTick = clock.nsecsElapsed();
         ticker.start();
-        overview.showFolder(folder, QStringLiteral("*.htm;*.html;*.rtf;*.txt;*.docx;*.odt;*.epub;*.md;*.markdown"), true);
+        overview.showFolder(folder, QStringLiteral("*.htm;*.html;*.rtf;*.txt;*.docx;*.odt;*.epub;*.md;*.markdown"), vorlane::TextOptions{});
         lastTick = clock.nsecsElapsed(); // listing the folder and starting the workers count too
         if (cancelAfterMs >= 0) {
             QTimer::singleShot(cancelAfterMs, [&] {

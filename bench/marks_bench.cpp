@@ -15,7 +15,7 @@ constexpr std::size_t WindowDocument = 2'000'000;
 
 struct Document {
     std::string text = vorlane::bench::makeProse(WindowDocument);
-    vorlane::StandardText model = vorlane::standardText(text, true);
+    vorlane::StandardText model = vorlane::standardText(text, vorlane::ParagraphRule::EveryLine);
     vorlane::RepetitionLists lists = vorlane::repetitionLists(model);
 };
 

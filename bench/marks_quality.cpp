@@ -137,7 +137,7 @@ int main(int argc, char** argv)
             Tally tallies[std::size(Kinds)];
             std::ostringstream missList;
             for (const Sentence& sentence : sentences) {
-                const StandardText model = standardText(sentence.text, true);
+                const StandardText model = standardText(sentence.text, ParagraphRule::EveryLine);
                 const MarkedText marked = markedText(sentence.text, model, MarkOptions{});
                 for (std::size_t k = 0; k < std::size(Kinds); ++k) {
                     const MarkKind kind = Kinds[k];

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/occurrences/occurrences_window.h"
+#include "gui_thread_time.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
+    vorlane::bench::TimedApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

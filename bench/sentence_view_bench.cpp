@@ -1,8 +1,12 @@
-// Opening the sentence view on a document at the word-list limit of 2,000,000 characters (just under it).
+// The sentence view on a document at the word-list limit of 2,000,000 characters (just under
+// it), as the main window opens it: what the GUI thread spends at a time (the aim: under 50 ms
+// each), and the whole wait until the view is filled.
 
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTableView>
 
@@ -12,48 +16,77 @@
 
 #include "analysis/document_analysis.h"
 #include "app/sentence_view/sentence_view.h"
+#include "app/widgets/document_views.h"
+#include "gui_thread_time.h"
 #include "prose.h"
 
 namespace {
 
-// Analyse, fill, show and paint the window; then scroll the text to its end and the table to
-// its last row, which lays out only what comes into view.
-void BM_OpenSentenceView(benchmark::State& state)
+using vorlane::bench::GuiThreadTime;
+
+vorlane::DocumentAnalysis analysedAsTheWindowDoes(std::size_t bytes)
 {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "vorlane-bench-sentences";
     std::filesystem::create_directories(folder);
     const std::string document = (folder / "prose.txt").string();
     {
         // The loader adds a line break and ten spaces.
-        const std::string prose = vorlane::bench::makeProse(static_cast<std::size_t>(state.range(0)));
+        const std::string prose = vorlane::bench::makeProse(bytes);
         FILE* file = std::fopen(document.c_str(), "wb");
         std::fwrite(prose.data(), 1, prose.size(), file);
         std::fclose(file);
     }
     vorlane::DocumentAnalysisOptions options;
     vorlane::app::collectForSentenceView(options);
+    vorlane::app::collectForDocumentViews(options);
     options.keptTextLimit = SIZE_MAX;
-    const vorlane::DocumentAnalysis analysis = vorlane::analyzeDocument(document, options);
-    std::string text = analysis.text;
-    text.resize(text.size() - 2);
+    options.standardThreads = 2;
+    vorlane::DocumentAnalysis analysis = vorlane::analyzeDocument(document, options);
+    std::filesystem::remove_all(folder);
+    return analysis;
+}
+
+// Open the view and fill it (the event loop turning meanwhile, each turn a stretch), paint it,
+// scroll the text to its end and the table to its last row, and switch to Vorlane's sentences
+// and back. The time measured is the whole wait; the counters give the GUI thread's share.
+void BM_SentenceViewOnTheGuiThread(benchmark::State& state)
+{
+    const vorlane::DocumentAnalysis analysis = analysedAsTheWindowDoes(static_cast<std::size_t>(state.range(0)));
+    GuiThreadTime::reset();
     for (auto _ : state) {
         vorlane::app::SentenceView view;
-        view.showSentences(QStringLiteral("prose.txt"), text, analysis.sentenceSpans, analysis.hardWords);
-        view.show();
-        view.repaint();
-        QScrollBar* bar = view.m_textBox->verticalScrollBar();
-        bar->setValue(bar->maximum());
-        view.m_table->scrollToBottom();
-        view.repaint();
+        GuiThreadTime::stretch([&] {
+            view.show();
+            view.followAnalysis(analysis);
+        }, "open");
+        // Each event is a stretch of its own; waiting for one is none.
+        while (view.isFilling())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        GuiThreadTime::stretch([&] { view.repaint(); }, "repaint");
+        GuiThreadTime::stretch([&] {
+            QScrollBar* bar = view.m_textBox->verticalScrollBar();
+            bar->setValue(bar->maximum());
+            view.m_table->scrollToBottom();
+            view.repaint();
+        }, "scroll");
+        GuiThreadTime::stretch([&] {
+            view.m_vorlaneSentencesButton->click();
+            view.repaint();
+        }, "own");
+        GuiThreadTime::stretch([&] {
+            view.m_standardSentencesButton->click();
+            view.repaint();
+        }, "standard");
         state.PauseTiming();
         view.hide();
         state.ResumeTiming();
     }
-    state.counters["chars"] = static_cast<double>(text.size());
-    state.counters["sentences"] = static_cast<double>(analysis.sentenceSpans.size());
-    state.counters["hard_words"] = static_cast<double>(analysis.hardWords.size());
-    std::filesystem::remove_all(folder);
+    state.counters["gui_longest_ms"] = GuiThreadTime::longestMs();
+    state.counters["gui_total_ms"] = GuiThreadTime::totalMs() / static_cast<double>(state.iterations());
+    state.SetLabel("longest: " + GuiThreadTime::longestWhat());
+    state.counters["text_bytes"] = static_cast<double>(analysis.text.size());
+    state.counters["sentences"] = static_cast<double>(analysis.standardModel->sentences.size());
 }
-BENCHMARK(BM_OpenSentenceView)->Arg(1'999'900)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SentenceViewOnTheGuiThread)->Arg(1'999'900)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
 } // namespace

@@ -144,8 +144,8 @@ void appendMarkedWords(std::string& line, std::string_view text, const Mark& mar
 
 } // namespace
 
-void writeMarksJson(std::ostream& out, std::string_view workingText, bool lineBreaksAreSentences,
-    const RepetitionLists& lists, unsigned threads)
+void writeMarksJson(
+    std::ostream& out, std::string_view workingText, ParagraphRule rule, const RepetitionLists& lists, unsigned threads)
 {
     Buffer buffer(out);
     buffer.text() += ",\"marks\":[";
@@ -153,7 +153,7 @@ void writeMarksJson(std::ostream& out, std::string_view workingText, bool lineBr
     // them; the first comma of all is left out here.
     bool first = true;
     const MarkCounts counts = renderMarks(
-        workingText, lineBreaksAreSentences, lists, MarkOptions{},
+        workingText, rule, lists, MarkOptions{},
         [](const MarkedPiece& piece) {
             std::string json;
             for (const Mark& mark : piece.marks) {
@@ -192,12 +192,12 @@ void writeMarksJson(std::ostream& out, std::string_view workingText, bool lineBr
     text += '}';
 }
 
-void writeMarkLines(std::ostream& out, std::string_view workingText, bool lineBreaksAreSentences,
-    const RepetitionLists& lists, unsigned threads)
+void writeMarkLines(
+    std::ostream& out, std::string_view workingText, ParagraphRule rule, const RepetitionLists& lists, unsigned threads)
 {
     const LineIndex lines(workingText);
     renderMarks(
-        workingText, lineBreaksAreSentences, lists, MarkOptions{},
+        workingText, rule, lists, MarkOptions{},
         [&](const MarkedPiece& piece) {
             std::string text;
             LinePositions positions = lines.positionsFrom(static_cast<std::size_t>(piece.from));

@@ -104,7 +104,7 @@ public:
 
     // One thread's task wrapped so that the item's output goes through ItemOutput and a failure
     // wakes the delivery; the exception goes on to the run of workers, which stops.
-    jobs::JobTask wrap(const std::function<JobTask()>& makeTask, std::ostream& out)
+    jobs::JobTask wrap(const std::function<OrderedTask()>& makeTask, std::ostream& out)
     {
         try {
             return [this, &out, task = makeTask()](std::size_t index) {
@@ -173,7 +173,7 @@ private:
         JobOutput output;
     };
 
-    void runItem(const JobTask& task, std::size_t index, std::ostream& out);
+    void runItem(const OrderedTask& task, std::size_t index, std::ostream& out);
 
     void fail()
     {
@@ -190,7 +190,7 @@ private:
     bool m_failed = false;
 };
 
-void OrderedRun::runItem(const JobTask& task, std::size_t index, std::ostream& out)
+void OrderedRun::runItem(const OrderedTask& task, std::size_t index, std::ostream& out)
 {
     ItemOutput itemOutput(out, this, index);
     std::ostream itemStream(&itemOutput);
@@ -217,14 +217,14 @@ void ItemOutput::pass(const char* data, std::size_t size)
 
 } // namespace
 
-void runOrderedJobs(std::size_t count, unsigned jobs, const std::function<JobTask()>& makeTask, std::ostream& out,
+void runOrderedJobs(std::size_t count, unsigned jobs, const std::function<OrderedTask()>& makeTask, std::ostream& out,
     const std::function<void(JobOutput&&)>& deliver)
 {
     const std::size_t threads = std::min<std::size_t>(std::max(jobs, 1u), count);
     if (threads <= 1) {
         if (count == 0)
             return;
-        const JobTask task = makeTask();
+        const OrderedTask task = makeTask();
         for (std::size_t index = 0; index < count; ++index) {
             ItemOutput itemOutput(out, nullptr, index);
             std::ostream itemStream(&itemOutput);

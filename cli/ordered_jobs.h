@@ -17,7 +17,7 @@ struct JobOutput {
 
 // A worker's task: writes the output of item `index` to `out` and returns the rest. Each
 // thread has its own task, and so its own state (an analysis and its working folder).
-using JobTask = std::function<JobOutput(std::size_t index, std::ostream& out)>;
+using OrderedTask = std::function<JobOutput(std::size_t index, std::ostream& out)>;
 
 // Runs tasks 0 .. count-1 on `jobs` threads (at least one; no more than there are items),
 // each thread with a task from `makeTask`. What a task writes to its `out` reaches `out` of
@@ -29,7 +29,7 @@ using JobTask = std::function<JobOutput(std::size_t index, std::ostream& out)>;
 // delivery only a few per thread, so memory stays bounded however many items there are. An
 // exception from `makeTask` or a task stops the run and is rethrown here once the threads
 // have ended.
-void runOrderedJobs(std::size_t count, unsigned jobs, const std::function<JobTask()>& makeTask, std::ostream& out,
+void runOrderedJobs(std::size_t count, unsigned jobs, const std::function<OrderedTask()>& makeTask, std::ostream& out,
     const std::function<void(JobOutput&&)>& deliver);
 
 } // namespace vorlane::cli

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <exception>
-#include <optional>
+#include <span>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -13,16 +13,20 @@
 #include "analysis/document_analysis.h"
 #include "analysis/file_io.h"
 #include "analysis/occurrence_finder.h"
+#include "analysis/pictures/graph_samples.h"
 #include "analysis/repetition/text_repetition.h"
 #include "analysis/standard/standard_text.h"
 #include "analysis/statistics_text.h"
+#include "graph_json.h"
 #include "json_text.h"
 #include "json_writer.h"
 #include "marks_text.h"
 #include "ordered_jobs.h"
 #include "repetition_text.h"
+#include "scan_history.h"
 #include "scan_inputs.h"
 #include "scan_options.h"
+#include "scan_picture.h"
 #include "sentence_spans_text.h"
 #include "standard_json.h"
 #include "vorlane_version.h"
@@ -41,14 +45,6 @@ std::string replaceCrLf(const std::string& text)
         lines += text[pos];
     }
     return lines;
-}
-
-// The repetition lists when the output needs them (its lists, or the marks).
-std::optional<RepetitionLists> repetitionFor(const DocumentAnalysis& analysed, const ScanOptions& options)
-{
-    if (!options.repetition && !options.marks)
-        return std::nullopt;
-    return textRepetition(analysed.text, options.lineBreaksAreSentences);
 }
 
 void printLabels(const DocumentAnalysis& analysed, const ScanOptions& options, const Occurrences& occurrences,
@@ -72,11 +68,10 @@ void printLabels(const DocumentAnalysis& analysed, const ScanOptions& options, c
         writeHardestSentences(out, analysed.sentenceSpans, analysed.text);
         out << '\n';
     }
-    const std::optional<RepetitionLists> repetition = repetitionFor(analysed, options);
     if (options.repetition)
-        writeRepetitionLists(out, *repetition);
+        writeRepetitionLists(out, *analysed.repetition);
     if (options.marks)
-        writeMarkLines(out, analysed.text, options.lineBreaksAreSentences, *repetition, threads);
+        writeMarkLines(out, analysed.text, analysed.options.paragraphRule, *analysed.repetition, threads);
 }
 
 // The keys of the JSON object, in their order. A key whose value grows with the document
@@ -140,13 +135,18 @@ void writeSentenceSpansKey(JsonWriter& json, const DocumentAnalysis& analysed)
     writeSentenceSpansJson(json, analysed.sentenceSpans);
 }
 
-// "standard", and with the sentences "standard_sentences", written as they are found.
+// "standard", with the sentences "standard_sentences", written as they are found, then "fry" and
+// "raygor".
 void writeStandardKeys(JsonWriter& json, const DocumentAnalysis& analysed, const ScanOptions& options)
 {
     // These writers put their own comma and key before their value.
     writeStandardJson(json.stream(), *analysed.standard);
-    if (options.sentences)
-        writeStandardSentencesJson(json.stream(), analysed.text, options.lineBreaksAreSentences);
+    if (options.sentences) {
+        const StandardText* model = analysed.standardModel.get(); // none without text
+        writeStandardSentencesJson(
+            json.stream(), model != nullptr ? std::span(model->sentences) : std::span<const StandardSentence>());
+    }
+    writeGraphJson(json.stream(), graphSamplesOf(analysed.text, analysed.options.paragraphRule, *analysed.standard));
 }
 
 void writeRepetitionKey(JsonWriter& json, const RepetitionLists& lists)
@@ -156,11 +156,10 @@ void writeRepetitionKey(JsonWriter& json, const RepetitionLists& lists)
 }
 
 // "marks" and "marks_summary", written as they are found.
-void writeMarksKeys(JsonWriter& json, const DocumentAnalysis& analysed, const ScanOptions& options,
-    const RepetitionLists& lists, unsigned threads)
+void writeMarksKeys(JsonWriter& json, const DocumentAnalysis& analysed, unsigned threads)
 {
     // The writer puts its own comma and keys before the values.
-    writeMarksJson(json.stream(), analysed.text, options.lineBreaksAreSentences, lists, threads);
+    writeMarksJson(json.stream(), analysed.text, analysed.options.paragraphRule, *analysed.repetition, threads);
 }
 
 void printJson(const DocumentAnalysis& analysed, const ScanOptions& options, const OccurrenceSearch& search,
@@ -177,11 +176,10 @@ void printJson(const DocumentAnalysis& analysed, const ScanOptions& options, con
             writeSentenceSpansKey(json, analysed);
         if (analysed.standard)
             writeStandardKeys(json, analysed, options);
-        const std::optional<RepetitionLists> repetition = repetitionFor(analysed, options);
         if (options.repetition)
-            writeRepetitionKey(json, *repetition);
+            writeRepetitionKey(json, *analysed.repetition);
         if (options.marks)
-            writeMarksKeys(json, analysed, options, *repetition, threads);
+            writeMarksKeys(json, analysed, threads);
         if (options.text) {
             json.key("text");
             json.bytes(analysed.text);
@@ -200,31 +198,47 @@ void printJson(const DocumentAnalysis& analysed, const ScanOptions& options, con
 DocumentAnalysisOptions analysisOptions(const ScanOptions& options, unsigned standardThreads)
 {
     DocumentAnalysisOptions asked;
-    asked.lineBreaksAreSentences = options.lineBreaksAreSentences;
+    asked.textOptions = options.textOptions;
     // The word lists as the main window builds them after a document (not for a file too large).
     asked.wordLists = options.json || options.words || options.byFrequency || options.occurrences;
     asked.sentenceSpans = options.sentences;
+    // The standard figures are streamed; so are the standard sentences (without their words)
+    // and the repetition lists, both from one pass over the model (document_analysis.h).
     asked.standardFigures = options.standard;
     asked.standardThreads = standardThreads;
-    // The text itself is printed, or its lines are (the hardest sentences, the repetition
-    // lists), or the occurrences are found in it.
-    if ((options.json && options.text) || options.repetition || options.marks || (options.sentences && !options.json)
-        || options.standard || options.occurrences)
+    asked.standardSentences = options.standard && options.sentences && options.json;
+    // The marks read the repetition lists, and the text (a second pass over it).
+    asked.repetition = options.repetition || options.marks;
+    // The text itself is printed, or its lines are (the hardest sentences), or the occurrences
+    // are found in it, or the graphs' samples are taken from it (a second pass over the text).
+    if ((options.json && options.text) || (options.sentences && !options.json) || options.occurrences
+        || (options.json && options.standard) || options.marks)
         asked.keptTextLimit = SIZE_MAX;
+    if (options.record)
+        ScanRecorder::askFor(asked.standardFigures, asked.keptTextLimit);
     return asked;
 }
 
-// Analyses one file. Returns false when it could not be read.
-// `standardThreads`: the threads that the standard figures of one document may use.
-bool scanFile(
-    const std::string& file, const ScanOptions& options, unsigned standardThreads, std::ostream& out, std::ostream& err)
+// Analyses one file (and records its draft with a `recorder`). Returns false when it could not
+// be read or recorded. `standardThreads`: the threads that the standard figures of one document may use.
+bool scanFile(const std::string& file, const ScanOptions& options, unsigned standardThreads, ScanRecorder* recorder,
+    std::ostream& out, std::ostream& err)
 {
     if (!isExistingFile(file)) {
         err << "No such file: " << file << '\n';
         return false;
     }
     try {
-        const DocumentAnalysis analysed = analyzeDocument(file, analysisOptions(options, standardThreads));
+        DocumentAnalysis analysed = analyzeDocument(file, analysisOptions(options, standardThreads));
+        bool recorded = true;
+        if (recorder) {
+            std::string said;
+            recorded = recorder->record(analysed, said);
+            err << said;
+        }
+        // Figures made for the history alone are not printed.
+        if (options.record && !options.standard)
+            analysed.standard.reset();
         if (options.json || options.words || options.byFrequency || options.occurrences) {
             if (!analysed.fileTooLarge && !analysed.hasText)
                 err << file << ": no text was extracted, so the word lists are empty\n";
@@ -240,15 +254,16 @@ bool scanFile(
             printJson(analysed, options, search, occurrences, standardThreads, out);
         else
             printLabels(analysed, options, occurrences, standardThreads, out);
+        return recorded;
     } catch (const std::exception& error) {
         err << error.what() << '\n';
         return false;
     }
-    return true;
 }
 
 // One input in the labels or JSON form, written to `out`.
-JobOutput scanInput(const FolderEntry& input, const ScanOptions& options, unsigned standardThreads, std::ostream& out)
+JobOutput scanInput(const FolderEntry& input, const ScanOptions& options, unsigned standardThreads,
+    ScanRecorder* recorder, std::ostream& out)
 {
     JobOutput output;
     if (!input.error.empty()) {
@@ -257,7 +272,7 @@ JobOutput scanInput(const FolderEntry& input, const ScanOptions& options, unsign
         return output;
     }
     std::ostringstream err;
-    output.read = scanFile(input.path, options, standardThreads, out, err);
+    output.read = scanFile(input.path, options, standardThreads, recorder, out, err);
     output.err = std::move(err).str();
     return output;
 }
@@ -289,19 +304,30 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         out << "vorlane-scan " << VersionText << '\n';
         return 0;
     }
+    if (isHistoryCommand(*options))
+        return runHistoryCommand(*options, out, err);
+    std::unique_ptr<ScanRecorder> recorder;
+    if (options->record)
+        recorder = ScanRecorder::open(err); // none: the files are analysed all the same, and the exit code says so
     try {
         const std::vector<FolderEntry> inputs = expandScanArguments(options->files, options->recursive);
+        if (options->picture)
+            return scanPicture(
+                *options, inputs, options->jobs > 0 ? options->jobs : defaultJobs(), defaultJobs(), out, err);
         if (options->csv)
             out << scanCsvHeader(options->standard);
         // The cores that the files analysed at a time leave to each file's standard figures.
         const unsigned jobs = options->jobs > 0 ? options->jobs : defaultJobs();
         const unsigned standardThreads = std::max<unsigned>(
             1, defaultJobs() / static_cast<unsigned>(std::clamp<std::size_t>(inputs.size(), 1, jobs)));
-        const auto makeTask = [&]() -> JobTask {
-            return [&options, &inputs, standardThreads](std::size_t index, std::ostream& itemOut) {
-                return options->csv
-                    ? scanCsvLine(inputs[index], options->lineBreaksAreSentences, itemOut, options->standard)
-                    : scanInput(inputs[index], *options, standardThreads, itemOut);
+        const auto makeTask = [&]() -> OrderedTask {
+            return [&options, &inputs, standardThreads, &recorder](std::size_t index, std::ostream& itemOut) {
+                if (!options->csv)
+                    return scanInput(inputs[index], *options, standardThreads, recorder.get(), itemOut);
+                JobOutput output = scanCsvLine(inputs[index], options->textOptions, itemOut, options->standard);
+                if (recorder && output.read)
+                    output.read = recorder->recordFile(inputs[index].path, options->textOptions, output.err);
+                return output;
             };
         };
         bool allRead = true;
@@ -310,7 +336,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
             allRead = allRead && output.read;
         });
         out.flush();
-        return allRead ? 0 : 1;
+        return allRead && (recorder || !options->record) ? 0 : 1;
     } catch (const std::exception& error) {
         err << "vorlane-scan: " << error.what() << '\n';
         return 1;

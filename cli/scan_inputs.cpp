@@ -25,11 +25,11 @@ std::string scanCsvHeader(bool standard)
     return standard ? standardFiguresCsvHeader() : figuresCsvHeader();
 }
 
-JobOutput scanCsvLine(const FolderEntry& input, bool lineBreaksAreSentences, std::ostream& out, bool standard)
+JobOutput scanCsvLine(const FolderEntry& input, const TextOptions& options, std::ostream& out, bool standard)
 {
     DocumentFigures figures;
     if (input.error.empty()) {
-        figures = analyzeDocumentFigures(input.path, lineBreaksAreSentences, standard);
+        figures = analyzeDocumentFigures(input.path, options, standard);
     } else {
         figures.file = input.path;
         figures.error = input.error;

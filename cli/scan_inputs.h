@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "analysis/folder_documents.h"
+#include "analysis/text_options.h"
 #include "ordered_jobs.h"
 
 namespace vorlane::cli {
@@ -17,8 +18,9 @@ namespace vorlane::cli {
 std::vector<FolderEntry> expandScanArguments(const std::vector<std::string>& arguments, bool recursive);
 
 // The --csv output of one input: its line written to `out`, and its error on standard error
-// and whether it was read returned. `standard` adds the fields of standardCsvColumns().
-JobOutput scanCsvLine(const FolderEntry& input, bool lineBreaksAreSentences, std::ostream& out, bool standard = false);
+// and whether it was read returned, its figures made with `options`. `standard` adds the fields
+// of standardCsvColumns().
+JobOutput scanCsvLine(const FolderEntry& input, const TextOptions& options, std::ostream& out, bool standard = false);
 
 // The --csv header line, CR LF included; `standard` adds standardCsvColumns().
 std::string scanCsvHeader(bool standard);

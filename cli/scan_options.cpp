@@ -1,44 +1,28 @@
 #include "scan_options.h"
 
 #include <charconv>
+#include <span>
 #include <string_view>
 
 #include "analysis/document_kinds.h"
+#include "scan_history.h"
 
 namespace vorlane::cli {
-
-namespace {
-
-// The extensions read as documents, plain text's first (every other name is read as plain text
-// too): ".txt, .htm, .html, ...".
-std::string documentExtensionList()
-{
-    std::vector<std::string_view> extensions = documentExtensionsOf(DocumentKind::PlainText);
-    for (const std::string_view extension : documentExtensions()) {
-        if (documentKindOf(extension) != DocumentKind::PlainText)
-            extensions.push_back(extension);
-    }
-    std::string list;
-    for (const std::string_view extension : extensions) {
-        if (!list.empty())
-            list += ", ";
-        list += extension;
-    }
-    return list;
-}
-
-} // namespace
 
 const std::string UsageText
     = "Usage: vorlane-scan [--no-linebreak-sentences] [--json] [--text] [--words] [--by-frequency]\n"
       "                    [--occurrences WORD] [--sentences] [--standard] [--repetition] [--marks]\n"
-      "                    [--csv] [--recursive] [--jobs N] FILE...\n"
+      "                    [--csv] [--recursive] [--jobs N] [--record] FILE...\n"
+      "       vorlane-scan --picture fry|raygor|sentences|lengths --output FILE.svg|FILE.png\n"
+      "                    [--no-linebreak-sentences] [--recursive] [--jobs N] FILE...\n"
+      "       vorlane-scan --history [--json] FILE... | --forget FILE... | --forget-all\n"
       "Analyses each document ("
-    + documentExtensionList()
+    + documentExtensionList(ExtensionOrder::PlainTextFirst)
     + ";\n"
-      "other names are read as plain text)\n"
-      "and prints its statistics and readability as the Vorlane window shows them. A FILE that\n"
-      "is a folder stands for its documents (by extension, sorted by name, hidden files left out).\n"
+      "other names are read as plain text; a file whose content is plainly another kind\n"
+      "is read as that kind) and prints its statistics and readability as the Vorlane\n"
+      "window shows them. A FILE that is a folder stands for its documents (by extension,\n"
+      "sorted by name, hidden files left out).\n"
       "\n"
       "  --no-linebreak-sentences  a line break does not end a sentence\n"
       "  --json                    one JSON object per file, on one line, with both word lists\n"
@@ -65,10 +49,26 @@ const std::string UsageText
       "                            voice, adverbs, qualifiers, wordy phrases, repeated words and\n"
       "                            echoes, one line each; with --json, keys \"marks\" and\n"
       "                            \"marks_summary\"\n"
+      "  --record                  keep each document's draft in the history when it differs\n"
+      "                            from the last one kept (the history: $XDG_DATA_HOME/Vorlane/\n"
+      "                            history.sqlite, else ~/.local/share/Vorlane/history.sqlite)\n"
+      "  --history                 the kept drafts of each FILE, oldest first: time (UTC), words,\n"
+      "                            sentences, verdict grade, Reading Ease; with --json one object\n"
+      "                            per line\n"
+      "  --forget                  delete the history of each FILE\n"
+      "  --forget-all              delete the whole history (and compact its file)\n"
+      "  --picture NAME            draw a picture into --output instead (PNG or SVG, by its\n"
+      "                            extension) and print its data as tab-separated lines: fry or\n"
+      "                            raygor, the graph with the document's point (several FILEs or\n"
+      "                            a folder: a point per document); sentences, the histogram of\n"
+      "                            the sentences' grades and their strip in order; lengths, the\n"
+      "                            histogram of their lengths (one document only)\n"
+      "  --output FILE             the picture's file, replaced whole or not at all\n"
       "  --help                    show this text\n"
       "  --version                 show the version\n"
       "\n"
-      "Exit status: 0 all files analysed, 1 some file could not be read, 2 bad usage.\n";
+      "Exit status: 0 all files analysed, 1 some file could not be read or the history could not\n"
+      "be written, 2 bad usage.\n";
 
 namespace {
 
@@ -101,9 +101,70 @@ constexpr OptionOutsideCsv OptionsOutsideCsv[] = {
     {"--marks", [](const ScanOptions& o) { return o.marks; }},
 };
 
+// A picture's output is its file and its table: the options that print more have no place.
+constexpr OptionOutsideCsv OptionsOutsidePicture[] = {
+    {"--csv", [](const ScanOptions& o) { return o.csv; }},
+    {"--standard", [](const ScanOptions& o) { return o.standard; }},
+};
+
+bool isPictureName(std::string_view name)
+{
+    return name == "fry" || name == "raygor" || name == "sentences" || name == "lengths";
+}
+
+bool isPictureFile(std::string_view path)
+{
+    const auto endsWith = [&](std::string_view extension) {
+        if (path.size() <= extension.size())
+            return false;
+        const std::string_view end = path.substr(path.size() - extension.size());
+        for (std::size_t i = 0; i < end.size(); ++i) {
+            const char c = end[i] >= 'A' && end[i] <= 'Z' ? static_cast<char>(end[i] - 'A' + 'a') : end[i];
+            if (c != extension[i])
+                return false;
+        }
+        return true;
+    };
+    return endsWith(".svg") || endsWith(".png");
+}
+
+bool pictureOptionsAgree(const ScanOptions& options, std::string& error)
+{
+    if (!options.picture && !options.output)
+        return true;
+    if (!options.picture) {
+        error = "--output needs --picture";
+        return false;
+    }
+    if (!isPictureName(*options.picture)) {
+        error = "--picture needs fry, raygor, sentences or lengths";
+        return false;
+    }
+    if (!options.output) {
+        error = "--picture needs --output FILE.svg or FILE.png";
+        return false;
+    }
+    if (!isPictureFile(*options.output)) {
+        error = "--output needs a file name ending in .svg or .png";
+        return false;
+    }
+    for (const std::span<const OptionOutsideCsv> list : {std::span<const OptionOutsideCsv>(OptionsOutsideCsv),
+             std::span<const OptionOutsideCsv>(OptionsOutsidePicture)}) {
+        for (const OptionOutsideCsv& option : list) {
+            if (option.given(options)) {
+                error = std::string("--picture cannot be combined with ") + option.name;
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 // Checks the options that exclude each other.
 bool optionsAgree(const ScanOptions& options, std::string& error)
 {
+    if (!pictureOptionsAgree(options, error))
+        return false;
     if (!options.csv)
         return true;
     for (const OptionOutsideCsv& option : OptionsOutsideCsv) {
@@ -128,7 +189,7 @@ std::optional<ScanOptions> parseScanOptions(const std::vector<std::string>& args
         } else if (arg == "--") {
             onlyFiles = true;
         } else if (arg == "--no-linebreak-sentences") {
-            options.lineBreaksAreSentences = false;
+            options.textOptions = textOptionsFor(false);
         } else if (arg == "--json") {
             options.json = true;
         } else if (arg == "--csv") {
@@ -171,6 +232,24 @@ std::optional<ScanOptions> parseScanOptions(const std::vector<std::string>& args
             options.repetition = true;
         } else if (arg == "--marks") {
             options.marks = true;
+        } else if (arg == "--record") {
+            options.record = true;
+        } else if (arg == "--history") {
+            options.history = true;
+        } else if (arg == "--forget") {
+            options.forget = true;
+        } else if (arg == "--forget-all") {
+            options.forgetAll = true;
+        } else if (arg == "--picture" || arg == "--output") {
+            if (i + 1 == args.size()) {
+                error = arg + (arg == "--picture" ? " needs a NAME" : " needs a FILE");
+                return std::nullopt;
+            }
+            (arg == "--picture" ? options.picture : options.output) = args[++i];
+        } else if (arg.rfind("--picture=", 0) == 0) {
+            options.picture = arg.substr(std::string_view("--picture=").size());
+        } else if (arg.rfind("--output=", 0) == 0) {
+            options.output = arg.substr(std::string_view("--output=").size());
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else if (arg == "--version") {
@@ -180,11 +259,11 @@ std::optional<ScanOptions> parseScanOptions(const std::vector<std::string>& args
             return std::nullopt;
         }
     }
-    if (!options.help && !options.version && options.files.empty()) {
+    if (!options.help && !options.version && !options.forgetAll && options.files.empty()) {
         error = "no FILE given";
         return std::nullopt;
     }
-    if (!optionsAgree(options, error))
+    if (!optionsAgree(options, error) || !historyOptionsAgree(options, error))
         return std::nullopt;
     return options;
 }

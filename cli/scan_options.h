@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "analysis/text_options.h"
+
 namespace vorlane::cli {
 
 struct ScanOptions {
-    bool lineBreaksAreSentences = true;
+    TextOptions textOptions = {}; // --no-linebreak-sentences turns the sentence option off
     bool json = false;
     bool csv = false;                       // one CSV line per file after a header; excludes json
     bool recursive = false;                 // a folder argument takes its subfolders too
@@ -21,6 +23,12 @@ struct ScanOptions {
     bool standard = false;                  // the standard measures on ICU sentences and words
     bool repetition = false;                // repeated words, phrases, sentence openers (and echoes in JSON)
     bool marks = false;                     // where the writer may change the text, and what to
+    bool record = false;                    // each draft kept in the history (scan_history.h)
+    bool history = false;                   // the recorded drafts of each FILE, no analysis
+    bool forget = false;                    // each FILE's history deleted
+    bool forgetAll = false;                 // every document's history deleted
+    std::optional<std::string> picture;     // "fry", "raygor", "sentences" or "lengths", drawn into output
+    std::optional<std::string> output;      // the picture's file, ending in .svg or .png
     bool help = false;
     bool version = false;
     std::vector<std::string> files;

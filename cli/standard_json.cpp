@@ -34,12 +34,12 @@ void writeStandardJson(std::ostream& out, const StandardFigures& figures)
     out << '}';
 }
 
-void writeStandardSentencesJson(std::ostream& out, std::string_view workingText, bool lineBreaksAreSentences)
+void writeStandardSentencesJson(std::ostream& out, std::span<const StandardSentence> sentences)
 {
     out << ",\"standard_sentences\":[";
     bool first = true;
     std::string item;
-    forEachStandardSentence(workingText, lineBreaksAreSentences, [&](const StandardSentence& sentence) {
+    for (const StandardSentence& sentence : sentences) {
         item.clear();
         if (!first)
             item += ',';
@@ -49,7 +49,7 @@ void writeStandardSentencesJson(std::ostream& out, std::string_view workingText,
             + ",\"polysyllables\":" + std::to_string(sentence.polysyllables)
             + ",\"grade\":" + jsonNumber(sentence.grade) + '}';
         out << item;
-    });
+    }
     out << ']';
 }
 

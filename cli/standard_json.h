@@ -3,7 +3,7 @@
 // "standard_sentences" and the "key: value" lines.
 
 #include <ostream>
-#include <string_view>
+#include <span>
 
 #include "analysis/standard/standard_text.h"
 
@@ -14,8 +14,8 @@ namespace vorlane::cli {
 void writeStandardJson(std::ostream& out, const StandardFigures& figures);
 
 // `,"standard_sentences":[{"start", "length", "words", "syllables", "polysyllables", "grade"}...]`
-// for the sentences of `workingText`, written as they are found.
-void writeStandardSentencesJson(std::ostream& out, std::string_view workingText, bool lineBreaksAreSentences);
+// for `sentences` (the standard model's).
+void writeStandardSentencesJson(std::ostream& out, std::span<const StandardSentence> sentences);
 
 // One "key: value" line per figure.
 void writeStandardLines(std::ostream& out, const StandardFigures& figures);

@@ -1,5 +1,5 @@
 // libFuzzer harness for the marks and their HTML: any bytes in, read as the standard text model
-// reads them. The first byte picks the sentence option (bit 0), whether the text is English
+// reads them. The first byte picks the paragraph rule (bit 0), whether the text is English
 // (bit 1) and the size of the pieces the text is marked in (the other bits: 16 to 1,024 bytes).
 //
 // Checked: every mark lies inside the text with a length, in document order; a band spans a
@@ -127,12 +127,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     if (size == 0)
         return 0;
-    const bool lineBreaksAreSentences = (data[0] & 1) != 0;
+    const vorlane::ParagraphRule rule
+        = (data[0] & 1) != 0 ? vorlane::ParagraphRule::EveryLine : vorlane::ParagraphRule::BlankLines;
     vorlane::MarkOptions options;
     options.language = (data[0] & 2) != 0 ? "en" : "de";
     options.target = vorlane::GradeTarget{3, 5};
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
-    const vorlane::StandardText model = vorlane::standardText(text, lineBreaksAreSentences);
+    const vorlane::StandardText model = vorlane::standardText(text, rule);
     const vorlane::RepetitionLists lists = vorlane::repetitionLists(model);
     const vorlane::MarkedText marked = vorlane::markedText(text, model, lists, options);
 
@@ -166,8 +167,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     settings.pieceSize = 16u << ((data[0] >> 2) % 7);
     std::vector<vorlane::Mark> streamed;
     const vorlane::MarkCounts streamedCounts = vorlane::forEachMark(
-        text, lineBreaksAreSentences, lists, options, [&](const vorlane::Mark& mark) { streamed.push_back(mark); },
-        settings);
+        text, rule, lists, options, [&](const vorlane::Mark& mark) { streamed.push_back(mark); }, settings);
     check(streamedCounts == marked.counts);
     check(streamed == marked.marks);
 

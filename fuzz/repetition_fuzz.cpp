@@ -69,11 +69,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     if (size == 0)
         return 0;
-    const bool lineBreaksAreSentences = (data[0] & 1) != 0;
+    const auto rule = (data[0] & 1) != 0 ? vorlane::ParagraphRule::EveryLine : vorlane::ParagraphRule::BlankLines;
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
-    const vorlane::StandardText model = vorlane::standardText(text, lineBreaksAreSentences);
+    const vorlane::StandardText model = vorlane::standardText(text, rule);
     const vorlane::RepetitionLists lists = vorlane::repetitionLists(model);
-    check(sameLists(lists, vorlane::textRepetition(text, lineBreaksAreSentences)));
+    check(sameLists(lists, vorlane::textRepetition(text, rule)));
 
     checkOrder(lists.words, false);
     checkOrder(lists.phrases, true);

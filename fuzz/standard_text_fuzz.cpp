@@ -58,9 +58,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     if (size == 0)
         return 0;
-    const bool lineBreaksAreSentences = (data[0] & 1) != 0;
+    const auto rule = (data[0] & 1) != 0 ? vorlane::ParagraphRule::EveryLine : vorlane::ParagraphRule::BlankLines;
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
-    const vorlane::StandardText model = vorlane::standardText(text, lineBreaksAreSentences);
+    const vorlane::StandardText model = vorlane::standardText(text, rule);
 
     std::uint64_t end = 0;
     for (const vorlane::StandardParagraph& paragraph : model.paragraphs) {
@@ -106,9 +106,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     checkMeasures(model.figures, counts.sentences > 0 && counts.words > 0);
 
-    check(vorlane::standardFigures(text, lineBreaksAreSentences, 2) == model.figures);
+    check(vorlane::standardFigures(text, rule, 2) == model.figures);
     std::vector<vorlane::StandardSentence> visited;
-    vorlane::forEachStandardSentence(text, lineBreaksAreSentences,
+    vorlane::forEachStandardSentence(text, rule,
                                      [&](const vorlane::StandardSentence& sentence) { visited.push_back(sentence); });
     check(visited == model.sentences);
     return 0;

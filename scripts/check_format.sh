@@ -9,7 +9,7 @@ if (($#)); then
   files=("$@")
 else
   mapfile -t files < <(git ls-files -- 'analysis/*.cpp' 'analysis/*.h' 'app/*.cpp' 'app/*.h' 'cli/*.cpp' \
-    'cli/*.h' 'print/*.cpp' 'print/*.h' 'jobs/*.cpp' 'jobs/*.h' 'ui/*.cpp' 'ui/*.h')
+    'cli/*.h' 'print/*.cpp' 'print/*.h' 'jobs/*.cpp' 'jobs/*.h' 'ui/*.cpp' 'ui/*.h' 'pictures/*.cpp' 'pictures/*.h')
 fi
 
 unformatted=()

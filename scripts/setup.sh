@@ -6,11 +6,12 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugins
+  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugins qt6-svg-dev
   poppler-utils fonts-dejavu-core fonts-liberation2 libcups2-dev
   time
   libzip-dev libexpat1-dev libmd4c-dev
   libicu-dev festlex-cmu
+  libsqlite3-dev nettle-dev
   desktop-file-utils appstream
   clang libclang-rt-14-dev clang-format
   "$@"

@@ -45,11 +45,57 @@ std::string mainPartName(zip::ZipArchive& archive)
     return zip::resolvePartName("", relationships.mainPart);
 }
 
+constexpr std::string_view ContentTypesPart = "[Content_Types].xml";
+constexpr std::string_view ContentTypesNamespace = "http://schemas.openxmlformats.org/package/2006/content-types";
+constexpr std::size_t MaxContentTypesBytes = std::size_t{1} << 20;
+
+// The content types of a word-processing package's main part.
+constexpr std::string_view WordMainContentTypes[] = {
+    "application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml",
+    "application/vnd.openxmlformats-officedocument.wordprocessingml.template.main+xml",
+    "application/vnd.ms-word.document.macroEnabled.main+xml",
+    "application/vnd.ms-word.template.macroEnabledTemplate.main+xml",
+};
+
+// Looks for a Default or Override element with one of those content types.
+class ContentTypesHandler : public xml::Handler {
+public:
+    void startElement(xml::Name name, const char** attributes) override
+    {
+        if (name.uri != ContentTypesNamespace || (name.local != "Override" && name.local != "Default"))
+            return;
+        const char* type = xml::attributeValue(attributes, "", "ContentType");
+        for (const std::string_view wordType : WordMainContentTypes) {
+            if (type != nullptr && type == wordType)
+                holdsWordDocument = true;
+        }
+    }
+    void endElement(xml::Name) override {}
+    void characters(std::string_view) override {}
+
+    bool holdsWordDocument = false;
+};
+
 } // namespace
+
+bool isDocxPackage(zip::ZipArchive& archive)
+{
+    if (!archive.contains(ContentTypesPart))
+        return false;
+    ContentTypesHandler contentTypes;
+    xml::parseDocument(
+        contentTypes, archive.readWhole(ContentTypesPart, MaxContentTypesBytes), std::string(ContentTypesPart));
+    return contentTypes.holdsWordDocument;
+}
 
 std::string readDocxText(const std::string& path)
 {
     zip::ZipArchive archive(path);
+    return readDocxText(archive);
+}
+
+std::string readDocxText(zip::ZipArchive& archive)
+{
     const std::string mainPart = mainPartName(archive);
     // The text is shorter than its markup: room for the markup is never moved again.
     extraction::TextBuilder text(static_cast<std::size_t>(archive.statedSize(mainPart)));

@@ -3,6 +3,10 @@
 
 #include <string>
 
+namespace vorlane::zip {
+class ZipArchive;
+}
+
 namespace vorlane::docx {
 
 // The text of the package's main document part, found through the package relationships
@@ -11,5 +15,13 @@ namespace vorlane::docx {
 // DocumentFormatError when it is not a readable package (not a ZIP archive, an old binary or
 // encrypted Word file, no main part, a zip bomb, malformed XML...).
 std::string readDocxText(const std::string& path);
+// The same for the package `archive`.
+std::string readDocxText(zip::ZipArchive& archive);
+
+// True when `archive` is plainly a word-processing package, whatever its file is named: its
+// [Content_Types].xml (at most 1 MB) gives a part the content type of a WordprocessingML main
+// document (a document or a template, with or without macros). Spreadsheets and presentations,
+// packages of the same make, are not. Throws DocumentFormatError when that part is malformed.
+bool isDocxPackage(zip::ZipArchive& archive);
 
 } // namespace vorlane::docx

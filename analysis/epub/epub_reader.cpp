@@ -10,9 +10,19 @@
 
 namespace vorlane::epub {
 
+bool isEpubPackage(zip::ZipArchive& archive)
+{
+    return zip::holdsMimeType(archive, "application/epub+zip");
+}
+
 std::string readEpubText(const std::string& path)
 {
     zip::ZipArchive archive(path);
+    return readEpubText(archive);
+}
+
+std::string readEpubText(zip::ZipArchive& archive)
+{
     const std::string opfName = packageDocumentName(archive.readWhole("META-INF/container.xml"));
     const std::vector<std::string> chapters = spineChapterNames(archive.readWhole(opfName), opfName);
     // The text is shorter than its markup: room for the markup is never moved again.

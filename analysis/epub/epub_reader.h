@@ -3,6 +3,10 @@
 
 #include <string>
 
+namespace vorlane::zip {
+class ZipArchive;
+}
+
 namespace vorlane::epub {
 
 // The text of the chapters in the order of the spine (epub_package.h), each read as
@@ -10,5 +14,11 @@ namespace vorlane::epub {
 // are not read. Throws FileError "Cannot open file <path>" when the file cannot be read, and
 // DocumentFormatError when it is not a readable e-book.
 std::string readEpubText(const std::string& path);
+// The same for the package `archive`.
+std::string readEpubText(zip::ZipArchive& archive);
+
+// True when `archive` is plainly an e-book, whatever its file is named: its "mimetype"
+// part holds "application/epub+zip" (trailing blanks aside).
+bool isEpubPackage(zip::ZipArchive& archive);
 
 } // namespace vorlane::epub

@@ -6,23 +6,7 @@ namespace vorlane::extraction {
 
 std::string_view documentKindLabel(DocumentKind kind)
 {
-    switch (kind) {
-    case DocumentKind::Html:
-        return ".html";
-    case DocumentKind::RichText:
-        return ".rtf";
-    case DocumentKind::Docx:
-        return ".docx";
-    case DocumentKind::Odt:
-        return ".odt";
-    case DocumentKind::Epub:
-        return ".epub";
-    case DocumentKind::Markdown:
-        return "Markdown";
-    case DocumentKind::PlainText:
-        break;
-    }
-    return ".txt";
+    return documentKindRow(kind).label;
 }
 
 std::string DocumentReadError::message(DocumentKind kind, std::string_view path, std::string_view reason)

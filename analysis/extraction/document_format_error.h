@@ -38,8 +38,8 @@ private:
     std::string m_reason;
 };
 
-// How the message names a kind: its extension (".docx", ".odt", ".epub", ".rtf", ".html",
-// ".txt"), and "Markdown" for the kind of two extensions.
+// How the message names a kind (the kind table's label): its extension (".docx", ".odt",
+// ".epub", ".rtf", ".html", ".txt"), and "Markdown" for the kind of two extensions.
 std::string_view documentKindLabel(DocumentKind kind);
 
 } // namespace vorlane::extraction

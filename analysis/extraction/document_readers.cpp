@@ -1,52 +1,28 @@
 #include "document_readers.h"
 
-#include <array>
+#include <stdexcept>
 
-#include "analysis/docx/docx_reader.h"
-#include "analysis/epub/epub_reader.h"
-#include "analysis/markdown/markdown_reader.h"
-#include "analysis/odt/odt_reader.h"
-#include "analysis/rtf/rtf_to_plain_text.h"
+#include "analysis/document_file.h"
 #include "document_format_error.h"
 
 namespace vorlane::extraction {
 
-namespace {
-
-struct KindReader {
-    DocumentKind kind;
-    DocumentReader read;
-};
-
-constexpr std::array<KindReader, 5> Readers{{
-    {DocumentKind::RichText, rtfToPlainText},
-    {DocumentKind::Docx, docx::readDocxText},
-    {DocumentKind::Odt, odt::readOdtText},
-    {DocumentKind::Epub, epub::readEpubText},
-    {DocumentKind::Markdown, markdown::readMarkdownText},
-}};
-
-} // namespace
-
-DocumentReader readerOf(DocumentKind kind)
+std::string readDocumentText(DocumentKind kind, DocumentFile& file)
 {
-    for (const KindReader& entry : Readers) {
-        if (entry.kind == kind)
-            return entry.read;
+    const DocumentKindRow& row = documentKindRow(kind);
+    if (row.read == nullptr)
+        throw std::logic_error("no whole-document reader for this kind");
+    try {
+        return row.read(file);
+    } catch (const DocumentFormatError& error) {
+        throw DocumentReadError(kind, file.path(), error.what());
     }
-    return nullptr;
 }
 
 std::string readDocumentText(DocumentKind kind, const std::string& path)
 {
-    const DocumentReader read = readerOf(kind);
-    if (read == nullptr)
-        throw std::logic_error("no whole-document reader for this kind");
-    try {
-        return read(path);
-    } catch (const DocumentFormatError& error) {
-        throw DocumentReadError(kind, path, error.what());
-    }
+    DocumentFile file(path);
+    return readDocumentText(kind, file);
 }
 
 } // namespace vorlane::extraction

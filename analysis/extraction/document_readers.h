@@ -1,7 +1,6 @@
 #pragma once
-// The readers of documents, one per kind, all of one shape: a path in, the document's text out.
-// The text is UTF-8 (a .rtf file that is not rich text: its bytes as they are), lines separated
-// by CR LF, none after the last.
+// Reading a whole document by the reader of its kind (the kind table's `read`, document_kinds.h),
+// with the error that names the file and the kind.
 //
 // Rich text, the packaged kinds and Markdown are read whole. Plain text and HTML have no reader
 // here: the document loader reads them piece by piece, so that a document of any size is never
@@ -11,19 +10,18 @@
 
 #include "analysis/document_kinds.h"
 
+namespace vorlane {
+class DocumentFile;
+}
+
 namespace vorlane::extraction {
 
-// Reads the document at `path` and returns its text. Throws FileError when the file cannot be
-// read, DocumentFormatError (without the path) when it is not a readable document of its kind.
-using DocumentReader = std::string (*)(const std::string& path);
-
-// The reader of `kind`; nullptr for PlainText and Html.
-DocumentReader readerOf(DocumentKind kind);
-
-// The text of the document at `path` by the reader of `kind` (not PlainText or Html). Throws
-// FileError "Cannot open file <path>" when the file cannot be read, and DocumentReadError
+// The text of the document `file` by the reader of `kind` (one with a whole-document reader).
+// Throws FileError "Cannot open file <path>" when the file cannot be read, and DocumentReadError
 // "Cannot read file <path>: not a valid <kind> document: <reason>" when it is not a readable
 // document of its kind.
+std::string readDocumentText(DocumentKind kind, DocumentFile& file);
+// The same for the file at `path`, opened here.
 std::string readDocumentText(DocumentKind kind, const std::string& path);
 
 } // namespace vorlane::extraction

@@ -49,9 +49,9 @@ std::size_t contextEnd(std::string_view text, std::size_t to)
     return lineFeed != std::string_view::npos && lineFeed - near <= ContextBytes ? lineFeed + 1 : near;
 }
 
-StandardText segment(std::string_view text, std::size_t from, std::size_t to, bool lineBreaksAreSentences)
+StandardText segment(std::string_view text, std::size_t from, std::size_t to, ParagraphRule rule)
 {
-    StandardText model = standardText(text.substr(from, to - from), lineBreaksAreSentences);
+    StandardText model = standardText(text.substr(from, to - from), rule);
     rebase(model, from);
     return model;
 }
@@ -62,16 +62,16 @@ struct PieceResult {
 };
 
 // The marks of text [from, to), a piece that starts and ends where a paragraph does.
-PieceResult markPiece(std::string_view text, std::size_t from, std::size_t to, bool lineBreaksAreSentences,
+PieceResult markPiece(std::string_view text, std::size_t from, std::size_t to, ParagraphRule rule,
     const RepetitionIndex& repetition, const MarkOptions& options)
 {
-    const StandardText model = segment(text, from, to, lineBreaksAreSentences);
+    const StandardText model = segment(text, from, to, rule);
     StandardText before;
     if (from > 0)
-        before = segment(text, contextStart(text, from), from, lineBreaksAreSentences);
+        before = segment(text, contextStart(text, from), from, rule);
     StandardText after;
     if (to < text.size())
-        after = segment(text, to, contextEnd(text, to), lineBreaksAreSentences);
+        after = segment(text, to, contextEnd(text, to), rule);
     WordWindow window;
     window.text = text;
     window.append(before);
@@ -133,11 +133,11 @@ namespace {
 
 // The pieces of `text` for marking, each starting and ending where a paragraph does.
 std::vector<std::pair<std::size_t, std::size_t>> markPieces(
-    std::string_view text, bool lineBreaksAreSentences, std::size_t pieceSize)
+    std::string_view text, ParagraphRule rule, std::size_t pieceSize)
 {
     std::vector<std::pair<std::size_t, std::size_t>> pieces;
     for (std::size_t from = 0; from < text.size();) {
-        const std::size_t to = pieceEnd(text, from, std::max<std::size_t>(pieceSize, 1), lineBreaksAreSentences);
+        const std::size_t to = pieceEnd(text, from, std::max<std::size_t>(pieceSize, 1), rule);
         pieces.emplace_back(from, to);
         from = to;
     }
@@ -149,13 +149,13 @@ std::vector<std::pair<std::size_t, std::size_t>> markPieces(
 // `deliver` on this thread in document order; returns the counts of all pieces. A piece is
 // started only while fewer than a few are waiting to be delivered, so memory stays bounded.
 template <typename Payload>
-MarkCounts runMarkPieces(std::string_view text, bool lineBreaksAreSentences, const RepetitionLists& lists,
+MarkCounts runMarkPieces(std::string_view text, ParagraphRule rule, const RepetitionLists& lists,
     const MarkOptions& options, const MarkStreamSettings& settings,
     const std::function<Payload(std::uint64_t from, std::uint64_t to, std::vector<Mark>& marks)>& make,
     const std::function<void(Payload&)>& deliver)
 {
     MarkCounts counts;
-    const auto pieces = markPieces(text, lineBreaksAreSentences, settings.pieceSize);
+    const auto pieces = markPieces(text, rule, settings.pieceSize);
     if (pieces.empty())
         return counts;
     const RepetitionIndex repetition(lists);
@@ -179,7 +179,7 @@ MarkCounts runMarkPieces(std::string_view text, bool lineBreaksAreSentences, con
             try {
                 throwIfStopped(settings.stop);
                 const auto [from, to] = pieces[index];
-                PieceResult result = markPiece(text, from, to, lineBreaksAreSentences, repetition, options);
+                PieceResult result = markPiece(text, from, to, rule, repetition, options);
                 for (const Mark& mark : result.marks)
                     slot.counts.add(mark);
                 slot.counts.sentences = result.sentences;
@@ -218,11 +218,11 @@ MarkCounts runMarkPieces(std::string_view text, bool lineBreaksAreSentences, con
 
 } // namespace
 
-MarkCounts forEachMark(std::string_view text, bool lineBreaksAreSentences, const RepetitionLists& lists,
+MarkCounts forEachMark(std::string_view text, ParagraphRule rule, const RepetitionLists& lists,
     const MarkOptions& options, const std::function<void(const Mark&)>& visit, const MarkStreamSettings& settings)
 {
     return runMarkPieces<std::vector<Mark>>(
-        text, lineBreaksAreSentences, lists, options, settings,
+        text, rule, lists, options, settings,
         [](std::uint64_t, std::uint64_t, std::vector<Mark>& marks) { return std::move(marks); },
         [&](std::vector<Mark>& marks) {
             for (const Mark& mark : marks)
@@ -230,12 +230,12 @@ MarkCounts forEachMark(std::string_view text, bool lineBreaksAreSentences, const
         });
 }
 
-MarkCounts renderMarks(std::string_view text, bool lineBreaksAreSentences, const RepetitionLists& lists,
+MarkCounts renderMarks(std::string_view text, ParagraphRule rule, const RepetitionLists& lists,
     const MarkOptions& options, const std::function<std::string(const MarkedPiece&)>& render,
     const std::function<void(std::string&)>& deliver, const MarkStreamSettings& settings)
 {
     return runMarkPieces<std::string>(
-        text, lineBreaksAreSentences, lists, options, settings,
+        text, rule, lists, options, settings,
         [&](std::uint64_t from, std::uint64_t to, std::vector<Mark>& marks) {
             return render(MarkedPiece{from, to, marks});
         },

@@ -107,12 +107,12 @@ struct MarkStreamSettings {
 };
 
 // Hands every mark of `text` to `visit` in document order, as markedText() makes them on the
-// standard model of `text` (standardText(text, lineBreaksAreSentences)), keeping no more than
+// standard model of `text` (standardText(text, rule)), keeping no more than
 // a few pieces of the model and their marks at a time; returns the counts. (The rules look
 // across a piece's ends at the words within 4 KB of them: an echo whose words lie further
 // apart across a piece's start says "within 30 words" without counting them.) `lists` are the
 // repetition lists of the text (textRepetition()). `visit` is called on the calling thread.
-MarkCounts forEachMark(std::string_view text, bool lineBreaksAreSentences, const RepetitionLists& lists,
+MarkCounts forEachMark(std::string_view text, ParagraphRule rule, const RepetitionLists& lists,
     const MarkOptions& options, const std::function<void(const Mark&)>& visit, const MarkStreamSettings& settings = {});
 
 // The marks of one piece of the text (bytes [from, to), starting at a line start), in
@@ -127,7 +127,7 @@ struct MarkedPiece {
 // handed to `render` on the worker thread that made them (several pieces at once: `render`
 // must be safe to call so), and what it returns to `deliver` on the calling thread, piece by
 // piece in document order. Returns the counts.
-MarkCounts renderMarks(std::string_view text, bool lineBreaksAreSentences, const RepetitionLists& lists,
+MarkCounts renderMarks(std::string_view text, ParagraphRule rule, const RepetitionLists& lists,
     const MarkOptions& options, const std::function<std::string(const MarkedPiece&)>& render,
     const std::function<void(std::string&)>& deliver, const MarkStreamSettings& settings = {});
 

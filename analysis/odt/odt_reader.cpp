@@ -6,9 +6,19 @@
 
 namespace vorlane::odt {
 
+bool isOdtPackage(zip::ZipArchive& archive)
+{
+    return zip::holdsMimeType(archive, "application/vnd.oasis.opendocument.text");
+}
+
 std::string readOdtText(const std::string& path)
 {
     zip::ZipArchive archive(path);
+    return readOdtText(archive);
+}
+
+std::string readOdtText(zip::ZipArchive& archive)
+{
     // The text is shorter than its markup: room for the markup is never moved again.
     extraction::TextBuilder text(static_cast<std::size_t>(archive.statedSize("content.xml")));
     ContentHandler content(text);

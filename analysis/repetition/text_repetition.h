@@ -4,14 +4,13 @@
 #include <string_view>
 
 #include "analysis/repetition/repetition_lists.h"
+#include "analysis/text_options.h"
 
 namespace vorlane {
 
 // The lists of `workingText` on its standard text model (see standard_text.h for how the
-// sentence option cuts it). The model is made for one piece of about a megabyte at a time, cut
-// where a paragraph ends whatever comes around it, so memory grows with the distinct words
-// and phrases (and the echoes), not with the text; the next two pieces are segmented on
-// threads of their own while this one counts.
-RepetitionLists textRepetition(std::string_view workingText, bool lineBreaksAreSentences);
+// paragraph rule cuts it), counted piece by piece as forEachStandardPiece() hands the pieces
+// over: memory grows with the distinct words and phrases (and the echoes), not with the text.
+RepetitionLists textRepetition(std::string_view workingText, ParagraphRule rule);
 
 } // namespace vorlane

@@ -3,12 +3,12 @@
 #include "standard_text.h"
 
 #include <algorithm>
-#include <atomic>
+#include <condition_variable>
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
-#include <thread>
 
 #include <unicode/ubrk.h>
 #include <unicode/uchar.h>
@@ -16,6 +16,7 @@
 #include <unicode/utf16.h>
 
 #include "analysis/display_text.h"
+#include "jobs/job_run.h"
 
 namespace vorlane {
 
@@ -27,6 +28,7 @@ struct Sink {
     std::vector<StandardSentence>* sentences = nullptr;
     std::vector<StandardWord>* words = nullptr;
     const std::function<void(const StandardSentence&)>* visit = nullptr;
+    const std::function<void(const StandardWord&)>* visitWord = nullptr;
     StandardCounts counts;
 };
 
@@ -74,11 +76,10 @@ public:
 
     // `piece` starts at byte `base` of the text and at a paragraph start; `wordBase` words
     // come before it.
-    void run(
-        std::string_view piece, std::uint64_t base, std::uint64_t wordBase, bool lineBreaksAreSentences, Sink& sink);
+    void run(std::string_view piece, std::uint64_t base, std::uint64_t wordBase, ParagraphRule rule, Sink& sink);
 
 private:
-    void decode(std::string_view piece, bool lineBreaksAreSentences);
+    void decode(std::string_view piece, ParagraphRule rule);
     void collectParagraphs(std::uint64_t base, Sink& sink) const;
     std::size_t trimStart(std::size_t from, std::size_t to) const;
     std::size_t trimEnd(std::size_t from, std::size_t to) const;
@@ -110,8 +111,9 @@ private:
     std::vector<CachedWord> m_cache = std::vector<CachedWord>(CacheSize);
 };
 
-void Segmenter::decode(std::string_view piece, bool lineBreaksAreSentences)
+void Segmenter::decode(std::string_view piece, ParagraphRule rule)
 {
+    const bool everyLine = rule == ParagraphRule::EveryLine;
     // At most one unit per byte (a 4-byte sequence gives 2), written through a pointer, as this
     // runs for every byte of the text. While the bytes are ASCII, unit i is byte i and no
     // offset is kept; the first other byte starts the list of offsets.
@@ -125,7 +127,7 @@ void Segmenter::decode(std::string_view piece, bool lineBreaksAreSentences)
     bool lineBlank = true;
     const auto settle = [&](bool nextLineBlank) {
         if (pendingBreak != std::u16string::npos) {
-            const bool paragraphEnd = lineBreaksAreSentences || previousLineBlank || nextLineBlank;
+            const bool paragraphEnd = everyLine || previousLineBlank || nextLineBlank;
             units[pendingBreak] = paragraphEnd ? u'\n' : u' ';
         }
     };
@@ -306,10 +308,9 @@ void Segmenter::measureWord(std::size_t from, std::size_t to, StandardWord& word
     word.inDictionary = count.inDictionary;
 }
 
-void Segmenter::run(
-    std::string_view piece, std::uint64_t base, std::uint64_t wordBase, bool lineBreaksAreSentences, Sink& sink)
+void Segmenter::run(std::string_view piece, std::uint64_t base, std::uint64_t wordBase, ParagraphRule rule, Sink& sink)
 {
-    decode(piece, lineBreaksAreSentences);
+    decode(piece, rule);
     const std::size_t firstParagraph = sink.paragraphs ? sink.paragraphs->size() : 0;
     if (sink.paragraphs)
         collectParagraphs(base, sink);
@@ -337,8 +338,8 @@ void Segmenter::run(
                 wordStart = wordEnd = length;
                 return;
             }
-            const int32_t rule = ubrk_getRuleStatus(words);
-            if (rule >= UBRK_WORD_NUMBER && rule < UBRK_WORD_IDEO_LIMIT)
+            const int32_t ruleStatus = ubrk_getRuleStatus(words);
+            if (ruleStatus >= UBRK_WORD_NUMBER && ruleStatus < UBRK_WORD_IDEO_LIMIT)
                 return;
         }
     };
@@ -364,13 +365,17 @@ void Segmenter::run(
                 ++sink.counts.longWords;
             if (word.inDictionary)
                 ++sink.counts.dictionaryWords;
-            if (sink.words) {
+            if (sink.words || sink.visitWord) {
                 word.start = base + offsetOf(static_cast<std::size_t>(wordStart));
                 word.length = static_cast<std::uint32_t>(
                     offsetOf(static_cast<std::size_t>(wordEnd)) - offsetOf(static_cast<std::size_t>(wordStart)));
+            }
+            if (sink.words) {
                 word.lower = m_lower;
                 sink.words->push_back(word);
             }
+            if (sink.visitWord)
+                (*sink.visitWord)(word);
             ++wordIndex;
             nextWord();
         }
@@ -417,13 +422,10 @@ bool isBlankLine(std::string_view text, std::size_t from, std::size_t to)
     return true;
 }
 
-// Pieces whose decoded units and offsets stay in the processor's caches while ICU walks them.
-constexpr std::size_t SequentialPiece = std::size_t(1) << 16;
-
 } // namespace
 
 // Pieces also stay below 2 GiB, the reach of the offsets kept per unit.
-std::size_t pieceEnd(std::string_view text, std::size_t from, std::size_t target, bool lineBreaksAreSentences)
+std::size_t pieceEnd(std::string_view text, std::size_t from, std::size_t target, ParagraphRule rule)
 {
     constexpr std::size_t MaxPiece = (std::size_t(1) << 31) - 16;
     if (text.size() - from <= target)
@@ -436,7 +438,7 @@ std::size_t pieceEnd(std::string_view text, std::size_t from, std::size_t target
         const std::size_t lineFeed = static_cast<std::size_t>(static_cast<const char*>(found) - text.data());
         if (lineFeed + 1 - from >= MaxPiece)
             return std::min(text.size(), from + MaxPiece);
-        if (lineBreaksAreSentences)
+        if (rule == ParagraphRule::EveryLine)
             return lineFeed + 1;
         const std::size_t lineStart = text.rfind('\n', lineFeed == 0 ? 0 : lineFeed - 1);
         if (lineFeed > 0 && lineStart != std::string_view::npos && isBlankLine(text, lineStart + 1, lineFeed))
@@ -445,79 +447,218 @@ std::size_t pieceEnd(std::string_view text, std::size_t from, std::size_t target
     }
 }
 
-StandardText standardText(std::string_view text, bool lineBreaksAreSentences)
+namespace {
+
+// The offsets where the pieces of about `target` bytes begin, and the end of the text last.
+std::vector<std::size_t> pieceCuts(std::string_view text, std::size_t target, ParagraphRule rule)
+{
+    std::vector<std::size_t> cuts{0};
+    for (std::size_t from = 0; from < text.size();) {
+        from = pieceEnd(text, from, target, rule);
+        cuts.push_back(from);
+    }
+    return cuts;
+}
+
+// Pieces whose decoded units and offsets stay in the processor's caches while ICU walks them.
+constexpr std::size_t SequentialPiece = std::size_t(1) << 16;
+// The pieces handed to a visit one at a time: large enough that a piece costs little to set
+// up, small enough that the few held at once take little memory.
+constexpr std::size_t VisitedPiece = std::size_t(1) << 20;
+// Pieces segmented ahead of the visit: segmenting costs about twice what the visits made of it
+// (the repetition count) do, so two keep the visit busy.
+constexpr unsigned PiecesAhead = 2;
+
+// What a model made of pieces keeps: all of it, or its sentences (and figures) alone.
+enum class ModelParts { Whole, Sentences };
+
+// The model of `text` on one segmenter, offsets and word indices counted from its start.
+StandardText segment(Segmenter& segmenter, std::string_view text, ParagraphRule rule, ModelParts parts)
 {
     StandardText model;
     Sink sink;
-    sink.paragraphs = &model.paragraphs;
     sink.sentences = &model.sentences;
-    sink.words = &model.words;
-    Segmenter segmenter;
+    if (parts == ModelParts::Whole) {
+        sink.paragraphs = &model.paragraphs;
+        sink.words = &model.words;
+    }
     for (std::size_t from = 0; from < text.size();) {
-        const std::size_t to = pieceEnd(text, from, SequentialPiece, lineBreaksAreSentences);
-        segmenter.run(text.substr(from, to - from), from, model.words.size(), lineBreaksAreSentences, sink);
+        const std::size_t to = pieceEnd(text, from, SequentialPiece, rule);
+        segmenter.run(text.substr(from, to - from), from, static_cast<std::uint64_t>(sink.counts.words), rule, sink);
         from = to;
     }
     model.figures = standardFiguresOf(sink.counts);
     return model;
 }
 
-void forEachStandardSentence(
-    std::string_view text, bool lineBreaksAreSentences, const std::function<void(const StandardSentence&)>& visit)
+// Segments the pieces between `cuts` on up to `threads` workers (each with a segmenter of its
+// own) and hands each piece's model (`parts` of it), with its start, to `visit` on the calling
+// thread in text order. At most `ahead` pieces are segmented past the one visited last.
+void visitPiecesInOrder(std::string_view text, const std::vector<std::size_t>& cuts, ParagraphRule rule,
+    ModelParts parts, unsigned threads, std::size_t ahead,
+    const std::function<void(StandardText&, std::uint64_t)>& visit)
 {
-    Sink sink;
-    sink.visit = &visit;
+    const std::size_t count = cuts.size() - 1;
+    std::mutex mutex;
+    std::condition_variable segmented;
+    std::vector<std::optional<StandardText>> models(count);
+    bool failed = false;
+    jobs::JobRun run(
+        count, threads,
+        [&]() -> jobs::JobTask {
+            auto segmenter = std::make_shared<Segmenter>();
+            return [&, segmenter](std::size_t index) {
+                try {
+                    StandardText model
+                        = segment(*segmenter, text.substr(cuts[index], cuts[index + 1] - cuts[index]), rule, parts);
+                    const std::lock_guard lock(mutex);
+                    models[index] = std::move(model);
+                } catch (...) {
+                    const std::lock_guard lock(mutex);
+                    failed = true;
+                    segmented.notify_all();
+                    throw; // the run stops, and wait() passes the failure on
+                }
+                segmented.notify_all();
+            };
+        },
+        ahead);
+    for (std::size_t index = 0; index < count; ++index) {
+        StandardText model;
+        {
+            std::unique_lock lock(mutex);
+            segmented.wait(lock, [&] { return models[index].has_value() || failed; });
+            if (!models[index])
+                break;
+            model = std::move(*models[index]);
+            models[index].reset();
+        }
+        run.consumedUpTo(index + 1);
+        visit(model, cuts[index]);
+    }
+    run.wait();
+}
+
+// `piece`, whose offsets count from `start` and whose word indices from `wordsBefore`, added at
+// the end of `model`.
+void appendPiece(StandardText& model, StandardText& piece, std::uint64_t start, std::uint64_t wordsBefore)
+{
+    const std::uint64_t sentencesBefore = model.sentences.size();
+    for (StandardParagraph& paragraph : piece.paragraphs) {
+        paragraph.start += start;
+        paragraph.firstSentence += sentencesBefore;
+        model.paragraphs.push_back(paragraph);
+    }
+    for (StandardSentence& sentence : piece.sentences) {
+        sentence.start += start;
+        sentence.firstWord += wordsBefore;
+        model.sentences.push_back(sentence);
+    }
+    model.words.reserve(model.words.size() + piece.words.size());
+    for (StandardWord& word : piece.words) {
+        word.start += start;
+        model.words.push_back(std::move(word));
+    }
+}
+
+// The model (`parts` of it) of `text`, its pieces segmented side by side on `threads`.
+StandardText joinedModel(std::string_view text, ParagraphRule rule, ModelParts parts, unsigned threads)
+{
+    // Pieces small enough to share out, large enough that setting up each costs little.
+    const std::size_t target = std::clamp<std::size_t>(
+        text.size() / (std::size_t(std::max(threads, 1u)) * 4), SequentialPiece, VisitedPiece);
+    const std::vector<std::size_t> cuts = threads > 1 ? pieceCuts(text, target, rule) : std::vector<std::size_t>{};
+    if (cuts.size() <= 2) {
+        Segmenter segmenter;
+        return segment(segmenter, text, rule, parts);
+    }
+    StandardText model;
+    StandardCounts counts;
+    visitPiecesInOrder(
+        text, cuts, rule, parts, threads, jobs::JobRun::Unbounded, [&](StandardText& piece, std::uint64_t start) {
+            appendPiece(model, piece, start, static_cast<std::uint64_t>(counts.words));
+            counts += piece.figures.counts;
+        });
+    model.figures = standardFiguresOf(counts);
+    return model;
+}
+
+// The text's pieces one after the other on one thread, for a sink that visits in text order.
+void segmentInOrder(std::string_view text, ParagraphRule rule, Sink& sink)
+{
     Segmenter segmenter;
     for (std::size_t from = 0; from < text.size();) {
-        const std::size_t to = pieceEnd(text, from, SequentialPiece, lineBreaksAreSentences);
-        segmenter.run(text.substr(from, to - from), from, static_cast<std::uint64_t>(sink.counts.words),
-            lineBreaksAreSentences, sink);
+        const std::size_t to = pieceEnd(text, from, SequentialPiece, rule);
+        segmenter.run(text.substr(from, to - from), from, static_cast<std::uint64_t>(sink.counts.words), rule, sink);
         from = to;
     }
 }
 
-StandardFigures standardFigures(std::string_view text, bool lineBreaksAreSentences, unsigned threads)
+} // namespace
+
+StandardText standardText(std::string_view text, ParagraphRule rule, unsigned threads)
+{
+    return joinedModel(text, rule, ModelParts::Whole, threads);
+}
+
+StandardText standardSentences(std::string_view text, ParagraphRule rule, unsigned threads)
+{
+    return joinedModel(text, rule, ModelParts::Sentences, threads);
+}
+
+void forEachStandardSentence(
+    std::string_view text, ParagraphRule rule, const std::function<void(const StandardSentence&)>& visit)
+{
+    Sink sink;
+    sink.visit = &visit;
+    segmentInOrder(text, rule, sink);
+}
+
+void forEachStandardWord(std::string_view text, ParagraphRule rule,
+    const std::function<void(const StandardWord&)>& word, const std::function<void(const StandardSentence&)>& sentence)
+{
+    Sink sink;
+    sink.visit = &sentence;
+    sink.visitWord = &word;
+    segmentInOrder(text, rule, sink);
+}
+
+void forEachStandardPiece(std::string_view text, ParagraphRule rule,
+    const std::function<void(const StandardText& piece, std::uint64_t start)>& visit)
+{
+    visitPiecesInOrder(text, pieceCuts(text, VisitedPiece, rule), rule, ModelParts::Whole, PiecesAhead, PiecesAhead,
+        [&](StandardText& piece, std::uint64_t start) { visit(piece, start); });
+}
+
+StandardFigures standardFigures(std::string_view text, ParagraphRule rule, unsigned threads)
 {
     threads = std::max(threads, 1u);
-    // Pieces small enough to share out, large enough that setting up each costs little.
-    const std::size_t target
-        = std::clamp<std::size_t>(text.size() / (std::size_t(threads) * 4), std::size_t(1) << 16, SequentialPiece);
-    std::vector<std::pair<std::size_t, std::size_t>> pieces;
-    for (std::size_t from = 0; from < text.size();) {
-        const std::size_t to = pieceEnd(text, from, target, lineBreaksAreSentences);
-        pieces.emplace_back(from, to);
-        from = to;
+    const std::vector<std::size_t> cuts = pieceCuts(text, SequentialPiece, rule);
+    const std::size_t count = cuts.size() - 1;
+    const auto piece = [&](std::size_t index) { return text.substr(cuts[index], cuts[index + 1] - cuts[index]); };
+    if (threads == 1 || count <= 1) {
+        Segmenter segmenter;
+        Sink sink;
+        for (std::size_t index = 0; index < count; ++index)
+            segmenter.run(piece(index), cuts[index], 0, rule, sink);
+        return standardFiguresOf(sink.counts);
     }
-    threads = static_cast<unsigned>(std::min<std::size_t>(threads, std::max<std::size_t>(pieces.size(), 1)));
-    std::atomic<std::size_t> next{0};
-    std::vector<StandardCounts> counts(threads);
-    std::vector<std::exception_ptr> errors(threads);
-    const auto work = [&](unsigned worker) {
-        try {
-            Segmenter segmenter;
-            Sink sink;
-            for (std::size_t index = next++; index < pieces.size(); index = next++) {
-                const auto [from, to] = pieces[index];
-                segmenter.run(text.substr(from, to - from), from, 0, lineBreaksAreSentences, sink);
-            }
-            counts[worker] = sink.counts;
-        } catch (...) {
-            errors[worker] = std::current_exception();
-            next = pieces.size();
+    // Each worker counts the pieces it is handed into a sink of its own.
+    std::mutex mutex;
+    std::vector<std::shared_ptr<Sink>> sinks;
+    jobs::JobRun run(count, threads, [&]() -> jobs::JobTask {
+        auto segmenter = std::make_shared<Segmenter>();
+        auto sink = std::make_shared<Sink>();
+        {
+            const std::lock_guard lock(mutex);
+            sinks.push_back(sink);
         }
-    };
-    {
-        std::vector<std::jthread> helpers;
-        for (unsigned worker = 1; worker < threads; ++worker)
-            helpers.emplace_back(work, worker);
-        work(0);
-    }
+        return [&, segmenter, sink](std::size_t index) { segmenter->run(piece(index), cuts[index], 0, rule, *sink); };
+    });
+    run.wait();
     StandardCounts total;
-    for (unsigned worker = 0; worker < threads; ++worker) {
-        if (errors[worker])
-            std::rethrow_exception(errors[worker]);
-        total += counts[worker];
-    }
+    for (const std::shared_ptr<Sink>& sink : sinks)
+        total += sink->counts;
     return standardFiguresOf(total);
 }
 

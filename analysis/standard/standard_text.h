@@ -1,13 +1,14 @@
 #pragma once
 // The standard text model: paragraphs, sentences and words of a working text as a reader sees
 // them (Unicode segmentation by ICU), syllables from the CMU Pronouncing Dictionary, and the
-// counts the published readability formulas read (measure_table.h). Pure functions of the text and the sentence option;
+// counts the published readability formulas read (measure_table.h). Pure functions of the text
+// and its paragraph rule;
 // nothing is shared between calls, so any number may run side by side on threads.
 //
 // Reading the text: bytes that form valid UTF-8 are read as UTF-8, every other byte as
 // Windows-1252. Offsets and lengths are in bytes of the text as passed in.
 //
-// Paragraphs: with `lineBreaksAreSentences` every line is a paragraph; without it paragraphs
+// Paragraphs: by the ParagraphRule (text_options.h), every line is a paragraph, or paragraphs
 // are separated by blank lines (lines of white space only) and the line breaks inside a
 // paragraph are read as spaces. A line break is a line feed; a carriage return is white space.
 //
@@ -28,6 +29,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "analysis/text_options.h"
 
 namespace vorlane {
 
@@ -101,24 +104,43 @@ struct StandardText {
     StandardFigures figures;
 };
 
-StandardText standardText(std::string_view text, bool lineBreaksAreSentences);
+// The whole model. With `threads` above 1 its pieces (cut where a paragraph ends whatever
+// comes around it) are segmented side by side; the model does not depend on it.
+StandardText standardText(std::string_view text, ParagraphRule rule, unsigned threads = 1);
+
+// The model's sentences and figures alone, keeping no paragraph or word: memory grows with the
+// sentences only. `threads` as for standardText().
+StandardText standardSentences(std::string_view text, ParagraphRule rule, unsigned threads = 1);
 
 // The figures alone, keeping no word or sentence: memory stays a small multiple of the pieces
 // the text is cut into (at paragraph ends), whatever its size. `threads` (at least 1) work on
 // pieces side by side; the result does not depend on it.
-StandardFigures standardFigures(std::string_view text, bool lineBreaksAreSentences, unsigned threads = 1);
+StandardFigures standardFigures(std::string_view text, ParagraphRule rule, unsigned threads = 1);
 
 // Where the piece of `text` from `from` (a paragraph start) may end at about `from + target`
 // bytes: just after a line feed that ends a paragraph whatever comes around it (any line feed
 // when every line is a paragraph, else the one ending a blank line), so that the pieces segment
 // exactly as the whole text does; the text's end when no such line feed follows. A piece
 // stays below 2 GiB whatever its line feeds.
-std::size_t pieceEnd(std::string_view text, std::size_t from, std::size_t target, bool lineBreaksAreSentences);
+std::size_t pieceEnd(std::string_view text, std::size_t from, std::size_t target, ParagraphRule rule);
 
 // Hands every sentence to `visit` in text order, keeping none (StandardSentence::firstWord
 // still counts the words before it).
 void forEachStandardSentence(
-    std::string_view text, bool lineBreaksAreSentences, const std::function<void(const StandardSentence&)>& visit);
+    std::string_view text, ParagraphRule rule, const std::function<void(const StandardSentence&)>& visit);
+
+// Hands the model of each piece of about a megabyte (cut where a paragraph ends whatever comes
+// around it, so that the pieces together segment as the whole text does) to `visit`, in text
+// order, with the piece's byte offset in `text`; the piece's own offsets and word indices count
+// from its start. The next two pieces are segmented on threads of their own while `visit`
+// runs, so memory holds at most three pieces' models, whatever the size of the text.
+void forEachStandardPiece(std::string_view text, ParagraphRule rule,
+    const std::function<void(const StandardText& piece, std::uint64_t start)>& visit);
+
+// Hands every word to `word` and, after its last word, every sentence to `sentence`, in text
+// order, keeping none (the words' `lower` is left empty).
+void forEachStandardWord(std::string_view text, ParagraphRule rule,
+    const std::function<void(const StandardWord&)>& word, const std::function<void(const StandardSentence&)>& sentence);
 
 // The Flesch-Kincaid grade of one sentence of `words` (above 0) words and `syllables` syllables.
 double sentenceGrade(std::int32_t words, std::int32_t syllables);

@@ -4,11 +4,12 @@
 #include <cstring>
 #include <vector>
 
-#include <sys/stat.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include "analysis/extraction/document_format_error.h"
 #include "analysis/file_error.h"
+#include "analysis/file_io.h"
 
 namespace vorlane::zip {
 
@@ -22,15 +23,11 @@ constexpr std::size_t PieceSize = 64 * 1024;
 // saved with a password (an encrypted package inside such a file).
 constexpr std::string_view CompoundFileMark = "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1";
 
-bool startsWithCompoundFileMark(const std::string& path)
+bool startsWithCompoundFileMark(int descriptor)
 {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr)
-        return false;
     std::array<char, 8> head{};
-    const std::size_t got = std::fread(head.data(), 1, head.size(), file);
-    std::fclose(file);
-    return got == head.size() && std::string_view(head.data(), head.size()) == CompoundFileMark;
+    return ::pread(descriptor, head.data(), head.size(), 0) == static_cast<ssize_t>(head.size())
+        && std::string_view(head.data(), head.size()) == CompoundFileMark;
 }
 
 std::string zipErrorText(zip_error_t* error)
@@ -58,16 +55,28 @@ bool isUnsafeName(std::string_view name)
 
 ZipArchive::ZipArchive(const std::string& path, ZipLimits limits) : m_path(path), m_limits(limits)
 {
-    struct stat status {};
-    if (::stat(path.c_str(), &status) != 0)
-        throw cannotOpenFile(path);
+    const FileReader file(path);
+    open(file.descriptor());
+}
 
+ZipArchive::ZipArchive(int descriptor, const std::string& path, ZipLimits limits) : m_path(path), m_limits(limits)
+{
+    open(descriptor);
+}
+
+void ZipArchive::open(int descriptor)
+{
+    // libzip takes the descriptor it is given and closes it with the archive: it gets a copy.
+    const int copy = ::dup(descriptor);
+    if (copy < 0)
+        throw cannotOpenFile(m_path);
     int errorCode = 0;
-    m_archive = zip_open(path.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &errorCode);
+    m_archive = zip_fdopen(copy, ZIP_CHECKCONS, &errorCode);
     if (m_archive == nullptr) {
+        ::close(copy); // on failure the descriptor stays ours
         if (errorCode == ZIP_ER_OPEN || errorCode == ZIP_ER_READ || errorCode == ZIP_ER_MEMORY)
-            throw cannotOpenFile(path);
-        if (startsWithCompoundFileMark(path))
+            throw cannotOpenFile(m_path);
+        if (startsWithCompoundFileMark(descriptor))
             throw DocumentFormatError("an old binary or password-protected Office file, not a ZIP archive");
         zip_error_t error;
         zip_error_init_with_code(&error, errorCode);
@@ -178,6 +187,35 @@ std::string ZipArchive::readWhole(std::string_view name)
     std::string bytes;
     read(name, [&](std::string_view piece) { bytes.append(piece); });
     return bytes;
+}
+
+std::string ZipArchive::readWhole(std::string_view name, std::size_t maxBytes)
+{
+    std::string bytes;
+    read(name, [&](std::string_view piece) {
+        if (piece.size() > maxBytes - bytes.size())
+            throw DocumentFormatError(std::string(name) + " is larger than " + std::to_string(maxBytes) + " bytes");
+        bytes.append(piece);
+    });
+    return bytes;
+}
+
+bool holdsMimeType(ZipArchive& archive, std::string_view mediaType)
+{
+    constexpr std::string_view MimeTypePart = "mimetype";
+    constexpr std::size_t MaxMimeTypeBytes = 256;
+    if (!archive.contains(MimeTypePart))
+        return false;
+    std::string named;
+    try {
+        named = archive.readWhole(MimeTypePart, MaxMimeTypeBytes);
+    } catch (const DocumentFormatError&) {
+        return false;
+    }
+    while (
+        !named.empty() && (named.back() == ' ' || named.back() == '\t' || named.back() == '\r' || named.back() == '\n'))
+        named.pop_back();
+    return named == mediaType;
 }
 
 std::string resolvePartName(std::string_view base, std::string_view reference)

@@ -42,6 +42,9 @@ public:
 class ZipArchive {
 public:
     explicit ZipArchive(const std::string& path, ZipLimits limits = {});
+    // The archive in the file open as `descriptor` (which stays the caller's), named `path` in
+    // messages: read from that open file, never from the path.
+    ZipArchive(int descriptor, const std::string& path, ZipLimits limits = {});
     ~ZipArchive();
     ZipArchive(const ZipArchive&) = delete;
     ZipArchive& operator=(const ZipArchive&) = delete;
@@ -58,13 +61,23 @@ public:
     std::uint64_t statedSize(std::string_view name) const;
     // The whole part, for the small ones (relationships, manifests).
     std::string readWhole(std::string_view name);
+    // The whole part when it inflates to at most `maxBytes` (what tells a package's kind);
+    // throws DocumentFormatError "<name> is larger than <maxBytes> bytes" as soon as it passes.
+    std::string readWhole(std::string_view name, std::size_t maxBytes);
 
 private:
+    void open(int descriptor);
+
     std::string m_path;
     ZipLimits m_limits;
     ::zip* m_archive = nullptr;
     std::uint64_t m_bytesRead = 0;
 };
+
+// True when the archive's "mimetype" part, which OpenDocument and EPUB packages hold first,
+// names `mediaType` (blanks and line breaks after it aside). False without such a part, or
+// with one of more than 256 bytes.
+bool holdsMimeType(ZipArchive& archive, std::string_view mediaType);
 
 // `reference` (a part name, or a path relative to the folder of the part `base`, as packages
 // write them: "../media/x.xml", "/word/document.xml") resolved to a part name. Percent escapes

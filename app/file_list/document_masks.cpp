@@ -10,22 +10,6 @@ namespace vorlane::app {
 
 namespace {
 
-struct FilterEntry {
-    const char* caption;
-    DocumentKind kind;
-};
-
-// The entries after "All Documents".
-constexpr FilterEntry KindEntries[] = {
-    {"HTML Documents", DocumentKind::Html},
-    {"Rich Text Format", DocumentKind::RichText},
-    {"Text Documents", DocumentKind::PlainText},
-    {"Word Documents", DocumentKind::Docx},
-    {"OpenDocument Text", DocumentKind::Odt},
-    {"EPUB E-books", DocumentKind::Epub},
-    {"Markdown Documents", DocumentKind::Markdown},
-};
-
 QStringList patterns(std::span<const std::string_view> extensions)
 {
     QStringList list;
@@ -35,10 +19,10 @@ QStringList patterns(std::span<const std::string_view> extensions)
 }
 
 // "Caption (*.a, *.b)|*.a;*.b"
-QString filterEntry(const char* caption, const QStringList& patterns)
+QString filterEntry(std::string_view caption, const QStringList& patterns)
 {
-    return QString::fromLatin1(caption) + QStringLiteral(" (") + patterns.join(QStringLiteral(", "))
-        + QStringLiteral(")|") + patterns.join(QLatin1Char(';'));
+    return QString::fromLatin1(caption.data(), static_cast<qsizetype>(caption.size())) + QStringLiteral(" (")
+        + patterns.join(QStringLiteral(", ")) + QStringLiteral(")|") + patterns.join(QLatin1Char(';'));
 }
 
 } // namespace
@@ -51,8 +35,8 @@ QString documentsMask()
 QString documentsFilter()
 {
     QStringList entries{filterEntry("All Documents", patterns(documentExtensions()))};
-    for (const FilterEntry& entry : KindEntries)
-        entries.append(filterEntry(entry.caption, patterns(documentExtensionsOf(entry.kind))));
+    for (const DocumentKindRow& row : documentKindRows())
+        entries.append(filterEntry(row.caption, patterns(row.extensions)));
     return entries.join(QLatin1Char('|'));
 }
 

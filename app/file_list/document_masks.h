@@ -10,8 +10,8 @@ namespace vorlane::app {
 QString documentsMask();
 
 // The drop-down's entries as one '|'-separated list of shown text and mask: "All Documents" with
-// every pattern, then one entry per kind. The first four keep their places, so that an index
-// stored for one of them keeps its meaning; the kinds read since follow.
+// every pattern, then one entry per kind, its caption and extensions from the kind table, in
+// the table's order (a new kind comes last, so that a stored index keeps its meaning).
 QString documentsFilter();
 
 } // namespace vorlane::app

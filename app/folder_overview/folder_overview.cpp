@@ -13,6 +13,7 @@
 #include <QThread>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 #include "analysis/standard/standard_document.h"
 #include "app/file_list/document_listing.h"
@@ -24,8 +25,8 @@ namespace vorlane::app {
 
 namespace {
 
-// Often enough that rows appear as they finish, seldom enough that each insertion is a batch.
-constexpr int InsertIntervalMs = 25;
+// Soon enough that rows appear as they finish, late enough that each insertion is a batch.
+constexpr int InsertDelayMs = 25;
 constexpr QSize DefaultSize(960, 420);
 constexpr QSize MinimumSize(360, 200);
 constexpr int MaximumLength = 16384;
@@ -56,6 +57,11 @@ FolderOverview::FolderOverview(QWidget* owner) : KeyPreviewDialog(owner)
     setMinimumSize(MinimumSize);
     resize(DefaultSize);
 
+    m_scan = new FolderOverviewScan(this);
+    connect(m_scan, &FolderOverviewScan::analysed, this, &FolderOverview::addAnalysed);
+    m_insertTimer.setSingleShot(true);
+    m_insertTimer.setInterval(InsertDelayMs);
+    connect(&m_insertTimer, &QTimer::timeout, this, &FolderOverview::insertArrived);
     m_model = new FolderOverviewModel(this);
     m_sorted = new FolderOverviewSortModel(this);
     m_sorted->setSourceModel(m_model);
@@ -102,8 +108,6 @@ FolderOverview::FolderOverview(QWidget* owner) : KeyPreviewDialog(owner)
     layout->addWidget(m_table, 1);
     layout->addLayout(bottomRow);
 
-    m_insertTimer.setInterval(InsertIntervalMs);
-    connect(&m_insertTimer, &QTimer::timeout, this, &FolderOverview::insertFinished);
     connect(m_cancelButton, &QPushButton::clicked, this, &FolderOverview::onCancelClicked);
     connect(m_exportCsvButton, &QPushButton::clicked, this, &FolderOverview::onExportCsvClicked);
     connect(m_copyButton, &QPushButton::clicked, this, &FolderOverview::onCopyClicked);
@@ -115,9 +119,11 @@ FolderOverview::FolderOverview(QWidget* owner) : KeyPreviewDialog(owner)
 
 FolderOverview::~FolderOverview() = default;
 
-void FolderOverview::showFolder(const QString& folder, const QString& masks, bool lineBreaksAreSentences, int threads)
+void FolderOverview::showFolder(const QString& folder, const QString& masks, const TextOptions& options, int threads)
 {
-    m_scan.cancel();
+    m_scan->cancel();
+    m_insertTimer.stop();
+    m_arrived.clear();
     m_model->clear();
     m_cancelled = false;
     m_folder = folder;
@@ -140,16 +146,29 @@ void FolderOverview::showFolder(const QString& folder, const QString& masks, boo
     m_total = static_cast<int>(paths.size() + unreadable.size());
     appendRows(std::move(unreadable));
     m_running = true;
-    m_scan.start(std::move(paths), lineBreaksAreSentences, threads > 0 ? threads : QThread::idealThreadCount());
-    m_insertTimer.start();
-    insertFinished();
+    m_scan->start(std::move(paths), options, threads > 0 ? threads : QThread::idealThreadCount());
+    showProgress();
+    // A folder whose every document is listed already (none, or none readable) is done.
+    if (m_model->rowCount() >= m_total) {
+        endRun();
+        emit filled();
+    }
 }
 
-void FolderOverview::insertFinished()
+void FolderOverview::addAnalysed(const DocumentFigures& figures)
 {
     if (!m_running)
         return;
-    appendRows(m_scan.takeFinished());
+    m_arrived.push_back(figures);
+    if (!m_insertTimer.isActive())
+        m_insertTimer.start();
+}
+
+void FolderOverview::insertArrived()
+{
+    if (!m_running)
+        return;
+    appendRows(std::exchange(m_arrived, {}));
     showProgress();
     if (m_model->rowCount() >= m_total) {
         endRun();
@@ -206,9 +225,12 @@ void FolderOverview::onCancelClicked()
 {
     if (!m_running)
         return;
-    m_scan.cancel();
-    // The rows done so far stay.
-    appendRows(m_scan.takeFinished());
+    // The rows done so far stay; a document still being read gives up and shows nothing.
+    m_scan->cancel();
+    m_insertTimer.stop();
+    insertArrived();
+    if (!m_running)
+        return; // the last rows came with the cancel
     m_cancelled = true;
     endRun();
 }

@@ -34,8 +34,9 @@ public:
     ~FolderOverview() override;
 
     // Lists the documents of `folder` that match the file-type masks `masks` ("*.htm;*.html")
-    // and analyses them on `threads` workers (0: one per core), replacing what was shown.
-    void showFolder(const QString& folder, const QString& masks, bool lineBreaksAreSentences, int threads = 0);
+    // and analyses them with `options` on `threads` workers (0: one per core), replacing what
+    // was shown.
+    void showFolder(const QString& folder, const QString& masks, const TextOptions& options, int threads = 0);
 
     // The table in its shown order as vorlane-scan --csv --standard writes it: header, then a
     // line per row.
@@ -50,7 +51,7 @@ public:
     // The program's own files, never listed (as in the main window's list).
     void setOwnFiles(const QStringList& paths) { m_ownFiles = paths; }
     bool isRunning() const { return m_running; }
-    const FolderOverviewScan& scan() const { return m_scan; }
+    const FolderOverviewScan& scan() const { return *m_scan; }
 
     // Event handlers of the buttons.
     void onCancelClicked();
@@ -70,7 +71,8 @@ signals:
     void filled();
 
 private:
-    void insertFinished();
+    void addAnalysed(const DocumentFigures& figures);
+    void insertArrived();
     void appendRows(std::vector<DocumentFigures> rows);
     void fitColumns(int firstRow);
     void showProgress();
@@ -79,7 +81,10 @@ private:
 
     FolderOverviewModel* m_model;
     QSortFilterProxyModel* m_sorted;
-    FolderOverviewScan m_scan;
+    FolderOverviewScan* m_scan;
+    // Rows that came since the last insertion: they go in together shortly after the first of
+    // them, so that each insertion is a batch however fast the documents finish.
+    std::vector<DocumentFigures> m_arrived;
     QTimer m_insertTimer;
     QString m_folder;
     QStringList m_ownFiles;

@@ -1,125 +1,80 @@
 #include "folder_overview_scan.h"
 
 #include <QCoreApplication>
-#include <QObject>
-#include <QPointer>
+#include <QScopedValueRollback>
 #include <algorithm>
-#include <mutex>
+#include <optional>
 
 #include "analysis/document_analysis.h"
 #include "app/platform/background_priority.h"
-#include "jobs/job_run.h"
+#include "jobs/background_job.h"
 
 namespace vorlane::app {
 
-// Shared by the window and the keeper of scans; the last of them to let go frees it.
-struct FolderOverviewScan::Job {
-    std::vector<std::string> paths;
-    bool lineBreaksAreSentences = true;
-    std::mutex mutex;
-    bool cancelled = false;
-    std::vector<DocumentFigures> finished;
-    std::unique_ptr<jobs::JobRun> run; // last: its workers end before the rest goes
-};
-
-namespace {
-
-// Scans the window has let go of or is running, kept until their workers end and waited for
-// at the application's end. Closing the window never waits for a document still being read;
-// the program waits for it only at exit.
-class ScanKeeper : public QObject {
-public:
-    using QObject::QObject;
-
-    ~ScanKeeper() override
-    {
-        for (const auto& job : m_jobs)
-            job->run->cancel();
-        m_jobs.clear(); // each run waits for its workers as it goes
-    }
-
-    void keep(std::shared_ptr<FolderOverviewScan::Job> job)
-    {
-        std::erase_if(m_jobs, [](const auto& kept) { return kept->run->finished(); });
-        m_jobs.push_back(std::move(job));
-    }
-
-private:
-    std::vector<std::shared_ptr<FolderOverviewScan::Job>> m_jobs;
-};
-
-// The application's keeper of scans; none without an application, when each scan's last owner
-// waits for its workers.
-ScanKeeper* scanKeeper()
+FolderOverviewScan::FolderOverviewScan(QObject* parent, Analysis analysis)
+    : QObject(parent), m_analysis(std::move(analysis))
 {
-    static QPointer<ScanKeeper> keeper;
-    if (keeper == nullptr && QCoreApplication::instance() != nullptr) {
-        keeper = new ScanKeeper(QCoreApplication::instance());
-        keeper->setObjectName(QStringLiteral("FolderOverviewScanKeeper"));
+    if (!m_analysis) {
+        m_analysis = [](const std::string& path, const TextOptions& options, const StopFlag* stop) {
+            return analyzeDocumentFigures(path, options, true, stop);
+        };
     }
-    return keeper;
 }
-
-// A worker's task: each worker runs below the window; a document's analysis writes no file.
-jobs::JobTask makeWorkerTask(FolderOverviewScan::Job& job)
-{
-    runBelowTheWindow();
-
-    return [&job](std::size_t index) {
-        DocumentFigures figures = analyzeDocumentFigures(job.paths[index], job.lineBreaksAreSentences, true);
-        const std::lock_guard lock(job.mutex);
-        if (!job.cancelled)
-            job.finished.push_back(std::move(figures));
-    };
-}
-
-} // namespace
 
 FolderOverviewScan::~FolderOverviewScan()
 {
-    cancel();
+    // Whatever is on its way goes with this object.
+    stop();
 }
 
-void FolderOverviewScan::start(std::vector<std::string> paths, bool lineBreaksAreSentences, int threads)
+void FolderOverviewScan::start(std::vector<std::string> paths, const TextOptions& options, int threads)
 {
     cancel();
-    m_job = std::make_shared<Job>(); // what the cancelled job finished goes with it
-    m_job->paths = std::move(paths);
-    m_job->lineBreaksAreSentences = lineBreaksAreSentences;
-    if (m_job->paths.empty())
+    m_job.reset();
+    if (paths.empty())
         return;
-    Job& job = *m_job;
-    job.run = std::make_unique<jobs::JobRun>(
-        job.paths.size(), static_cast<unsigned>(std::max(threads, 1)), [&job] { return makeWorkerTask(job); });
-    if (ScanKeeper* keeper = scanKeeper())
-        keeper->keep(m_job);
+    m_stop = std::make_shared<StopFlag>();
+    const std::size_t count = paths.size();
+    // A worker's task: each worker runs below the window; a document's analysis writes no file.
+    // One stopped on its way gives no figures.
+    auto makeTask = [paths = std::make_shared<const std::vector<std::string>>(std::move(paths)), options, stop = m_stop,
+                        analysis = m_analysis] {
+        runBelowTheWindow();
+        return [paths, options, stop, analysis](std::size_t index) -> std::optional<DocumentFigures> {
+            try {
+                return analysis((*paths)[index], options, stop.get());
+            } catch (const AnalysisStopped&) {
+                return std::nullopt;
+            }
+        };
+    };
+    m_job = jobs::runEachThenCallback(count, static_cast<unsigned>(std::max(threads, 1)), std::move(makeTask), this,
+        [this, stop = m_stop](std::size_t, std::optional<DocumentFigures> figures) {
+            // Only the scan running now hands over what it finished before its cancel.
+            if (figures && stop == m_stop && (m_draining || !stop->requested()))
+                emit analysed(*figures);
+        });
 }
 
 void FolderOverviewScan::cancel()
 {
-    if (!m_job)
-        return;
-    {
-        const std::lock_guard lock(m_job->mutex);
-        m_job->cancelled = true;
-    }
-    if (m_job->run)
-        m_job->run->cancel();
+    stop();
+    // The figures that came before the stop are handed over now; any later is dropped.
+    const QScopedValueRollback draining(m_draining, true);
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }
 
-std::vector<DocumentFigures> FolderOverviewScan::takeFinished()
+void FolderOverviewScan::stop()
 {
-    std::vector<DocumentFigures> finished;
-    if (!m_job)
-        return finished;
-    const std::lock_guard lock(m_job->mutex);
-    finished.swap(m_job->finished);
-    return finished;
+    if (m_stop)
+        m_stop->request();
+    if (m_job)
+        m_job->cancel();
 }
 
 std::size_t FolderOverviewScan::startedCount() const
 {
-    return m_job && m_job->run ? m_job->run->startedCount() : 0;
+    return m_job ? m_job->startedCount() : 0;
 }
 
 } // namespace vorlane::app

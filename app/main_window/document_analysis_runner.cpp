@@ -11,6 +11,7 @@
 #include "analysis/file_error.h"
 #include "analysis/working_folder.h"
 #include "app/platform/background_priority.h"
+#include "jobs/background_job.h"
 
 namespace vorlane::app {
 
@@ -62,8 +63,8 @@ private:
 constexpr std::size_t KeptTextLimit = WordListTextBound;
 
 // The analysis as the window runs it, its working file written in a private folder of `parent`.
-DocumentAnalysisResult analyse(
-    const DocumentAnalysisOptions& options, const std::string& parent, const std::string& path)
+DocumentAnalysisResult analyse(const DocumentAnalysisRunner::Analysis& analysis, const DocumentAnalysisOptions& options,
+    const std::string& parent, const std::string& path)
 {
     DocumentAnalysisResult result;
     try {
@@ -73,12 +74,9 @@ DocumentAnalysisResult analyse(
             // Said as the working file itself would say it: the folder cannot take it.
             throw cannotCreateFile(workingFilePathIn(parent));
         }
-        DocumentAnalysis analysed = analyzeDocument(path, options);
-        if (analysed.hasText) {
+        DocumentAnalysis analysed = analysis(path, options);
+        if (analysed.hasText)
             writeWorkingFile(workingFilePathIn(result.folder->path()), analysed.text);
-            result.standardFigures = std::move(analysed.standard);
-        }
-        analysed.standard.reset();
         if (analysed.text.size() > KeptTextLimit) {
             analysed.text.resize(KeptTextLimit);
             analysed.text.shrink_to_fit();
@@ -111,11 +109,11 @@ void adoptDocumentAnalysis(DocumentAnalysis& shown, const std::string& workingFi
         shown.path.clear();
 }
 
-DocumentAnalysisRunner::DocumentAnalysisRunner(std::string workingFolder, ResultHandler handler, QObject* parent)
-    : QObject(parent), m_workingFolder(std::move(workingFolder)), m_handler(std::move(handler))
+DocumentAnalysisRunner::DocumentAnalysisRunner(
+    std::string workingFolder, ResultHandler handler, QObject* parent, Analysis analysis)
+    : QObject(parent), m_workingFolder(std::move(workingFolder)), m_handler(std::move(handler)),
+      m_analysis(std::move(analysis))
 {
-    m_pool.setMaxThreadCount(MaxRunning);
-    m_pool.setExpiryTimeout(-1);
     // Large blocks (a document's text, the pieces it is read in) straight from the system and
     // back to it when freed. The allocator's default raises this threshold to the largest block
     // freed so far, after which such blocks come from the worker's arena and leave it
@@ -127,26 +125,26 @@ DocumentAnalysisRunner::DocumentAnalysisRunner(std::string workingFolder, Result
 DocumentAnalysisRunner::~DocumentAnalysisRunner()
 {
     m_waiting.reset();
-    m_pool.waitForDone();
+    stopAll();
+    // Their results, if they come, go with this object unseen.
+    for (const Running& running : m_running)
+        running.job->wait();
 }
 
-std::uint64_t DocumentAnalysisRunner::start(const DocumentAnalysisOptions& options, std::string path)
+std::uint64_t DocumentAnalysisRunner::start(DocumentAnalysisOptions options, std::string path)
 {
+    stopAll();
     Request request;
     request.generation = ++m_generation;
-    request.options.lineBreaksAreSentences = options.lineBreaksAreSentences;
-    request.options.sentenceSpans = options.sentenceSpans;
-    request.options.sentenceSpanTextLimit = options.sentenceSpanTextLimit;
-    request.options.hardWordSyllables = options.hardWordSyllables;
-    request.options.wordLists = true;
-    request.options.standardFigures = true;
-    request.options.standardThreads = 2;
+    request.options = std::move(options);
     // Whole, for the working file; cut to what the window keeps once that is written.
     request.options.keptTextLimit = SIZE_MAX;
     request.path = std::move(path);
     request.access = currentFileAccess();
+    request.stop = std::make_shared<StopFlag>();
+    request.options.stop = request.stop.get();
     m_awaited = request.generation;
-    if (m_running < MaxRunning)
+    if (runningCount() < MaxRunning)
         launch(std::move(request));
     else
         m_waiting = std::move(request); // replaces an older one that waited
@@ -158,45 +156,49 @@ void DocumentAnalysisRunner::supersede()
     ++m_generation;
     m_awaited = 0;
     m_waiting.reset();
+    stopAll();
+}
+
+void DocumentAnalysisRunner::stopAll()
+{
+    for (const Running& running : m_running)
+        running.stop->request();
 }
 
 void DocumentAnalysisRunner::launch(Request request)
 {
-    ++m_running;
     const std::uint64_t generation = request.generation;
-    m_pool.start([this, options = std::move(request.options), generation, path = std::move(request.path),
-                     access = request.access, parent = m_workingFolder] {
-        runBelowTheWindow();
-        const FileAccessAs rights(access);
-        auto result = std::make_shared<DocumentAnalysisResult>(analyse(options, parent, path));
-        QMetaObject::invokeMethod(
-            this, [this, generation, result]() mutable { deliver(generation, std::move(result)); },
-            Qt::QueuedConnection);
-        QMetaObject::invokeMethod(
-            this, [this] { ended(); }, Qt::QueuedConnection);
-    });
+    auto job = jobs::runThenCallback(
+        [analysis = m_analysis, options = std::move(request.options), path = std::move(request.path),
+            access = request.access, parent = m_workingFolder, stop = request.stop] {
+            runBelowTheWindow();
+            const FileAccessAs rights(access);
+            return std::make_shared<DocumentAnalysisResult>(analyse(analysis, options, parent, path));
+        },
+        this, [this, generation](std::shared_ptr<DocumentAnalysisResult> result) { ended(generation, *result); });
+    m_running.push_back({generation, std::move(request.stop), std::move(job)});
 }
 
-void DocumentAnalysisRunner::deliver(std::uint64_t generation, std::shared_ptr<DocumentAnalysisResult> result)
+void DocumentAnalysisRunner::ended(std::uint64_t generation, DocumentAnalysisResult& result)
 {
-    // A superseded result is dropped here, and its private folder with it.
-    if (generation == m_awaited) {
+    const auto running = std::find_if(
+        m_running.begin(), m_running.end(), [generation](const Running& r) { return r.generation == generation; });
+    const bool stopped = running == m_running.end() || running->stop->requested();
+    if (running != m_running.end())
+        m_running.erase(running);
+    // A stopped or superseded result is dropped here, and its private folder with it.
+    if (!stopped && generation == m_awaited) {
         m_awaited = 0;
-        m_handler(*result);
+        m_handler(result);
     }
-    result.reset();
+    result = DocumentAnalysisResult{};
     // The workers' allocator arenas keep the pages a document's analysis freed (its text, its
     // lists) between live blocks; handing them back keeps a long session's memory flat.
     ::malloc_trim(0);
-}
-
-void DocumentAnalysisRunner::ended()
-{
-    --m_running;
-    if (m_waiting && m_running < MaxRunning) {
-        Request next = std::move(*m_waiting);
+    if (m_waiting && runningCount() < MaxRunning) {
+        Request waiting = std::move(*m_waiting);
         m_waiting.reset();
-        launch(std::move(next));
+        launch(std::move(waiting));
     }
 }
 

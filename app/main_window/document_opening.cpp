@@ -10,14 +10,6 @@ namespace vorlane::app {
 
 namespace {
 
-QString documentKindsText()
-{
-    QStringList extensions;
-    for (const std::string_view extension : documentExtensions())
-        extensions.append(QString::fromLatin1(extension.data(), static_cast<qsizetype>(extension.size())));
-    return extensions.join(QStringLiteral(", "));
-}
-
 bool maskLists(const QString& mask, const QString& fileName)
 {
     for (const QString& pattern : mask.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
@@ -43,7 +35,7 @@ QString documentOpeningError(const QString& path)
         return QStringLiteral("Cannot open %1: it is not a regular file.").arg(name);
     if (!isDocumentFileName(QFile::encodeName(file.fileName()).toStdString()))
         return QStringLiteral("Cannot open %1: Vorlane reads only documents of the kinds %2.")
-            .arg(name, documentKindsText());
+            .arg(name, QString::fromStdString(documentExtensionList()));
     if (file.isHidden())
         return QStringLiteral("Cannot open %1: it is a hidden file, which the file list does not show.").arg(name);
     return QString();

@@ -12,7 +12,6 @@
 #include <optional>
 
 #include "analysis/document_analysis.h"
-#include "analysis/standard/standard_text.h"
 #include "app/platform/file_locations.h"
 #include "app/platform/settings_file.h"
 #include "app/widgets/tab_chain.h"
@@ -108,18 +107,17 @@ public:
     // (an empty path) before one is shown and while one is analysed.
     const DocumentAnalysis& document() const { return m_document; }
     DocumentAnalysis& document() { return m_document; }
-    // The sentence option: a line break ends a sentence.
-    bool lineBreaksAreSentences() const { return m_lineBreaksAreSentences; }
+    // What the next analysis is made with: the sentence option and what follows from it. The
+    // document shown keeps the options it was made with (document().options).
+    const TextOptions& textOptions() const { return m_textOptions; }
     // The working file "rawdoc.txt": the shown document's text, for the user.
     const std::string& workingFilePath() const { return m_workingFilePath; }
     const Settings& settings() const { return m_settings; }
     // The font the report is printed in.
     const QFont& printerFont() const { return m_printerFont; }
-    // The texts of lblStats and lblReadability with CR LF line breaks, as the report takes them.
+    // The texts of lblStats and lblReadability with CR LF line breaks, as Ctrl+C copies them.
     const QString& statisticsCaption() const { return m_statisticsCaption; }
     const QString& readabilityCaption() const { return m_readabilityCaption; }
-    // The standard figures of the document shown; none before a document or without its text.
-    const std::optional<StandardFigures>& standardFigures() const { return m_standardFigures; }
 
     // Runs onFirstShown before the window is first shown.
     void setVisible(bool visible) override;
@@ -174,7 +172,7 @@ private:
     DocumentAnalysis m_document;
     std::string m_workingFolder; // ends in '/'
     std::string m_workingFilePath;
-    bool m_lineBreaksAreSentences = true;
+    TextOptions m_textOptions; // the window's one home of the options; the settings store them
     DocumentAnalysisRunner* m_analysisRunner = nullptr;
     // The word shown before a document is analysed again after a change on disk.
     std::optional<WordCount> m_chosenWord;
@@ -189,7 +187,6 @@ private:
     QCursor m_handCursor;
     QString m_statisticsCaption;
     QString m_readabilityCaption;
-    std::optional<StandardFigures> m_standardFigures;
     bool m_shown = false;
     bool m_destroyed = false;
     bool m_settingsFailureReported = false;

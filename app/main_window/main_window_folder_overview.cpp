@@ -23,7 +23,7 @@ void MainWindow::onFolderOverviewClicked()
         connect(m_folderOverview, &FolderOverview::documentActivated, this, &MainWindow::openDocumentFromOverview);
         connect(m_folderOverview, &QDialog::finished, this, &MainWindow::keepFolderOverviewSize);
     }
-    m_folderOverview->showFolder(m_fileList->directory(), m_fileTypeCombo->mask(), m_lineBreaksAreSentences);
+    m_folderOverview->showFolder(m_fileList->directory(), m_fileTypeCombo->mask(), m_textOptions);
     m_folderOverview->show();
     m_folderOverview->raise();
     m_folderOverview->activateWindow();

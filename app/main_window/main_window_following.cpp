@@ -95,9 +95,9 @@ void MainWindow::updateFollowingWindows()
     for (OccurrencesWindow* occurrences : findChildren<OccurrencesWindow*>())
         occurrences->followAnalysis(m_document);
     for (SentenceView* view : findChildren<SentenceView*>())
-        view->followAnalysis(m_document, m_lineBreaksAreSentences);
+        view->followAnalysis(m_document);
     for (RepetitionView* view : findChildren<RepetitionView*>())
-        view->followAnalysis(m_document, m_lineBreaksAreSentences);
+        view->followAnalysis(m_document);
 }
 
 } // namespace vorlane::app

@@ -33,6 +33,7 @@
 #include "app/platform/product_info.h"
 #include "app/repetition_view/repetition_view.h"
 #include "app/sentence_view/sentence_view.h"
+#include "app/widgets/document_views.h"
 #include "app/widgets/form_placement.h"
 #include "app/widgets/message_box.h"
 #include "app/widgets/screen_fit.h"
@@ -91,10 +92,10 @@ void MainWindow::onCreated()
     m_saveSettingsAtExit = loaded.saveAtExit;
     if (!loaded.problem.empty())
         reportSettingsProblem(loaded.problem);
-    m_lineBreaksAreSentences = m_settings.LineBreaksAreSentences;
+    m_textOptions = textOptionsFor(m_settings.LineBreaksAreSentences);
     m_sentenceViewSize = loadSentenceViewSize(settingsPath());
     m_repetitionViewSize = loadRepetitionViewSize(settingsPath());
-    m_lineBreakOption->setChecked(m_lineBreaksAreSentences);
+    m_lineBreakOption->setChecked(m_textOptions.lineBreaksAreSentences);
     presetPrinterFont();
     m_printLink->setVisible(true);
     m_printerFontLink->setVisible(true);
@@ -130,7 +131,7 @@ void MainWindow::onClosing()
     removeWorkingFile(m_workingFilePath);
     if (!m_saveSettingsAtExit)
         return;
-    m_settings.LineBreaksAreSentences = m_lineBreaksAreSentences;
+    m_settings.LineBreaksAreSentences = m_textOptions.lineBreaksAreSentences;
     // The other windows' sizes go into the same single write: those of this run, else the stored
     // ones (the whole file is replaced).
     if (!m_folderOverviewSize)
@@ -183,10 +184,15 @@ void MainWindow::analyseDocument(const QString& path, bool again)
     clearDocumentView();
     // Followed also when it cannot be read now: it may be mended.
     followShownDocument(path);
+    // The figures, the word lists and the standard page, and what the document views show.
     DocumentAnalysisOptions options;
-    options.lineBreaksAreSentences = m_lineBreaksAreSentences;
+    options.textOptions = m_textOptions;
+    options.wordLists = true;
+    options.standardFigures = true;
+    options.standardThreads = 2;
     collectForSentenceView(options);
-    m_analysisRunner->start(options, pathToBytes(path));
+    collectForDocumentViews(options);
+    m_analysisRunner->start(std::move(options), pathToBytes(path));
     showAnalysing(true);
 }
 
@@ -223,8 +229,8 @@ void MainWindow::showAnalysis(DocumentAnalysisResult& result)
     m_repeatedWordsLink->setEnabled(repetitionViewAvailable(m_document));
     setCaptions(fromBytes(statisticsLabelText(m_document.record, userNumberFormat())),
         fromBytes(readabilityLabelText(m_document.record)));
-    m_standardFigures = std::move(result.standardFigures);
-    m_standardPage->setFigures(m_standardFigures);
+    // A document without text has no standard figures to show.
+    m_standardPage->setFigures(m_document.hasText ? m_document.standard : std::nullopt);
     if (m_document.fileTooLarge) {
         showTooLarge();
     } else {
@@ -274,7 +280,7 @@ void MainWindow::onWordOrderClicked()
 
 void MainWindow::onLineBreakOptionToggled()
 {
-    m_lineBreaksAreSentences = m_lineBreakOption->isChecked();
+    m_textOptions = textOptionsFor(m_lineBreakOption->isChecked());
     // The option changes the figures: the selected document is analysed again at once.
     if (!m_fileList->fileName().isEmpty())
         onFileClicked();
@@ -319,18 +325,17 @@ void MainWindow::onViewOccurrencesClicked()
 void MainWindow::onPrintClicked()
 {
     const QScopedValueRollback busy(m_busy, true);
-    app::printStatisticsReport(
-        this, m_document, m_statisticsCaption, m_readabilityCaption, m_printerFont, m_standardFigures);
+    app::printStatisticsReport(this, m_document, m_printerFont);
 }
 
 void MainWindow::onShowSentencesClicked()
 {
-    app::openSentenceView(this, m_document, m_lineBreaksAreSentences, m_sentenceViewSize);
+    app::openSentenceView(this, m_document, m_sentenceViewSize);
 }
 
 void MainWindow::onRepeatedWordsClicked()
 {
-    app::openRepetitionView(this, m_document, m_lineBreaksAreSentences, m_repetitionViewSize);
+    app::openRepetitionView(this, m_document, m_repetitionViewSize);
 }
 
 void MainWindow::restoreAndBringToFront()
@@ -366,7 +371,6 @@ void MainWindow::setLinksEnabled(bool enabled)
 void MainWindow::clearDocumentView()
 {
     setCaptions(QString(), QString());
-    m_standardFigures.reset();
     m_standardPage->setFigures(std::nullopt);
     m_wordList->clear();
     setLinksEnabled(false);

@@ -7,7 +7,9 @@
 #include "analysis/display_text.h"
 #include "analysis/document_analysis.h"
 #include "analysis/standard/standard_output.h"
+#include "analysis/statistics_text.h"
 #include "app/widgets/message_box.h"
+#include "app/widgets/user_number_format.h"
 #include "print/print_report.h"
 #include "print/report_composition.h"
 #include "print/report_printer.h"
@@ -42,8 +44,7 @@ std::string standardCaption(const StandardFigures& figures)
     return caption;
 }
 
-void printStatisticsReport(QWidget* owner, const DocumentAnalysis& document, const QString& statisticsCaption,
-    const QString& readabilityCaption, const QFont& printerFont, const std::optional<StandardFigures>& standard)
+void printStatisticsReport(QWidget* owner, const DocumentAnalysis& document, const QFont& printerFont)
 {
     // Events run while a report spools, so the link can be clicked again meanwhile.
     if (print::reportPrintingInProgress())
@@ -53,8 +54,9 @@ void printStatisticsReport(QWidget* owner, const DocumentAnalysis& document, con
         return;
     }
     std::vector<std::string> lines
-        = print::composeReportLines(statisticsCaption.toStdString(), readabilityCaption.toStdString(),
-            document.wordCounts, print::SiteAddress, standard ? standardCaption(*standard) : std::string());
+        = print::composeReportLines(displayUtf8(statisticsLabelText(document.record, userNumberFormat())),
+            displayUtf8(readabilityLabelText(document.record)), document.wordCounts, print::SiteAddress,
+            document.standard ? standardCaption(*document.standard) : std::string());
 
     QPrinter printer(QPrinter::HighResolution);
     if (!askForPrinter(owner, printer))

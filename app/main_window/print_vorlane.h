@@ -2,8 +2,7 @@
 // The "Print Vorlane" link: the statistics report of the current document, printed after the
 // print dialog.
 
-#include <QString>
-#include <optional>
+#include <string>
 
 #include "analysis/standard/standard_text.h"
 
@@ -17,13 +16,12 @@ struct DocumentAnalysis;
 
 namespace vorlane::app {
 
-// Composes the report from the word lists of `document` and the two label captions, asks for a
-// printer, and prints it in `printerFont` titled "Vorlane: " and the document's file name.
-// With empty word lists it shows "Please select a document to scan." instead. A click while a
-// report is printing is ignored. `standard`, when given, adds the "Standard measures" block.
-void printStatisticsReport(QWidget* owner, const DocumentAnalysis& document, const QString& statisticsCaption,
-    const QString& readabilityCaption, const QFont& printerFont,
-    const std::optional<StandardFigures>& standard = std::nullopt);
+// Composes the report of `document` (its statistics and readability lines as the "Document"
+// page shows them, its word lists, and its standard figures, when it has them, in the
+// "Standard measures" block), asks for a printer, and prints it in `printerFont` titled
+// "Vorlane: " and the document's file name. With empty word lists it shows "Please select a
+// document to scan." instead. A click while a report is printing is ignored.
+void printStatisticsReport(QWidget* owner, const DocumentAnalysis& document, const QFont& printerFont);
 
 // The standard figures as the report's "Standard measures" block holds them: one "key: value"
 // line each, separated by CR LF.

@@ -6,15 +6,6 @@ namespace vorlane::app {
 
 namespace {
 
-// The extensions read as documents, in the program's order: ".htm, .html, .rtf, ...".
-QString documentExtensionList()
-{
-    QStringList extensions;
-    for (const std::string_view extension : documentExtensions())
-        extensions.append(QString::fromLatin1(extension.data(), static_cast<qsizetype>(extension.size())));
-    return extensions.join(QLatin1String(", "));
-}
-
 // `text` broken at its spaces into lines of at most `width` characters (a longer word keeps a
 // line of its own).
 QString wrapped(const QString& text, qsizetype width)
@@ -74,7 +65,7 @@ QString usageText()
 {
     return QStringLiteral("Usage: vorlane [FILE]\n")
         + wrapped(QStringLiteral("Shows the statistics, readability and word lists of a document (")
-                + documentExtensionList() + QStringLiteral("). With FILE, its folder is shown"),
+                + QString::fromStdString(documentExtensionList()) + QStringLiteral("). With FILE, its folder is shown"),
             80)
         + QStringLiteral("\n"
                          "and FILE is analysed; when Vorlane\n"

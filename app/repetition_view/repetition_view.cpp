@@ -16,13 +16,13 @@
 #include <QTextCursor>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <future>
 
 #include "analysis/document_analysis.h"
-#include "app/occurrences/text_box_lines.h"
+#include "app/platform/background_priority.h"
 #include "app/widgets/csv_export.h"
 #include "app/widgets/document_views.h"
 #include "app/widgets/message_box.h"
+#include "jobs/background_job.h"
 #include "repetition_list_model.h"
 #include "repetition_view_marker.h"
 #include "ui/link_label.h"
@@ -141,8 +141,9 @@ RepetitionView::~RepetitionView()
 {
     // Focus moves while the controls go: nothing is chosen any more.
     disconnect(m_focusConnection);
-    // The marker reads the content while the text box goes: it goes first.
-    delete m_marker;
+    // What reads the content (the marker, the lists' models, which a view still shown asks for
+    // their headers as it goes) goes before it does.
+    clearShown();
 }
 
 QWidget* RepetitionView::listColumn(RepetitionList list, const QString& heading, QTableView*& view)
@@ -211,9 +212,8 @@ RepetitionListModel* RepetitionView::model(RepetitionList list) const
     return m_models[static_cast<int>(list)];
 }
 
-void RepetitionView::showRepetition(const QString& fileName, std::string workingText, bool lineBreaksAreSentences)
+void RepetitionView::clearShown()
 {
-    setWindowTitle(fileName);
     delete m_marker;
     m_marker = nullptr;
     for (const RepetitionList list : Lists) {
@@ -224,15 +224,18 @@ void RepetitionView::showRepetition(const QString& fileName, std::string working
     m_marks.clear();
     m_shownMark = -1;
     m_chosenRow = -1;
-    // The text goes into the text box while another thread works out the lists.
-    std::future<RepetitionViewContent> analysis
-        = std::async(std::launch::async, [text = std::string(workingText), lineBreaksAreSentences]() mutable {
-              return repetitionViewAnalysis(std::move(text), lineBreaksAreSentences);
-          });
-    QString shown = textBoxLines(workingText);
-    m_textBox->setPlainText(shown);
-    m_content = std::make_unique<RepetitionViewContent>(analysis.get());
-    m_content->text = std::move(shown);
+    m_content.reset();
+    m_textBox->clear();
+    m_summary->clear();
+}
+
+void RepetitionView::showRepetition(const QString& fileName, RepetitionViewContent content)
+{
+    setWindowTitle(fileName);
+    // What shows the old content goes before it does.
+    clearShown();
+    m_content = std::make_unique<RepetitionViewContent>(std::move(content));
+    m_textBox->setPlainText(m_content->text);
 
     m_summary->setText(summaryText(m_content->lists));
     m_marker = new RepetitionViewMarker(m_textBox, m_content->echoes);
@@ -319,25 +322,48 @@ void RepetitionView::exportCsv(RepetitionList list)
 
 bool repetitionViewAvailable(const DocumentAnalysis& document)
 {
-    return !document.fileTooLarge && document.hasText;
+    return !document.fileTooLarge && document.hasText && document.standardModel != nullptr;
 }
 
-void RepetitionView::followAnalysis(const DocumentAnalysis& document, bool lineBreaksAreSentences)
+void RepetitionView::followAnalysis(const DocumentAnalysis& document)
 {
     const QString fileName = QFileInfo(QFile::decodeName(QByteArray::fromStdString(document.path))).fileName();
-    std::string text;
-    if (repetitionViewAvailable(document))
-        text = viewText(document.text, MaxWordListChars + 2);
-    showRepetition(fileName, std::move(text), lineBreaksAreSentences);
+    setWindowTitle(fileName);
+    const std::uint64_t fill = ++m_fills; // a newer document's lists replace those still on their way
+    if (!repetitionViewAvailable(document)) {
+        m_filling = 0;
+        unsetCursor();
+        showRepetition(fileName, repetitionViewContent({}, std::make_shared<StandardText>()));
+        return;
+    }
+    m_filling = fill;
+    setCursor(Qt::BusyCursor);
+    // The worker reads a copy of the text, and shares the model, which is never changed. The
+    // model is of the whole text the window keeps, which is the whole working text here.
+    m_fillJob = jobs::runThenCallback(
+        [text = viewText(document.text, document.text.size()), model = document.standardModel] {
+            runBelowTheWindow();
+            return std::make_shared<RepetitionViewContent>(repetitionViewContent(text, model));
+        },
+        this, [this, fill](std::shared_ptr<RepetitionViewContent> content) { showContent(fill, *content); });
 }
 
-void openRepetitionView(QWidget* owner, const DocumentAnalysis& document, bool lineBreaksAreSentences, QSize& size)
+void RepetitionView::showContent(std::uint64_t fill, RepetitionViewContent& content)
+{
+    if (fill != m_filling)
+        return;
+    m_filling = 0;
+    unsetCursor();
+    showRepetition(windowTitle(), std::move(content));
+}
+
+void openRepetitionView(QWidget* owner, const DocumentAnalysis& document, QSize& size)
 {
     if (!repetitionViewAvailable(document)) {
         MessageBox::information(owner, QStringLiteral("Please select a document to scan."));
         return;
     }
-    openDocumentView<RepetitionView>(owner, document, lineBreaksAreSentences, size, MinimumSize);
+    openDocumentView<RepetitionView>(owner, document, size, MinimumSize);
 }
 
 QSize loadRepetitionViewSize(const std::string& settingsPath)

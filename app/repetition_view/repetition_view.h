@@ -2,8 +2,13 @@
 // The repetition view behind "Repeated words and phrases": the words, phrases and sentence
 // openers a writer repeats, with counts, over the document's text, where the chosen entry's
 // occurrences are marked and the echoes (a word again within a few words) underlined.
+//
+// It reads the document from its analysis: the working text and the standard model made with
+// the analysis. The lists are counted on a worker thread (jobs::runThenCallback); the GUI thread
+// only puts them in place.
 
 #include <QSize>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +30,10 @@ namespace vorlane::ui {
 class LinkLabel;
 }
 
+namespace vorlane::jobs {
+class BackgroundJob;
+}
+
 namespace vorlane::app {
 
 class RepetitionListModel;
@@ -37,12 +46,15 @@ public:
     explicit RepetitionView(QWidget* owner = nullptr);
     ~RepetitionView() override;
 
-    // Shows `workingText` (the bytes of the working file) with its lists; `fileName` becomes the
-    // title.
-    void showRepetition(const QString& fileName, std::string workingText, bool lineBreaksAreSentences);
-    // Shows `document` (analysed again after a change on disk) with the sentence option
-    // `lineBreaksAreSentences`; one without a working text leaves the view empty.
-    void followAnalysis(const DocumentAnalysis& document, bool lineBreaksAreSentences);
+    // Shows `content` (repetitionViewContent() of one document's working text); `fileName`
+    // becomes the title.
+    void showRepetition(const QString& fileName, RepetitionViewContent content);
+    // Shows the analysed `document` (again after a change on disk): its name at once, its lists
+    // once a worker has counted them (the view stays usable meanwhile, with the busy cursor).
+    // One without a working text leaves the view empty.
+    void followAnalysis(const DocumentAnalysis& document);
+    // The lists of the document asked for last are still being counted.
+    bool isFilling() const { return m_filling != 0; }
 
     // Chooses row `row` of a list: its occurrences are marked and the first is shown.
     void chooseEntry(RepetitionList list, int row);
@@ -72,6 +84,13 @@ private:
     QWidget* listColumn(RepetitionList list, const QString& heading, QTableView*& view);
     void exportCsv(RepetitionList list);
 
+    void clearShown();
+    void showContent(std::uint64_t fill, RepetitionViewContent& content);
+
+    // The content being made: its number, 0 when none is awaited; the job that makes it.
+    std::uint64_t m_filling = 0;
+    std::uint64_t m_fills = 0;
+    std::shared_ptr<jobs::BackgroundJob> m_fillJob;
     std::unique_ptr<RepetitionViewContent> m_content;
     RepetitionListModel* m_models[3] = {nullptr, nullptr, nullptr};
     RepetitionViewMarker* m_marker = nullptr;
@@ -83,12 +102,12 @@ private:
 };
 
 // Whether the view has something to show: an analysed document that gave a working text, not
-// past the 2,000,000-character mark.
+// past the 2,000,000-character mark, with its standard model (collectForDocumentViews()).
 bool repetitionViewAvailable(const DocumentAnalysis& document);
 
 // Opens the view for the analysed `document` over `owner`, at `size` (when valid; kept on the
 // screen), and leaves its size in `size` when it closes.
-void openRepetitionView(QWidget* owner, const DocumentAnalysis& document, bool lineBreaksAreSentences, QSize& size);
+void openRepetitionView(QWidget* owner, const DocumentAnalysis& document, QSize& size);
 
 // The view's size as the settings file keeps it, under "RepetitionViewWidth" and
 // "RepetitionViewHeight"; invalid when they are missing or unusable.

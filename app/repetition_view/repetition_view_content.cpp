@@ -52,16 +52,16 @@ const char* entryKey(RepetitionList list)
 
 } // namespace
 
-RepetitionViewContent repetitionViewAnalysis(std::string workingText, bool lineBreaksAreSentences)
+RepetitionViewContent repetitionViewContent(std::string workingText, std::shared_ptr<const StandardText> model)
 {
     RepetitionViewContent content;
     content.workingText = std::move(workingText);
-    content.model = standardText(content.workingText, lineBreaksAreSentences);
-    content.lists = repetitionLists(content.model);
+    content.model = std::move(model);
+    content.lists = repetitionLists(*content.model);
 
     // Both words of every echo, found in one walk: the echoes come in the order of their first
     // words, and each second word lies at most EchoDistance words further on.
-    const std::vector<StandardWord>& modelWords = content.model.words;
+    const std::vector<StandardWord>& modelWords = content.model->words;
     std::vector<char> echoed(modelWords.size(), 0);
     std::size_t at = 0;
     for (const Echo& echo : content.lists.echoes) {
@@ -83,12 +83,6 @@ RepetitionViewContent repetitionViewAnalysis(std::string workingText, bool lineB
             words.push_back({modelWords[i].start, modelWords[i].length});
     }
     content.echoes = shownRanges(content.workingText, words);
-    return content;
-}
-
-RepetitionViewContent repetitionViewContent(std::string workingText, bool lineBreaksAreSentences)
-{
-    RepetitionViewContent content = repetitionViewAnalysis(std::move(workingText), lineBreaksAreSentences);
     content.text = textBoxLines(content.workingText);
     return content;
 }
@@ -127,7 +121,7 @@ std::vector<ShownRange> shownRanges(std::string_view bytes, const std::vector<Te
 std::vector<ShownRange> shownOccurrences(
     const RepetitionViewContent& content, RepetitionList list, const std::string& entry)
 {
-    return shownRanges(content.workingText, repetitionOccurrences(content.model, list, entry));
+    return shownRanges(content.workingText, repetitionOccurrences(*content.model, list, entry));
 }
 
 QString entryCaption(RepetitionList list)

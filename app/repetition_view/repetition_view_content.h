@@ -1,9 +1,11 @@
 #pragma once
 // What the repetition view shows, worked out without a window: the text as the text box holds
 // it, the echoes' words in it, a chosen entry's occurrences, and the lists as clipboard and
-// CSV text.
+// CSV text. Nothing here uses a Qt object that belongs to a thread: the content is made on a
+// worker thread and shown on the GUI thread.
 
 #include <QString>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,18 +18,16 @@
 namespace vorlane::app {
 
 struct RepetitionViewContent {
-    std::string workingText; // the bytes the positions index
-    StandardText model;      // its sentences and words
+    std::string workingText;                   // the bytes the positions index
+    std::shared_ptr<const StandardText> model; // its sentences and words (the analysis's)
     RepetitionLists lists;
     QString text;                   // as textBoxLines() makes it: one character per line break
     std::vector<ShownRange> echoes; // both words of every echo, in text order, each once
 };
 
-// The model and lists of `workingText` with the sentence option, and the shown text.
-RepetitionViewContent repetitionViewContent(std::string workingText, bool lineBreaksAreSentences);
-// The same without the shown text, which needs no model: a window makes that meanwhile. Uses
-// no Qt object, so it may run on any thread.
-RepetitionViewContent repetitionViewAnalysis(std::string workingText, bool lineBreaksAreSentences);
+// The lists of `workingText` counted on `model` (its standard model, never null), their
+// echoes, and the shown text.
+RepetitionViewContent repetitionViewContent(std::string workingText, std::shared_ptr<const StandardText> model);
 
 // `ranges` of `bytes` as ranges of the text box's text (textBoxLines(bytes)), in the same order.
 // Offsets past the end of `bytes` are taken as its end.

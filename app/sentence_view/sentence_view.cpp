@@ -18,10 +18,12 @@
 #include <algorithm>
 
 #include "analysis/document_analysis.h"
+#include "app/platform/background_priority.h"
 #include "app/platform/settings_file.h"
 #include "app/widgets/csv_export.h"
 #include "app/widgets/document_views.h"
 #include "app/widgets/message_box.h"
+#include "jobs/background_job.h"
 #include "sentence_view_highlighter.h"
 #include "sentence_view_table.h"
 #include "ui/link_label.h"
@@ -157,23 +159,24 @@ SentenceView::SentenceView(QWidget* owner) : KeyPreviewDialog(owner)
 
 SentenceView::~SentenceView()
 {
-    // The highlighter reads the content while the document goes: it goes first.
-    delete m_highlighter;
+    // What reads the contents (the highlighter, the table's model, which a view still shown
+    // asks for its header as it goes) goes before they do.
+    dropShownContent();
 }
 
-void SentenceView::showSentences(const QString& fileName, std::string_view workingText, const SentenceSpanList& spans,
-    const std::vector<CountedWord>& hardWords, const StandardText* standard)
+void SentenceView::showSentences(const QString& fileName, SentenceViewContents contents)
 {
     setWindowTitle(fileName);
     // What shows the old contents goes before they do.
     dropShownContent();
-    m_ownContent = std::make_unique<SentenceViewContent>(sentenceViewContent(workingText, spans, hardWords));
+    const bool standard = contents.standard.has_value();
+    m_ownContent = std::make_unique<SentenceViewContent>(std::move(contents.own));
     m_standardContent.reset();
-    if (standard != nullptr)
-        m_standardContent = std::make_unique<SentenceViewContent>(standardSentenceViewContent(workingText, *standard));
-    m_standardSentencesButton->setVisible(standard != nullptr);
-    m_vorlaneSentencesButton->setVisible(standard != nullptr);
-    showMode(standard != nullptr ? SentenceMode::Standard : SentenceMode::Vorlane);
+    if (standard)
+        m_standardContent = std::make_unique<SentenceViewContent>(std::move(*contents.standard));
+    m_standardSentencesButton->setVisible(standard);
+    m_vorlaneSentencesButton->setVisible(standard);
+    showMode(standard ? SentenceMode::Standard : SentenceMode::Vorlane);
 }
 
 void SentenceView::dropShownContent()
@@ -204,12 +207,10 @@ void SentenceView::showMode(SentenceMode mode)
 
     m_summary->setText(contentSummary(*m_content));
     m_legend->setText(legendText(m_content->mode));
-    // Marked as the text goes in, paragraph by paragraph: a highlighter given a document that
-    // holds text would wait for the event loop to mark it.
-    m_textBox->clear();
-    m_highlighter = new SentenceViewHighlighter(*m_content);
-    m_highlighter->setDocument(m_textBox->document());
+    // The paragraphs in view are marked at once, the others as they come into view.
     m_textBox->setPlainText(m_content->text);
+    m_highlighter = new SentenceViewHighlighter(m_textBox, *m_content);
+    m_highlighter->start();
 
     m_model = new SentenceTableModel(*m_content, this);
     m_table->setModel(m_model);
@@ -223,19 +224,39 @@ void SentenceView::showMode(SentenceMode mode)
     connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &SentenceView::selectRow);
 }
 
-void SentenceView::followAnalysis(const DocumentAnalysis& document, bool lineBreaksAreSentences)
+void SentenceView::followAnalysis(const DocumentAnalysis& document)
 {
     const QString fileName = QFileInfo(QFile::decodeName(QByteArray::fromStdString(document.path))).fileName();
+    setWindowTitle(fileName);
+    const std::uint64_t fill = ++m_fills; // a newer document's contents replace those still on their way
     if (!sentenceViewAvailable(document)) {
-        showSentences(fileName, {}, SentenceSpanList(), {});
+        m_filling = 0;
+        unsetCursor();
+        showSentences(fileName, sentenceViewContents({}, SentenceSpanList(), {}, nullptr));
         return;
     }
+    m_filling = fill;
+    setCursor(Qt::BusyCursor);
+    // The worker reads copies of what it needs, and shares the model, which is never changed.
+    m_fillJob = jobs::runThenCallback(
+        [text = viewText(document.text, MaxWordListChars + 2), spans = document.sentenceSpans,
+            hardWords = document.hardWords, model = document.standardModel] {
+            runBelowTheWindow();
+            return std::make_shared<SentenceViewContents>(sentenceViewContents(text, spans, hardWords, model.get()));
+        },
+        this, [this, fill](std::shared_ptr<SentenceViewContents> contents) { showContents(fill, *contents); });
+}
+
+void SentenceView::showContents(std::uint64_t fill, SentenceViewContents& contents)
+{
+    if (fill != m_filling)
+        return;
+    m_filling = 0;
+    unsetCursor();
     // Analysed again, the document keeps the sentences the user chose to see.
     const bool shown = m_content != nullptr;
     const SentenceMode previous = mode();
-    const std::string text = viewText(document.text, MaxWordListChars + 2);
-    const StandardText standard = standardText(text, lineBreaksAreSentences);
-    showSentences(fileName, text, document.sentenceSpans, document.hardWords, &standard);
+    showSentences(windowTitle(), std::move(contents));
     if (shown)
         showMode(previous);
 }
@@ -295,13 +316,13 @@ void collectForSentenceView(DocumentAnalysisOptions& options)
     options.hardWordSyllables = HardWordSyllables;
 }
 
-void openSentenceView(QWidget* owner, const DocumentAnalysis& document, bool lineBreaksAreSentences, QSize& size)
+void openSentenceView(QWidget* owner, const DocumentAnalysis& document, QSize& size)
 {
     if (!sentenceViewAvailable(document)) {
         MessageBox::information(owner, QStringLiteral("Please select a document with at least one sentence."));
         return;
     }
-    openDocumentView<SentenceView>(owner, document, lineBreaksAreSentences, size, MinimumSize);
+    openDocumentView<SentenceView>(owner, document, size, MinimumSize);
 }
 
 QSize loadSentenceViewSize(const std::string& settingsPath)

@@ -3,8 +3,13 @@
 // coloured by its band and the words of three syllables or more underlined, above it a table
 // of the sentences, hardest first, and a summary line. It shows the standard sentences with
 // their grades, with a switch to Vorlane's own sentence spans and their reading ages.
+//
+// It reads the document from its analysis: the working text, Vorlane's spans and hard words,
+// and the standard model made with the analysis. What it shows of them is worked out on a
+// worker thread (jobs::runThenCallback); the GUI thread only puts it in place.
 
 #include <QSize>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,6 +32,10 @@ namespace vorlane::ui {
 class LinkLabel;
 }
 
+namespace vorlane::jobs {
+class BackgroundJob;
+}
+
 namespace vorlane::app {
 
 class SentenceTableModel;
@@ -42,15 +51,16 @@ public:
     explicit SentenceView(QWidget* owner = nullptr);
     ~SentenceView() override;
 
-    // Shows `workingText` (the bytes the spans index) with its spans and hard words;
-    // `fileName` becomes the title. With `standard` (the standard model of the same text) the
-    // standard sentences show first and the switch between the two is offered.
-    void showSentences(const QString& fileName, std::string_view workingText, const SentenceSpanList& spans,
-        const std::vector<CountedWord>& hardWords, const StandardText* standard = nullptr);
-    // Shows `document` (analysed again after a change on disk) with the standard sentences of
-    // the sentence option `lineBreaksAreSentences`; a document without sentences leaves the
+    // Shows `contents` (sentenceViewContents() of one document); `fileName` becomes the title.
+    // With standard sentences they show first and the switch between the two is offered.
+    void showSentences(const QString& fileName, SentenceViewContents contents);
+    // Shows the analysed `document` (again after a change on disk), keeping the sentences the
+    // user chose to see: its name at once, its contents once a worker has made them (the view
+    // stays usable meanwhile, with the busy cursor). A document without sentences leaves the
     // view empty.
-    void followAnalysis(const DocumentAnalysis& document, bool lineBreaksAreSentences);
+    void followAnalysis(const DocumentAnalysis& document);
+    // The contents of the document asked for last are still being made.
+    bool isFilling() const { return m_filling != 0; }
 
     // Shows the standard sentences or Vorlane's own (when there are standard ones).
     void showMode(SentenceMode mode);
@@ -78,6 +88,12 @@ private:
     // content itself goes or another is shown.
     void dropShownContent();
 
+    void showContents(std::uint64_t fill, SentenceViewContents& contents);
+
+    // The contents being made: their number, 0 when none is awaited; the job that makes them.
+    std::uint64_t m_filling = 0;
+    std::uint64_t m_fills = 0;
+    std::shared_ptr<jobs::BackgroundJob> m_fillJob;
     std::unique_ptr<SentenceViewContent> m_ownContent;
     std::unique_ptr<SentenceViewContent> m_standardContent;
     const SentenceViewContent* m_content = nullptr; // the one shown
@@ -89,12 +105,13 @@ private:
 // past the 2,000,000-character mark.
 bool sentenceViewAvailable(const DocumentAnalysis& document);
 
-// Sets `options` to collect what the view shows with each analysis (for texts up to the mark).
+// Sets `options` to collect what the view shows with each analysis (for texts up to the mark):
+// Vorlane's spans and hard words, and the standard model.
 void collectForSentenceView(DocumentAnalysisOptions& options);
 
 // Opens the view for the analysed `document` over `owner`, at `size` (when valid), and leaves
 // its size in `size` when it closes.
-void openSentenceView(QWidget* owner, const DocumentAnalysis& document, bool lineBreaksAreSentences, QSize& size);
+void openSentenceView(QWidget* owner, const DocumentAnalysis& document, QSize& size);
 
 // The view's size as the settings file keeps it, under "SentenceViewWidth" and
 // "SentenceViewHeight"; invalid when they are missing or unusable.

@@ -56,15 +56,6 @@ ReadingBand readingBandOf(std::optional<double> readingAge)
     return *readingAge >= 14 ? ReadingBand::Stronger : ReadingBand::Light;
 }
 
-ReadingBand gradeBandOf(std::optional<double> grade, int words)
-{
-    if (!grade || words < MinBandedWords || !(*grade >= 9))
-        return ReadingBand::Easy;
-    if (*grade >= 16)
-        return ReadingBand::Strongest;
-    return *grade >= 12 ? ReadingBand::Stronger : ReadingBand::Light;
-}
-
 QColor bandColor(ReadingBand band)
 {
     switch (band) {
@@ -80,11 +71,13 @@ QColor bandColor(ReadingBand band)
     return QColor();
 }
 
-SentenceViewContent sentenceViewContent(
-    std::string_view workingText, const SentenceSpanList& spans, const std::vector<CountedWord>& hardWords)
+namespace {
+
+SentenceViewContent ownContent(QString boxText, std::string_view workingText, const SentenceSpanList& spans,
+    const std::vector<CountedWord>& hardWords)
 {
     SentenceViewContent content;
-    content.text = textBoxLines(workingText);
+    content.text = std::move(boxText);
     const QString& text = content.text;
 
     content.sentences.reserve(spans.size());
@@ -117,11 +110,11 @@ SentenceViewContent sentenceViewContent(
     return content;
 }
 
-SentenceViewContent standardSentenceViewContent(std::string_view workingText, const StandardText& model)
+SentenceViewContent standardContent(QString boxText, std::string_view workingText, const StandardText& model)
 {
     SentenceViewContent content;
     content.mode = SentenceMode::Standard;
-    content.text = textBoxLines(workingText);
+    content.text = std::move(boxText);
     const QString& text = content.text;
     content.sentences.reserve(model.sentences.size());
     ShownPositions positions(workingText);
@@ -147,6 +140,31 @@ SentenceViewContent standardSentenceViewContent(std::string_view workingText, co
             content.hardWords.push_back({start, end - start});
     }
     return content;
+}
+
+} // namespace
+
+SentenceViewContent sentenceViewContent(
+    std::string_view workingText, const SentenceSpanList& spans, const std::vector<CountedWord>& hardWords)
+{
+    return ownContent(textBoxLines(workingText), workingText, spans, hardWords);
+}
+
+SentenceViewContent standardSentenceViewContent(std::string_view workingText, const StandardText& model)
+{
+    return standardContent(textBoxLines(workingText), workingText, model);
+}
+
+SentenceViewContents sentenceViewContents(std::string_view workingText, const SentenceSpanList& spans,
+    const std::vector<CountedWord>& hardWords, const StandardText* model)
+{
+    // One decoded text shared by both (QString shares its data between copies).
+    const QString boxText = textBoxLines(workingText);
+    SentenceViewContents contents;
+    contents.own = ownContent(boxText, workingText, spans, hardWords);
+    if (model != nullptr)
+        contents.standard = standardContent(boxText, workingText, *model);
+    return contents;
 }
 
 QString sentenceBeginning(const QString& text, const ShownSentence& sentence, qsizetype maxCharacters)

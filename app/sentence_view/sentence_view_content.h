@@ -1,7 +1,8 @@
 #pragma once
 // What the sentence view shows, worked out from the working text and its sentence spans
 // without a window: the text as the text box holds it, and where each sentence and each hard
-// word lies in it.
+// word lies in it. Nothing here uses a Qt object that belongs to a thread: the contents are made
+// on a worker thread and shown on the GUI thread.
 
 #include <QColor>
 #include <QString>
@@ -10,14 +11,13 @@
 #include <vector>
 
 #include "analysis/sentence_spans.h"
+#include "analysis/standard/sentence_band.h"
 #include "analysis/standard/standard_text.h"
 
 namespace vorlane::app {
 
-// How hard a sentence reads, by the limits of the genre labels: under 12 (or no reading age),
-// 12 up to 14, 14 up to 18, 18 and over.
-enum class ReadingBand { Easy, Light, Stronger, Strongest };
-
+// How hard one of Vorlane's own spans reads, in the bands of ReadingBand by the limits of the
+// genre labels: under 12 (or no reading age), 12 up to 14, 14 up to 18, 18 and over.
 ReadingBand readingBandOf(std::optional<double> readingAge);
 // Background of a band: none for Easy, then calm tints under which black text stays legible.
 QColor bandColor(ReadingBand band);
@@ -26,13 +26,8 @@ QColor bandColor(ReadingBand band);
 // them, each with its Flesch-Kincaid grade) or Vorlane's own spans with their reading ages.
 enum class SentenceMode { Standard, Vorlane };
 
-// Standard sentences of fewer words get no band and sort after the others (headings,
-// fragments of dialogue).
-inline constexpr int MinBandedWords = 5;
-
-// The band of a standard sentence by its unrounded Flesch-Kincaid grade: under 9 none, from 9
-// light, from 12 stronger, from 16 strongest; none under MinBandedWords words.
-ReadingBand gradeBandOf(std::optional<double> grade, int words);
+// Standard sentences get their bands from gradeBandOf(); those of fewer than MinBandedWords
+// words get none and sort after the others.
 
 // A span as the view shows it. Positions are in the shown text, without the blanks and line
 // breaks at either end of the span.
@@ -65,6 +60,15 @@ SentenceViewContent sentenceViewContent(
 // The standard sentences of `workingText` (`model` made on it) and its words of 3 or more
 // syllables.
 SentenceViewContent standardSentenceViewContent(std::string_view workingText, const StandardText& model);
+
+// Both sets of sentences the view shows of one document: Vorlane's own spans, and the standard
+// sentences when the document came with its standard model (the text decoded once for both).
+struct SentenceViewContents {
+    SentenceViewContent own;
+    std::optional<SentenceViewContent> standard;
+};
+SentenceViewContents sentenceViewContents(std::string_view workingText, const SentenceSpanList& spans,
+    const std::vector<CountedWord>& hardWords, const StandardText* model);
 
 // The sentence's first `maxCharacters` characters on one line (line breaks as spaces), with
 // "..." when it goes on.

@@ -19,6 +19,12 @@ std::optional<int> storedSide(const SettingsLines& lines, const char* key)
 
 } // namespace
 
+void collectForDocumentViews(DocumentAnalysisOptions& options)
+{
+    options.standardModel = true;
+    options.standardModelTextLimit = WordListTextBound;
+}
+
 std::string viewText(std::string_view workingText, std::size_t limit)
 {
     std::string text(workingText.substr(0, limit));

@@ -19,18 +19,21 @@ namespace vorlane::app {
 // first `limit` bytes at most.
 std::string viewText(std::string_view workingText, std::size_t limit);
 
+// Sets `options` to make, with each analysis, the standard model that the views read: of every
+// text small enough for the word lists.
+void collectForDocumentViews(DocumentAnalysisOptions& options);
+
 // Shows `document` in a modal `View` over `owner`, at `size` when that is known (a size stored on
 // a larger screen shrinks to this one when the view is shown), and keeps the size it is left at.
 template <typename View>
-void openDocumentView(
-    QWidget* owner, const DocumentAnalysis& document, bool lineBreaksAreSentences, QSize& size, QSize minimumSize)
+void openDocumentView(QWidget* owner, const DocumentAnalysis& document, QSize& size, QSize minimumSize)
 {
     View view(owner);
     if (size.isValid())
         view.resize(size.expandedTo(minimumSize));
     if (owner != nullptr)
         centerOver(owner, &view);
-    view.followAnalysis(document, lineBreaksAreSentences);
+    view.followAnalysis(document);
     view.exec();
     size = view.size();
 }

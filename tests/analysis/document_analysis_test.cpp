@@ -9,6 +9,7 @@
 
 #include "analysis/document_reading.h"
 #include "analysis/occurrence_finder.h"
+#include "analysis/repetition/repetition_counter.h"
 #include "analysis/working_folder.h"
 #include "tests/support/scratch_folder.h"
 
@@ -113,6 +114,67 @@ TEST(DocumentAnalysisValue, KeepsTheTextOnlyAsFarAsAsked)
     EXPECT_EQ(100u, partly.text.size());
     EXPECT_EQ(analyzeDocument(large).record.words, partly.record.words);
     EXPECT_GT(partly.record.words, 300000);
+}
+
+// The value keeps the options it was made with and the standard model it was asked for: the
+// whole model for a text within the limit, else (streamed piece by piece) its sentences alone,
+// with the figures and the repetition lists of the same text.
+TEST(DocumentAnalysisValue, KeepsItsOptionsAndTheStandardModelAskedFor)
+{
+    ScratchFolder docs;
+    // Over a megabyte, so that the streamed model is joined from more than one piece.
+    std::string text;
+    for (int i = 0; text.size() < (std::size_t(1) << 20) + 4096; ++i)
+        text += "The old bell rang over the\nharbour, and gull " + std::to_string(i % 97) + " cried.\n\nMr. Brown left.\n";
+    const std::string path = docs.write("bells.txt", text);
+
+    DocumentAnalysisOptions options;
+    options.textOptions = textOptionsFor(false);
+    options.standardFigures = true;
+    options.standardModel = true;
+    options.repetition = true;
+    options.keptTextLimit = SIZE_MAX;
+    const DocumentAnalysis whole = analyzeDocument(path, options);
+    EXPECT_EQ(textOptionsFor(false), whole.options);
+    EXPECT_EQ(ParagraphRule::BlankLines, whole.options.paragraphRule);
+    ASSERT_TRUE(whole.standardModel && whole.standard && whole.repetition);
+    const StandardText expected = standardText(whole.text, ParagraphRule::BlankLines);
+    EXPECT_EQ(expected.words, whole.standardModel->words);
+    EXPECT_EQ(expected.sentences, whole.standardModel->sentences);
+    EXPECT_EQ(expected.figures, *whole.standard);
+    EXPECT_EQ(repetitionLists(expected).phrases, whole.repetition->phrases);
+
+    // Past the limit: no word is kept, and the rest comes out the same.
+    options.standardModelTextLimit = 1000;
+    options.standardSentences = true;
+    const DocumentAnalysis streamed = analyzeDocument(path, options);
+    ASSERT_TRUE(streamed.standardModel && streamed.standard && streamed.repetition);
+    EXPECT_TRUE(streamed.standardModel->words.empty());
+    EXPECT_TRUE(streamed.standardModel->paragraphs.empty());
+    EXPECT_EQ(expected.sentences, streamed.standardModel->sentences);
+    EXPECT_EQ(expected.figures, *streamed.standard);
+    EXPECT_EQ(whole.repetition->words, streamed.repetition->words);
+    EXPECT_EQ(whole.repetition->phrases, streamed.repetition->phrases);
+    EXPECT_EQ(whole.repetition->openers, streamed.repetition->openers);
+    EXPECT_EQ(whole.repetition->echoes.size(), streamed.repetition->echoes.size());
+    // The sentences without the repetition lists: the same sentences.
+    options.repetition = false;
+    const DocumentAnalysis sentencesOnly = analyzeDocument(path, options);
+    ASSERT_TRUE(sentencesOnly.standardModel);
+    EXPECT_EQ(expected.sentences, sentencesOnly.standardModel->sentences);
+    EXPECT_TRUE(sentencesOnly.standardModel->words.empty());
+    EXPECT_EQ(expected.figures, *sentencesOnly.standard);
+
+    // The figures alone keep neither; a document without text has zero counts and no model.
+    const DocumentAnalysis figures = analyzeDocument(path, {.standardFigures = true});
+    EXPECT_EQ(textOptionsFor(true), figures.options);
+    EXPECT_FALSE(figures.standardModel || figures.repetition);
+    options.repetition = true;
+    const DocumentAnalysis empty = analyzeDocument(docs.write("empty.txt", ""), options);
+    EXPECT_FALSE(empty.standardModel);
+    ASSERT_TRUE(empty.standard && empty.repetition);
+    EXPECT_EQ(0, empty.standard->counts.words);
+    EXPECT_TRUE(empty.repetition->words.empty());
 }
 
 // A missing path gives the value of a document without text; an unreadable document throws

@@ -33,7 +33,7 @@ TEST(DocumentKinds, ByExtensionWithoutRegardToLetterCase)
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.isDocument, isDocumentFileName(c.name)) << c.name;
-        EXPECT_EQ(c.kind, documentKindName(c.name)) << c.name;
+        EXPECT_EQ(c.kind, documentKindName(documentKindOf(c.name))) << c.name;
     }
 }
 
@@ -75,13 +75,13 @@ TEST(FiguresCsv, LinesHoldTheJsonDigitsOrTheError)
 TEST(DocumentFiguresTest, KindRecordAndErrorOfEachDocument)
 {
     ScratchFolder docs;
-    const DocumentFigures story = analyzeDocumentFigures(docs.write("a.TXT", " The cat sat. The dog ran. "), true, false);
+    const DocumentFigures story = analyzeDocumentFigures(docs.write("a.TXT", " The cat sat. The dog ran. "), TextOptions{}, false);
     EXPECT_EQ("text", story.kind);
     EXPECT_EQ(8, story.record.words);
     EXPECT_EQ("", story.error);
     EXPECT_FALSE(story.standard);
 
-    const DocumentFigures empty = analyzeDocumentFigures(docs.write("b.htm", ""), true, true);
+    const DocumentFigures empty = analyzeDocumentFigures(docs.write("b.htm", ""), TextOptions{}, true);
     EXPECT_EQ("html", empty.kind);
     EXPECT_EQ(0, empty.record.words);
     EXPECT_EQ(0, empty.record.sentences);
@@ -89,12 +89,12 @@ TEST(DocumentFiguresTest, KindRecordAndErrorOfEachDocument)
     ASSERT_TRUE(empty.standard); // zero counts, no scores
     EXPECT_EQ(0, empty.standard->counts.words);
 
-    const DocumentFigures missing = analyzeDocumentFigures(docs.path() + "gone.txt", true, true);
+    const DocumentFigures missing = analyzeDocumentFigures(docs.path() + "gone.txt", TextOptions{}, true);
     EXPECT_EQ("No such file: " + docs.path() + "gone.txt", missing.error);
     EXPECT_EQ("", missing.kind);
     EXPECT_FALSE(missing.standard);
 
-    const DocumentFigures unreadable = analyzeDocumentFigures(docs.write("broken.docx", "not a zip archive"), true, false);
+    const DocumentFigures unreadable = analyzeDocumentFigures(docs.write("broken.docx", "not a zip archive"), TextOptions{}, false);
     EXPECT_NE("", unreadable.error);
     EXPECT_EQ(0, unreadable.record.words);
 }
@@ -130,7 +130,7 @@ TEST(DocumentFiguresTest, TheWorkingFileAndTheFiguresComeFromTheValue)
     for (const bool lineBreaksAreSentences : {true, false}) {
         for (const std::string& file : files) {
             DocumentAnalysisOptions options;
-            options.lineBreaksAreSentences = lineBreaksAreSentences;
+            options.textOptions = textOptionsFor(lineBreaksAreSentences);
             options.sentenceSpans = true;
             const DocumentAnalysis full = analyzeDocument(file, options);
             ASSERT_TRUE(full.hasText) << file;
@@ -144,10 +144,10 @@ TEST(DocumentFiguresTest, TheWorkingFileAndTheFiguresComeFromTheValue)
             EXPECT_TRUE(analysed.hasText) << file;
             EXPECT_EQ(full.sentenceSpans.toVector(), analysed.sentenceSpans.toVector()) << file;
 
-            const DocumentFigures figures = analyzeDocumentFigures(file, lineBreaksAreSentences, false);
+            const DocumentFigures figures = analyzeDocumentFigures(file, textOptionsFor(lineBreaksAreSentences), false);
             DocumentFigures expected;
             expected.file = file;
-            expected.kind = documentKindName(file);
+            expected.kind = documentKindName(documentKindOf(file));
             expected.record = full.record;
             expected.fileTooLarge = full.fileTooLarge;
             // The line holds every figure, each as the shortest decimal that reads back the same.
@@ -172,12 +172,12 @@ TEST(DocumentFiguresTest, TwoAnalysesSideBySideOnTwoThreads)
     };
     std::vector<DocumentFigures> alone;
     for (const std::string& file : files)
-        alone.push_back(analyzeDocumentFigures(file, true, true));
+        alone.push_back(analyzeDocumentFigures(file, TextOptions{}, true));
 
     const auto runMany = [&](std::vector<std::string>& failures) {
         for (int round = 0; round < 10; ++round) {
             for (std::size_t i = 0; i < files.size(); ++i) {
-                if (standardFiguresCsvLine(analyzeDocumentFigures(files[i], true, true)) != standardFiguresCsvLine(alone[i]))
+                if (standardFiguresCsvLine(analyzeDocumentFigures(files[i], TextOptions{}, true)) != standardFiguresCsvLine(alone[i]))
                     failures.push_back(files[i]);
             }
         }

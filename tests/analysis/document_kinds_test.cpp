@@ -1,19 +1,27 @@
 #include "analysis/document_kinds.h"
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "analysis/document_analysis.h"
+#include "analysis/document_file.h"
+#include "analysis/document_figures.h"
 #include "analysis/document_reading.h"
+#include "analysis/extraction/document_readers.h"
 #include "analysis/occurrence_finder.h"
 #include "analysis/file_error.h"
+#include "analysis/html/html_start.h"
 #include "tests/support/document_packages.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/utf16_text.h"
 
 namespace vorlane {
 namespace {
 
+using namespace std::string_literals;
 using testing::ScratchFolder;
 
 TEST(DocumentKinds, GoByTheExtensionInAnyLetterCase)
@@ -123,6 +131,208 @@ TEST_F(NewKindsLoaderTest, ABadDocumentFailsLikeAnUnreadableOneAndLeavesNothingO
     EXPECT_EQ(0u, reading.record.words);
     EXPECT_FALSE(reading.hasText);
     EXPECT_EQ("", reading.text);
+}
+
+// What a reading gives, for comparing two readings of the same document.
+struct Reading {
+    DocumentKind kind;
+    std::string text;
+    Readability record;
+    std::vector<SentenceSpan> spans;
+    std::string wordsAtoZ;
+};
+
+class ContentKindsTest : public ::testing::Test {
+protected:
+    ScratchFolder docs;
+
+    Reading read(const std::string& path)
+    {
+        const DocumentAnalysis a
+            = analyzeDocument(path, {.wordLists = true, .sentenceSpans = true, .keptTextLimit = SIZE_MAX});
+        return {a.kind, a.text, a.record, a.sentenceSpans.toVector(), a.wordsAtoZ};
+    }
+    // The bytes of `source` again, under `name`.
+    std::string copy(const std::string& source, const std::string& name)
+    {
+        const std::string path = docs.path() + name;
+        std::filesystem::copy_file(source, path, std::filesystem::copy_options::overwrite_existing);
+        return path;
+    }
+    static void expectSame(const Reading& honest, const Reading& other, const std::string& what)
+    {
+        EXPECT_EQ(honest.kind, other.kind) << what;
+        EXPECT_EQ(honest.text, other.text) << what;
+        EXPECT_EQ(honest.record.chars, other.record.chars) << what;
+        EXPECT_EQ(honest.record.words, other.record.words) << what;
+        EXPECT_EQ(honest.record.sentences, other.record.sentences) << what;
+        EXPECT_EQ(honest.record.syllables, other.record.syllables) << what;
+        EXPECT_EQ(honest.record.label, other.record.label) << what;
+        EXPECT_EQ(honest.spans, other.spans) << what;
+        EXPECT_EQ(honest.wordsAtoZ, other.wordsAtoZ) << what;
+    }
+};
+
+// A document whose content is plainly a kind is read as that kind whatever its name says, and
+// gives the figures of the honestly named file.
+TEST_F(ContentKindsTest, AFileIsReadAsTheKindItsContentIsWhateverItsName)
+{
+    const std::string data = VORLANE_TEST_DATA_DIR "/documents/";
+    const struct {
+        std::string honest;
+        DocumentKind kind;
+    } documents[] = {
+        {data + "libreoffice.docx", DocumentKind::Docx},
+        {data + "pandoc.docx", DocumentKind::Docx},
+        {testing::writeZip(docs.path() + "made.docx", testing::docxEntries("<w:p><w:r><w:t>The cat sat on the mat.</w:t></w:r></w:p>")),
+         DocumentKind::Docx},
+        {data + "libreoffice.odt", DocumentKind::Odt},
+        {data + "pandoc.odt", DocumentKind::Odt},
+        {data + "libreoffice.epub", DocumentKind::Epub},
+        {data + "pandoc.epub", DocumentKind::Epub},
+        {docs.write("rich.rtf", "{\\rtf1\\ansi The cat sat.\\par The dog ran far away.}"), DocumentKind::RichText},
+        {docs.write("page.html", "<!DOCTYPE html><html><head><title>Not counted</title></head><body><p>The cat "
+                                 "sat.</p><p>The dog ran.</p></body></html>"),
+         DocumentKind::Html},
+    };
+    for (const auto& document : documents) {
+        const Reading honest = read(document.honest);
+        ASSERT_EQ(document.kind, honest.kind) << document.honest;
+        ASSERT_GT(honest.record.words, 2) << document.honest;
+        for (const char* name : {"lying.rtf", "lying.txt", "lying.html", "lying.md", "lying.docx", "lying.epub", "no-extension"})
+            expectSame(honest, read(copy(document.honest, name)), document.honest + " named " + name);
+    }
+    // vorlane-scan's CSV and the folder overview name the kind read.
+    EXPECT_EQ("odt", analyzeDocumentFigures(copy(data + "pandoc.odt", "report.rtf"), textOptionsFor(true), false).kind);
+}
+
+// A file whose content is no known kind is read by its name: a ZIP archive that is no known
+// package, markup that does not start as HTML, rich text that does not start with its mark.
+TEST_F(ContentKindsTest, ContentThatIsNoKnownKindLeavesTheNameToDecide)
+{
+    const std::string spreadsheet = testing::writeZip(docs.path() + "book.zip",
+        {{"[Content_Types].xml",
+          testing::docxContentTypes("application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml")},
+         {"_rels/.rels", testing::packageRelationships("xl/workbook.xml")},
+         {"xl/workbook.xml", "<workbook/>"}});
+    const std::string archive = testing::writeZip(docs.path() + "notes.zip", {{"notes.txt", "The cat sat."}});
+    const std::string badTypes = testing::writeZip(docs.path() + "bad.zip", {{"[Content_Types].xml", "<Types"}});
+    const struct {
+        std::string source;
+        const char* name;
+        DocumentKind kind;
+    } cases[] = {
+        {spreadsheet, "sheet.txt", DocumentKind::PlainText},
+        {archive, "notes.txt", DocumentKind::PlainText},
+        {badTypes, "bad.txt", DocumentKind::PlainText},
+        {docs.write("source-comment.txt", "<!-- first --><html><body>x</body></html>"), "comment.txt", DocumentKind::PlainText},
+        {docs.write("source-htmlx.txt", "<htmlx>The cat sat.</htmlx>"), "htmlx.txt", DocumentKind::PlainText},
+        {docs.write("source-fragment.htm", "The cat <b>sat</b>."), "fragment.htm", DocumentKind::Html},
+        {docs.write("source-late.txt", " \r\n{\\rtf1 not at the start}"), "late.rtf", DocumentKind::PlainText},
+        {docs.write("source-notes.md", "# The cat\n\nsat on <html> the mat."), "notes.md", DocumentKind::Markdown},
+    };
+    for (const auto& c : cases) {
+        const std::string path = copy(c.source, c.name);
+        EXPECT_EQ(c.kind, read(path).kind) << c.name;
+    }
+    // Named as a package it is not, the archive gets that package's reader and its error.
+    const std::string named = copy(archive, "notes.docx");
+    try {
+        read(named);
+        ADD_FAILURE();
+    } catch (const FileError& error) {
+        EXPECT_EQ("Cannot read file " + named
+                      + ": not a valid .docx document: missing _rels/.rels (not an Office Open XML package)",
+                  std::string(error.what()));
+    }
+}
+
+TEST(HtmlStart, DoctypeOrHtmlElementAfterBlanksInAnyCase)
+{
+    for (const char* page : {"<html>", "<HTML lang=\"en\">", " \t\r\n\f<html>", "<!DOCTYPE html>", "<!doctype HTML>",
+                             "<!DOCTYPE  html PUBLIC \"-//W3C//DTD HTML 4.01//EN\">", "<!DocType\nhtml>"})
+        EXPECT_TRUE(startsAsHtml(page)) << page;
+    for (const char* page : {"", "<html", "<htmlx>", "<!DOCTYPEhtml>", "<!DOCTYPE htm>", "x<html>", "<!-- c --><html>",
+                             "<head><title>t</title></head>", "<body>"})
+        EXPECT_FALSE(startsAsHtml(page)) << page;
+}
+
+// Plain text, HTML and Markdown saved as UTF-16, with a byte-order mark or without, or as
+// UTF-8 behind a mark, give the figures of the same text in UTF-8.
+TEST_F(ContentKindsTest, TextEncodingsGiveTheFiguresOfTheUtf8Text)
+{
+    const std::string text = "The caf\xC3\xA9 opened at nine.\r\n\xE2\x80\x9CGood morning,\xE2\x80\x9D she said "
+                             "\xF0\x9F\x98\x80.\r\nThe caf\xC3\xA9 closed at noon.\r\n";
+    const struct {
+        const char* extension;
+        std::string utf8;
+    } documents[] = {
+        {".txt", text},
+        {".html", "<html><body><p>" + text + "</p><p>A second paragraph.</p></body></html>"},
+        {".md", "# A heading\n\n" + text},
+    };
+    for (const auto& document : documents) {
+        const Reading honest = read(docs.write("honest"s + document.extension, document.utf8));
+        ASSERT_GT(honest.record.words, 10) << document.extension;
+        const struct {
+            const char* what;
+            std::string bytes;
+        } encodings[] = {
+            {"UTF-8 with a mark", "\xEF\xBB\xBF" + document.utf8},
+            {"UTF-16 LE with a mark", "\xFF\xFE" + testing::utf16(document.utf8, false)},
+            {"UTF-16 BE with a mark", "\xFE\xFF" + testing::utf16(document.utf8, true)},
+            {"UTF-16 LE", testing::utf16(document.utf8, false)},
+            {"UTF-16 BE", testing::utf16(document.utf8, true)},
+        };
+        for (const auto& encoding : encodings)
+            expectSame(honest, read(docs.write("encoded"s + document.extension, encoding.bytes)),
+                       std::string(encoding.what) + " " + document.extension);
+    }
+    // A page is told by its content after the mark and blanks, in UTF-16 too.
+    const Reading page = read(docs.write("page.html", documents[1].utf8));
+    expectSame(page, read(docs.write("page.txt", "\xFF\xFE" + testing::utf16(documents[1].utf8, false))), "UTF-16 page.txt");
+    expectSame(page, read(docs.write("page.md", "\xEF\xBB\xBF \r\n" + documents[1].utf8)), "UTF-8 page.md");
+}
+
+// Decoding comes before the rule that a NUL ends a plain text: the NUL bytes of UTF-16 do not
+// end it, a U+0000 does. What is no character becomes U+FFFD.
+TEST_F(ContentKindsTest, DecodedTextEndsAtAUnitZeroAndReplacesWhatIsNoCharacter)
+{
+    const std::string replacement = "\xEF\xBF\xBD";
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::string text;
+    } cases[] = {
+        {"U+0000", "\xFF\xFE" + testing::utf16("Before it.", false) + "\0\0"s + testing::utf16("After.", false),
+         "Before it.\r\n          \r\n"},
+        {"an odd last byte", "\xFF\xFE" + testing::utf16("Odd", false) + "!", "Odd" + replacement + "\r\n          \r\n"},
+        {"an unpaired surrogate", "\xFE\xFF" + testing::utf16("A", true) + "\xD8\x3D" + testing::utf16("B", true),
+         "A" + replacement + "B\r\n          \r\n"},
+        {"a mark alone", "\xFF\xFE", "(none)"},
+        {"a leading U+0000", "\xFF\xFE\0\0"s + testing::utf16("text", false), "(none)"},
+    };
+    for (const auto& c : cases) {
+        const DocumentAnalysis a = analyzeDocument(docs.write("a.txt", c.bytes), {.keptTextLimit = SIZE_MAX});
+        EXPECT_EQ(c.text, a.hasText ? a.text : "(none)") << c.what;
+    }
+}
+
+// The kind told from a file's head and what its reader reads come from the one opening: a file
+// replaced on disk after it was opened is still read as the file that was opened.
+TEST(DocumentFile, ReadsTheFileItOpenedNotTheOneNowAtItsPath)
+{
+    ScratchFolder docs;
+    const std::string path
+        = testing::writeZip(docs.path() + "a.txt", testing::docxEntries("<w:p><w:r><w:t>Opened.</w:t></w:r></w:p>"));
+    DocumentFile file(path);
+    std::filesystem::rename(docs.write("other", "{\\rtf1 Replaced.}"), path);
+    EXPECT_EQ(DocumentKind::Docx, documentKindOfFile(file, path));
+    EXPECT_EQ("Opened.", extraction::readDocumentText(DocumentKind::Docx, file));
+    file.rewindText();
+    char head[2] = {};
+    ASSERT_EQ(2u, file.readText(head, 2));
+    EXPECT_EQ("PK", std::string(head, 2));
 }
 
 } // namespace

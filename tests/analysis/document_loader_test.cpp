@@ -151,9 +151,10 @@ TEST_F(AnalyzeDocumentTest, HtmlBodyWithAndWithoutItsTags)
     }
 }
 
-// A file named .rtf that does not begin with the rich-text mark is the plain text it holds: it
-// gives what the same bytes named .txt give, so the sentence spans cover the working file.
-TEST_F(AnalyzeDocumentTest, RtfThatIsNotRichTextIsReadAsPlainText)
+// A file named .rtf that does not begin with the rich-text mark is read as what its content is,
+// the plain text it holds or the page it is: it gives what the same bytes named .txt give, so
+// the sentence spans cover the working file.
+TEST_F(AnalyzeDocumentTest, RtfThatIsNotRichTextIsReadAsWhatItsContentIs)
 {
     struct Outcome {
         bool written = false;
@@ -176,6 +177,7 @@ TEST_F(AnalyzeDocumentTest, RtfThatIsNotRichTextIsReadAsPlainText)
              "Before a NUL. Words\0after it are not text."s,
              "\0"s,
              ""s,
+             "<!DOCTYPE html><html><body><p>The cat sat.</p><p>The dog ran.</p></body></html>"s,
          }) {
         const Outcome text = outcome("same.txt", bytes);
         const Outcome rtf = outcome("same.rtf", bytes);
@@ -188,6 +190,7 @@ TEST_F(AnalyzeDocumentTest, RtfThatIsNotRichTextIsReadAsPlainText)
         EXPECT_EQ(text.record.label, rtf.record.label) << bytes;
         EXPECT_EQ(text.spans, rtf.spans) << bytes;
         EXPECT_EQ(".rtf", analysis.extension);
+        EXPECT_EQ(bytes.starts_with("<!DOCTYPE") ? DocumentKind::Html : DocumentKind::PlainText, analysis.kind);
     }
     const std::string issue = "The cat sat on the mat.\nThe dog ran far away.\nBirds sing songs.\n";
     EXPECT_EQ(17, outcome("issue.rtf", issue).record.words);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "analysis/document_analysis.h"
+#include "analysis/document_file.h"
 #include "analysis/document_reading.h"
 #include "analysis/file_error.h"
 #include "analysis/html/html_to_text.h"
@@ -84,7 +85,8 @@ protected:
         reading.lineBreaksAreSentences = lineBreaksAreSentences;
         reading.keptTextLimit = SIZE_MAX;
         reading.record = previousRecord();
-        readHtmlDocument(reading, path, pieceSize);
+        DocumentFile file(path);
+        readHtmlDocument(reading, file, pieceSize);
         EXPECT_EQ(path, reading.path);
         return {reading.text, reading.scanText, reading.fileTooLarge, reading.record};
     }
@@ -217,7 +219,8 @@ TEST_F(HtmlDocumentLoaderTest, FileWithoutLinesChangesOnlyTheCurrentFile)
     reading.text = "previous\r\n";
     for (const std::string& file : {""s, "\0<body>x</body>"s}) {
         const std::string path = docs.write("empty.html", file);
-        readHtmlDocument(reading, path, 3);
+        DocumentFile opened(path);
+        readHtmlDocument(reading, opened, 3);
         EXPECT_EQ(path, reading.path);
         EXPECT_EQ("kept", reading.scanText);
         EXPECT_EQ("previous\r\n", reading.text);

@@ -1,4 +1,5 @@
 #include "analysis/document_analysis.h"
+#include "analysis/document_file.h"
 #include "analysis/document_reading.h"
 #include "analysis/html_document_loader.h"
 #include "analysis/readability_formula.h"
@@ -77,7 +78,7 @@ void checkDocument(const std::string& name, const std::string& document, bool li
     SCOPED_TRACE(name + (lineBreaksAreSentences ? " (line breaks on)" : " (line breaks off)"));
     ScratchFolder folder;
     DocumentAnalysisOptions options;
-    options.lineBreaksAreSentences = lineBreaksAreSentences;
+    options.textOptions = textOptionsFor(lineBreaksAreSentences);
     options.sentenceSpans = true;
     options.hardWordSyllables = 1;
     options.keptTextLimit = SIZE_MAX;
@@ -231,7 +232,8 @@ TEST(SentenceSpans, HtmlReadInSmallPiecesGivesTheSameSpans)
         reading.hardWordSyllables = 1;
         reading.keptTextLimit = SIZE_MAX;
         const std::string path = folder.write("a.html", "<body>" + body + "</body>");
-        readHtmlDocument(reading, path, 1 + random() % 16);
+        DocumentFile file(path);
+        readHtmlDocument(reading, file, 1 + random() % 16);
         const std::string text = workingText(reading.text);
         if (text.size() < 4)
             continue;

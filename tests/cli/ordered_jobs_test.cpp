@@ -143,7 +143,7 @@ TEST(OrderedJobs, AFailingTaskMakerOrDeliveryStopsTheRun)
             const auto run = [&] {
                 runOrderedJobs(
                     40, jobs,
-                    [&]() -> JobTask {
+                    [&]() -> OrderedTask {
                         if (c.makeTaskThrows)
                             throw std::runtime_error("no task");
                         return [&](std::size_t index, std::ostream& itemOut) {

@@ -197,13 +197,15 @@ TEST(VorlaneScanRepetition, JsonKeyAfterTheSentenceSpansAndBeforeTheText)
                          "\"openers\":[{\"word\":\"the\",\"count\":2}],"
                          "\"echoes\":[{\"word\":\"storm\",\"first\":4,\"second\":20}]},\"text\":\"The storm"))
         << r.out;
-    // After the standard measures and their sentences.
+    // After the standard measures, their sentences and the graphs' points.
     const Result standard = scan({"--json", "--sentences", "--standard", "--repetition", file});
     const std::size_t sentences = standard.out.find("\"standard_sentences\":[");
-    const std::size_t repetition = standard.out.find("}],\"repetition\":{\"words\":");
+    const std::size_t raygor = standard.out.find(",\"raygor\":{");
+    const std::size_t repetition = standard.out.find("},\"repetition\":{\"words\":");
     EXPECT_NE(std::string::npos, sentences);
     EXPECT_NE(std::string::npos, repetition);
-    EXPECT_LT(sentences, repetition);
+    EXPECT_LT(sentences, raygor);
+    EXPECT_LT(raygor, repetition);
     // Without the other keys it follows the word lists.
     const Result plain = scan({"--json", "--repetition", file});
     EXPECT_NE(std::string::npos, plain.out.find("\"words_by_frequency\":[[\"storm\",2]],\"repetition\":{\"words\":"));

@@ -31,7 +31,9 @@ TEST(VorlaneScanStandard, JsonKeysAfterTheSpansAndBeforeTheText)
                          "\"polysyllables\":0,\"grade\":-1.4499999999999975},{\"start\":24,\"length\":24,\"words\":6,"
                          "\"syllables\":6,\"polysyllables\":0,\"grade\":-1.4499999999999975},{\"start\":49,"
                          "\"length\":22,\"words\":6,\"syllables\":6,\"polysyllables\":0,\"grade\":-1.4499999999999975}],"
-                         "\"text\":\"The cat"))
+                         "\"fry\":{\"syllables_per_100\":100,\"sentences_per_100\":16.666666666666668,\"grade\":1,"
+                         "\"sampled\":false},\"raygor\":{\"long_words_per_100\":0,\"sentences_per_100\":"
+                         "16.666666666666668,\"grade\":3},\"text\":\"The cat"))
         << r.out;
     // Without --sentences there are no sentence keys, and without --standard no standard key.
     const Result figuresOnly = scan({"--json", "--standard", file});
@@ -50,7 +52,7 @@ TEST(VorlaneScanStandard, EmptyDocumentHasNullFormulas)
               r.out.find("\"standard\":{\"sentences\":0,\"words\":0,\"syllables\":0,\"polysyllables\":0,\"letters\":0,"
                          "\"characters\":0,\"long_words\":0,\"mostly_english\":true,\"flesch_reading_ease\":null,"
                          "\"flesch_kincaid_grade\":null,\"gunning_fog\":null,\"smog\":null,\"coleman_liau\":null,"
-                         "\"ari\":null,\"lix\":null},\"standard_sentences\":[]}\n"));
+                         "\"ari\":null,\"lix\":null},\"standard_sentences\":[],\"fry\":null,\"raygor\":null}\n"));
 }
 
 TEST(VorlaneScanStandard, LinesAfterTheReadabilityLines)

@@ -63,10 +63,20 @@ inline std::string packageRelationships(const std::string& mainPart)
         + mainPart + "\"/></Relationships>";
 }
 
+// [Content_Types].xml of a package whose main part is a word-processing document.
+inline std::string docxContentTypes(const std::string& mainContentType
+                                    = "application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml")
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Types "
+           "xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\"><Default Extension=\"xml\" "
+           "ContentType=\"application/xml\"/><Override PartName=\"/word/document.xml\" ContentType=\""
+        + mainContentType + "\"/></Types>";
+}
+
 // The entries of a .docx package whose main part holds `body`.
 inline std::vector<ZipEntry> docxEntries(const std::string& body)
 {
-    return {{"[Content_Types].xml", "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\"/>"},
+    return {{"[Content_Types].xml", docxContentTypes()},
             {"_rels/.rels", packageRelationships("word/document.xml")},
             {"word/document.xml", wordDocumentXml(body)}};
 }

@@ -18,9 +18,9 @@ TEST(DocumentReaders, EveryKindReadWholeHasAReaderAndTheStreamedKindsHaveNone)
 {
     for (const DocumentKind kind :
         {DocumentKind::RichText, DocumentKind::Docx, DocumentKind::Odt, DocumentKind::Epub, DocumentKind::Markdown})
-        EXPECT_NE(nullptr, readerOf(kind)) << documentKindLabel(kind);
-    EXPECT_EQ(nullptr, readerOf(DocumentKind::PlainText));
-    EXPECT_EQ(nullptr, readerOf(DocumentKind::Html));
+        EXPECT_NE(nullptr, documentKindRow(kind).read) << documentKindLabel(kind);
+    EXPECT_EQ(nullptr, documentKindRow(DocumentKind::PlainText).read);
+    EXPECT_EQ(nullptr, documentKindRow(DocumentKind::Html).read);
 }
 
 // GCC 12 at -O1 reports a copy past the end of the case table when it inlines the string

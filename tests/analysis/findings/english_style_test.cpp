@@ -16,9 +16,9 @@ namespace {
 using Words = std::vector<std::string>;
 
 // The text of every mark of `kind` in `text`, in document order.
-Words marked(const std::string& text, MarkKind kind, bool lineBreaksAreSentences = true)
+Words marked(const std::string& text, MarkKind kind, ParagraphRule rule = ParagraphRule::EveryLine)
 {
-    const MarkedText marks = markedText(text, standardText(text, lineBreaksAreSentences), MarkOptions{});
+    const MarkedText marks = markedText(text, standardText(text, rule), MarkOptions{});
     Words words;
     for (const Mark& mark : marks.marks) {
         if (mark.kind == kind)
@@ -81,7 +81,8 @@ TEST(EnglishStyle, PassiveVoice)
 
 TEST(EnglishStyle, PassiveAcrossALineBreakWhenLinesAreNotSentences)
 {
-    EXPECT_EQ(Words{"was\r\nthrown"}, marked("The ball was\r\nthrown away.\r\n", MarkKind::Passive, false));
+    EXPECT_EQ(Words{"was\r\nthrown"},
+        marked("The ball was\r\nthrown away.\r\n", MarkKind::Passive, ParagraphRule::BlankLines));
 }
 
 TEST(EnglishStyle, Adverbs)
@@ -143,7 +144,7 @@ TEST(EnglishStyle, WordyPhrasesAndTheirPlainerChoice)
             {"caf\xE9 in order to", {"in order to"}},
         });
     const std::string text = "We left due to the fact that it rained and, in my opinion, rightly.";
-    const MarkedText marks = markedText(text, standardText(text, true), MarkOptions{});
+    const MarkedText marks = markedText(text, standardText(text, ParagraphRule::EveryLine), MarkOptions{});
     std::vector<std::string> suggestions;
     for (const Mark& mark : marks.marks) {
         if (mark.kind == MarkKind::Wordy)

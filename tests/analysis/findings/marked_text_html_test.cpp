@@ -111,13 +111,13 @@ ParsedText parseText(const std::string& html)
 
 std::string pageOf(const std::string& text, const MarkOptions& options = {}, std::string_view name = "notes.txt")
 {
-    return markedTextHtml(text, markedText(text, standardText(text, true), options), name, options);
+    return markedTextHtml(text, markedText(text, standardText(text, ParagraphRule::EveryLine), options), name, options);
 }
 
 TEST(MarkedTextHtml, MarksAreSpansWithTheirReasonsAsTitles)
 {
     const std::string text = "The report was quickly written in order to save time.";
-    const MarkedText marks = markedText(text, standardText(text, true), MarkOptions{});
+    const MarkedText marks = markedText(text, standardText(text, ParagraphRule::EveryLine), MarkOptions{});
     const ParsedText parsed = parseText(markedTextHtml(text, marks, "notes.txt", {}));
     EXPECT_EQ(text, parsed.text);
     ASSERT_EQ(marks.marks.size(), parsed.words.size());

@@ -20,7 +20,7 @@ namespace {
 // A mark as "kind: marked words | reason | suggestion".
 std::vector<std::string> describe(const std::string& text, const MarkOptions& options, MarkKind only)
 {
-    const MarkedText marks = markedText(text, standardText(text, true), options);
+    const MarkedText marks = markedText(text, standardText(text, ParagraphRule::EveryLine), options);
     std::vector<std::string> lines;
     for (const Mark& mark : marks.marks) {
         if (mark.kind == only) {
@@ -49,7 +49,7 @@ TEST(Marks, SentenceBandsAndTheTarget)
                   Easy + " | Sentence: grade 0.8, above your target of 0 to 0.5"}),
         describe(text, target, MarkKind::Band));
 
-    const MarkedText marks = markedText(text, standardText(text, true), target);
+    const MarkedText marks = markedText(text, standardText(text, ParagraphRule::EveryLine), target);
     EXPECT_EQ(3u, marks.counts.sentences);
     EXPECT_EQ(2u, marks.counts.sentencesAboveTarget);
     EXPECT_EQ(SentenceBand::Light, marks.marks.front().band);
@@ -95,13 +95,13 @@ TEST(Marks, OtherLanguagesGetNoEnglishKinds)
     MarkOptions options;
     for (const char* language : {"en", "en-GB", "EN_us"}) {
         options.language = language;
-        const MarkedText marks = markedText(text, standardText(text, true), options);
+        const MarkedText marks = markedText(text, standardText(text, ParagraphRule::EveryLine), options);
         EXPECT_EQ(1u, marks.counts.of(MarkKind::Passive)) << language;
         EXPECT_EQ(1u, marks.counts.of(MarkKind::Wordy)) << language;
     }
     for (const char* language : {"de", "fr", "", "eng"}) {
         options.language = language;
-        const MarkedText marks = markedText(text, standardText(text, true), options);
+        const MarkedText marks = markedText(text, standardText(text, ParagraphRule::EveryLine), options);
         for (const MarkKindRow& row : markKinds()) {
             if (row.englishOnly) {
                 EXPECT_EQ(0u, marks.counts.of(row.kind)) << language << " " << row.key;
@@ -115,7 +115,7 @@ TEST(Marks, DocumentOrderAndTheCountsInWords)
 {
     // 14 words, 24 syllables: grade 10.1.
     const std::string text = "The report was quickly written by an international committee in order to save time.";
-    const MarkedText marks = markedText(text, standardText(text, true), MarkOptions{});
+    const MarkedText marks = markedText(text, standardText(text, ParagraphRule::EveryLine), MarkOptions{});
     std::vector<std::string> order;
     for (const Mark& mark : marks.marks)
         order.push_back(std::string(markKindKey(mark.kind)) + " " + text.substr(mark.start, mark.length));
@@ -140,10 +140,11 @@ TEST(Marks, DocumentOrderAndTheCountsInWords)
 
 TEST(Marks, EmptyTextHasNoMarks)
 {
-    const MarkedText marks = markedText("", standardText("", true), MarkOptions{});
+    const MarkedText marks = markedText("", standardText("", ParagraphRule::EveryLine), MarkOptions{});
     EXPECT_TRUE(marks.marks.empty());
     EXPECT_EQ(MarkCounts{}, marks.counts);
-    EXPECT_EQ(MarkCounts{}, forEachMark("", true, RepetitionLists{}, MarkOptions{}, [](const Mark&) { FAIL(); }));
+    EXPECT_EQ(MarkCounts{},
+        forEachMark("", ParagraphRule::EveryLine, RepetitionLists{}, MarkOptions{}, [](const Mark&) { FAIL(); }));
 }
 
 // Prose whose lines break inside passives, wordy phrases and qualifiers, with paragraphs,
@@ -170,11 +171,11 @@ std::string longProse()
 TEST(Marks, PieceByPieceOnThreadsAsOnTheWholeModel)
 {
     const std::string text = longProse();
-    for (const bool lineBreaksAreSentences : {true, false}) {
-        const RepetitionLists lists = textRepetition(text, lineBreaksAreSentences);
+    for (const ParagraphRule rule : {ParagraphRule::EveryLine, ParagraphRule::BlankLines}) {
+        const RepetitionLists lists = textRepetition(text, rule);
         MarkOptions options;
         options.target = GradeTarget{4, 6};
-        const MarkedText whole = markedText(text, standardText(text, lineBreaksAreSentences), lists, options);
+        const MarkedText whole = markedText(text, standardText(text, rule), lists, options);
         ASSERT_GT(whole.counts.of(MarkKind::Passive), 100u);
         for (const unsigned threads : {1u, 3u}) {
             MarkStreamSettings settings;
@@ -182,10 +183,9 @@ TEST(Marks, PieceByPieceOnThreadsAsOnTheWholeModel)
             settings.pieceSize = 700;
             std::vector<Mark> streamed;
             const MarkCounts counts = forEachMark(
-                text, lineBreaksAreSentences, lists, options, [&](const Mark& mark) { streamed.push_back(mark); },
-                settings);
-            EXPECT_EQ(whole.counts, counts) << lineBreaksAreSentences << " " << threads;
-            ASSERT_EQ(whole.marks.size(), streamed.size()) << lineBreaksAreSentences << " " << threads;
+                text, rule, lists, options, [&](const Mark& mark) { streamed.push_back(mark); }, settings);
+            EXPECT_EQ(whole.counts, counts) << static_cast<int>(rule) << " " << threads;
+            ASSERT_EQ(whole.marks.size(), streamed.size()) << static_cast<int>(rule) << " " << threads;
             for (std::size_t i = 0; i < streamed.size(); ++i)
                 ASSERT_EQ(whole.marks[i], streamed[i]) << i << " at " << streamed[i].start;
         }
@@ -202,7 +202,7 @@ TEST(Marks, StopFlagEndsTheStream)
     settings.stop = &stop;
     std::size_t seen = 0;
     EXPECT_THROW(forEachMark(
-                     text, true, textRepetition(text, true), MarkOptions{},
+                     text, ParagraphRule::EveryLine, textRepetition(text, ParagraphRule::EveryLine), MarkOptions{},
                      [&](const Mark&) {
                          if (++seen == 10)
                              stop.request();

@@ -16,7 +16,7 @@ using List = std::vector<RepeatedText>;
 struct TextCase {
     const char* name;
     const char* text;
-    bool lineBreaksAreSentences;
+    ParagraphRule rule;
     List words;
     List openers;
 };
@@ -25,7 +25,7 @@ class TextRepetition : public testing::TestWithParam<TextCase> {};
 
 TEST_P(TextRepetition, CountsWordsAndOpenersAsAReaderSeesThem)
 {
-    const RepetitionLists lists = textRepetition(GetParam().text, GetParam().lineBreaksAreSentences);
+    const RepetitionLists lists = textRepetition(GetParam().text, GetParam().rule);
     EXPECT_EQ(lists.words, GetParam().words);
     EXPECT_EQ(lists.openers, GetParam().openers);
 }
@@ -34,24 +34,24 @@ INSTANTIATE_TEST_SUITE_P(
     Table, TextRepetition,
     testing::Values(
         // The first word of a paragraph counts, and a quote mark is no part of a word.
-        TextCase{"ParagraphFirstWordAndQuotes", "\"Storm,\" she said. The 'storm' passed.\r\nStorm clouds came.\r\n", true,
+        TextCase{"ParagraphFirstWordAndQuotes", "\"Storm,\" she said. The 'storm' passed.\r\nStorm clouds came.\r\n", ParagraphRule::EveryLine,
                  {{"storm", 3}}, {{"storm", 2}}},
-        TextCase{"CurlyQuotesAndCase", "\xE2\x80\x9CGull\xE2\x80\x9D cried. GULL, gull!\r\n", true, {{"gull", 3}},
+        TextCase{"CurlyQuotesAndCase", "\xE2\x80\x9CGull\xE2\x80\x9D cried. GULL, gull!\r\n", ParagraphRule::EveryLine, {{"gull", 3}},
                  {{"gull", 2}}},
         // With the option on every line is a sentence; off, the lines of a paragraph run on.
-        TextCase{"OpenersWithLineBreakSentences", "The sea\r\nthe wall fell\r\n", true, {}, {{"the", 2}}},
-        TextCase{"OpenersWithoutLineBreakSentences", "The sea\r\nthe wall fell\r\n", false, {}, {}},
-        TextCase{"OpenersAcrossParagraphs", "Gulls cried.\r\n\r\nGulls flew.\r\n", false, {{"gulls", 2}}, {{"gulls", 2}}},
+        TextCase{"OpenersWithLineBreakSentences", "The sea\r\nthe wall fell\r\n", ParagraphRule::EveryLine, {}, {{"the", 2}}},
+        TextCase{"OpenersWithoutLineBreakSentences", "The sea\r\nthe wall fell\r\n", ParagraphRule::BlankLines, {}, {}},
+        TextCase{"OpenersAcrossParagraphs", "Gulls cried.\r\n\r\nGulls flew.\r\n", ParagraphRule::BlankLines, {{"gulls", 2}}, {{"gulls", 2}}},
         // Windows-1252 bytes read as their characters: "Café" twice.
-        TextCase{"Windows1252Bytes", "CAF\xC9 noir. Caf\xE9 au lait.\r\n", true, {{"caf\xC3\xA9", 2}}, {{"caf\xC3\xA9", 2}}},
-        TextCase{"Empty", "", true, {}, {}}),
+        TextCase{"Windows1252Bytes", "CAF\xC9 noir. Caf\xE9 au lait.\r\n", ParagraphRule::EveryLine, {{"caf\xC3\xA9", 2}}, {{"caf\xC3\xA9", 2}}},
+        TextCase{"Empty", "", ParagraphRule::EveryLine, {}, {}}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(TextRepetition, PositionsAreByteOffsetsInTheWorkingText)
 {
     // "Caf\xE9" is four bytes of Windows-1252; "\xC3\xA9t\xC3\xA9" five of UTF-8.
     const std::string text = "Caf\xE9 \xC3\xA9t\xC3\xA9 bell.\r\nbell caf\xC3\xA9";
-    const RepetitionLists lists = textRepetition(text, true);
+    const RepetitionLists lists = textRepetition(text, ParagraphRule::EveryLine);
     ASSERT_EQ(lists.echoes.size(), 2u);
     EXPECT_EQ(lists.wordOf(lists.echoes[0]), "caf\xC3\xA9");
     EXPECT_EQ(lists.echoes[0].first, 0u);
@@ -74,7 +74,7 @@ TEST_P(RepetitionMarks, CoverEachOccurrenceOfTheChosenEntry)
 {
     //                       0         10        20        30        40        50
     const std::string text = "The old bell rang. The Old  Bell tower fell.\r\nOld bell, old\r\nbell.\r\n";
-    const StandardText model = standardText(text, false);
+    const StandardText model = standardText(text, ParagraphRule::BlankLines);
     EXPECT_EQ(repetitionOccurrences(model, GetParam().list, GetParam().entry), GetParam().marks);
 }
 
@@ -97,9 +97,9 @@ TEST(TextRepetition, PiecesGiveTheListsOfTheWholeText)
                                  "", "fell silent.  Gulls! The harbour slept", "   ", "while the old bell rang."};
     for (std::size_t i = 0; text.size() < (std::size_t(5) << 19); ++i)
         text += std::string(lines[i % 6]) + (i % 7 == 0 ? " bell" + std::to_string(i % 50) : "") + "\r\n";
-    for (const bool lineBreaksAreSentences : {true, false}) {
-        const RepetitionLists pieces = textRepetition(text, lineBreaksAreSentences);
-        const RepetitionLists whole = repetitionLists(standardText(text, lineBreaksAreSentences));
+    for (const ParagraphRule rule : {ParagraphRule::EveryLine, ParagraphRule::BlankLines}) {
+        const RepetitionLists pieces = textRepetition(text, rule);
+        const RepetitionLists whole = repetitionLists(standardText(text, rule));
         EXPECT_EQ(pieces.words, whole.words);
         EXPECT_EQ(pieces.phrases, whole.phrases);
         EXPECT_EQ(pieces.openers, whole.openers);

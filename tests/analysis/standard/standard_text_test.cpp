@@ -16,10 +16,13 @@ std::string sentenceText(std::string_view text, const StandardSentence& sentence
     return std::string(text.substr(sentence.start, sentence.length));
 }
 
-std::vector<std::string> sentenceTexts(std::string_view text, bool lineBreaksAreSentences)
+constexpr ParagraphRule EveryLine = ParagraphRule::EveryLine;
+constexpr ParagraphRule BlankLines = ParagraphRule::BlankLines;
+
+std::vector<std::string> sentenceTexts(std::string_view text, ParagraphRule rule)
 {
     std::vector<std::string> texts;
-    for (const StandardSentence& sentence : standardText(text, lineBreaksAreSentences).sentences)
+    for (const StandardSentence& sentence : standardText(text, rule).sentences)
         texts.push_back(sentenceText(text, sentence));
     return texts;
 }
@@ -27,7 +30,7 @@ std::vector<std::string> sentenceTexts(std::string_view text, bool lineBreaksAre
 struct CountCase {
     const char* name;
     std::string text;
-    bool lineBreaksAreSentences;
+    ParagraphRule rule;
     std::int64_t sentences;
     std::int64_t words;
     std::int64_t syllables;
@@ -43,44 +46,44 @@ class StandardTextCounts : public testing::TestWithParam<CountCase> {};
 TEST_P(StandardTextCounts, MatchesHandCount)
 {
     const CountCase& c = GetParam();
-    const StandardText model = standardText(c.text, c.lineBreaksAreSentences);
+    const StandardText model = standardText(c.text, c.rule);
     EXPECT_EQ(model.figures.counts.sentences, c.sentences);
     EXPECT_EQ(model.figures.counts.words, c.words);
     EXPECT_EQ(model.figures.counts.syllables, c.syllables);
     // The figures alone, on pieces and threads, come out the same.
-    EXPECT_EQ(standardFigures(c.text, c.lineBreaksAreSentences, 2), model.figures);
+    EXPECT_EQ(standardFigures(c.text, c.rule, 2), model.figures);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, StandardTextCounts,
     testing::Values(
         // Every word of one syllable, "the" and "we" included.
-        CountCase{"CatDogSun", "The cat sat on the mat. The dog ran to the park. We had fun in the sun.", true, 3, 18, 18},
+        CountCase{"CatDogSun", "The cat sat on the mat. The dog ran to the park. We had fun in the sun.", EveryLine, 3, 18, 18},
         // "Mr." keeps its name; ICU cuts after "Dr." before a capital. "mr" is two syllables (mister).
-        CountCase{"Abbreviations", "Mr. Brown met Dr. Smith. He left.", true, 3, 7, 8},
+        CountCase{"Abbreviations", "Mr. Brown met Dr. Smith. He left.", EveryLine, 3, 7, 8},
         // A closing quote stays with its sentence; the quote marks are no words.
-        CountCase{"Quotes", "\"Stop!\" she said. \"Now.\" \"", true, 3, 4, 4},
+        CountCase{"Quotes", "\"Stop!\" she said. \"Now.\" \"", EveryLine, 3, 4, 4},
         // A number is one word of one syllable, its decimal point included.
-        CountCase{"Numbers", "It cost 3.50 dollars in 2024.", true, 1, 6, 7},
+        CountCase{"Numbers", "It cost 3.50 dollars in 2024.", EveryLine, 1, 6, 7},
         // A hyphen parts two words; an apostrophe does not.
-        CountCase{"Hyphens", "A well-known man.", true, 1, 4, 4},
-        CountCase{"Apostrophes", "Don't stop. It's ours.", true, 2, 4, 5},
-        CountCase{"CurlyApostrophe", "Don\u2019t stop.", true, 1, 2, 2},
+        CountCase{"Hyphens", "A well-known man.", EveryLine, 1, 4, 4},
+        CountCase{"Apostrophes", "Don't stop. It's ours.", EveryLine, 2, 4, 5},
+        CountCase{"CurlyApostrophe", "Don\u2019t stop.", EveryLine, 1, 2, 2},
         // A heading line is a sentence of its own when every line is a paragraph...
-        CountCase{"HeadingLine", "Chapter One\nIt was late. We left.", true, 3, 7, 8},
+        CountCase{"HeadingLine", "Chapter One\nIt was late. We left.", EveryLine, 3, 7, 8},
         // ... and joins the next line when only blank lines part paragraphs.
-        CountCase{"HeadingJoined", "Chapter One\nIt was late. We left.", false, 2, 7, 8},
-        CountCase{"HeadingBlankLine", "Chapter One\r\n \r\nIt was late. We left.", false, 3, 7, 8},
-        CountCase{"LineInsideSentenceOn", "It was a dark\r\nnight. We left.\r\n", true, 3, 7, 7},
-        CountCase{"LineInsideSentenceOff", "It was a dark\r\nnight. We left.\r\n", false, 2, 7, 7},
-        CountCase{"PunctuationOnly", "... -- !!\n\n* * *", false, 0, 0, 0},
-        CountCase{"Empty", "", true, 0, 0, 0}),
+        CountCase{"HeadingJoined", "Chapter One\nIt was late. We left.", BlankLines, 2, 7, 8},
+        CountCase{"HeadingBlankLine", "Chapter One\r\n \r\nIt was late. We left.", BlankLines, 3, 7, 8},
+        CountCase{"LineInsideSentenceOn", "It was a dark\r\nnight. We left.\r\n", EveryLine, 3, 7, 7},
+        CountCase{"LineInsideSentenceOff", "It was a dark\r\nnight. We left.\r\n", BlankLines, 2, 7, 7},
+        CountCase{"PunctuationOnly", "... -- !!\n\n* * *", BlankLines, 0, 0, 0},
+        CountCase{"Empty", "", EveryLine, 0, 0, 0}),
     [](const testing::TestParamInfo<CountCase>& param) { return std::string(param.param.name); });
 
 TEST(StandardTextModel, SentencesAndWordsCarryTheirPlaceInTheText)
 {
     const std::string text = "  Hello, world.  \r\nBye now!\r\n";
-    const StandardText model = standardText(text, true);
+    const StandardText model = standardText(text, EveryLine);
     ASSERT_EQ(model.sentences.size(), 2u);
     EXPECT_EQ(sentenceText(text, model.sentences[0]), "Hello, world.");
     EXPECT_EQ(sentenceText(text, model.sentences[1]), "Bye now!");
@@ -96,8 +99,8 @@ TEST(StandardTextModel, SentencesAndWordsCarryTheirPlaceInTheText)
 TEST(StandardTextModel, ParagraphsOfBlankLinesJoinTheirLines)
 {
     const std::string text = "One two\nthree.\n\t\nFour.\n";
-    EXPECT_EQ(sentenceTexts(text, false), (std::vector<std::string>{"One two\nthree.", "Four."}));
-    const StandardText model = standardText(text, false);
+    EXPECT_EQ(sentenceTexts(text, BlankLines), (std::vector<std::string>{"One two\nthree.", "Four."}));
+    const StandardText model = standardText(text, BlankLines);
     ASSERT_EQ(model.paragraphs.size(), 2u);
     EXPECT_EQ(model.paragraphs[0], (StandardParagraph{0, 14, 0, 1}));
     EXPECT_EQ(model.paragraphs[1], (StandardParagraph{17, 5, 1, 1}));
@@ -107,7 +110,7 @@ TEST(StandardTextModel, InvalidUtf8IsReadAsWindows1252)
 {
     // "caf\xE9" is Windows-1252 for "café"; the valid UTF-8 "é" beside it stays UTF-8.
     const std::string text = "Caf\xE9 ol\xC3\xA9 \x93quoted\x94.";
-    const StandardText model = standardText(text, true);
+    const StandardText model = standardText(text, EveryLine);
     ASSERT_EQ(model.words.size(), 3u);
     EXPECT_EQ(model.words[0].lower, "caf\xC3\xA9");
     EXPECT_EQ(model.words[0].length, 4u);
@@ -123,7 +126,7 @@ TEST(StandardTextModel, InvalidUtf8IsReadAsWindows1252)
 
 TEST(StandardTextModel, WordFiguresCountLettersDigitsAndLongWords)
 {
-    const StandardText model = standardText("Extraordinary people met 42 times.", true);
+    const StandardText model = standardText("Extraordinary people met 42 times.", EveryLine);
     const StandardCounts& c = model.figures.counts;
     EXPECT_EQ(c.words, 5);
     EXPECT_EQ(c.letters, 13 + 6 + 3 + 5);
@@ -138,7 +141,7 @@ TEST(StandardTextModel, WordFiguresCountLettersDigitsAndLongWords)
 
 TEST(StandardTextModel, EmptyTextHasNoScoresAndCountsAsEnglish)
 {
-    const StandardText model = standardText("", false);
+    const StandardText model = standardText("", BlankLines);
     EXPECT_TRUE(model.sentences.empty());
     for (const Measure& measure : standardMeasures()) {
         if (measure.format == MeasureFormat::Score) {
@@ -150,11 +153,11 @@ TEST(StandardTextModel, EmptyTextHasNoScoresAndCountsAsEnglish)
 
 TEST(StandardTextModel, NonEnglishTextIsNotMostlyEnglish)
 {
-    const StandardText finnish = standardText("Hyvää huomenta, mitä kuuluu tänään? Kiitos hyvää.", true);
+    const StandardText finnish = standardText("Hyvää huomenta, mitä kuuluu tänään? Kiitos hyvää.", EveryLine);
     EXPECT_FALSE(finnish.figures.mostlyEnglish);
     EXPECT_TRUE(std::holds_alternative<double>(
         measureValue(*findStandardMeasure("flesch_reading_ease"), finnish.figures))); // shown, with the note
-    EXPECT_TRUE(standardText("The cat sat on the mat.", true).figures.mostlyEnglish);
+    EXPECT_TRUE(standardText("The cat sat on the mat.", EveryLine).figures.mostlyEnglish);
 }
 
 TEST(StandardTextModel, VisitsTheSameSentencesAsTheModel)
@@ -162,13 +165,26 @@ TEST(StandardTextModel, VisitsTheSameSentencesAsTheModel)
     std::string text;
     for (int i = 0; i < 3000; ++i)
         text += "It was late, and the wind rose.\r\n\r\nShe said: \"Wait!\"\r\n";
-    for (const bool lineBreaksAreSentences : {true, false}) {
+    for (const ParagraphRule rule : {EveryLine, BlankLines}) {
         std::vector<StandardSentence> visited;
-        forEachStandardSentence(text, lineBreaksAreSentences,
+        forEachStandardSentence(text, rule,
                                 [&](const StandardSentence& sentence) { visited.push_back(sentence); });
-        const StandardText model = standardText(text, lineBreaksAreSentences);
+        const StandardText model = standardText(text, rule);
         EXPECT_EQ(visited, model.sentences);
-        EXPECT_EQ(standardFigures(text, lineBreaksAreSentences, 3), model.figures);
+        EXPECT_EQ(standardFigures(text, rule, 3), model.figures);
+        // Made of pieces segmented side by side and joined, the whole model is the same.
+        const StandardText joined = standardText(text, rule, 3);
+        EXPECT_EQ(model.paragraphs, joined.paragraphs);
+        EXPECT_EQ(model.sentences, joined.sentences);
+        EXPECT_EQ(model.words, joined.words);
+        EXPECT_EQ(model.figures, joined.figures);
+        // The sentences alone, with the same figures, on one thread or several.
+        for (const unsigned threads : {1u, 3u}) {
+            const StandardText sentences = standardSentences(text, rule, threads);
+            EXPECT_EQ(model.sentences, sentences.sentences) << threads;
+            EXPECT_EQ(model.figures, sentences.figures) << threads;
+            EXPECT_TRUE(sentences.words.empty() && sentences.paragraphs.empty()) << threads;
+        }
     }
 }
 
@@ -178,13 +194,13 @@ TEST(StandardTextModel, WhereTheTextIsCutIntoPiecesChangesNothing)
     std::string text;
     for (int i = 0; i < 2500; ++i)
         text += "Mr. Brown met Dr. Smith at 3.50 p.m.\r\nIt was\r\nlate.\r\n\r\n\u201cWait!\u201d she said.\r\n";
-    for (const bool lineBreaksAreSentences : {true, false}) {
-        const StandardText model = standardText(text, lineBreaksAreSentences);
+    for (const ParagraphRule rule : {EveryLine, BlankLines}) {
+        const StandardText model = standardText(text, rule);
         for (const std::size_t shift : {1u, 7u, 333u}) {
             std::string prefix;
             while (prefix.size() < shift)
                 prefix += prefix.size() + 1 < shift ? "\r\n" : "\n";
-            const StandardText shifted = standardText(prefix + text, lineBreaksAreSentences);
+            const StandardText shifted = standardText(prefix + text, rule);
             ASSERT_EQ(model.sentences.size(), shifted.sentences.size()) << shift;
             for (std::size_t i = 0; i < model.sentences.size(); ++i) {
                 StandardSentence moved = shifted.sentences[i];

@@ -1,7 +1,10 @@
 #include "app/folder_overview/folder_overview.h"
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <memory>
+#include <thread>
 
 #include <QApplication>
 #include <QClipboard>
@@ -21,6 +24,7 @@
 #include "analysis/working_folder.h"
 #include "app/file_list/file_list_box.h"
 #include "app/folder_overview/folder_overview_model.h"
+#include "app/folder_overview/folder_overview_scan.h"
 #include "ui/link_label.h"
 #include "app/main_window/main_window.h"
 #include "app/widgets/message_box.h"
@@ -79,7 +83,7 @@ TEST_F(FolderOverviewTest, FiguresSortAsNumbersAndAnUnreadableDocumentShowsItsEr
     app.write("docs/notes.log", wordsText(3)); // not in the filter
     std::filesystem::create_symlink("/proc/self/mem", docs() + "unreadable.txt");
     FolderOverview overview;
-    overview.showFolder(docsFolder(), QLatin1String(AllDocuments), true, 2);
+    overview.showFolder(docsFolder(), QLatin1String(AllDocuments), TextOptions{}, 2);
     waitFilled(overview);
 
     EXPECT_EQ(QStringLiteral("5 of 5 documents"), overview.m_progressBar->format());
@@ -114,7 +118,7 @@ TEST_F(FolderOverviewTest, CancelStopsTheRemainingWorkAtOnce)
     for (int i = 0; i < Documents; ++i)
         app.write("docs/doc" + std::to_string(i) + ".txt", wordsText(400));
     FolderOverview overview;
-    overview.showFolder(docsFolder(), QLatin1String(AllDocuments), true, 1);
+    overview.showFolder(docsFolder(), QLatin1String(AllDocuments), TextOptions{}, 1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return overview.m_table->model()->rowCount() > 0; }, 20000));
     ASSERT_TRUE(overview.isRunning());
     QTest::mouseClick(overview.m_cancelButton, Qt::LeftButton);
@@ -130,6 +134,37 @@ TEST_F(FolderOverviewTest, CancelStopsTheRemainingWorkAtOnce)
     EXPECT_EQ(QStringLiteral("Cancelled: %1 of %2 documents").arg(shown).arg(Documents), overview.m_progressBar->format());
     EXPECT_FALSE(overview.m_cancelButton->isEnabled());
     EXPECT_EQ(QStringLiteral("The overview was cancelled."), overview.m_cancelButton->toolTip());
+}
+
+// Cancel sets the stop flag that the document in hand is read with; what finished before comes
+// with the cancel, and nothing after it, even a document that ends its reading anyway. A
+// stand-in for the analysis waits for its flag, so that the wiring shows without the readers'
+// own checks.
+TEST(FolderOverviewScanStop, CancelStopsTheDocumentInHandAndNothingComesAfter)
+{
+    std::atomic<bool> sawStop = false;
+    FolderOverviewScan scan(nullptr, [&](const std::string& path, const TextOptions&, const StopFlag* stop) {
+        DocumentFigures figures;
+        figures.file = path;
+        if (path != "first") {
+            EXPECT_NE(nullptr, stop);
+            for (int waited = 0; stop != nullptr && !stop->requested() && waited < 10000; ++waited)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            sawStop = stop != nullptr && stop->requested();
+        }
+        return figures;
+    });
+    std::vector<std::string> signalled;
+    QObject::connect(&scan, &FolderOverviewScan::analysed,
+                     [&](const DocumentFigures& figures) { signalled.push_back(figures.file); });
+    scan.start({"first", "second", "third"}, TextOptions{}, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return scan.startedCount() == 2; }, 10000));
+    scan.cancel();
+    EXPECT_EQ(std::vector<std::string>{"first"}, signalled); // it finished before: it came with the cancel
+    QTest::qWait(100);
+    EXPECT_TRUE(sawStop);
+    EXPECT_EQ(std::vector<std::string>{"first"}, signalled);
+    EXPECT_EQ(2u, scan.startedCount());
 }
 
 TEST_F(FolderOverviewTest, NamesSortNaturallyAndTheGenreLabelByReadingAge)
@@ -148,7 +183,7 @@ TEST_F(FolderOverviewTest, NamesSortNaturallyAndTheGenreLabelByReadingAge)
         app.write(std::string("docs/") + d.name, text);
     }
     FolderOverview overview;
-    overview.showFolder(docsFolder(), QLatin1String(AllDocuments), true, 2);
+    overview.showFolder(docsFolder(), QLatin1String(AllDocuments), TextOptions{}, 2);
     waitFilled(overview);
     QHeaderView* header = overview.m_table->horizontalHeader();
     header->setSortIndicator(FolderOverviewModel::FileColumn, Qt::AscendingOrder);
@@ -172,7 +207,7 @@ TEST_F(FolderOverviewTest, CopiedFiguresHaveNoGroupSeparatorsAndCtrlCCopiesEvery
     app.write("docs/notes.md", wordsText(20));
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     FolderOverview overview;
-    overview.showFolder(docsFolder(), QLatin1String("*.txt;*.md"), true, 2);
+    overview.showFolder(docsFolder(), QLatin1String("*.txt;*.md"), TextOptions{}, 2);
     waitFilled(overview);
     // Shown in the user's format.
     EXPECT_TRUE(column(overview, FolderOverviewModel::WordsColumn).contains(QStringLiteral("12.002")));
@@ -203,13 +238,13 @@ TEST_F(FolderOverviewTest, ExportedCsvReadsBackAsVorlaneScanWritesItAndCopyGives
     app.write("docs/a, \"quoted\" name.txt", wordsText(30));
     app.write("docs/page.html", "<body>" + wordsText(20) + "</body>");
     FolderOverview overview;
-    overview.showFolder(docsFolder(), QLatin1String(AllDocuments), false, 2);
+    overview.showFolder(docsFolder(), QLatin1String(AllDocuments), textOptionsFor(false), 2);
     waitFilled(overview);
 
     // What vorlane-scan --csv --standard --no-linebreak-sentences writes for the folder's documents.
     std::string expected = standardFiguresCsvHeader();
     for (const char* name : {"a, \"quoted\" name.txt", "page.html", "plain.txt"})
-        expected += standardFiguresCsvLine(analyzeDocumentFigures(docs() + name, false, true));
+        expected += standardFiguresCsvLine(analyzeDocumentFigures(docs() + name, textOptionsFor(false), true));
     const std::string target = app.path() + "export.csv";
     const int dialogs = testing::runAnsweringModals([&] { overview.onExportCsvClicked(); }, [&](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
@@ -265,7 +300,7 @@ TEST_F(FolderOverviewTest, BothListsShowTheSameDocumentsAndNeverTheProgramsOwnFi
 
     FolderOverview overview;
     overview.setOwnFiles(files->ownFiles());
-    overview.showFolder(docsFolder(), files->mask(), true, 2);
+    overview.showFolder(docsFolder(), files->mask(), TextOptions{}, 2);
     waitFilled(overview);
     QStringList shown = column(overview, FolderOverviewModel::FileColumn);
     shown.sort(Qt::CaseInsensitive);
@@ -346,7 +381,7 @@ TEST(FolderOverviewModelStandard, ReadingEaseAndGradeColumnsSortAsNumbers)
         DocumentFigures figures;
         figures.file = file;
         figures.kind = "text";
-        figures.standard = standardText(text, true).figures;
+        figures.standard = standardText(text, ParagraphRule::EveryLine).figures;
         return figures;
     };
     std::vector<DocumentFigures> rows;

@@ -3,10 +3,14 @@
 // it never leaves its text in the working file), and closing the window meanwhile leaves no
 // working file or private folder behind.
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include <QLabel>
 #include <QListWidget>
@@ -148,6 +152,52 @@ TEST_F(MainWindowAnalysis, ClosingTheWindowDuringAnAnalysisLeavesNoWorkingFileAn
     EXPECT_EQ(0, privateFolders());
     EXPECT_NE(std::string::npos, app.read("Vorlane.ini").find("OpenDir=" + app.path() + "docs/\r\n"));
     EXPECT_TRUE(MessageBox::recordedMessages().isEmpty());
+}
+
+// Each request's stop flag is set by a newer request, by supersede() and by the runner's end,
+// and a stopped analysis hands nothing over, even one that ends its reading anyway. A stand-in
+// for the analysis waits for its flag, so that the wiring shows without the readers' own checks.
+TEST(DocumentAnalysisRunnerStop, ANewerRequestSupersedeAndTheEndStopTheAnalysisRunning)
+{
+    ScratchFolder folder;
+    std::atomic<int> stopsSeen = 0;
+    const auto analysis = [&](const std::string& path, const DocumentAnalysisOptions& options) {
+        if (path == "slow") {
+            EXPECT_NE(nullptr, options.stop);
+            for (int waited = 0; options.stop != nullptr && !options.stop->requested() && waited < 10000; ++waited)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            if (options.stop != nullptr && options.stop->requested())
+                ++stopsSeen;
+        }
+        DocumentAnalysis analysed;
+        analysed.path = path;
+        return analysed;
+    };
+    std::vector<std::string> handedOver;
+    {
+        DocumentAnalysisRunner runner(
+            folder.path(), [&](DocumentAnalysisResult& result) { handedOver.push_back(result.analysed->path); },
+            nullptr, analysis);
+        const auto allEnded = [&] { return QTest::qWaitFor([&] { return runner.runningCount() == 0; }, 10000); };
+
+        runner.start({}, "slow");
+        runner.start({}, "quick");
+        ASSERT_TRUE(allEnded());
+        EXPECT_EQ(1, stopsSeen);
+        EXPECT_EQ(std::vector<std::string>{"quick"}, handedOver);
+
+        runner.start({}, "slow");
+        runner.supersede();
+        ASSERT_TRUE(allEnded());
+        EXPECT_EQ(2, stopsSeen);
+        EXPECT_FALSE(runner.isBusy());
+
+        runner.start({}, "slow");
+        EXPECT_TRUE(runner.isBusy());
+    } // the runner's end stops it, and waits for it
+    EXPECT_EQ(3, stopsSeen);
+    QTest::qWait(20);
+    EXPECT_EQ(std::vector<std::string>{"quick"}, handedOver);
 }
 
 TEST_F(MainWindowAnalysis, ADisabledLinkSaysWhyItIsDisabled)

@@ -281,7 +281,7 @@ TEST_F(MainWindowKeyboard, TheSentenceOptionAnalysesTheSelectedDocumentAgain)
     const QString before = text(*window, "lblStats");
     QTest::mouseClick(option, Qt::LeftButton);
     vorlane::testing::waitForAnalysis(*window);
-    EXPECT_EQ(option->isChecked(), window->lineBreaksAreSentences());
+    EXPECT_EQ(option->isChecked(), window->textOptions().lineBreaksAreSentences);
     const QString after = text(*window, "lblStats");
     EXPECT_NE(before, after);
     // Every line break but the last ends a sentence, or none does.

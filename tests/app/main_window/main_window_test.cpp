@@ -149,7 +149,7 @@ TEST_F(MainWindowTest, ClickingADocumentShowsItsFiguresAndWordList)
     clickFile(*window, QStringLiteral("story.txt"));
 
     DocumentAnalysisOptions options;
-    options.lineBreaksAreSentences = window->lineBreaksAreSentences();
+    options.textOptions = window->textOptions();
     const DocumentAnalysis expected = analyzeDocument(docs() + "story.txt", options);
     const QString statistics = QString::fromStdString(statisticsLabelText(expected.record, NumberFormat{".", ","}));
     EXPECT_TRUE(statistics.startsWith(QStringLiteral("Chars: ")));
@@ -237,7 +237,7 @@ TEST_F(MainWindowTest, SettingsAndPlacementSurviveARestart)
     {
         const auto window = open();
         QTest::mouseClick(control<QCheckBox>(*window, "cbIsLBSentence"), Qt::LeftButton);
-        EXPECT_FALSE(window->lineBreaksAreSentences());
+        EXPECT_FALSE(window->textOptions().lineBreaksAreSentences);
         window->move(100, 50);
         window->resize(500, 300); // the window keeps its one size
         frame = window->frameGeometry().size() - window->size();
@@ -265,7 +265,7 @@ TEST_F(MainWindowTest, SettingsAndPlacementSurviveARestart)
     EXPECT_EQ(QRect(QPoint(100, 50), QSize(478, 297) + frame), window->frameGeometry());
     EXPECT_EQ(QSize(478, 297), window->size());
     EXPECT_FALSE(control<QCheckBox>(*window, "cbIsLBSentence")->isChecked());
-    EXPECT_FALSE(window->lineBreaksAreSentences());
+    EXPECT_FALSE(window->textOptions().lineBreaksAreSentences);
     EXPECT_EQ(QString::fromStdString(docs()), control<FileListBox>(*window, "lbFiles")->directory());
 }
 
@@ -393,7 +393,7 @@ TEST_F(MainWindowTest, EachNewKindIsListedFilteredAndAnalysedLikeTheOthers)
     for (const auto& [source, name] : documents) {
         clickFile(*window, QString::fromStdString(name));
         DocumentAnalysisOptions options;
-        options.lineBreaksAreSentences = window->lineBreaksAreSentences();
+        options.textOptions = window->textOptions();
         options.wordLists = true;
         options.keptTextLimit = SIZE_MAX;
         const DocumentAnalysis expected = analyzeDocument(docs() + name, options);

@@ -71,8 +71,8 @@ TEST_F(StandardPageTest, ShowsTheFiguresOfAKnownDocument)
     }
     EXPECT_TRUE(windowControl<QLabel>(*window, "lblStdReadingEase")->toolTip().contains("plain English"));
     EXPECT_TRUE(windowControl<QLabel>(*window, "lblStdSmog")->toolTip().contains("health"));
-    ASSERT_TRUE(window->standardFigures().has_value());
-    EXPECT_EQ(window->standardFigures()->counts.words, 18);
+    ASSERT_TRUE(window->document().standard.has_value());
+    EXPECT_EQ(window->document().standard->counts.words, 18);
     window->close();
 }
 
@@ -111,7 +111,7 @@ TEST(StandardPageValues, UseTheUserLocaleAndSayNoneWithoutAValue)
 
 TEST(StandardReportBlock, HoldsTheSameLinesAsVorlaneScan)
 {
-    const StandardFigures figures = standardText("The cat sat on the mat. The dog ran to the park.", true).figures;
+    const StandardFigures figures = standardText("The cat sat on the mat. The dog ran to the park.", ParagraphRule::EveryLine).figures;
     EXPECT_EQ("sentences: 2\r\nwords: 12\r\nsyllables: 12\r\npolysyllables: 0\r\nletters: 35\r\ncharacters: 35\r\n"
               "long_words: 0\r\nmostly_english: true\r\nflesch_reading_ease: 116.15\r\nflesch_kincaid_grade: -1.45\r\n"
               "gunning_fog: 2.40\r\nsmog: 3.13\r\ncoleman_liau: -3.58\r\nari: -4.69\r\nlix: 6.00",

@@ -6,6 +6,7 @@
 #include "app/main_window/main_window.h"
 #include "app/widgets/message_box.h"
 #include "app/repetition_view/repetition_view_marker.h"
+#include "app/widgets/document_views.h"
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/main_window_controls.h"
 #include "tests/app/modal_dialogs.h"
@@ -51,6 +52,12 @@ QTextCharFormat formatAt(const QPlainTextEdit& box, qsizetype position)
     return found;
 }
 
+// What the view shows of `text`, its model made with the paragraph rule `rule`.
+RepetitionViewContent contentOf(const std::string& text, ParagraphRule rule)
+{
+    return repetitionViewContent(text, std::make_shared<StandardText>(standardText(text, rule)));
+}
+
 int rowOf(const QTableView& table, const QString& entry)
 {
     for (int row = 0; row < table.model()->rowCount(); ++row) {
@@ -63,7 +70,7 @@ int rowOf(const QTableView& table, const QString& entry)
 TEST(RepetitionView, AChosenPhraseIsMarkedAtEachOccurrenceAndEnterStepsThroughThem)
 {
     RepetitionView view;
-    view.showRepetition(QStringLiteral("doc.txt"), Document, false);
+    view.showRepetition(QStringLiteral("doc.txt"), contentOf(Document, ParagraphRule::BlankLines));
     EXPECT_EQ(QStringLiteral("doc.txt"), view.windowTitle());
     const QString shown = view.m_textBox->toPlainText();
     const qsizetype first = shown.indexOf(QLatin1String("old bell rang"));
@@ -112,7 +119,7 @@ TEST(RepetitionView, AChosenPhraseIsMarkedAtEachOccurrenceAndEnterStepsThroughTh
 TEST(RepetitionView, EchoesAreUnderlinedInTheirOwnColour)
 {
     RepetitionView view;
-    view.showRepetition(QStringLiteral("doc.txt"), Document, true);
+    view.showRepetition(QStringLiteral("doc.txt"), contentOf(Document, ParagraphRule::EveryLine));
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
     const QString shown = view.m_textBox->toPlainText();
@@ -129,7 +136,7 @@ TEST(RepetitionView, EchoesAreUnderlinedInTheirOwnColour)
 TEST(RepetitionView, ListsCopyAndExportWithTheirCounts)
 {
     RepetitionView view;
-    view.showRepetition(QStringLiteral("doc.txt"), Document, true);
+    view.showRepetition(QStringLiteral("doc.txt"), contentOf(Document, ParagraphRule::EveryLine));
     view.copyList(RepetitionList::Openers);
     EXPECT_EQ(QStringLiteral("Opener\tCount\nthe\t2\n"), QApplication::clipboard()->text());
     ScratchFolder folder;
@@ -146,7 +153,7 @@ TEST(RepetitionView, ListsCopyAndExportWithTheirCounts)
 TEST(RepetitionView, EscClosesAndTabReachesListsLinksAndText)
 {
     RepetitionView view;
-    view.showRepetition(QStringLiteral("doc.txt"), Document, true);
+    view.showRepetition(QStringLiteral("doc.txt"), contentOf(Document, ParagraphRule::EveryLine));
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
     view.activateWindow();
@@ -222,16 +229,40 @@ TEST(RepetitionView, TheWordFrequencyLinkOpensItAndItsSizeIsRemembered)
     EXPECT_NE(std::string::npos, settings.find("RepetitionViewWidth=760\r\n"));
 }
 
+// The lists are counted on the model that came with the analysis, made with the document's own
+// options, on a worker thread.
+TEST(RepetitionView, CountsOnTheModelThatCameWithTheAnalysis)
+{
+    for (const bool lineBreaksAreSentences : {true, false}) {
+        SCOPED_TRACE(lineBreaksAreSentences ? "line breaks are sentences" : "line breaks are spaces");
+        ScratchFolder folder;
+        DocumentAnalysisOptions options;
+        options.textOptions = textOptionsFor(lineBreaksAreSentences);
+        collectForDocumentViews(options);
+        options.keptTextLimit = SIZE_MAX;
+        // Every line a sentence: "the" opens two.
+        const DocumentAnalysis analysis = analyzeDocument(folder.write("sea.txt", "The sea\r\nthe wall fell\r\n"), options);
+        RepetitionView view;
+        view.followAnalysis(analysis);
+        EXPECT_EQ(QStringLiteral("sea.txt"), view.windowTitle());
+        EXPECT_TRUE(view.isFilling()); // nothing of it is counted on this thread
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !view.isFilling(); }, 10000));
+        EXPECT_EQ(lineBreaksAreSentences ? 1 : 0, view.m_openersTable->model()->rowCount());
+        EXPECT_TRUE(view.m_textBox->toPlainText().startsWith(QStringLiteral("The sea\nthe wall fell")));
+    }
+}
+
 TEST(RepetitionView, AStoredSizeLargerThanTheScreenIsFittedToIt)
 {
     MessageBox::setTestMode(true);
     ScratchFolder folder;
     DocumentAnalysisOptions options;
     options.keptTextLimit = SIZE_MAX;
+    collectForDocumentViews(options); // as the window has it analysed
     const DocumentAnalysis analysis = analyzeDocument(folder.write("a.txt", Document), options);
     QSize size(9000, 7000);
     QSize opened;
-    const int seen = vorlane::testing::runAnsweringModals([&] { openRepetitionView(nullptr, analysis, true, size); },
+    const int seen = vorlane::testing::runAnsweringModals([&] { openRepetitionView(nullptr, analysis, size); },
                                                           [&](QWidget* dialog) {
                                                               opened = dialog->size();
                                                               QTest::keyClick(dialog, Qt::Key_Escape);
@@ -245,7 +276,7 @@ TEST(RepetitionView, AStoredSizeLargerThanTheScreenIsFittedToIt)
     // Without a document it says so and opens nothing.
     const DocumentAnalysis none;
     MessageBox::clearRecordedMessages();
-    EXPECT_EQ(0, vorlane::testing::runAnsweringModals([&] { openRepetitionView(nullptr, none, true, size); },
+    EXPECT_EQ(0, vorlane::testing::runAnsweringModals([&] { openRepetitionView(nullptr, none, size); },
                                                       [](QWidget*) {}));
     EXPECT_EQ(QStringList({"Please select a document to scan."}), MessageBox::recordedMessages());
 }

@@ -4,6 +4,7 @@
 #include "app/file_list/file_list_box.h"
 #include "ui/link_label.h"
 #include "app/main_window/main_window.h"
+#include "app/widgets/document_views.h"
 #include "app/widgets/message_box.h"
 #include "app/sentence_view/sentence_view_content.h"
 #include "app/sentence_view/sentence_view_table.h"
@@ -69,7 +70,8 @@ TEST(SentenceView, ColoursAHardSentenceAndLeavesAnEasyOneAlone)
 {
     Analysed doc(Document);
     SentenceView view;
-    view.showSentences(QStringLiteral("doc.txt"), doc.text, doc.analysis.sentenceSpans, doc.analysis.hardWords);
+    view.showSentences(QStringLiteral("doc.txt"),
+                       sentenceViewContents(doc.text, doc.analysis.sentenceSpans, doc.analysis.hardWords, nullptr));
     EXPECT_EQ(QStringLiteral("doc.txt"), view.windowTitle());
 
     const QString shown = view.m_textBox->toPlainText();
@@ -89,11 +91,37 @@ TEST(SentenceView, ColoursAHardSentenceAndLeavesAnEasyOneAlone)
               view.m_summary->text());
 }
 
+// Only the paragraphs that come into view are marked, and each one as it comes.
+TEST(SentenceView, AParagraphIsMarkedWhenItComesIntoView)
+{
+    std::string document;
+    for (int i = 0; i < 400; ++i)
+        document += std::string(Hard) + "\n";
+    Analysed doc(document);
+    SentenceView view;
+    view.showSentences(QStringLiteral("doc.txt"),
+                       sentenceViewContents(doc.text, doc.analysis.sentenceSpans, doc.analysis.hardWords, nullptr));
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    const QTextBlock lastSentence = view.m_textBox->document()->findBlockByNumber(399);
+    ASSERT_TRUE(lastSentence.text().startsWith(QLatin1String("Extraordinarily")));
+    const int last = lastSentence.position();
+    EXPECT_EQ(bandColor(ReadingBand::Strongest), formatAt(*view.m_textBox, 0).background().color());
+    EXPECT_TRUE(lastSentence.layout()->formats().isEmpty());
+
+    view.m_textBox->moveCursor(QTextCursor::End);
+    view.m_textBox->ensureCursorVisible();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !lastSentence.layout()->formats().isEmpty(); }, 5000));
+    EXPECT_EQ(bandColor(ReadingBand::Strongest), formatAt(*view.m_textBox, last).background().color());
+    EXPECT_TRUE(formatAt(*view.m_textBox, last + static_cast<int>(std::string(Hard).find("complicated"))).fontUnderline());
+}
+
 TEST(SentenceView, TheTableListsHardestFirstAndARowSelectsItsSentence)
 {
     Analysed doc(Document);
     SentenceView view;
-    view.showSentences(QStringLiteral("doc.txt"), doc.text, doc.analysis.sentenceSpans, doc.analysis.hardWords);
+    view.showSentences(QStringLiteral("doc.txt"),
+                       sentenceViewContents(doc.text, doc.analysis.sentenceSpans, doc.analysis.hardWords, nullptr));
     QAbstractItemModel* model = view.m_table->model();
     ASSERT_EQ(3, model->rowCount());
     EXPECT_TRUE(model->index(0, SentenceTableModel::Beginning).data().toString().startsWith(QLatin1String("Extraordinarily")));
@@ -150,7 +178,8 @@ TEST(SentenceView, EscClosesAndTabReachesTableAndText)
 {
     Analysed doc(Document);
     SentenceView view;
-    view.showSentences(QStringLiteral("doc.txt"), doc.text, doc.analysis.sentenceSpans, doc.analysis.hardWords);
+    view.showSentences(QStringLiteral("doc.txt"),
+                       sentenceViewContents(doc.text, doc.analysis.sentenceSpans, doc.analysis.hardWords, nullptr));
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
     view.activateWindow();
@@ -224,13 +253,16 @@ constexpr char StandardDocument[] = "The cat sat.\nThe cat sat on the mat.\nExtr
 
 struct StandardShown {
     Analysed doc{StandardDocument};
-    StandardText model = standardText(doc.text, true);
+    StandardText model = standardText(doc.text, ParagraphRule::EveryLine);
     SentenceView view;
 
     StandardShown()
     {
-        view.showSentences(QStringLiteral("doc.txt"), doc.text, doc.analysis.sentenceSpans, doc.analysis.hardWords,
-                           &model);
+        view.showSentences(QStringLiteral("doc.txt"),
+                           sentenceViewContents(doc.text, doc.analysis.sentenceSpans, doc.analysis.hardWords, &model));
+        // The paragraphs in view are the ones marked.
+        view.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&view));
     }
     int position(const char* text) const { return static_cast<int>(view.m_textBox->toPlainText().indexOf(QLatin1String(text))); }
 };
@@ -270,6 +302,31 @@ TEST(SentenceViewStandard, BandsByGradeInStandardModeAndByReadingAgeInVorlanesOw
               formatAt(*shown.view.m_textBox, shown.position("complicated")).background().color());
     QTest::mouseClick(shown.view.m_standardSentencesButton, Qt::LeftButton);
     EXPECT_EQ(SentenceMode::Standard, shown.view.mode());
+}
+
+// The view shows the standard sentences of the model that came with the analysis, made with the
+// document's own options, and fills them in from a worker thread.
+TEST(SentenceViewStandard, ShowsTheModelThatCameWithTheAnalysis)
+{
+    for (const bool lineBreaksAreSentences : {true, false}) {
+        SCOPED_TRACE(lineBreaksAreSentences ? "line breaks are sentences" : "line breaks are spaces");
+        ScratchFolder folder;
+        DocumentAnalysisOptions options;
+        options.textOptions = textOptionsFor(lineBreaksAreSentences);
+        collectForSentenceView(options);
+        collectForDocumentViews(options);
+        options.keptTextLimit = SIZE_MAX;
+        const DocumentAnalysis analysis
+            = analyzeDocument(folder.write("heading.txt", "Chapter One\nIt was late. We left.\n"), options);
+        ASSERT_TRUE(analysis.standardModel);
+        SentenceView view;
+        view.followAnalysis(analysis);
+        EXPECT_EQ(QStringLiteral("heading.txt"), view.windowTitle());
+        EXPECT_TRUE(view.isFilling()); // nothing of it is made on this thread
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !view.isFilling(); }, 10000));
+        EXPECT_EQ(SentenceMode::Standard, view.mode());
+        EXPECT_EQ(lineBreaksAreSentences ? 3 : 2, view.m_table->model()->rowCount());
+    }
 }
 
 TEST(SentenceViewStandard, GradeBands)

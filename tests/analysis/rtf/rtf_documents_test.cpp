@@ -1,5 +1,3 @@
-#include "analysis/rtf/rtf_to_plain_text.h"
-
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -7,13 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "analysis/document_analysis.h"
+#include "analysis/extraction/document_readers.h"
 #include "analysis/file_error.h"
 #include "tests/support/scratch_folder.h"
 
 namespace vorlane {
 namespace {
 
-using namespace std::string_literals;
 using testing::ScratchFolder;
 
 std::string sample(const std::string& name)
@@ -66,28 +64,24 @@ const std::vector<Document> Documents = {
       "Last paragraph"}},
 };
 
-TEST(RtfToPlainText, DocumentsOfFourProducersGiveTheTextAReaderSees)
+// Rich-text documents as the kind table's reader reads them.
+std::string richText(const std::string& path)
+{
+    return extraction::readDocumentText(DocumentKind::RichText, path);
+}
+
+TEST(RichTextDocuments, DocumentsOfFourProducersGiveTheTextAReaderSees)
 {
     for (const Document& document : Documents)
-        EXPECT_EQ(paragraphs(document.paragraphs), rtfToPlainText(sample(document.file))) << document.file;
+        EXPECT_EQ(paragraphs(document.paragraphs), richText(sample(document.file))) << document.file;
 }
 
-TEST(RtfToPlainText, AFileThatIsNotRichTextIsReadAsPlainText)
-{
-    ScratchFolder folder;
-    EXPECT_EQ("Just text\r\nand {\\b braces}\n", rtfToPlainText(folder.write("plain.rtf", "Just text\r\nand {\\b braces}\n")));
-    EXPECT_EQ(" {\\rtf1 x}", rtfToPlainText(folder.write("space.rtf", " {\\rtf1 x}")));
-    EXPECT_EQ("caf\xe9", rtfToPlainText(folder.write("latin1.rtf", "caf\xe9")));
-    EXPECT_EQ("ab", rtfToPlainText(folder.write("nul.rtf", "ab\0cd"s))); // plain text ends at NUL
-    EXPECT_EQ("", rtfToPlainText(folder.write("empty.rtf", "")));
-}
-
-TEST(RtfToPlainText, AFileThatCannotBeReadRaisesCannotOpenFile)
+TEST(RichTextDocuments, AFileThatCannotBeReadRaisesCannotOpenFile)
 {
     ScratchFolder folder;
     for (const std::string& path : {folder.path() + "missing.rtf", folder.path()}) {
         try {
-            rtfToPlainText(path);
+            richText(path);
             FAIL() << "no error for " << path;
         } catch (const FileError& error) {
             EXPECT_EQ("Cannot open file " + path, error.what());

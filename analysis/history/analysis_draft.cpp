@@ -1,0 +1,42 @@
+#include "analysis_draft.h"
+
+#include <chrono>
+#include <vector>
+
+namespace vorlane::history {
+
+DraftOptions draftOptions(const TextOptions& options)
+{
+    return {{"line_breaks_are_sentences", options.lineBreaksAreSentences ? "true" : "false"},
+        {"paragraphs", options.paragraphRule == ParagraphRule::EveryLine ? "lines" : "blank-lines"}};
+}
+
+DraftRecord draftOfAnalysis(const DocumentAnalysis& analysed, std::uint64_t fileSize, std::int64_t time)
+{
+    std::vector<StandardSentence> found;
+    std::span<const StandardSentence> sentences;
+    if (analysed.standardModel) {
+        sentences = analysed.standardModel->sentences;
+    } else if (analysed.text.size() <= MaxSentenceTextBytes) {
+        forEachStandardSentence(analysed.text, analysed.options.paragraphRule,
+            [&](const StandardSentence& sentence) { found.push_back(sentence); });
+        sentences = found;
+    }
+    DraftInput input;
+    input.path = resolvedDocumentPath(analysed.path);
+    input.size = fileSize;
+    input.time = time;
+    input.options = draftOptions(analysed.options);
+    input.workingText = analysed.text;
+    input.figures = standardDraftFigures(analysed.standard ? *analysed.standard : StandardFigures{});
+    input.sentences = sentences;
+    return makeDraftRecord(input);
+}
+
+std::int64_t millisecondsNow()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+} // namespace vorlane::history
