@@ -652,16 +652,8 @@ bool endsBlankLine(std::string_view text, std::size_t lineFeed)
 // Pieces stay below 2 GiB, the reach of the offsets kept per unit.
 constexpr std::size_t MaxPiece = (std::size_t(1) << 31) - 16;
 
-struct PieceCut {
-    std::size_t end;
-    bool forced; // no paragraph ends within the piece's longest: cut there, maybe within a sentence
-};
+} // namespace
 
-// Where the piece from `from` may end at about `from + target` bytes: just after a line feed
-// that ends a paragraph whatever comes around it (any line feed when every line is a
-// paragraph, else the one ending a blank line), so that the pieces segment exactly as the
-// whole text does. Where none comes within `longest` bytes of `from`, there, at the start of
-// a character (forced).
 PieceCut pieceCut(std::string_view text, std::size_t from, std::size_t target, ParagraphRule rule, std::size_t longest)
 {
     if (text.size() - from <= target)
@@ -688,6 +680,8 @@ std::size_t pieceEnd(std::string_view text, std::size_t from, std::size_t target
 {
     return pieceCut(text, from, target, rule, MaxPiece).end;
 }
+
+namespace {
 
 // The offsets where the pieces of about `target` bytes begin, and the end of the text last.
 std::vector<std::size_t> pieceCuts(std::string_view text, std::size_t target, ParagraphRule rule, const StopFlag* stop)

@@ -161,6 +161,22 @@ StandardText standardSentences(std::string_view text, ParagraphRule rule, unsign
 StandardFigures standardFigures(std::string_view text, ParagraphRule rule, unsigned threads = 1,
     const StopFlag* stop = nullptr, const TextLanguage& language = {});
 
+// Where the piece of `text` from `from` (a paragraph start) may end at about `from + target`
+// bytes: just after a line feed that ends a paragraph whatever comes around it (any line feed
+// when every line is a paragraph, else the one ending a blank line), so that the pieces segment
+// exactly as the whole text does; the text's end when no such line feed follows. A piece
+// stays below 2 GiB whatever its line feeds.
+std::size_t pieceEnd(std::string_view text, std::size_t from, std::size_t target, ParagraphRule rule);
+
+// The same, but where no such line feed comes within `longest` bytes of `from` (at least
+// `target`), the piece ends there, at the start of a character: `forced`, as the cut may fall
+// within a sentence (forEachStandardPiece() says what its pieces make of that).
+struct PieceCut {
+    std::size_t end;
+    bool forced;
+};
+PieceCut pieceCut(std::string_view text, std::size_t from, std::size_t target, ParagraphRule rule, std::size_t longest);
+
 // Hands every sentence to `visit` in text order, keeping none (StandardSentence::firstWord
 // still counts the words before it).
 void forEachStandardSentence(std::string_view text, ParagraphRule rule,

@@ -1,0 +1,245 @@
+#include "marks.h"
+
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+
+#include "analysis/findings/piece_marks.h"
+#include "analysis/repetition/repetition_counter.h"
+#include "jobs/job_run.h"
+
+namespace vorlane {
+
+namespace {
+
+// The words a rule may look across at a piece's ends lie within this many bytes of it.
+constexpr std::size_t ContextBytes = 4096;
+
+// Moves the model of text [base, ...) to the offsets of the whole text.
+void rebase(StandardText& model, std::uint64_t base)
+{
+    for (StandardWord& word : model.words)
+        word.start += base;
+    for (StandardSentence& sentence : model.sentences)
+        sentence.start += base;
+    for (StandardParagraph& paragraph : model.paragraphs)
+        paragraph.start += base;
+}
+
+// Where the words before `from` that a rule may look back at begin: a line start about
+// ContextBytes before it where there is one.
+std::size_t contextStart(std::string_view text, std::size_t from)
+{
+    if (from <= ContextBytes)
+        return 0;
+    const std::size_t near = from - ContextBytes;
+    const std::size_t reach = near > ContextBytes ? near - ContextBytes : 0;
+    const std::size_t lineFeed = text.substr(0, near).rfind('\n');
+    return lineFeed != std::string_view::npos && lineFeed >= reach ? lineFeed + 1 : near;
+}
+
+// Where the words after `to` that a rule may look ahead at end: a line end about ContextBytes
+// after it where there is one.
+std::size_t contextEnd(std::string_view text, std::size_t to)
+{
+    if (text.size() - to <= ContextBytes)
+        return text.size();
+    const std::size_t near = to + ContextBytes;
+    const std::size_t lineFeed = text.find('\n', near);
+    return lineFeed != std::string_view::npos && lineFeed - near <= ContextBytes ? lineFeed + 1 : near;
+}
+
+StandardText segment(std::string_view text, std::size_t from, std::size_t to, ParagraphRule rule)
+{
+    StandardText model = standardText(text.substr(from, to - from), rule);
+    rebase(model, from);
+    return model;
+}
+
+struct PieceResult {
+    std::vector<Mark> marks;
+    std::uint64_t sentences = 0;
+};
+
+// The marks of text [from, to), a piece that starts and ends where a paragraph does.
+PieceResult markPiece(std::string_view text, std::size_t from, std::size_t to, ParagraphRule rule,
+    const RepetitionIndex& repetition, const MarkOptions& options)
+{
+    const StandardText model = segment(text, from, to, rule);
+    StandardText before;
+    if (from > 0)
+        before = segment(text, contextStart(text, from), from, rule);
+    StandardText after;
+    if (to < text.size())
+        after = segment(text, to, contextEnd(text, to), rule);
+    WordWindow window;
+    window.text = text;
+    window.append(before);
+    window.ownBegin = window.words.size();
+    window.append(model);
+    window.ownEnd = window.words.size();
+    window.append(after);
+    window.join();
+    return {pieceMarks({&model, &window, from, to}, repetition, options), model.sentences.size()};
+}
+
+} // namespace
+
+SentenceBand sentenceBandOf(std::optional<double> grade, int words)
+{
+    if (!grade || words < MinBandedWords || !(*grade >= 9))
+        return SentenceBand::Easy;
+    if (*grade >= 16)
+        return SentenceBand::Strongest;
+    return *grade >= 12 ? SentenceBand::Stronger : SentenceBand::Light;
+}
+
+bool isEnglishLanguage(std::string_view language)
+{
+    const std::string_view primary = language.substr(0, language.find_first_of("-_"));
+    return primary.size() == 2 && (primary[0] | 0x20) == 'e' && (primary[1] | 0x20) == 'n';
+}
+
+void MarkCounts::add(const Mark& mark)
+{
+    ++byKind[static_cast<std::size_t>(mark.kind)];
+    if (mark.aboveTarget)
+        ++sentencesAboveTarget;
+}
+
+MarkedText markedText(
+    std::string_view text, const StandardText& model, const RepetitionLists& lists, const MarkOptions& options)
+{
+    const RepetitionIndex repetition(lists);
+    WordWindow window;
+    window.text = text;
+    window.append(model);
+    window.ownEnd = window.words.size();
+    window.join();
+    MarkedText marked;
+    marked.marks = pieceMarks({&model, &window, 0, text.size()}, repetition, options);
+    for (const Mark& mark : marked.marks)
+        marked.counts.add(mark);
+    marked.counts.sentences = model.sentences.size();
+    return marked;
+}
+
+MarkedText markedText(std::string_view text, const StandardText& model, const MarkOptions& options)
+{
+    return markedText(text, model, repetitionLists(model), options);
+}
+
+namespace {
+
+// The pieces of `text` for marking, each starting and ending where a paragraph does.
+std::vector<std::pair<std::size_t, std::size_t>> markPieces(
+    std::string_view text, ParagraphRule rule, std::size_t pieceSize)
+{
+    std::vector<std::pair<std::size_t, std::size_t>> pieces;
+    for (std::size_t from = 0; from < text.size();) {
+        const std::size_t to = pieceEnd(text, from, std::max<std::size_t>(pieceSize, 1), rule);
+        pieces.emplace_back(from, to);
+        from = to;
+    }
+    return pieces;
+}
+
+// Marks the pieces on worker threads, each piece's marks turned into a Payload by `make` on
+// the worker (which may take them), and hands the payloads to
+// `deliver` on this thread in document order; returns the counts of all pieces. A piece is
+// started only while fewer than a few are waiting to be delivered, so memory stays bounded.
+template <typename Payload>
+MarkCounts runMarkPieces(std::string_view text, ParagraphRule rule, const RepetitionLists& lists,
+    const MarkOptions& options, const MarkStreamSettings& settings,
+    const std::function<Payload(std::uint64_t from, std::uint64_t to, std::vector<Mark>& marks)>& make,
+    const std::function<void(Payload&)>& deliver)
+{
+    MarkCounts counts;
+    const auto pieces = markPieces(text, rule, settings.pieceSize);
+    if (pieces.empty())
+        return counts;
+    const RepetitionIndex repetition(lists);
+
+    // Each piece goes to the slot of its number, which the consumer has emptied before the
+    // piece is handed out.
+    struct Slot {
+        bool ready = false;
+        Payload payload{};
+        MarkCounts counts;
+        std::exception_ptr error;
+    };
+    const unsigned threads = std::max(settings.threads, 1u);
+    const std::size_t ahead = std::size_t(threads) + 1;
+    std::vector<Slot> slots(ahead);
+    std::mutex mutex;
+    std::condition_variable filled;
+    const auto makeTask = [&]() -> jobs::JobTask {
+        return [&](std::size_t index) {
+            Slot slot;
+            try {
+                throwIfStopped(settings.stop);
+                const auto [from, to] = pieces[index];
+                PieceResult result = markPiece(text, from, to, rule, repetition, options);
+                for (const Mark& mark : result.marks)
+                    slot.counts.add(mark);
+                slot.counts.sentences = result.sentences;
+                slot.payload = make(from, to, result.marks);
+            } catch (...) {
+                slot.error = std::current_exception();
+            }
+            slot.ready = true;
+            const std::lock_guard lock(mutex);
+            slots[index % ahead] = std::move(slot);
+            filled.notify_all();
+        };
+    };
+    jobs::JobRun run(pieces.size(), threads, makeTask, ahead);
+    for (std::size_t index = 0; index < pieces.size(); ++index) {
+        Slot slot;
+        {
+            std::unique_lock lock(mutex);
+            filled.wait(lock, [&] { return slots[index % ahead].ready; });
+            slot = std::move(slots[index % ahead]);
+            slots[index % ahead] = Slot();
+        }
+        run.consumedUpTo(index + 1);
+        if (slot.error)
+            std::rethrow_exception(slot.error);
+        for (std::size_t kind = 0; kind < MarkKindCount; ++kind)
+            counts.byKind[kind] += slot.counts.byKind[kind];
+        counts.sentences += slot.counts.sentences;
+        counts.sentencesAboveTarget += slot.counts.sentencesAboveTarget;
+        deliver(slot.payload);
+        throwIfStopped(settings.stop);
+    }
+    run.wait();
+    return counts;
+}
+
+} // namespace
+
+MarkCounts forEachMark(std::string_view text, ParagraphRule rule, const RepetitionLists& lists,
+    const MarkOptions& options, const std::function<void(const Mark&)>& visit, const MarkStreamSettings& settings)
+{
+    return runMarkPieces<std::vector<Mark>>(
+        text, rule, lists, options, settings,
+        [](std::uint64_t, std::uint64_t, std::vector<Mark>& marks) { return std::move(marks); },
+        [&](std::vector<Mark>& marks) {
+            for (const Mark& mark : marks)
+                visit(mark);
+        });
+}
+
+MarkCounts renderMarks(std::string_view text, ParagraphRule rule, const RepetitionLists& lists,
+    const MarkOptions& options, const std::function<std::string(const MarkedPiece&)>& render,
+    const std::function<void(std::string&)>& deliver, const MarkStreamSettings& settings)
+{
+    return runMarkPieces<std::string>(
+        text, rule, lists, options, settings,
+        [&](std::uint64_t from, std::uint64_t to, std::vector<Mark>& marks) {
+            return render(MarkedPiece{from, to, marks});
+        },
+        deliver);
+}
+
+} // namespace vorlane
