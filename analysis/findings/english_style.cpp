@@ -189,13 +189,15 @@ std::string wordyReason(const WordyPhrase& phrase)
 
 } // namespace
 
-void findEnglishStyleMarks(const WordWindow& window, std::vector<Mark>& marks)
+void findEnglishStyleMarks(const WordWindow& window, std::vector<Mark>& marks, const StopFlag* stop)
 {
+    StopChecks checks(stop);
     // Each rule resumes after the words its last mark took, so marks of one kind never overlap.
     std::size_t passiveFrom = window.ownBegin;
     std::size_t qualifierFrom = window.ownBegin;
     std::size_t wordyFrom = window.ownBegin;
     for (std::size_t at = window.ownBegin; at < window.ownEnd; ++at) {
+        checks.at(window.words[at].word->start);
         if (at >= passiveFrom) {
             const std::size_t last = passiveEnd(window, at);
             if (last != at) {

@@ -51,8 +51,9 @@
 namespace vorlane {
 
 // Appends the marks of the four kinds that start at the window's own words, each kind in text
-// order.
-void findEnglishStyleMarks(const WordWindow& window, std::vector<Mark>& marks);
+// order. With a stop flag, looks at it every StopCheckBytes of the text walked and throws
+// AnalysisStopped once it is set.
+void findEnglishStyleMarks(const WordWindow& window, std::vector<Mark>& marks, const StopFlag* stop = nullptr);
 
 namespace english {
 

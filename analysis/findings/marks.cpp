@@ -49,9 +49,10 @@ std::size_t contextEnd(std::string_view text, std::size_t to)
     return lineFeed != std::string_view::npos && lineFeed - near <= ContextBytes ? lineFeed + 1 : near;
 }
 
-StandardText segment(std::string_view text, std::size_t from, std::size_t to, ParagraphRule rule)
+StandardText segment(
+    std::string_view text, std::size_t from, std::size_t to, ParagraphRule rule, const MarkStreamSettings& settings)
 {
-    StandardText model = standardText(text.substr(from, to - from), rule);
+    StandardText model = standardText(text.substr(from, to - from), rule, 1, settings.stop, settings.language);
     rebase(model, from);
     return model;
 }
@@ -61,17 +62,18 @@ struct PieceResult {
     std::uint64_t sentences = 0;
 };
 
-// The marks of text [from, to), a piece that starts and ends where a paragraph does.
+// The marks of text [from, to), a piece that starts and ends where a paragraph does, or where
+// a sentence does within a long paragraph.
 PieceResult markPiece(std::string_view text, std::size_t from, std::size_t to, ParagraphRule rule,
-    const RepetitionIndex& repetition, const MarkOptions& options)
+    const RepetitionIndex& repetition, const MarkOptions& options, const MarkStreamSettings& settings)
 {
-    const StandardText model = segment(text, from, to, rule);
+    const StandardText model = segment(text, from, to, rule, settings);
     StandardText before;
     if (from > 0)
-        before = segment(text, contextStart(text, from), from, rule);
+        before = segment(text, contextStart(text, from), from, rule, settings);
     StandardText after;
     if (to < text.size())
-        after = segment(text, to, contextEnd(text, to), rule);
+        after = segment(text, to, contextEnd(text, to), rule, settings);
     WordWindow window;
     window.text = text;
     window.append(before);
@@ -80,7 +82,7 @@ PieceResult markPiece(std::string_view text, std::size_t from, std::size_t to, P
     window.ownEnd = window.words.size();
     window.append(after);
     window.join();
-    return {pieceMarks({&model, &window, from, to}, repetition, options), model.sentences.size()};
+    return {pieceMarks({&model, &window, from, to, settings.stop}, repetition, options), model.sentences.size()};
 }
 
 } // namespace
@@ -107,8 +109,8 @@ void MarkCounts::add(const Mark& mark)
         ++sentencesAboveTarget;
 }
 
-MarkedText markedText(
-    std::string_view text, const StandardText& model, const RepetitionLists& lists, const MarkOptions& options)
+MarkedText markedText(std::string_view text, const StandardText& model, const RepetitionLists& lists,
+    const MarkOptions& options, const StopFlag* stop)
 {
     const RepetitionIndex repetition(lists);
     WordWindow window;
@@ -117,27 +119,50 @@ MarkedText markedText(
     window.ownEnd = window.words.size();
     window.join();
     MarkedText marked;
-    marked.marks = pieceMarks({&model, &window, 0, text.size()}, repetition, options);
+    marked.marks = pieceMarks({&model, &window, 0, text.size(), stop}, repetition, options);
     for (const Mark& mark : marked.marks)
         marked.counts.add(mark);
     marked.counts.sentences = model.sentences.size();
     return marked;
 }
 
-MarkedText markedText(std::string_view text, const StandardText& model, const MarkOptions& options)
+MarkedText markedText(
+    std::string_view text, const StandardText& model, const MarkOptions& options, const StopFlag* stop)
 {
-    return markedText(text, model, repetitionLists(model), options);
+    return markedText(text, model, repetitionLists(model, UINT64_MAX, stop), options, stop);
 }
 
 namespace {
 
-// The pieces of `text` for marking, each starting and ending where a paragraph does.
-std::vector<std::pair<std::size_t, std::size_t>> markPieces(
-    std::string_view text, ParagraphRule rule, std::size_t pieceSize)
+// Where the last sentence of `stretch` starts, or its end when it holds one sentence or none.
+std::size_t lastSentenceStart(std::string_view stretch, ParagraphRule rule, const MarkStreamSettings& settings)
 {
+    std::size_t sentences = 0;
+    std::size_t last = stretch.size();
+    forEachStandardSentence(
+        stretch, rule,
+        [&](const StandardSentence& sentence) {
+            ++sentences;
+            last = static_cast<std::size_t>(sentence.start);
+        },
+        settings.stop, settings.language);
+    return sentences >= 2 ? last : stretch.size();
+}
+
+// The pieces of `text` for marking, each starting and ending where a paragraph does. A
+// paragraph with no end within twice the piece size is cut where a sentence starts: the last
+// sentence of that stretch, which the cut may have broken, goes to the next piece, as the
+// streamed pieces of the model do it (forEachStandardPiece), so the pieces' sentences are the
+// paragraph's. One sentence longer than the stretch is cut where it ends.
+std::vector<std::pair<std::size_t, std::size_t>> markPieces(
+    std::string_view text, ParagraphRule rule, const MarkStreamSettings& settings)
+{
+    const std::size_t target = std::max<std::size_t>(settings.pieceSize, 1);
     std::vector<std::pair<std::size_t, std::size_t>> pieces;
     for (std::size_t from = 0; from < text.size();) {
-        const std::size_t to = pieceEnd(text, from, std::max<std::size_t>(pieceSize, 1), rule);
+        const PieceCut cut = pieceCut(text, from, target, rule, 2 * target);
+        const std::size_t to
+            = cut.forced ? from + lastSentenceStart(text.substr(from, cut.end - from), rule, settings) : cut.end;
         pieces.emplace_back(from, to);
         from = to;
     }
@@ -155,7 +180,7 @@ MarkCounts runMarkPieces(std::string_view text, ParagraphRule rule, const Repeti
     const std::function<void(Payload&)>& deliver)
 {
     MarkCounts counts;
-    const auto pieces = markPieces(text, rule, settings.pieceSize);
+    const auto pieces = markPieces(text, rule, settings);
     if (pieces.empty())
         return counts;
     const RepetitionIndex repetition(lists);
@@ -179,7 +204,7 @@ MarkCounts runMarkPieces(std::string_view text, ParagraphRule rule, const Repeti
             try {
                 throwIfStopped(settings.stop);
                 const auto [from, to] = pieces[index];
-                PieceResult result = markPiece(text, from, to, rule, repetition, options);
+                PieceResult result = markPiece(text, from, to, rule, repetition, options, settings);
                 for (const Mark& mark : result.marks)
                     slot.counts.add(mark);
                 slot.counts.sentences = result.sentences;

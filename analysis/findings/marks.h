@@ -93,25 +93,34 @@ struct MarkedText {
 };
 
 // The marks of `text` on its standard model `model` (made on that text) and its repetition
-// lists `lists` (made on that model).
-MarkedText markedText(
-    std::string_view text, const StandardText& model, const RepetitionLists& lists, const MarkOptions& options);
+// lists `lists` (made on that model). With a stop flag, looks at it every StopCheckBytes of the
+// text each rule walks and throws AnalysisStopped once it is set.
+MarkedText markedText(std::string_view text, const StandardText& model, const RepetitionLists& lists,
+    const MarkOptions& options, const StopFlag* stop = nullptr);
 // The same with the repetition lists made here.
-MarkedText markedText(std::string_view text, const StandardText& model, const MarkOptions& options);
+MarkedText markedText(
+    std::string_view text, const StandardText& model, const MarkOptions& options, const StopFlag* stop = nullptr);
 
 // How the marks of a text of any size are made piece by piece.
 struct MarkStreamSettings {
     unsigned threads = 1;                         // pieces marked side by side (at least 1)
     std::size_t pieceSize = std::size_t(1) << 17; // about this many bytes a piece
-    const StopFlag* stop = nullptr;               // checked between pieces: AnalysisStopped
+    // Looked at every StopCheckBytes of the text segmented or walked by a rule, in every
+    // piece: AnalysisStopped.
+    const StopFlag* stop = nullptr;
+    // How the pieces are read: as the model the lists were made on.
+    TextLanguage language;
 };
 
 // Hands every mark of `text` to `visit` in document order, as markedText() makes them on the
-// standard model of `text` (standardText(text, rule)), keeping no more than
-// a few pieces of the model and their marks at a time; returns the counts. (The rules look
-// across a piece's ends at the words within 4 KB of them: an echo whose words lie further
-// apart across a piece's start says "within 30 words" without counting them.) `lists` are the
-// repetition lists of the text (textRepetition()). `visit` is called on the calling thread.
+// standard model of `text` (standardText(text, rule, 1, nullptr, settings.language)), keeping
+// no more than a few pieces of the model and their marks at a time; returns the counts. (The
+// rules look across a piece's ends at the words within 4 KB of them: an echo whose words lie
+// further apart across a piece's start says "within 30 words" without counting them.) A
+// paragraph that runs on past twice the piece size is cut in pieces at sentence starts (its
+// sentences found first), so that no piece holds much more than twice the piece size. `lists`
+// are the repetition lists of the text (textRepetition()). `visit` is called on the calling
+// thread.
 MarkCounts forEachMark(std::string_view text, ParagraphRule rule, const RepetitionLists& lists,
     const MarkOptions& options, const std::function<void(const Mark&)>& visit, const MarkStreamSettings& settings = {});
 

@@ -45,9 +45,10 @@ std::string_view bandWords(SentenceBand band)
     return "Sentence";
 }
 
-void addBandMarks(const StandardText& model, const MarkOptions& options, std::vector<Mark>& marks)
+void addBandMarks(const StandardText& model, const MarkOptions& options, std::vector<Mark>& marks, StopChecks checks)
 {
     for (const StandardSentence& sentence : model.sentences) {
+        checks.at(sentence.start);
         const SentenceBand band = sentenceBandOf(sentence.grade, sentence.words);
         const bool above = options.target && sentence.words >= MinBandedWords && sentence.grade > options.target->high;
         if (band == SentenceBand::Easy && !above)
@@ -66,9 +67,10 @@ void addBandMarks(const StandardText& model, const MarkOptions& options, std::ve
     }
 }
 
-void addLongWordMarks(const StandardText& model, bool english, std::vector<Mark>& marks)
+void addLongWordMarks(const StandardText& model, bool english, std::vector<Mark>& marks, StopChecks checks)
 {
     for (const StandardWord& word : model.words) {
+        checks.at(word.start);
         if (word.syllables < 3)
             continue;
         Mark mark;
@@ -89,11 +91,13 @@ std::string timesText(std::uint64_t count)
     return count == 2 ? "twice" : std::to_string(count) + " times";
 }
 
-void addRepeatedMarks(const StandardText& model, const RepetitionIndex& repetition, std::vector<Mark>& marks)
+void addRepeatedMarks(
+    const StandardText& model, const RepetitionIndex& repetition, std::vector<Mark>& marks, StopChecks checks)
 {
     const std::vector<StandardWord>& words = model.words;
     std::string key;
     for (const StandardSentence& sentence : model.sentences) {
+        checks.at(sentence.start);
         const std::size_t begin = std::min<std::size_t>(sentence.firstWord, words.size());
         const std::size_t end = std::min<std::size_t>(begin + static_cast<std::size_t>(sentence.words), words.size());
         for (std::size_t at = begin; at < end;) {
@@ -143,7 +147,7 @@ std::size_t windowWordAt(const WordWindow& window, std::uint64_t offset)
     return static_cast<std::size_t>(found - window.words.begin());
 }
 
-void addEchoMarks(const MarkPiece& piece, const RepetitionLists& lists, std::vector<Mark>& marks)
+void addEchoMarks(const MarkPiece& piece, const RepetitionLists& lists, std::vector<Mark>& marks, StopChecks checks)
 {
     const std::vector<Echo>& echoes = lists.echoes;
     const auto byFirst = [](const Echo& echo, std::uint64_t at) { return echo.first < at; };
@@ -153,6 +157,7 @@ void addEchoMarks(const MarkPiece& piece, const RepetitionLists& lists, std::vec
     // the echoes that start before the piece, only the last few can end inside it.
     const auto back = std::min<std::ptrdiff_t>(firstInPiece - echoes.begin(), EchoDistance);
     for (auto echo = firstInPiece - back; echo != pastPiece; ++echo) {
+        checks.at(echo->second);
         if (echo->second < piece.from || echo->second >= piece.to)
             continue;
         const std::size_t second = windowWordAt(*piece.window, echo->second);
@@ -222,12 +227,13 @@ std::vector<Mark> pieceMarks(const MarkPiece& piece, const RepetitionIndex& repe
 {
     const bool english = isEnglishLanguage(options.language);
     std::vector<Mark> marks;
-    addBandMarks(*piece.model, options, marks);
-    addLongWordMarks(*piece.model, english, marks);
-    addRepeatedMarks(*piece.model, repetition, marks);
-    addEchoMarks(piece, repetition.lists(), marks);
+    const StopChecks checks(piece.stop);
+    addBandMarks(*piece.model, options, marks, checks);
+    addLongWordMarks(*piece.model, english, marks, checks);
+    addRepeatedMarks(*piece.model, repetition, marks, checks);
+    addEchoMarks(piece, repetition.lists(), marks, checks);
     if (english)
-        findEnglishStyleMarks(*piece.window, marks);
+        findEnglishStyleMarks(*piece.window, marks, piece.stop);
     std::stable_sort(marks.begin(), marks.end(), markPrecedes);
     return marks;
 }

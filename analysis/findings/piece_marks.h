@@ -43,6 +43,7 @@ struct MarkPiece {
     const WordWindow* window = nullptr;  // its words from ownBegin on, in the model's order
     std::uint64_t from = 0;              // bytes [from, to) of the text
     std::uint64_t to = 0;
+    const StopFlag* stop = nullptr; // looked at every StopCheckBytes of the text each rule walks
 };
 
 // The marks that start in the piece, in document order.

@@ -4,7 +4,10 @@
 
 #include "analysis/findings/marks.h"
 
+#include <algorithm>
+#include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -209,6 +212,68 @@ TEST(Marks, StopFlagEndsTheStream)
                      },
                      settings),
         AnalysisStopped);
+}
+
+// The whole model's marks look at the flag too: set before they begin, they give up at once.
+TEST(Marks, TheWholeModelsMarksLookAtTheFlag)
+{
+    const std::string text = longProse();
+    const StandardText model = standardText(text, ParagraphRule::EveryLine);
+    StopFlag stop;
+    stop.request();
+    EXPECT_THROW(markedText(text, model, textRepetition(text, ParagraphRule::EveryLine), {}, &stop), AnalysisStopped);
+    EXPECT_THROW(markedText(text, model, {}, &stop), AnalysisStopped);
+}
+
+// A paragraph far longer than a piece (lines that are not paragraphs, and no blank line) is
+// marked in pieces of at most about twice the piece size, cut where its sentences start: the
+// marks are the whole model's.
+TEST(Marks, ALongParagraphIsMarkedInPiecesCutAtSentences)
+{
+    std::string text;
+    for (const char c : longProse()) {
+        if (c != '\r')
+            text += c;
+    }
+    while (text.find("\n\n") != std::string::npos)
+        text.erase(text.find("\n\n"), 1);
+    const ParagraphRule rule = ParagraphRule::BlankLines;
+    const StandardText model = standardText(text, rule);
+    ASSERT_EQ(1u, model.paragraphs.size());
+    const RepetitionLists lists = textRepetition(text, rule);
+    const MarkedText whole = markedText(text, model, lists, {});
+    MarkStreamSettings settings;
+    settings.pieceSize = 700;
+    settings.threads = 3;
+    std::vector<Mark> streamed;
+    const MarkCounts counts
+        = forEachMark(text, rule, lists, {}, [&](const Mark& mark) { streamed.push_back(mark); }, settings);
+    EXPECT_EQ(whole.counts, counts);
+    EXPECT_EQ(whole.marks, streamed);
+
+    std::mutex mutex;
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> pieces;
+    renderMarks(
+        text, rule, lists, {},
+        [&](const MarkedPiece& piece) {
+            const std::lock_guard lock(mutex);
+            pieces.emplace_back(piece.from, piece.to);
+            return std::string();
+        },
+        [](std::string&) {}, settings);
+    std::sort(pieces.begin(), pieces.end());
+    ASSERT_GT(pieces.size(), 20u);
+    EXPECT_EQ(text.size(), pieces.back().second);
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const auto [from, to] = pieces[i];
+        EXPECT_LE(to - from, 2 * settings.pieceSize) << from;
+        if (i > 0) {
+            EXPECT_EQ(pieces[i - 1].second, from);
+            EXPECT_TRUE(std::any_of(model.sentences.begin(), model.sentences.end(),
+                [&](const StandardSentence& sentence) { return sentence.start == from; }))
+                << "piece at " << from << " starts within a sentence";
+        }
+    }
 }
 
 TEST(PlainerWords, TheBuiltInListIsWellFormedAndItsWordsAreLong)
