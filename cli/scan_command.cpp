@@ -176,6 +176,8 @@ void printJson(const DocumentAnalysis& analysed, const ScanOptions& options, con
             writeStandardKeys(json, analysed, options);
         if (options.repetition)
             writeRepetitionKeys(json, *analysed.repetition);
+        else if (options.marks)
+            writeRepetitionPartialKey(json, *analysed.repetition); // the marks' repetition stops short too
         if (options.marks)
             writeMarksKeys(json, analysed, threads);
         if (options.text) {

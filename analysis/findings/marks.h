@@ -93,8 +93,10 @@ struct MarkedText {
 };
 
 // The marks of `text` on its standard model `model` (made on that text) and its repetition
-// lists `lists` (made on that model). With a stop flag, looks at it every StopCheckBytes of the
-// text each rule walks and throws AnalysisStopped once it is set.
+// lists `lists` (made on that model). Lists that stop short of the text's end
+// (RepetitionLists::stoppedAt, past their memory budget) give repeated and echo marks only in
+// the text they count, each an occurrence they count. With a stop flag, looks at it every
+// StopCheckBytes of the text each rule walks and throws AnalysisStopped once it is set.
 MarkedText markedText(std::string_view text, const StandardText& model, const RepetitionLists& lists,
     const MarkOptions& options, const StopFlag* stop = nullptr);
 // The same with the repetition lists made here.

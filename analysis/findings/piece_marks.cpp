@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <functional>
+#include <optional>
 
 #include "analysis/findings/english_style.h"
 #include "analysis/findings/mark_summary.h"
@@ -95,8 +96,13 @@ void addRepeatedMarks(
     const StandardText& model, const RepetitionIndex& repetition, std::vector<Mark>& marks, StopChecks checks)
 {
     const std::vector<StandardWord>& words = model.words;
+    const std::optional<std::uint64_t> stoppedAt = repetition.lists().stoppedAt;
+    const std::string_view where = stoppedAt ? " in the text the lists count" : " in the text";
     std::string key;
     for (const StandardSentence& sentence : model.sentences) {
+        // Lists that stop short count no sentence from the one where they stop.
+        if (stoppedAt && sentence.start >= *stoppedAt)
+            break;
         checks.at(sentence.start);
         const std::size_t begin = std::min<std::size_t>(sentence.firstWord, words.size());
         const std::size_t end = std::min<std::size_t>(begin + static_cast<std::size_t>(sentence.words), words.size());
@@ -130,7 +136,7 @@ void addRepeatedMarks(
             mark.kind = MarkKind::Repeated;
             mark.start = words[at].start;
             mark.length = last.start + last.length - words[at].start;
-            mark.reason = quoted(entry->text) + " occurs " + timesText(entry->count) + " in the text";
+            mark.reason = quoted(entry->text) + " occurs " + timesText(entry->count) + std::string(where);
             marks.push_back(std::move(mark));
             at += taken;
         }

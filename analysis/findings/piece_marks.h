@@ -46,7 +46,9 @@ struct MarkPiece {
     const StopFlag* stop = nullptr; // looked at every StopCheckBytes of the text each rule walks
 };
 
-// The marks that start in the piece, in document order.
+// The marks that start in the piece, in document order. Repetition lists that stop short
+// (RepetitionLists::stoppedAt) give repeated and echo marks in the text they count alone: the
+// repeated marks stop at the sentence where they stop, and the lists hold no echo past it.
 std::vector<Mark> pieceMarks(const MarkPiece& piece, const RepetitionIndex& repetition, const MarkOptions& options);
 
 // The order of the marks: by start, the longer first, then by kind.

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <mutex>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -14,6 +15,7 @@
 
 #include "analysis/findings/mark_summary.h"
 #include "analysis/findings/plainer_words.h"
+#include "analysis/repetition/repetition_counter.h"
 #include "analysis/repetition/text_repetition.h"
 #include "analysis/standard/standard_text.h"
 
@@ -223,6 +225,64 @@ TEST(Marks, TheWholeModelsMarksLookAtTheFlag)
     stop.request();
     EXPECT_THROW(markedText(text, model, textRepetition(text, ParagraphRule::EveryLine), {}, &stop), AnalysisStopped);
     EXPECT_THROW(markedText(text, model, {}, &stop), AnalysisStopped);
+}
+
+// Lists that stopped at their memory budget count the text before one sentence: the repeated
+// and echo marks are those of that text alone, so each stands for an occurrence the lists
+// count, and their reasons say so; the other kinds go on to the end.
+TEST(Marks, ListsThatStopShortMarkOnlyTheTextTheyCount)
+{
+    const std::string text = longProse();
+    const ParagraphRule rule = ParagraphRule::BlankLines;
+    const StandardText model = standardText(text, rule);
+    // A budget that stops the lists within the first half (the tables' growth comes in steps).
+    RepetitionCounter unbounded;
+    unbounded.addText(model);
+    RepetitionLists partial;
+    for (std::uint64_t budget = unbounded.memoryUse(); budget > 0; budget -= budget / 128 + 1) {
+        partial = textRepetition(text, rule, budget);
+        if (partial.stoppedAt && *partial.stoppedAt < text.size() / 2)
+            break;
+    }
+    ASSERT_TRUE(partial.stoppedAt);
+    const std::uint64_t stoppedAt = *partial.stoppedAt;
+    ASSERT_GT(stoppedAt, 1000u);
+
+    const auto repetitionMarks = [](const std::vector<Mark>& marks) {
+        std::vector<std::tuple<MarkKind, std::uint64_t, std::uint64_t>> found;
+        for (const Mark& mark : marks) {
+            if (mark.kind == MarkKind::Repeated || mark.kind == MarkKind::Echo)
+                found.emplace_back(mark.kind, mark.start, mark.length);
+        }
+        return found;
+    };
+    const MarkedText marked = markedText(text, model, partial, {});
+    const std::string prefix = text.substr(0, stoppedAt);
+    const MarkedText ofPrefix = markedText(prefix, standardText(prefix, rule), textRepetition(prefix, rule), {});
+    EXPECT_EQ(repetitionMarks(ofPrefix.marks), repetitionMarks(marked.marks));
+    EXPECT_EQ(partial.echoes.size(), marked.counts.of(MarkKind::Echo));
+    ASSERT_GT(marked.counts.of(MarkKind::Repeated), 10u);
+    for (const Mark& mark : marked.marks) {
+        if (mark.kind == MarkKind::Repeated) {
+            EXPECT_NE(std::string::npos, mark.reason.find(" in the text the lists count")) << mark.reason;
+        }
+    }
+    const auto last = [&](MarkKind kind) {
+        std::uint64_t start = 0;
+        for (const Mark& mark : marked.marks)
+            start = mark.kind == kind ? mark.start : start;
+        return start;
+    };
+    EXPECT_GT(last(MarkKind::Passive), stoppedAt);
+    EXPECT_GT(last(MarkKind::Band), stoppedAt);
+
+    // Piece by piece, the same.
+    MarkStreamSettings settings;
+    settings.pieceSize = 700;
+    settings.threads = 2;
+    std::vector<Mark> streamed;
+    forEachMark(text, rule, partial, {}, [&](const Mark& mark) { streamed.push_back(mark); }, settings);
+    EXPECT_EQ(marked.marks, streamed);
 }
 
 // A paragraph far longer than a piece (lines that are not paragraphs, and no blank line) is
