@@ -1,8 +1,10 @@
 #include "marks.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <exception>
 #include <mutex>
+#include <optional>
 
 #include "analysis/findings/piece_marks.h"
 #include "analysis/repetition/repetition_counter.h"
@@ -134,11 +136,12 @@ MarkedText markedText(
 
 namespace {
 
-// Where the last sentence of `stretch` starts, or its end when it holds one sentence or none.
-std::size_t lastSentenceStart(std::string_view stretch, ParagraphRule rule, const MarkStreamSettings& settings)
+// Where the last sentence of `stretch` starts; none when it holds one sentence or none.
+std::optional<std::size_t> lastSentenceStart(
+    std::string_view stretch, ParagraphRule rule, const MarkStreamSettings& settings)
 {
     std::size_t sentences = 0;
-    std::size_t last = stretch.size();
+    std::size_t last = 0;
     forEachStandardSentence(
         stretch, rule,
         [&](const StandardSentence& sentence) {
@@ -146,23 +149,38 @@ std::size_t lastSentenceStart(std::string_view stretch, ParagraphRule rule, cons
             last = static_cast<std::size_t>(sentence.start);
         },
         settings.stop, settings.language);
-    return sentences >= 2 ? last : stretch.size();
+    return sentences >= 2 ? std::optional(last) : std::nullopt;
 }
 
-// The pieces of `text` for marking, each starting and ending where a paragraph does. A
-// paragraph with no end within twice the piece size is cut where a sentence starts: the last
-// sentence of that stretch, which the cut may have broken, goes to the next piece, as the
-// streamed pieces of the model do it (forEachStandardPiece), so the pieces' sentences are the
-// paragraph's. One sentence longer than the stretch is cut where it ends.
+// Where the piece from `from` ends: at a paragraph end at about the piece size, as the model's
+// pieces end. A paragraph with no end within twice the piece size is cut where a sentence
+// starts: the last sentence of that stretch, which the cut may have broken, goes to the next
+// piece, as the streamed pieces of the model do it (forEachStandardPiece), so that the pieces'
+// sentences are the paragraph's. A stretch of one sentence is widened (twice as long each time)
+// until it holds a second; a sentence longer than MaxStandardPiece is cut there, as those
+// pieces cut it.
+std::size_t markPieceEnd(
+    std::string_view text, std::size_t from, ParagraphRule rule, const MarkStreamSettings& settings)
+{
+    const std::size_t target = std::max<std::size_t>(settings.pieceSize, 1);
+    for (std::size_t longest = 2 * target;; longest = std::min(2 * longest, MaxStandardPiece)) {
+        const PieceCut cut = pieceCut(text, from, target, rule, std::max(longest, target));
+        if (!cut.forced)
+            return cut.end;
+        if (const auto last = lastSentenceStart(text.substr(from, cut.end - from), rule, settings))
+            return from + *last;
+        if (longest >= MaxStandardPiece)
+            return cut.end;
+    }
+}
+
+// The pieces of `text` for marking, in order (markPieceEnd()).
 std::vector<std::pair<std::size_t, std::size_t>> markPieces(
     std::string_view text, ParagraphRule rule, const MarkStreamSettings& settings)
 {
-    const std::size_t target = std::max<std::size_t>(settings.pieceSize, 1);
     std::vector<std::pair<std::size_t, std::size_t>> pieces;
     for (std::size_t from = 0; from < text.size();) {
-        const PieceCut cut = pieceCut(text, from, target, rule, 2 * target);
-        const std::size_t to
-            = cut.forced ? from + lastSentenceStart(text.substr(from, cut.end - from), rule, settings) : cut.end;
+        const std::size_t to = markPieceEnd(text, from, rule, settings);
         pieces.emplace_back(from, to);
         from = to;
     }

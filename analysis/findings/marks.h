@@ -120,9 +120,10 @@ struct MarkStreamSettings {
 // rules look across a piece's ends at the words within 4 KB of them: an echo whose words lie
 // further apart across a piece's start says "within 30 words" without counting them.) A
 // paragraph that runs on past twice the piece size is cut in pieces at sentence starts (its
-// sentences found first), so that no piece holds much more than twice the piece size. `lists`
-// are the repetition lists of the text (textRepetition()). `visit` is called on the calling
-// thread.
+// sentences found first), so that no piece holds much more than twice the piece size or the
+// one sentence that runs past it (up to MaxStandardPiece, where the model's pieces cut a
+// sentence too). `lists` are the repetition lists of the text (textRepetition()). `visit` is
+// called on the calling thread.
 MarkCounts forEachMark(std::string_view text, ParagraphRule rule, const RepetitionLists& lists,
     const MarkOptions& options, const std::function<void(const Mark&)>& visit, const MarkStreamSettings& settings = {});
 
