@@ -9,6 +9,7 @@
 #include "file_io.h"
 #include "jobs/job_run.h"
 #include "repetition/repetition_counter.h"
+#include "standard/paragraph_shape.h"
 
 namespace vorlane {
 
@@ -45,7 +46,7 @@ struct StandardParts {
 // The figures, the repetition lists and (when asked) the sentences of a text too large for the
 // whole model, made from its pieces as they stream: no word or paragraph is kept past its
 // piece.
-StandardParts streamedStandardParts(std::string_view text, const DocumentAnalysisOptions& options)
+StandardParts streamedStandardParts(std::string_view text, ParagraphRule rule, const DocumentAnalysisOptions& options)
 {
     StandardCounts counts;
     auto sentences = options.standardSentences ? std::make_shared<StandardText>() : nullptr;
@@ -53,7 +54,7 @@ StandardParts streamedStandardParts(std::string_view text, const DocumentAnalysi
     if (options.repetition)
         counter.emplace();
     std::uint64_t wordsBefore = 0;
-    forEachStandardPiece(text, options.textOptions.paragraphRule, [&](const StandardText& piece, std::uint64_t start) {
+    forEachStandardPiece(text, rule, [&](const StandardText& piece, std::uint64_t start) {
         counts += piece.figures.counts;
         if (sentences) {
             for (StandardSentence sentence : piece.sentences) {
@@ -67,7 +68,7 @@ StandardParts streamedStandardParts(std::string_view text, const DocumentAnalysi
         wordsBefore += piece.words.size();
     });
     StandardParts parts;
-    parts.figures = standardFiguresOf(counts);
+    parts.figures = standardFiguresOf(counts, rule);
     if (sentences) {
         sentences->sentences.shrink_to_fit();
         sentences->figures = *parts.figures;
@@ -80,7 +81,8 @@ StandardParts streamedStandardParts(std::string_view text, const DocumentAnalysi
 
 StandardParts standardParts(std::string_view text, const DocumentAnalysisOptions& options)
 {
-    const ParagraphRule rule = options.textOptions.paragraphRule;
+    // Told once from the text's shape when it is left to the model, for every part below.
+    const ParagraphRule rule = resolvedParagraphRule(text, options.textOptions.paragraphRule);
     const unsigned threads = std::max(options.standardThreads, 1u);
     StandardParts parts;
     if (options.standardModel && text.size() <= options.standardModelTextLimit) {
@@ -90,7 +92,7 @@ StandardParts standardParts(std::string_view text, const DocumentAnalysisOptions
             parts.repetition = repetitionLists(*model);
         parts.model = std::move(model);
     } else if (options.repetition) {
-        parts = streamedStandardParts(text, options);
+        parts = streamedStandardParts(text, rule, options);
     } else if (options.standardSentences) {
         auto sentences = std::make_shared<StandardText>(standardSentences(text, rule, threads));
         parts.figures = sentences->figures;
@@ -149,7 +151,8 @@ DocumentAnalysis analyzeDocument(const std::string& path, const DocumentAnalysis
     analysed.repetition = std::move(standard.repetition);
     // No text: zero counts, no scores, no repetition.
     if (options.standardFigures && !analysed.standard)
-        analysed.standard = standardFiguresOf(StandardCounts{});
+        analysed.standard
+            = standardFiguresOf(StandardCounts{}, resolvedParagraphRule({}, options.textOptions.paragraphRule));
     if (options.repetition && !analysed.repetition)
         analysed.repetition = RepetitionLists{};
 

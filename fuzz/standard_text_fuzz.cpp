@@ -43,6 +43,9 @@ void checkMeasures(const vorlane::StandardFigures& figures, bool defined)
             check(!defined || std::isfinite(std::get<double>(value)));
             check(defined || std::holds_alternative<std::monostate>(value));
             break;
+        case vorlane::MeasureFormat::Text:
+            check(std::holds_alternative<std::string>(value) || std::holds_alternative<std::monostate>(value));
+            break;
         }
     }
 }
@@ -58,9 +61,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     if (size == 0)
         return 0;
-    const auto rule = (data[0] & 1) != 0 ? vorlane::ParagraphRule::EveryLine : vorlane::ParagraphRule::BlankLines;
+    // Either rule, or the one the text's shape tells.
+    const vorlane::ParagraphRule rule = data[0] % 3 == 0 ? vorlane::ParagraphRule::Automatic
+        : data[0] % 3 == 1                              ? vorlane::ParagraphRule::EveryLine
+                                                        : vorlane::ParagraphRule::BlankLines;
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
     const vorlane::StandardText model = vorlane::standardText(text, rule);
+    check(model.figures.paragraphRule != vorlane::ParagraphRule::Automatic);
 
     std::uint64_t end = 0;
     for (const vorlane::StandardParagraph& paragraph : model.paragraphs) {

@@ -17,6 +17,7 @@
 
 #include "analysis/display_text.h"
 #include "jobs/job_run.h"
+#include "paragraph_shape.h"
 
 namespace vorlane {
 
@@ -486,7 +487,7 @@ StandardText segment(Segmenter& segmenter, std::string_view text, ParagraphRule 
         segmenter.run(text.substr(from, to - from), from, static_cast<std::uint64_t>(sink.counts.words), rule, sink);
         from = to;
     }
-    model.figures = standardFiguresOf(sink.counts);
+    model.figures = standardFiguresOf(sink.counts, rule);
     return model;
 }
 
@@ -578,7 +579,7 @@ StandardText joinedModel(std::string_view text, ParagraphRule rule, ModelParts p
             appendPiece(model, piece, start, static_cast<std::uint64_t>(counts.words));
             counts += piece.figures.counts;
         });
-    model.figures = standardFiguresOf(counts);
+    model.figures = standardFiguresOf(counts, rule);
     return model;
 }
 
@@ -595,14 +596,17 @@ void segmentInOrder(std::string_view text, ParagraphRule rule, Sink& sink)
 
 } // namespace
 
+// Every call below reads the text by a rule of the two, the one detected for Automatic; the
+// functions above are only handed those two.
+
 StandardText standardText(std::string_view text, ParagraphRule rule, unsigned threads)
 {
-    return joinedModel(text, rule, ModelParts::Whole, threads);
+    return joinedModel(text, resolvedParagraphRule(text, rule), ModelParts::Whole, threads);
 }
 
 StandardText standardSentences(std::string_view text, ParagraphRule rule, unsigned threads)
 {
-    return joinedModel(text, rule, ModelParts::Sentences, threads);
+    return joinedModel(text, resolvedParagraphRule(text, rule), ModelParts::Sentences, threads);
 }
 
 void forEachStandardSentence(
@@ -610,7 +614,7 @@ void forEachStandardSentence(
 {
     Sink sink;
     sink.visit = &visit;
-    segmentInOrder(text, rule, sink);
+    segmentInOrder(text, resolvedParagraphRule(text, rule), sink);
 }
 
 void forEachStandardWord(std::string_view text, ParagraphRule rule,
@@ -619,18 +623,20 @@ void forEachStandardWord(std::string_view text, ParagraphRule rule,
     Sink sink;
     sink.visit = &sentence;
     sink.visitWord = &word;
-    segmentInOrder(text, rule, sink);
+    segmentInOrder(text, resolvedParagraphRule(text, rule), sink);
 }
 
 void forEachStandardPiece(std::string_view text, ParagraphRule rule,
     const std::function<void(const StandardText& piece, std::uint64_t start)>& visit)
 {
+    rule = resolvedParagraphRule(text, rule);
     visitPiecesInOrder(text, pieceCuts(text, VisitedPiece, rule), rule, ModelParts::Whole, PiecesAhead, PiecesAhead,
         [&](StandardText& piece, std::uint64_t start) { visit(piece, start); });
 }
 
 StandardFigures standardFigures(std::string_view text, ParagraphRule rule, unsigned threads)
 {
+    rule = resolvedParagraphRule(text, rule);
     threads = std::max(threads, 1u);
     const std::vector<std::size_t> cuts = pieceCuts(text, SequentialPiece, rule);
     const std::size_t count = cuts.size() - 1;
@@ -640,7 +646,7 @@ StandardFigures standardFigures(std::string_view text, ParagraphRule rule, unsig
         Sink sink;
         for (std::size_t index = 0; index < count; ++index)
             segmenter.run(piece(index), cuts[index], 0, rule, sink);
-        return standardFiguresOf(sink.counts);
+        return standardFiguresOf(sink.counts, rule);
     }
     // Each worker counts the pieces it is handed into a sink of its own.
     std::mutex mutex;
@@ -658,7 +664,7 @@ StandardFigures standardFigures(std::string_view text, ParagraphRule rule, unsig
     StandardCounts total;
     for (const std::shared_ptr<Sink>& sink : sinks)
         total += sink->counts;
-    return standardFiguresOf(total);
+    return standardFiguresOf(total, rule);
 }
 
 } // namespace vorlane
