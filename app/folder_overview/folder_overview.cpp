@@ -29,9 +29,6 @@ namespace {
 constexpr int InsertDelayMs = 25;
 constexpr QSize DefaultSize(960, 420);
 constexpr QSize MinimumSize(360, 200);
-constexpr int MaximumLength = 16384;
-constexpr char WidthKey[] = "FolderOverviewWidth";
-constexpr char HeightKey[] = "FolderOverviewHeight";
 // Room beside a cell's text (margins, the sort mark), and the widest a column grows by itself.
 constexpr int CellPadding = 16;
 constexpr int MaximumColumnWidth = 480;
@@ -273,22 +270,6 @@ void FolderOverview::onDocumentDoubleClicked(const QModelIndex& index)
         return;
     const DocumentFigures& figures = m_model->figures(m_sorted->mapToSource(index).row());
     emit documentActivated(QFile::decodeName(QByteArray::fromStdString(figures.file)));
-}
-
-std::optional<QSize> readFolderOverviewSize(const SettingsLines& lines)
-{
-    const std::optional<int> width = parseSettingsInteger(settingsValue(lines, WidthKey));
-    const std::optional<int> height = parseSettingsInteger(settingsValue(lines, HeightKey));
-    if (!width || !height || *width < MinimumSize.width() || *height < MinimumSize.height() || *width > MaximumLength
-        || *height > MaximumLength)
-        return std::nullopt;
-    return QSize(*width, *height);
-}
-
-void replaceFolderOverviewSize(SettingsLines& lines, const QSize& size)
-{
-    setSettingsValue(lines, HeightKey, std::to_string(size.height()));
-    setSettingsValue(lines, WidthKey, std::to_string(size.width()));
 }
 
 } // namespace vorlane::app

@@ -101,7 +101,8 @@ TEST(SettingsFile, SaveReplacesTheWholeFile)
     settings.LineBreaksAreSentences = false;
     settings.openDir = "/home/ann/Documents/";
     settings.printFont = {"Times New Roman", 12, true, true};
-    saveSettingsAndPlacement(app.path(), settings, "Form", QRect(5, 6, 300, 200));
+    settings.form = {200, 5, 6, 300};
+    saveSettings(app.path(), settings);
     EXPECT_EQ("FormHeight=200\r\nFormLeft=5\r\nFormTop=6\r\nFormWidth=300\r\n"
               "IsLBSentence=False\r\nOpenDir=/home/ann/Documents/\r\nPrintBold=True\r\nPrintFont=Times New Roman\r\n"
               "PrintItalic=True\r\nPrintSize=12\r\n",
@@ -113,7 +114,7 @@ TEST(SettingsFile, AValueWithALineBreakIsNotWrittenAsLines)
     ScratchFolder app;
     Settings settings;
     settings.openDir = "/tmp/x\r\nPrintSize=99/";
-    saveSettingsAndPlacement(app.path(), settings, "Form", QRect(0, 0, 300, 200));
+    saveSettings(app.path(), settings);
     Settings readBack;
     loadSettings(app.path(), readBack);
     EXPECT_EQ(10, readBack.printFont.pointSize);
@@ -145,7 +146,7 @@ TEST(SettingsFile, AFileThatCannotBeWrittenLeavesTheDefaultsAndAMessage)
     EXPECT_TRUE(settings.LineBreaksAreSentences); // as a newly written file would have it
     EXPECT_EQ(missingFolder, settings.openDir);
     EXPECT_EQ(10, settings.printFont.pointSize);
-    EXPECT_THROW(saveSettingsAndPlacement(missingFolder, settings, "Form", QRect(0, 0, 300, 200)), FileError);
+    EXPECT_THROW(saveSettings(missingFolder, settings), FileError);
 }
 
 } // namespace

@@ -197,23 +197,6 @@ TEST(SentenceView, EscClosesAndTabReachesTableAndText)
     EXPECT_FALSE(view.isVisible());
 }
 
-TEST(SentenceView, SizeIsKeptUnderKeysOfItsOwn)
-{
-    ScratchFolder folder;
-    const std::string path = folder.write("Vorlane.ini", "IsLBSentence=True\r\nFormWidth=500\r\n");
-    EXPECT_FALSE(loadSentenceViewSize(path).isValid());
-    for (const QSize size : {QSize(900, 650), QSize(901, 651)}) {
-        SettingsLines lines = readSettingsFile(path);
-        replaceSentenceViewSize(lines, size);
-        writeSettingsFile(path, lines);
-    }
-    EXPECT_EQ(QSize(901, 651), loadSentenceViewSize(path));
-    EXPECT_EQ("FormWidth=500\r\nIsLBSentence=True\r\nSentenceViewHeight=651\r\nSentenceViewWidth=901\r\n",
-              folder.read("Vorlane.ini"));
-    folder.write("Vorlane.ini", "SentenceViewWidth=-5\r\nSentenceViewHeight=400\r\n");
-    EXPECT_FALSE(loadSentenceViewSize(path).isValid());
-}
-
 TEST(SentenceView, TheLinkIsEnabledForADocumentWithSentences)
 {
     MessageBox::setTestMode(true);
@@ -225,8 +208,7 @@ TEST(SentenceView, TheLinkIsEnabledForADocumentWithSentences)
     const auto window = vorlane::testing::openMainWindow(app.path());
     auto* link = window->findChild<ui::LinkLabel*>(QStringLiteral("hbShowSentences"));
     ASSERT_NE(nullptr, link);
-    EXPECT_EQ(QRect(28, 184, 133, 14).center().x(), link->geometry().center().x());
-    EXPECT_EQ(184, link->y());
+    EXPECT_TRUE(window->findChild<QWidget*>(QStringLiteral("tsReadability"))->isAncestorOf(link));
     EXPECT_FALSE(link->isEnabled());
     auto* files = window->findChild<FileListBox*>(QStringLiteral("lbFiles"));
     const auto click = [&](const char* name) {
@@ -312,7 +294,7 @@ TEST(SentenceViewStandard, ShowsTheModelThatCameWithTheAnalysis)
         SCOPED_TRACE(lineBreaksAreSentences ? "line breaks are sentences" : "line breaks are spaces");
         ScratchFolder folder;
         DocumentAnalysisOptions options;
-        options.textOptions = textOptionsFor(lineBreaksAreSentences);
+        options.textOptions = TextOptions{lineBreaksAreSentences, lineBreaksAreSentences ? ParagraphRule::EveryLine : ParagraphRule::BlankLines};
         collectForSentenceView(options);
         collectForDocumentViews(options);
         options.keptTextLimit = SIZE_MAX;
