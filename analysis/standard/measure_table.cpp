@@ -59,8 +59,8 @@ constexpr Measure Table[] = {
         .caption = "Sentences",
         .meaning = "How many sentences the text has, as a reader counts them.",
         .about = "Sentences as a reader sees them: Unicode sentence boundaries, which keep \"Mr. Brown\" together, "
-                 "within paragraphs (each line when \"linebreaks are sentences.\" is ticked, else the lines up to a "
-                 "blank line). Headings count as sentences; lines without a word do not.",
+                 "within paragraphs (each line, or for hard-wrapped prose the lines between blank lines: "
+                 "\"Paragraphs:\" below). Headings count as sentences; lines without a word do not.",
         .value = count<&StandardCounts::sentences>,
         .pageControl = "lblStdSentences"},
     {.key = "words",

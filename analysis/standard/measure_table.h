@@ -61,7 +61,7 @@ struct Measure {
     std::string_view caption = {}; // "Flesch Reading Ease"
     std::string_view meaning = {}; // one line on what it tells the reader
     // What it counts or how it is computed, what its scale means and who uses it (the
-    // Standard page's tooltip), as UTF-8.
+    // Readability page's tooltip), as UTF-8.
     std::string_view about = {};
     std::span<const MeasureBand> bands = {}; // its published scale, lowest band first; empty: none
     // The ISO 639-1 codes of the languages it is made for, separated by spaces ("en"), or
@@ -70,7 +70,7 @@ struct Measure {
     MeasureFormat format = MeasureFormat::Count;
     // Its value for the figures of a text, in the alternative `format` names.
     MeasureValue (*value)(const StandardFigures& figures) = nullptr;
-    // The objectName of its value on the window's Standard page; empty: the page leaves it out.
+    // The objectName of its value on the window's Readability page; empty: the page leaves it out.
     std::string_view pageControl = {};
     // Its column title in the folder overview ("\n" where the title breaks); empty: no column.
     std::string_view overviewTitle = {};

@@ -17,6 +17,7 @@
 #include "app/file_list/folder_combo_box.h"
 #include "app/platform/error_handler.h"
 #include "app/platform/product_info.h"
+#include "app/widgets/focus_mark.h"
 #include "app/widgets/screen_fit.h"
 #include "app/widgets/window_captions.h"
 #include "document_analysis_runner.h"
@@ -137,6 +138,7 @@ void MainWindow::createFolderControls()
     m_fileTypeCombo = named(new FilterComboBox(this), "FilterComboBox1");
     m_fileTypeCombo->setFilter(documentsFilter());
     m_fileTypeCombo->setFileList(m_fileList);
+    markFocus(m_fileList);
 }
 
 void MainWindow::createPages()
@@ -153,6 +155,7 @@ void MainWindow::createPages()
     m_wordFrequencyPage = named(new WordFrequencyPage, "tsFrequency");
     m_aToZButton = m_wordFrequencyPage->aToZButton();
     m_wordList = m_wordFrequencyPage->wordList();
+    markFocus(m_wordList);
     m_viewOccurrencesLink = m_wordFrequencyPage->occurrencesLink();
     m_repeatedWordsLink = m_wordFrequencyPage->repeatedWordsLink();
     m_pages->addTab(m_wordFrequencyPage, QStringLiteral("Word Frequency"));

@@ -182,13 +182,22 @@ TEST_F(FolderOverviewTest, NamesSortNaturallyAndTheGenreLabelByReadingAge)
         }
         app.write(std::string("docs/") + d.name, text);
     }
+    // In the C locale (LANG=C.UTF-8) as in a German one.
+    for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::German, QLocale::Germany)}) {
+        QLocale::setDefault(locale);
+        FolderOverview overview;
+        overview.showFolder(docsFolder(), QLatin1String(AllDocuments), TextOptions{}, 2);
+        waitFilled(overview);
+        overview.m_table->horizontalHeader()->setSortIndicator(FolderOverviewModel::FileColumn, Qt::AscendingOrder);
+        EXPECT_EQ(QStringList({"guide-1.txt", "Guide-2.txt", "guide-10.txt", "guide-100.txt"}),
+                  column(overview, FolderOverviewModel::FileColumn))
+            << locale.name().toStdString();
+    }
+    QLocale::setDefault(QLocale::c());
     FolderOverview overview;
     overview.showFolder(docsFolder(), QLatin1String(AllDocuments), TextOptions{}, 2);
     waitFilled(overview);
     QHeaderView* header = overview.m_table->horizontalHeader();
-    header->setSortIndicator(FolderOverviewModel::FileColumn, Qt::AscendingOrder);
-    EXPECT_EQ(QStringList({"guide-1.txt", "Guide-2.txt", "guide-10.txt", "guide-100.txt"}),
-              column(overview, FolderOverviewModel::FileColumn));
 
     header->setSortIndicator(FolderOverviewModel::ReadabilityColumn, Qt::AscendingOrder);
     const QStringList byLabel = column(overview, FolderOverviewModel::FileColumn);

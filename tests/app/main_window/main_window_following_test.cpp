@@ -21,6 +21,7 @@
 #include "app/file_list/document_watcher.h"
 #include "app/file_list/file_list_box.h"
 #include "app/file_list/filter_combo_box.h"
+#include "app/folder_overview/folder_overview.h"
 #include "app/main_window/main_window.h"
 #include "app/widgets/message_box.h"
 #include "app/occurrences/occurrences_window.h"
@@ -284,6 +285,32 @@ TEST_F(FollowingTheDisk, TheViewsKeepTheirPlaceAfterASave)
     EXPECT_EQ(chosen, sentences->m_table->currentIndex().siblingAtColumn(3).data().toString());
     EXPECT_EQ(textScroll, sentences->m_textBox->verticalScrollBar()->value());
     EXPECT_EQ(QStringLiteral("weather"), repetition->m_wordsTable->currentIndex().siblingAtColumn(0).data().toString());
+}
+
+// The export dialogs of the views and of the folder overview open in the document's folder.
+TEST_F(FollowingTheDisk, EveryExportStartsInTheDocumentsFolder)
+{
+    clickListedFile(*window, QStringLiteral("b-story.txt"));
+    window->onShowSentencesClicked();
+    window->onRepeatedWordsClicked();
+    window->onFolderOverviewClicked();
+    auto* sentences = window->findChild<SentenceView*>();
+    auto* repetition = window->findChild<RepetitionView*>();
+    ASSERT_TRUE(sentences && repetition);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !sentences->isFilling() && !repetition->isFilling(); }, ReportMs));
+    QStringList suggested;
+    const auto answer = [&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(nullptr, dialog);
+        suggested.append(dialog->selectedFiles().value(0));
+        dialog->reject();
+    };
+    runAnsweringModals([&] { sentences->onExportCsvClicked(); }, answer);
+    runAnsweringModals([&] { QTest::mouseClick(repetition->findChild<QWidget*>(QStringLiteral("hbExportWords")), Qt::LeftButton); },
+                       answer);
+    runAnsweringModals([&] { window->findChild<FolderOverview*>()->onExportCsvClicked(); }, answer);
+    EXPECT_EQ(QStringList({path("docs/b-story sentences.csv"), path("docs/b-story-words.csv"), path("docs/docs.csv")}),
+              suggested);
 }
 
 TEST_F(FollowingTheDisk, AViewWhoseDocumentIsDeletedSaysSo)

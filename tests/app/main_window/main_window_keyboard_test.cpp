@@ -192,6 +192,35 @@ TEST_F(MainWindowKeyboard, TabWalksEveryControlOfTheWindowInOneLoopOnBothPages)
     EXPECT_EQ(QStringList({"hbFolderOverview", "HotLabel1"}), walk(2, true));
 }
 
+TEST_F(MainWindowKeyboard, TheListsShowTheFocusAndCtrlTabTurnsThePages)
+{
+    const auto window = open();
+    clickFile(*window, QStringLiteral("story.txt"));
+    auto* files = control(*window, "lbFiles");
+    const QWidget* mark = files->findChild<QWidget*>(QStringLiteral("focusMark"));
+    ASSERT_NE(nullptr, mark);
+    control(*window, "lsDir")->setFocus();
+    const QImage unfocused = files->grab().toImage();
+    EXPECT_FALSE(mark->isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_TRUE(files->hasFocus());
+    EXPECT_TRUE(mark->isVisible());
+    EXPECT_EQ(files->rect(), mark->geometry());
+    EXPECT_NE(unfocused, files->grab().toImage());
+
+    // Ctrl+Tab and Ctrl+Shift+Tab, wherever the focus is, round from the last page to the first.
+    auto* pages = control<QTabWidget>(*window, "PageControl1");
+    ASSERT_EQ(0, pages->currentIndex());
+    QTest::keyClick(files, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(1, pages->currentIndex());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(0, pages->currentIndex());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(2, pages->currentIndex());
+    EXPECT_TRUE(files->hasFocus()); // the focus stays where it was
+}
+
 TEST_F(MainWindowKeyboard, LinksFireOnEnterAndSpaceAndShowTheirFocus)
 {
     const auto window = open();

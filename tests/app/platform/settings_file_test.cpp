@@ -2,6 +2,7 @@
 
 #include <QRect>
 
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -78,6 +79,78 @@ TEST(SettingsFile, UnusableValuesTakeTheirFallbacks)
         EXPECT_EQ(c.font, settings.printFont.face);
         EXPECT_EQ(c.size, settings.printFont.pointSize);
         EXPECT_EQ(c.bold, settings.printFont.bold);
+    }
+}
+
+// The keys beyond the six options, each read only in its form; anything else reads as unset.
+TEST(SettingsFile, EveryKeyIsReadInItsFormAndNothingElse)
+{
+    const struct {
+        SettingsLines lines;
+        ParagraphRule rule;
+        std::optional<GradeRange> target;
+        StoredPlacement form;
+        std::optional<StoredSize> sentenceView;
+    } cases[] = {
+        {{}, ParagraphRule::Automatic, std::nullopt, {}, std::nullopt},
+        {{"ParagraphRule=lines", "TargetGrade=5-6"}, ParagraphRule::EveryLine, GradeRange{5, 6}, {}, std::nullopt},
+        {{"ParagraphRule=blank-lines", "TargetGrade=0-18"}, ParagraphRule::BlankLines, GradeRange{0, 18}, {}, std::nullopt},
+        {{"ParagraphRule=auto", "TargetGrade=7-7"}, ParagraphRule::Automatic, GradeRange{7, 7}, {}, std::nullopt},
+        {{"ParagraphRule=Lines", "TargetGrade=6-5"}, ParagraphRule::Automatic, std::nullopt, {}, std::nullopt},
+        {{"ParagraphRule=every line", "TargetGrade=5"}, ParagraphRule::Automatic, std::nullopt, {}, std::nullopt},
+        {{"ParagraphRule= lines", "TargetGrade=5-6 "}, ParagraphRule::Automatic, std::nullopt, {}, std::nullopt},
+        {{"FormLeft=-5", "FormTop=x", "FormWidth=99999999", "FormHeight=400"}, ParagraphRule::Automatic, std::nullopt,
+         {400, -5, std::nullopt, 1'000'000}, std::nullopt},
+        {{"SentenceViewWidth=900", "SentenceViewHeight=650"}, ParagraphRule::Automatic, std::nullopt, {},
+         StoredSize{900, 650}},
+        {{"SentenceViewWidth=900"}, ParagraphRule::Automatic, std::nullopt, {}, std::nullopt},
+        {{"SentenceViewWidth=900", "SentenceViewHeight=0"}, ParagraphRule::Automatic, std::nullopt, {}, std::nullopt},
+        {{"SentenceViewWidth=16385", "SentenceViewHeight=650"}, ParagraphRule::Automatic, std::nullopt, {},
+         std::nullopt},
+    };
+    for (const auto& c : cases) {
+        Settings settings;
+        readOptions(c.lines, "/app/", settings);
+        const std::string what = c.lines.empty() ? "no lines" : c.lines.front();
+        EXPECT_EQ(c.rule, settings.paragraphRule) << what;
+        EXPECT_EQ(c.target, settings.targetGrade) << what;
+        EXPECT_EQ(c.form, settings.form) << what;
+        EXPECT_EQ(c.sentenceView, settings.sentenceView) << what;
+    }
+}
+
+// What the exit writes, every key of the table with a value, reads back as it was; unset
+// values leave their keys out.
+TEST(SettingsFile, EveryKeyWrittenReadsBackAsItWas)
+{
+    Settings settings;
+    settings.LineBreaksAreSentences = false;
+    settings.openDir = "/home/ann/Documents/";
+    settings.printFont = {"Times New Roman", 12, true, false};
+    settings.paragraphRule = ParagraphRule::BlankLines;
+    settings.targetGrade = GradeRange{4, 7};
+    settings.form = {500, -20, 30, 700};
+    settings.sentenceView = StoredSize{900, 650};
+    settings.repetitionView = StoredSize{820, 600};
+    settings.folderOverview = StoredSize{1000, 420};
+    EXPECT_EQ("FolderOverviewHeight=420\r\nFolderOverviewWidth=1000\r\nFormHeight=500\r\nFormLeft=-20\r\nFormTop=30\r\n"
+              "FormWidth=700\r\nIsLBSentence=False\r\nOpenDir=/home/ann/Documents/\r\nParagraphRule=blank-lines\r\n"
+              "PrintBold=True\r\nPrintFont=Times New Roman\r\nPrintItalic=False\r\nPrintSize=12\r\n"
+              "RepetitionViewHeight=600\r\nRepetitionViewWidth=820\r\nSentenceViewHeight=650\r\nSentenceViewWidth=900\r\n"
+              "TargetGrade=4-7\r\n",
+              formatSettingsLines(settingsLines(settings)));
+    Settings readBack;
+    readOptions(parseSettingsLines(formatSettingsLines(settingsLines(settings))), "/app/", readBack);
+    EXPECT_EQ(settings, readBack);
+
+    // The rule left to the text, no target and no sizes: their keys are left out.
+    const Settings defaults;
+    Settings plain;
+    readOptions(settingsLines(defaults), "/app/", plain);
+    EXPECT_EQ(defaults.paragraphRule, plain.paragraphRule);
+    for (const std::string& line : settingsLines(defaults)) {
+        for (const char* absent : {"ParagraphRule=", "TargetGrade=", "Form", "View", "FolderOverview"})
+            EXPECT_EQ(std::string::npos, line.find(absent)) << line;
     }
 }
 

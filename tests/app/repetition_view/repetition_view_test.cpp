@@ -133,6 +133,15 @@ TEST(RepetitionView, EchoesAreUnderlinedInTheirOwnColour)
     EXPECT_TRUE(view.m_summary->text().startsWith(QStringLiteral("2 repeated words, ")));
 }
 
+TEST(RepetitionView, TheSummarysCountsAgreeWithTheirNouns)
+{
+    RepetitionView view;
+    // One of each: "lamp", "the lamp", "The" opening both, and "lamp" again three words on.
+    view.showRepetition(QStringLiteral("doc.txt"), contentOf("The lamp was lit. The lamp burned.\n", ParagraphRule::EveryLine));
+    EXPECT_EQ(QStringLiteral("1 repeated word, 1 repeated phrase, 1 repeated sentence opener, 1 echo."),
+              view.m_summary->text());
+}
+
 TEST(RepetitionView, ListsCopyAndExportWithTheirCounts)
 {
     RepetitionView view;
