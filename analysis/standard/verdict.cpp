@@ -60,6 +60,16 @@ std::string rangeWords(GradeRange range)
 
 } // namespace
 
+const Measure& consensusGradeMeasure()
+{
+    return *findStandardMeasure(ConsensusKey);
+}
+
+const Measure& readingEaseMeasure()
+{
+    return *findStandardMeasure(ReadingEaseKey);
+}
+
 std::optional<double> medianGrade(const std::array<std::optional<double>, 5>& grades)
 {
     std::array<double, 5> values{};
@@ -119,8 +129,7 @@ Verdict verdictOf(const StandardFigures& figures)
     if (!verdict.grade)
         return verdict;
     verdict.headline = "Grade " + gradeText(*verdict.grade);
-    if (const Measure* consensus = findStandardMeasure(ConsensusKey))
-        verdict.readers = measureBand(*consensus, *verdict.grade);
+    verdict.readers = measureBand(consensusGradeMeasure(), *verdict.grade);
 
     double lowest = *verdict.grade;
     double highest = *verdict.grade;
@@ -138,12 +147,10 @@ Verdict verdictOf(const StandardFigures& figures)
     verdict.spread = from == to ? "the " + count + " grade formulas all give " + from
                                 : "the " + count + " grade formulas give " + from + " to " + to;
 
-    if (const Measure* ease = findStandardMeasure(ReadingEaseKey)) {
-        if (const std::optional<double> value = scoreOf(*ease, figures)) {
-            verdict.readingEase = std::string(ease->caption) + ' ' + oneDecimal(*value) + ": "
-                + std::string(measureBand(*ease, *value));
-        }
-    }
+    const Measure& ease = readingEaseMeasure();
+    if (const std::optional<double> value = scoreOf(ease, figures))
+        verdict.readingEase
+            = std::string(ease.caption) + ' ' + oneDecimal(*value) + ": " + std::string(measureBand(ease, *value));
     return verdict;
 }
 
@@ -225,22 +232,39 @@ std::string readAsLine(const StandardFigures& figures, ParagraphRule chosen)
     return line;
 }
 
-std::string sentenceOnOneLine(std::string_view text, const StandardSentence& sentence)
+std::string sentenceOnOneLine(std::string_view text, const StandardSentence& sentence, std::size_t maxCharacters)
 {
     const std::size_t start = std::min<std::uint64_t>(sentence.start, text.size());
-    const std::size_t length = std::min<std::uint64_t>(sentence.length, text.size() - start);
+    std::size_t length = std::min<std::uint64_t>(sentence.length, text.size() - start);
+    // A character is at most four bytes, and white space is folded: this many bytes give enough
+    // characters whatever the text holds, and a long sentence costs no more than a short one.
+    const std::size_t enough = maxCharacters * 8 + 16;
+    const bool cut = length > enough;
+    length = std::min(length, enough);
     std::string line;
+    std::size_t characters = 0;
     bool blank = false;
+    bool more = cut;
     for (const char c : displayUtf8(text.substr(start, length))) {
         if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
             blank = true;
             continue;
         }
-        if (blank && !line.empty())
+        const bool starts = (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        if (starts && characters + (blank && !line.empty() ? 1 : 0) >= maxCharacters) {
+            more = true;
+            break;
+        }
+        if (blank && !line.empty()) {
             line += ' ';
+            ++characters;
+        }
         blank = false;
         line += c;
+        characters += starts ? 1 : 0;
     }
+    if (more)
+        line += "...";
     return line;
 }
 

@@ -44,6 +44,13 @@ struct Verdict {
     std::string readingEase;     // "Flesch Reading Ease 72.4: fairly easy"
 };
 
+struct Measure;
+
+// The measure table's rows the verdict is made of beyond the grade formulas: the consensus
+// grade and the reading ease it names.
+const Measure& consensusGradeMeasure();
+const Measure& readingEaseMeasure();
+
 // The verdict of a text's figures; without a grade (no sentence or no word) only the note, if
 // any, is set.
 Verdict verdictOf(const StandardFigures& figures);
@@ -89,7 +96,9 @@ std::vector<std::size_t> hardestSentences(std::span<const StandardSentence> sent
 std::string readAsLine(const StandardFigures& figures, ParagraphRule chosen);
 
 // A sentence of `text` on one line, as UTF-8 for display (displayUtf8()): its line breaks and
-// runs of white space as one space each. A sentence past the text's end gives what lies within.
-std::string sentenceOnOneLine(std::string_view text, const StandardSentence& sentence);
+// runs of white space as one space each, and its first `maxCharacters` characters only, "..."
+// after them where it goes on (a "sentence" of a text without full stops may run for pages).
+// A sentence past the text's end gives what lies within.
+std::string sentenceOnOneLine(std::string_view text, const StandardSentence& sentence, std::size_t maxCharacters = 400);
 
 } // namespace vorlane

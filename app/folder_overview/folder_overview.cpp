@@ -178,7 +178,10 @@ void FolderOverview::showProgress()
     const int done = m_model->rowCount();
     m_progressBar->setRange(0, std::max(m_total, 1));
     m_progressBar->setValue(m_total == 0 ? 1 : done);
-    const QString progress = QStringLiteral("%1 of %2 documents").arg(done).arg(m_total);
+    const QString progress = QStringLiteral("%1 of %2 %3")
+                                 .arg(done)
+                                 .arg(m_total)
+                                 .arg(m_total == 1 ? QStringLiteral("document") : QStringLiteral("documents"));
     m_progressBar->setFormat(m_cancelled ? QStringLiteral("Cancelled: ") + progress : progress);
     m_cancelButton->setEnabled(m_running);
     m_cancelButton->setToolTip(m_running ? QString()

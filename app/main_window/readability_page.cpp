@@ -180,10 +180,8 @@ void ReadabilityPage::createVerdict(QBoxLayout* layout)
     m_targetVerdict = wrappingLabel("lblTargetVerdict");
     for (QLabel* label : {m_verdict, m_notEnglish, m_readers, m_spread, m_readingEase, m_targetVerdict})
         layout->addWidget(label);
-    if (const Measure* consensus = findStandardMeasure("consensus_grade"))
-        m_verdict->setToolTip(wrappedToolTip(fromUtf8(consensus->about)));
-    if (const Measure* ease = findStandardMeasure("flesch_reading_ease"))
-        m_readingEase->setToolTip(wrappedToolTip(fromUtf8(ease->about)));
+    m_verdict->setToolTip(wrappedToolTip(fromUtf8(consensusGradeMeasure().about)));
+    m_readingEase->setToolTip(wrappedToolTip(fromUtf8(readingEaseMeasure().about)));
 }
 
 void ReadabilityPage::createTargetAndLinks(QBoxLayout* layout)

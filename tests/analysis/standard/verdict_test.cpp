@@ -150,6 +150,19 @@ TEST(Verdict, TheHardestSentencesLeaveOutShortOnes)
     EXPECT_EQ("The lamp was cold, and it", sentenceOnOneLine("See The lamp\r\n  was cold,\tand it", spanning));
     spanning.length = 1000; // past the end
     EXPECT_EQ("The lamp was cold, and it", sentenceOnOneLine("See The lamp\r\n  was cold,\tand it", spanning));
+    // Its first characters only, however long it runs.
+    StandardSentence whole;
+    whole.length = 6;
+    EXPECT_EQ("abcde", sentenceOnOneLine("abcde", whole, 5));
+    EXPECT_EQ("abcde...", sentenceOnOneLine("abcdef", whole, 5));
+    EXPECT_EQ("\xc3\xa9\xc3\xa9 ab...", sentenceOnOneLine("\xc3\xa9\xc3\xa9 abc", {0, 9}, 5));
+    std::string pages;
+    for (int i = 0; i < 200'000; ++i)
+        pages += "and on ";
+    whole.length = pages.size();
+    const std::string shown = sentenceOnOneLine(pages, whole);
+    EXPECT_EQ(403u, shown.size());
+    EXPECT_TRUE(shown.ends_with("..."));
 }
 
 TEST(Verdict, HowTheTextWasRead)

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QLabel>
 #include <QMessageBox>
@@ -210,6 +211,10 @@ TEST_F(PrintVorlaneTest, TheStandardMeasuresTheVerdictAndTheHardestSentencesAreP
     analysis.standard = analysis.standardModel->figures;
     const QFont font(QStringLiteral("DejaVu Sans"), 10);
     printStatisticsReport(nullptr, analysis, font, GradeRange{5, 6});
+    // With VORLANE_GRAB_DIR set, the report is kept there to look at.
+    if (const QString keep = qEnvironmentVariable("VORLANE_GRAB_DIR"); !keep.isEmpty()) {
+        EXPECT_TRUE(QFile::copy(QString::fromStdString(scratch.path() + "report.pdf"), QDir(keep).filePath("report.pdf")));
+    }
     const std::string text = pdfText(scratch.path() + "report.pdf");
     std::size_t at = 0;
     for (const char* next : {"Statistics", "Vorlane Readability Rating", "Standard measures", "Words: 18",

@@ -91,6 +91,17 @@ TEST(SentenceView, ColoursAHardSentenceAndLeavesAnEasyOneAlone)
               view.m_summary->text());
 }
 
+TEST(SentenceView, TheSummarysCountsAgreeWithTheirNouns)
+{
+    ShownSentence one;
+    one.length = 5;
+    one.words = 1;
+    EXPECT_EQ(QStringLiteral("1 sentence, 0 at grade 12 and over, 0 at grade 16 and over; the longest has 1 word."),
+              standardSentenceSummary({one}));
+    EXPECT_EQ(QStringLiteral("1 sentence, 0 at reading age 14 and over, 0 at 18 and over; the longest has 1 word."),
+              sentenceSummary({one}));
+}
+
 // Only the paragraphs that come into view are marked, and each one as it comes.
 TEST(SentenceView, AParagraphIsMarkedWhenItComesIntoView)
 {
