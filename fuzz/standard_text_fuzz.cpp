@@ -1,11 +1,12 @@
 // libFuzzer harness for the standard text model: any bytes in, read as UTF-8 with Windows-1252
-// for the rest, with the sentence option on and off (the first byte picks it).
+// for the rest, by each paragraph rule (the first byte picks it: told from the text's shape,
+// every line, or blank lines between).
 //
 // Checked: paragraphs, sentences and words lie inside the text, in order, without overlap,
 // without white space at the ends of a sentence; every word lies in the sentence that counts
 // it, and the counts add up; the figures alone (on pieces and threads) and the sentence visit
-// give what the whole model gives; every measure's value is of its format, and a formula's is
-// finite when defined and none otherwise.
+// give what the whole model gives, by the rule the model says it used (never Automatic); every
+// measure's value is of its format, and a formula's is finite when defined and none otherwise.
 
 #include <cmath>
 #include <cstddef>
