@@ -53,6 +53,24 @@ char32_t windows1252Character(unsigned char c)
     return c >= 0x80 && c < 0xA0 ? Windows1252High[c - 0x80] : c;
 }
 
+std::string escapedControlCharacters(std::string_view text)
+{
+    constexpr char Hex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte != 0x7F) {
+            out += c;
+            continue;
+        }
+        out += "\\x";
+        out += Hex[byte >> 4];
+        out += Hex[byte & 0x0F];
+    }
+    return out;
+}
+
 std::string displayUtf8(std::string_view bytes)
 {
     std::string out;

@@ -18,4 +18,10 @@ char32_t windows1252Character(unsigned char c);
 // Windows-1252 (the encoding of most older documents that are not UTF-8).
 std::string displayUtf8(std::string_view bytes);
 
+// `text` (a file name, a message naming one) with its control characters (0x00-0x1F and 0x7F)
+// written as "\xHH", two upper-case hex digits: printed as it is, a name holding a line break
+// would forge a line of output, one holding an escape sequence would command the terminal.
+// Every other byte is kept.
+std::string escapedControlCharacters(std::string_view text);
+
 } // namespace vorlane

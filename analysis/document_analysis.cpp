@@ -9,6 +9,7 @@
 #include "file_io.h"
 #include "jobs/job_run.h"
 #include "repetition/repetition_counter.h"
+#include "repetition/text_repetition.h"
 #include "standard/paragraph_shape.h"
 
 namespace vorlane {
@@ -28,9 +29,9 @@ std::size_t workingTextNeeded(const DocumentAnalysisOptions& options)
     return std::max(options.keptTextLimit, options.wordLists ? WordListTextBound : 0);
 }
 
-void addWordLists(DocumentAnalysis& analysed)
+void addWordLists(DocumentAnalysis& analysed, const StopFlag* stop)
 {
-    analysed.wordCounts = countRepeatedWords(analysed.text);
+    analysed.wordCounts = countRepeatedWords(analysed.text, stop);
     WordLists lists = wordListTexts(analysed.wordCounts);
     analysed.wordsAtoZ = std::move(lists.atoZ);
     analysed.wordsByFrequency = std::move(lists.byFrequency);
@@ -52,21 +53,28 @@ StandardParts streamedStandardParts(std::string_view text, ParagraphRule rule, c
     auto sentences = options.standardSentences ? std::make_shared<StandardText>() : nullptr;
     std::optional<RepetitionCounter> counter;
     if (options.repetition)
-        counter.emplace();
+        counter.emplace(repetitionMemoryBudget(text.size()));
+    // Lists past their budget count nothing more: the rest of the text is segmented only for
+    // the figures and sentences.
+    const bool everyPiece = options.standardFigures || sentences;
     std::uint64_t wordsBefore = 0;
-    forEachStandardPiece(text, rule, [&](const StandardText& piece, std::uint64_t start) {
-        counts += piece.figures.counts;
-        if (sentences) {
-            for (StandardSentence sentence : piece.sentences) {
-                sentence.start += start;
-                sentence.firstWord += wordsBefore;
-                sentences->sentences.push_back(sentence);
+    forEachStandardPiece(
+        text, rule,
+        [&](const StandardText& piece, std::uint64_t start) {
+            counts += piece.figures.counts;
+            if (sentences) {
+                for (StandardSentence sentence : piece.sentences) {
+                    sentence.start += start;
+                    sentence.firstWord += wordsBefore;
+                    sentences->sentences.push_back(sentence);
+                }
             }
-        }
-        if (counter)
-            counter->addText(piece, start);
-        wordsBefore += piece.words.size();
-    });
+            if (counter)
+                counter->addText(piece, start, options.stop);
+            wordsBefore += piece.words.size();
+            return everyPiece || !counter || !counter->full();
+        },
+        options.stop);
     StandardParts parts;
     parts.figures = standardFiguresOf(counts, rule);
     if (sentences) {
@@ -86,19 +94,19 @@ StandardParts standardParts(std::string_view text, const DocumentAnalysisOptions
     const unsigned threads = std::max(options.standardThreads, 1u);
     StandardParts parts;
     if (options.standardModel && text.size() <= options.standardModelTextLimit) {
-        auto model = std::make_shared<StandardText>(standardText(text, rule, threads));
+        auto model = std::make_shared<StandardText>(standardText(text, rule, threads, options.stop));
         parts.figures = model->figures;
         if (options.repetition)
-            parts.repetition = repetitionLists(*model);
+            parts.repetition = repetitionLists(*model, repetitionMemoryBudget(text.size()), options.stop);
         parts.model = std::move(model);
     } else if (options.repetition) {
         parts = streamedStandardParts(text, rule, options);
     } else if (options.standardSentences) {
-        auto sentences = std::make_shared<StandardText>(standardSentences(text, rule, threads));
+        auto sentences = std::make_shared<StandardText>(standardSentences(text, rule, threads, options.stop));
         parts.figures = sentences->figures;
         parts.model = std::move(sentences);
     } else {
-        parts.figures = standardFigures(text, rule, threads);
+        parts.figures = standardFigures(text, rule, threads, options.stop);
     }
     if (!options.standardFigures)
         parts.figures.reset();
@@ -116,6 +124,7 @@ DocumentAnalysis analyzeDocument(const std::string& path, const DocumentAnalysis
     reading.sentenceSpanTextLimit = options.sentenceSpanTextLimit;
     reading.hardWordSyllables = options.hardWordSyllables;
     reading.keptTextLimit = workingTextNeeded(options);
+    reading.stop = options.stop;
     reading.read(path);
 
     DocumentAnalysis analysed;
@@ -127,6 +136,7 @@ DocumentAnalysis analyzeDocument(const std::string& path, const DocumentAnalysis
     analysed.record = std::move(reading.record);
     analysed.fileTooLarge = reading.fileTooLarge;
     analysed.hasText = reading.hasText;
+    analysed.textEndsAt = reading.textEndsAt;
     analysed.text = std::move(reading.text);
     analysed.sentenceSpans = std::move(reading.sentenceSpans);
     analysed.hardWords = std::move(reading.hardWords);
@@ -135,16 +145,17 @@ DocumentAnalysis analyzeDocument(const std::string& path, const DocumentAnalysis
     StandardParts standard;
     if (wantsStandard(options) && analysed.hasText) {
         // The standard parts are made while the word lists are built: both only read the text.
+        // A stop ends both: the first to see it throws, and the other ends at its next look.
         const auto make = [&] { standard = standardParts(analysed.text, options); };
         if (wordLists) {
             jobs::JobRun beside(1, 1, [&] { return [&](std::size_t) { make(); }; });
-            addWordLists(analysed);
+            addWordLists(analysed, options.stop);
             beside.wait();
         } else {
             make();
         }
     } else if (wordLists) {
-        addWordLists(analysed);
+        addWordLists(analysed, options.stop);
     }
     analysed.standard = std::move(standard.figures);
     analysed.standardModel = std::move(standard.model);
@@ -188,6 +199,11 @@ DocumentFigures analyzeDocumentFigures(
         figures.error = error.what();
     }
     return figures;
+}
+
+std::string textEndsAtNote(std::uint64_t offset)
+{
+    return "The text ends at a NUL byte at offset " + std::to_string(offset) + "; the rest of the file is not counted.";
 }
 
 std::string workingFilePathIn(std::string folder)

@@ -66,7 +66,9 @@ struct DocumentAnalysisOptions {
     // How much of the working text the value keeps: its first keptTextLimit bytes (0: none).
     std::size_t keptTextLimit = 0;
     // Set from another thread, it stops the analysis: analyzeDocument() then throws
-    // AnalysisStopped. Null: the analysis runs to its end. The flag must outlive the call.
+    // AnalysisStopped. Every reader and model looks at it at least every StopCheckBytes of
+    // work, so the call ends within a fraction of a second of the flag being set. Null: the
+    // analysis runs to its end. The flag must outlive the call.
     const StopFlag* stop = nullptr;
 };
 
@@ -84,8 +86,13 @@ struct DocumentAnalysis {
     Readability record;
     // More than MaxWordListChars characters of text: the word lists are not built.
     bool fileTooLarge = false;
-    // The document gave a working text (a missing file and a document without lines give none).
+    // The document gave a working text (a missing file, a document without lines and an HTML
+    // page whose body holds no text give none).
     bool hasText = false;
+    // The byte offset in the file of the NUL byte that ended its text (plain text and HTML are
+    // read up to their first NUL), none when the text runs to the end of the file. The rest of
+    // the file is not counted; textEndsAtNote() says so.
+    std::optional<std::uint64_t> textEndsAt;
     // The working text as the working file holds it, each line followed by CR LF: its first
     // keptTextLimit bytes.
     std::string text;
@@ -127,6 +134,9 @@ DocumentAnalysis analyzeDocument(const std::string& path, const DocumentAnalysis
 // failures of the process itself pass on.
 DocumentFigures analyzeDocumentFigures(
     const std::string& path, const TextOptions& options, bool standard, const StopFlag* stop = nullptr);
+
+// "The text ends at a NUL byte at offset N; the rest of the file is not counted."
+std::string textEndsAtNote(std::uint64_t offset);
 
 // The working file "rawdoc.txt" in `folder` (with or without its trailing '/').
 std::string workingFilePathIn(std::string folder);

@@ -53,9 +53,9 @@ std::string figuresCsvHeader()
 
 std::string figuresCsvLine(const DocumentFigures& figures)
 {
-    std::string line = csvField(figures.file);
+    std::string line = csvField(escapedControlCharacters(figures.file));
     if (!figures.error.empty())
-        return line + ",,,,,,,,,,,,," + csvField(figures.error) + "\r\n";
+        return line + ",,,,,,,,,,,,," + csvField(escapedControlCharacters(figures.error)) + "\r\n";
     const Readability& r = figures.record;
     line += ',' + csvField(figures.kind);
     line += ',' + std::to_string(r.chars);

@@ -25,7 +25,7 @@ struct DocumentFigures {
 // The header line, CR LF included.
 std::string figuresCsvHeader();
 // One line for `figures`, CR LF included. With an error, every column but `file` and
-// `error` is empty.
+// `error` is empty. Control characters in those two are escaped (escapedControlCharacters).
 std::string figuresCsvLine(const DocumentFigures& figures);
 // One CSV field: quoted when it holds a comma, a quote, CR or LF (quotes doubled); bytes that
 // are not valid UTF-8 become the code point of their value.

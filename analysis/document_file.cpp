@@ -23,7 +23,7 @@ constexpr std::string_view ZipMark = "PK\x03\x04";
 
 } // namespace
 
-DocumentFile::DocumentFile(const std::string& path) : m_path(path), m_file(path)
+DocumentFile::DocumentFile(const std::string& path, const StopFlag* stop) : m_path(path), m_stop(stop), m_file(path)
 {
     m_head.resize(HeadSize);
     std::size_t got = 0;
@@ -109,6 +109,25 @@ std::size_t DocumentFile::readText(char* buffer, std::size_t size)
     return taken;
 }
 
+std::uint64_t DocumentFile::fileOffsetOfFirstNul(std::uint64_t textOffset) const
+{
+    if (m_encoding.encoding != TextEncoding::Utf16Le && m_encoding.encoding != TextEncoding::Utf16Be)
+        return m_encoding.markLength + textOffset;
+    // Only a U+0000 unit decodes to a NUL: the first one is the text's first NUL.
+    const auto piece = std::make_unique_for_overwrite<char[]>(UndecodedPiece);
+    for (std::uint64_t offset = m_encoding.markLength;;) {
+        throwIfStopped(m_stop);
+        const std::size_t got = readAt(piece.get(), UndecodedPiece, offset);
+        for (std::size_t i = 0; i + 1 < got; i += 2) {
+            if (piece[i] == '\0' && piece[i + 1] == '\0')
+                return offset + i;
+        }
+        if (got < 2)
+            return offset; // not reached for a text that holds a NUL
+        offset += got - got % 2;
+    }
+}
+
 std::string DocumentFile::wholeText()
 {
     if (m_encoding.encoding == TextEncoding::Bytes)
@@ -117,8 +136,9 @@ std::string DocumentFile::wholeText()
     std::string text;
     // UTF-16 of Latin text shrinks to half; the rest of the room is never touched.
     reserveLarge(text, sizeHint() / 2 * 3 + 16);
-    constexpr std::size_t Piece = 64 * 1024;
+    constexpr std::size_t Piece = StopCheckBytes;
     for (;;) {
+        throwIfStopped(m_stop);
         const std::size_t filled = text.size();
         text.resize(filled + Piece);
         const std::size_t got = readText(text.data() + filled, Piece);
@@ -139,7 +159,10 @@ std::string DocumentFile::wholeBytes()
     for (;;) {
         if (filled == bytes.size())
             bytes.resize(bytes.size() * 2 + 4096);
-        const std::size_t got = readAt(bytes.data() + filled, bytes.size() - filled, filled);
+        throwIfStopped(m_stop);
+        const std::size_t room = bytes.size() - filled;
+        const std::size_t got
+            = readAt(bytes.data() + filled, m_stop != nullptr ? std::min(room, StopCheckBytes) : room, filled);
         if (got == 0)
             break;
         filled += got;
@@ -153,7 +176,7 @@ zip::ZipArchive& DocumentFile::package()
     if (!m_packageOpened) {
         m_packageOpened = true;
         try {
-            m_package = std::make_unique<zip::ZipArchive>(m_file.descriptor(), m_path);
+            m_package = std::make_unique<zip::ZipArchive>(m_file.descriptor(), m_path, zip::ZipLimits{}, m_stop);
         } catch (const FileError&) {
             m_packageError = std::current_exception();
         } catch (const extraction::DocumentFormatError&) {

@@ -4,6 +4,11 @@
 // reader of that kind. Everything is read from the one descriptor opened here, at offsets of
 // its own, so the kind told from the content is the kind of the bytes read after it: a file
 // replaced on disk in between is not read in part as another file.
+//
+// With a stop flag, reading the whole file looks at it at least every StopCheckBytes, and so
+// does the ZIP archive (zip_archive.h); the readers of the kinds look at it too (file.stop()).
+// Each throws AnalysisStopped once it is set. readText() gives pieces of any size the caller
+// asks for: its caller looks at the flag between them.
 
 #include <cstddef>
 #include <cstdint>
@@ -14,6 +19,7 @@
 #include <string_view>
 
 #include "file_io.h"
+#include "stop_flag.h"
 #include "text_encoding.h"
 
 namespace vorlane {
@@ -27,14 +33,17 @@ public:
     // How many bytes of the file's start the tests of a kind's content see.
     static constexpr std::size_t HeadSize = EncodingHeadSize;
 
-    // Opens the file and reads its head. Throws FileError "Cannot open file <path>" when the
-    // file cannot be opened or read, or is no regular file.
-    explicit DocumentFile(const std::string& path);
+    // Opens the file (openRegularFile(): without waiting, and only a regular file) and reads its
+    // head. Throws FileError "Cannot open file <path>" when the file cannot be opened or read,
+    // or is no regular file. `stop` (null: none) must outlive the object.
+    explicit DocumentFile(const std::string& path, const StopFlag* stop = nullptr);
     ~DocumentFile();
     DocumentFile(const DocumentFile&) = delete;
     DocumentFile& operator=(const DocumentFile&) = delete;
 
     const std::string& path() const { return m_path; }
+    // The stop flag the reading of this file looks at; null for none.
+    const StopFlag* stop() const { return m_stop; }
     // The file's first HeadSize bytes (all of a shorter file), as they are.
     std::string_view head() const { return m_head; }
     // How its text is encoded, told from the head (text_encoding.h).
@@ -49,6 +58,10 @@ public:
     // be read.
     void rewindText();
     std::size_t readText(char* buffer, std::size_t size);
+    // Where in the file the NUL byte that the text readText() gives holds first stands: after
+    // the byte-order mark by the bytes before it, and for UTF-16 the first U+0000 unit's place.
+    // `textOffset` is that NUL's offset in the text. Reads the file again for UTF-16.
+    std::uint64_t fileOffsetOfFirstNul(std::uint64_t textOffset) const;
     // The whole text as readText() gives it.
     std::string wholeText();
     // The whole file as bytes.
@@ -69,6 +82,7 @@ private:
     std::size_t sizeHint() const;
 
     std::string m_path;
+    const StopFlag* m_stop;
     FileReader m_file;
     std::string m_head;
     TextEncodingMark m_encoding;

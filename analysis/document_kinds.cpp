@@ -42,7 +42,7 @@ bool isRichTextFile(DocumentFile& file)
 
 std::string readRichTextFile(DocumentFile& file)
 {
-    return readRtfText(file.wholeBytes());
+    return readRtfText(file.wholeBytes(), file.stop());
 }
 
 bool isHtmlFile(DocumentFile& file)
@@ -86,7 +86,7 @@ std::string readEpubFile(DocumentFile& file)
 // Markdown is text: a byte-order mark or UTF-16 is decoded, as for plain text.
 std::string readMarkdownFile(DocumentFile& file)
 {
-    return markdown::markdownText(file.wholeText());
+    return markdown::markdownText(file.wholeText(), file.stop());
 }
 
 // The order is the drop-down's: an entry's stored index keeps its meaning, so a new kind goes

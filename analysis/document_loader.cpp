@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <limits>
 #include <memory>
@@ -49,6 +50,13 @@ void reserveWorkingText(std::string& text, const std::string& path, std::size_t 
             std::min<std::uintmax_t>({limit, 2 * std::min(size, Room) + ScanSpaceTail.size() + 2})));
 }
 
+// The offset in the text of the first NUL in the piece of it that starts at `pieceStart`.
+std::uint64_t nulOffset(std::string_view piece, std::uint64_t pieceStart)
+{
+    const void* nul = std::memchr(piece.data(), '\0', piece.size());
+    return pieceStart + (nul != nullptr ? static_cast<std::uint64_t>(static_cast<const char*>(nul) - piece.data()) : 0);
+}
+
 // The plain-text path, piece by piece: the lines joined with CR LF go to the kept text and to
 // the statistics counter as they are read, so that a document of any size is never held whole
 // (beyond the kept text). Gives the same text, record and flags as joining the whole text into
@@ -62,6 +70,8 @@ void readPlainText(DocumentReading& reading, DocumentFile& file)
     std::size_t got = file.readText(piece.get(), DocumentPieceSize);
     if (got == 0 || piece[0] == '\0') {
         reading.path = file.path(); // a file without lines: nothing else changes
+        if (got > 0)
+            reading.textEndsAt = file.fileOffsetOfFirstNul(0);
         return;
     }
 
@@ -78,15 +88,22 @@ void readPlainText(DocumentReading& reading, DocumentFile& file)
     const auto joinedRoom = std::make_unique_for_overwrite<char[]>(2 * DocumentPieceSize);
     std::uint64_t extractedLength = 0;
     const auto passOn = [&](std::string_view joined) {
-        workingText.write(joined);
-        // Every extracted character but the last is a current character of the scan: the
-        // space tail only ever stands after them.
-        counter.feed(joined);
+        forEachStopSlice(joined, reading.stop, [&](std::string_view slice) {
+            workingText.write(slice);
+            // Every extracted character but the last is a current character of the scan: the
+            // space tail only ever stands after them.
+            counter.feed(slice);
+        });
         extractedLength += joined.size();
     };
+    std::uint64_t pieceStart = 0; // in the text
     for (; got > 0 && !joiner.ended(); got = joiner.ended() ? 0 : file.readText(piece.get(), DocumentPieceSize)) {
-        const char* end = joiner.add(std::string_view(piece.get(), got), joinedRoom.get());
+        const std::string_view bytes(piece.get(), got);
+        const char* end = joiner.add(bytes, joinedRoom.get());
+        if (joiner.ended())
+            reading.textEndsAt = file.fileOffsetOfFirstNul(nulOffset(bytes, pieceStart));
         passOn(std::string_view(joinedRoom.get(), static_cast<std::size_t>(end - joinedRoom.get())));
+        pieceStart += got;
     }
     std::string lastBreak;
     joiner.finish(lastBreak);
@@ -115,7 +132,7 @@ void DocumentReading::read(const std::string& documentPath)
     extension = extensionOf(documentPath);
 
     // The head that tells the kind and the text that is then read come from one opening.
-    DocumentFile file(documentPath);
+    DocumentFile file(documentPath, stop);
     kind = documentKindOfFile(file, extension);
     if (kind == DocumentKind::Html) {
         readHtmlDocument(*this, file);

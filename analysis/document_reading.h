@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "document_kinds.h"
 #include "readability.h"
 #include "sentence_spans.h"
+#include "stop_flag.h"
 #include "word_frequency.h"
 
 namespace vorlane {
@@ -29,7 +31,7 @@ public:
     // and without a byte-order mark, HTML cut to its body, the other kinds by their readers)
     // and fills `record`. A path that names no regular file, and a document without lines,
     // leave the reset state. Throws FileError (and the readers' DocumentFormatError) when the
-    // document cannot be read.
+    // document cannot be read, AnalysisStopped once `stop` is set.
     void read(const std::string& path);
 
     // Forgets the document read last: the record goes back to counts 0 and "(unknown)", and
@@ -37,7 +39,7 @@ public:
     void reset();
 
     // Counts `scanText` into `record` in one pass, blanking punctuation in place; leaves
-    // `scanText` empty. Reads `lineBreaksAreSentences`.
+    // `scanText` empty. Reads `lineBreaksAreSentences` and `stop`.
     void scanStatistics();
 
     // The options of the reading.
@@ -53,6 +55,8 @@ public:
     bool collectSentenceSpans = false;
     std::uint64_t sentenceSpanTextLimit = UINT64_MAX;
     int hardWordSyllables = 0;
+    // Looked at at least every StopCheckBytes of work; null never stops.
+    const StopFlag* stop = nullptr;
 
     // What the reading found.
     // Full path of the document read, when it named a regular file.
@@ -64,8 +68,12 @@ public:
     // The text the statistics scan counts (the extracted text and the space tail); empty after
     // a completed scan.
     std::string scanText;
-    // The document gave a working text (a document without lines gives none).
+    // The document gave a working text (a document without lines gives none, and neither does
+    // an HTML page whose body holds no text).
     bool hasText = false;
+    // Where a NUL byte in the file ended the text read (plain text and HTML end at the first
+    // NUL), as a byte offset in the file; none when the text runs to the end of the file.
+    std::optional<std::uint64_t> textEndsAt;
     // The first keptTextLimit bytes of the working text.
     std::string text;
     // The extracted text is longer than MaxWordListChars: the word lists are not built.

@@ -57,13 +57,25 @@ bool isExistingFile(const std::string& path)
     return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-std::string readWholeFile(const std::string& path)
+int openRegularFile(const std::string& path)
 {
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (file.get() < 0)
-        throw cannotOpenFile(path);
+    // O_NONBLOCK only matters for the open itself and for FIFOs and devices, which are refused
+    // right after: reading a regular file ignores it.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     struct stat info {};
-    if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode))
+    if (fd < 0 || ::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        if (fd >= 0)
+            ::close(fd);
+        throw cannotOpenFile(path);
+    }
+    return fd;
+}
+
+std::string readWholeFile(const std::string& path, const StopFlag* stop)
+{
+    FileDescriptor file(openRegularFile(path));
+    struct stat info {};
+    if (::fstat(file.get(), &info) != 0)
         throw cannotOpenFile(path);
 
     std::string bytes;
@@ -74,7 +86,10 @@ std::string readWholeFile(const std::string& path)
     for (;;) {
         if (filled == bytes.size())
             bytes.resize(bytes.size() * 2 + 4096);
-        const ssize_t got = ::read(file.get(), bytes.data() + filled, bytes.size() - filled);
+        throwIfStopped(stop);
+        const std::size_t room = bytes.size() - filled;
+        const ssize_t got
+            = ::read(file.get(), bytes.data() + filled, stop != nullptr ? std::min(room, StopCheckBytes) : room);
         if (got < 0) {
             if (errno == EINTR)
                 continue;
@@ -107,15 +122,7 @@ void reserveLarge(std::string& buffer, std::size_t capacity)
     adviseHugePages(buffer.data(), capacity);
 }
 
-FileReader::FileReader(const std::string& path) : m_path(path), m_fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC))
-{
-    struct stat info {};
-    if (m_fd < 0 || ::fstat(m_fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        if (m_fd >= 0)
-            ::close(m_fd);
-        throw cannotOpenFile(path);
-    }
-}
+FileReader::FileReader(const std::string& path) : m_path(path), m_fd(openRegularFile(path)) {}
 
 FileReader::~FileReader()
 {

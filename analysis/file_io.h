@@ -5,13 +5,22 @@
 #include <string>
 #include <string_view>
 
+#include "stop_flag.h"
+
 namespace vorlane {
 
 // True when `path` names a regular file (folders, devices and pipes are not documents).
 bool isExistingFile(const std::string& path);
 
-// The whole file as bytes. Throws FileError "Cannot open file <path>" when it cannot be read.
-std::string readWholeFile(const std::string& path);
+// Opens `path` for reading the way every document is opened: without waiting, so that a FIFO
+// or device put in its place after the path was checked cannot block the open, and then checks
+// the opened descriptor itself (a regular file), not the path. Returns the descriptor, which
+// the caller closes. Throws FileError "Cannot open file <path>".
+int openRegularFile(const std::string& path);
+
+// The whole file as bytes, read in slices of StopCheckBytes with a look at `stop` before each
+// when one is given. Throws FileError "Cannot open file <path>" when it cannot be read.
+std::string readWholeFile(const std::string& path, const StopFlag* stop = nullptr);
 
 // Asks the system to back the whole 2 MB pages inside [data, data + size) with huge pages: a
 // hint, ignored where unsupported, that spares page faults and TLB misses on large buffers.
@@ -21,8 +30,8 @@ void adviseHugePages(const void* data, std::size_t size);
 // with huge pages: touching hundreds of megabytes page by page costs more than reading them.
 void reserveLarge(std::string& buffer, std::size_t capacity);
 
-// Reads a file piece by piece. Throws FileError "Cannot open file <path>" when the file cannot
-// be opened or read.
+// Reads a file piece by piece, opened as openRegularFile() opens it. Throws FileError "Cannot
+// open file <path>" when the file cannot be opened or read.
 class FileReader {
 public:
     explicit FileReader(const std::string& path);

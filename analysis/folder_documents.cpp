@@ -76,9 +76,14 @@ private:
         struct stat self {};
         if (stream.get() == nullptr || ::fstat(::dirfd(stream.get()), &self) != 0)
             return "Cannot open folder " + folder;
+        const int fd = ::dirfd(stream.get());
+        // A folder that may be listed but not entered (read but no search permission) names its
+        // files, none of which can be looked at: its documents are not all there.
+        struct stat entered {};
+        if (::fstatat(fd, ".", &entered, 0) != 0)
+            return "Cannot read folder " + folder + ": " + systemErrorText(errno);
         if (!m_visited.insert({self.st_dev, self.st_ino}).second)
             return {};
-        const int fd = ::dirfd(stream.get());
         for (;;) {
             // readdir() ends the listing and fails alike with a null pointer; only errno tells
             // them apart. A listing cut short is no listing: its files are not all there.
@@ -93,8 +98,11 @@ private:
             if (name.empty() || name[0] == '.')
                 continue; // hidden, and "." and ".."
             struct stat link {};
-            if (::fstatat(fd, entry->d_name, &link, AT_SYMLINK_NOFOLLOW) != 0)
-                continue;
+            if (::fstatat(fd, entry->d_name, &link, AT_SYMLINK_NOFOLLOW) != 0) {
+                if (errno == ENOENT)
+                    continue; // gone since it was listed
+                return "Cannot read folder " + folder + ": " + systemErrorText(errno);
+            }
             if (S_ISDIR(link.st_mode)) {
                 if (m_recursive)
                     folders.emplace_back(name);

@@ -17,7 +17,8 @@ namespace vorlane {
 struct FolderEntry {
     std::string path; // the folder's path as given, joined with the names below it by '/'
     // "" for a document; for a folder, "Cannot open folder <path>", or "Cannot read folder
-    // <path>: <reason>" when its listing broke off
+    // <path>: <reason>" when it can be listed but not entered (its files cannot be looked at)
+    // or its listing broke off
     std::string error;
 };
 
@@ -29,8 +30,8 @@ using FileNameTest = std::function<bool(std::string_view name)>;
 bool isFolder(const std::string& path);
 
 // The documents in `folder`: its files in name order, then, with `recursive`, each subfolder's
-// documents in the same way, subfolders in name order. A folder that cannot be opened, or whose
-// listing fails part-way, gives one entry with its error, in its place.
+// documents in the same way, subfolders in name order. A folder that cannot be opened or
+// entered, or whose listing fails part-way, gives one entry with its error, in its place.
 std::vector<FolderEntry> listFolderDocuments(
     const std::string& folder, bool recursive, const FileNameTest& isListed = {});
 

@@ -24,16 +24,20 @@ namespace {
 // A tag cut by the end of a piece begins within this many bytes of it.
 constexpr std::size_t EndTagCut = 5; // "</body" less one
 
-HtmlBodyRange locateBody(DocumentFile& file, std::size_t pieceSize)
+// The body, and where in the file a NUL ended the text when one did.
+HtmlBodyRange locateBody(DocumentFile& file, std::size_t pieceSize, std::optional<std::uint64_t>& endingNul)
 {
     file.rewindText();
     std::string piece(pieceSize, '\0');
     HtmlBodyLocator locator;
     for (std::size_t got = file.readText(piece.data(), pieceSize); got > 0;
          got = file.readText(piece.data(), pieceSize)) {
+        throwIfStopped(file.stop());
         if (!locator.add(std::string_view(piece.data(), got)))
             break;
     }
+    if (const std::optional<std::uint64_t> nul = locator.endingNul())
+        endingNul = file.fileOffsetOfFirstNul(*nul);
     return locator.body();
 }
 
@@ -86,6 +90,7 @@ void convertBody(DocumentFile& file, const HtmlBodyRange& body, std::size_t piec
         const std::size_t got = file.readText(piece.data(), pieceSize);
         if (got == 0)
             break;
+        throwIfStopped(file.stop());
         const std::uint64_t from = std::max(pieceStart, body.begin);
         const std::uint64_t to = std::min(pieceStart + got, body.end);
         // Joining stops at a NUL, which only a file changed since it was searched has here.
@@ -109,6 +114,7 @@ bool convertBodyInOnePass(DocumentFile& file, std::string& piece, std::size_t go
     std::optional<std::uint64_t> converted; // the body's bytes before this are converted
     std::string held;                       // the bytes from `converted` to the piece's start
     for (std::uint64_t pieceStart = 0; got > 0; pieceStart += got, got = file.readText(piece.data(), piece.size())) {
+        throwIfStopped(file.stop());
         const std::string_view bytes(piece.data(), got);
         const bool more = locator.add(bytes);
         const std::optional<std::uint64_t> end = locator.bodyEndTag();
@@ -157,12 +163,17 @@ bool convertBodyInOnePass(DocumentFile& file, std::string& piece, std::size_t go
 
 void readHtmlDocument(DocumentReading& reading, DocumentFile& file, std::size_t pieceSize)
 {
+    if (file.stop() != nullptr)
+        pieceSize = std::min(pieceSize, StopCheckBytes);
     file.rewindText();
     std::string piece(pieceSize, '\0');
     const std::size_t got = file.readText(piece.data(), pieceSize);
     reading.path = file.path();
-    if (got == 0 || piece[0] == '\0')
+    if (got == 0 || piece[0] == '\0') {
+        if (got > 0)
+            reading.textEndsAt = file.fileOffsetOfFirstNul(0);
         return; // a file without lines: nothing else changes
+    }
 
     reading.text.clear();
     WorkingTextSink sink(reading.keptTextLimit > 0 ? &reading.text : nullptr, reading.keptTextLimit);
@@ -175,11 +186,13 @@ void readHtmlDocument(DocumentReading& reading, DocumentFile& file, std::size_t 
         sentences = reading.newSentenceCollector();
         output.emplace(&sink, reading.lineBreaksAreSentences);
         output->collectSentences(sentences.get());
-        convertBody(file, locateBody(file, pieceSize), pieceSize, *output);
+        const HtmlBodyRange body = locateBody(file, pieceSize, reading.textEndsAt);
+        convertBody(file, body, pieceSize, *output);
     }
     output->finish();
-    reading.hasText = true;
     const std::uint64_t length = output->length();
+    // A page whose body holds no text gives no working text, as a document without lines does.
+    reading.hasText = length > 0;
     if (length > MaxWordListChars)
         reading.fileTooLarge = true;
     if (length < ScannedLength) {

@@ -24,7 +24,9 @@ inline constexpr std::size_t DocumentPieceSize = std::size_t{1} << 17;
 // mark) to its body, converts it, keeps the text and fills the record, leaving scanText,
 // fileTooLarge and the record as converting the whole text in memory would. The document is
 // read in pieces of `pieceSize` bytes instead (twice more when its body is not found in the
-// first pass), so it is never held whole. Throws FileError as read() does.
+// first pass), so it is never held whole; with the file's stop flag, in pieces of at most
+// StopCheckBytes with a look at the flag before each. Throws FileError and AnalysisStopped as
+// read() does.
 void readHtmlDocument(DocumentReading& reading, DocumentFile& file, std::size_t pieceSize = DocumentPieceSize);
 
 } // namespace vorlane

@@ -410,8 +410,10 @@ void DocumentReading::scanStatistics()
     counter.collectSentences(sentences.get());
     // Only positions 1 .. L - 11 are current characters, each looked at with the one after:
     // the counter takes the first L - 10 characters.
-    if (scanText.size() > ScanStopBeforeEnd)
-        counter.feed(std::string_view(scanText).substr(0, scanText.size() - ScanTailLength));
+    if (scanText.size() > ScanStopBeforeEnd) {
+        forEachStopSlice(std::string_view(scanText).substr(0, scanText.size() - ScanTailLength), stop,
+            [&](std::string_view slice) { counter.feed(slice); });
+    }
     counter.finishSentences(scanText.size());
     scanText.clear();
     scanText.shrink_to_fit();

@@ -4,7 +4,9 @@
 // segmented) and gives up by throwing AnalysisStopped, which its caller catches and drops.
 
 #include <atomic>
+#include <cstddef>
 #include <stdexcept>
+#include <string_view>
 
 namespace vorlane {
 
@@ -28,6 +30,21 @@ inline void throwIfStopped(const StopFlag* stop)
 {
     if (stop != nullptr && stop->requested())
         throw AnalysisStopped();
+}
+
+// The most work, in bytes read, converted or segmented, between two looks at the flag: a stop
+// takes effect within a fraction of a millisecond of work.
+inline constexpr std::size_t StopCheckBytes = std::size_t{64} << 10;
+
+// Hands `bytes` to onSlice(std::string_view) in slices of at most StopCheckBytes, looking at
+// the flag before each, for work that may be cut anywhere.
+template <typename OnSlice>
+void forEachStopSlice(std::string_view bytes, const StopFlag* stop, OnSlice&& onSlice)
+{
+    for (std::size_t pos = 0; pos < bytes.size(); pos += StopCheckBytes) {
+        throwIfStopped(stop);
+        onSlice(bytes.substr(pos, StopCheckBytes));
+    }
 }
 
 } // namespace vorlane

@@ -226,10 +226,22 @@ std::uint64_t WordCountList::countOf(std::string_view word) const
     return entry != atoZ.end() && entry->word == word ? entry->count : 0;
 }
 
-WordCountList countRepeatedWords(std::string_view text)
+WordCountList countRepeatedWords(std::string_view text, const StopFlag* stop)
 {
     WordCounter counter(text.size());
-    forEachCountedWord(text, [&](std::string_view word) { counter.add(word); });
+    // In slices that end just after a space, where no counted word is cut: a word needs the
+    // space before it, which opens the next slice, and its terminator after it, which the
+    // space at the end of the slice is.
+    for (std::size_t from = 0; from < text.size();) {
+        throwIfStopped(stop);
+        std::size_t to = text.size();
+        if (text.size() - from > StopCheckBytes) {
+            const std::size_t space = text.find(' ', from + StopCheckBytes);
+            to = space == std::string_view::npos ? text.size() : space + 1;
+        }
+        forEachCountedWord(text.substr(from, to - from), [&](std::string_view word) { counter.add(word); });
+        from = to == text.size() ? to : to - 1;
+    }
 
     struct SortItem {
         std::uint64_t prefix;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "char_classes.h"
+#include "stop_flag.h"
 
 namespace vorlane {
 
@@ -76,8 +77,9 @@ struct WordCountList {
 };
 
 // The counted words of `text` that occur at least twice. Hash counting and one sort, so
-// millions of distinct words stay fast.
-WordCountList countRepeatedWords(std::string_view text);
+// millions of distinct words stay fast. With a stop flag, looks at it at least every
+// StopCheckBytes of text and throws AnalysisStopped once it is set.
+WordCountList countRepeatedWords(std::string_view text, const StopFlag* stop = nullptr);
 
 // One list line: the word, " - ", the count in decimal (without the line break).
 std::string wordListLine(const WordCount& entry);

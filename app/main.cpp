@@ -7,12 +7,12 @@
 #include <exception>
 
 #include "app/main_window/main_window.h"
-#include "app/platform/application.h"
 #include "app/platform/application_title.h"
 #include "app/platform/command_line.h"
 #include "app/platform/file_locations.h"
 #include "app/platform/instance_manager.h"
 #include "app/platform/termination_signals.h"
+#include "app/widgets/application.h"
 #include "app/widgets/message_box.h"
 #include "vorlane_version.h"
 

@@ -31,6 +31,10 @@ int main(int argc, char** argv)
         folder += QLatin1Char('/');
 
     vorlane::app::FolderOverview overview;
+    // The overview's controls, by name.
+    auto* table = overview.findChild<QTableView*>(QStringLiteral("lvDocuments"));
+    auto* progress = overview.findChild<QProgressBar*>(QStringLiteral("pbProgress"));
+    auto* cancel = overview.findChild<QPushButton*>(QStringLiteral("btnCancel"));
     overview.show();
 
     QElapsedTimer clock;
@@ -51,7 +55,7 @@ int main(int argc, char** argv)
     qint64 cancelledAt = -1;
     qint64 cancelHandlerNs = 0;
     qint64 lastRowAt = 0;
-    QObject::connect(overview.m_table->model(), &QAbstractItemModel::rowsInserted,
+    QObject::connect(table->model(), &QAbstractItemModel::rowsInserted,
                      [&] { lastRowAt = clock.nsecsElapsed(); });
     QObject::connect(&overview, &vorlane::app::FolderOverview::filled, [&] {
         filledAt = clock.nsecsElapsed();
@@ -69,7 +73,7 @@ int main(int argc, char** argv)
         if (cancelAfterMs >= 0) {
             QTimer::singleShot(cancelAfterMs, [&] {
                 cancelledAt = clock.nsecsElapsed();
-                overview.m_cancelButton->click();
+                cancel->click();
                 cancelHandlerNs = clock.nsecsElapsed() - cancelledAt;
                 QTimer::singleShot(1000, &application, &QApplication::quit);
             });
@@ -81,14 +85,14 @@ int main(int argc, char** argv)
                                         : QStringLiteral("shown");
     std::printf("folder overview: %d rows %s; longest GUI-thread stretch %.1f ms "
                 "(aim: at most 50); stretches over 50 ms: %d\n",
-                overview.m_table->model()->rowCount(), qPrintable(filled),
+                table->model()->rowCount(), qPrintable(filled),
                 static_cast<double>(longestGap) / 1e6, gapsOver50);
     if (cancelledAt >= 0) {
         std::printf("cancel at %.3f s: the click took %.1f ms; the last row came %.1f ms after it (aim: at most "
                     "100); status \"%s\"\n",
                     static_cast<double>(cancelledAt) / 1e9, static_cast<double>(cancelHandlerNs) / 1e6,
                     static_cast<double>(std::max<qint64>(lastRowAt - cancelledAt, 0)) / 1e6,
-                    qPrintable(overview.m_progressBar->format()));
+                    qPrintable(progress->format()));
     }
     return gapsOver50 == 0 ? 0 : 1;
 }

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Whole-process cost of the repetition lists: `vorlane-scan --repetition` (the headed lists)
 # and `vorlane-scan --json --repetition` (with every echo) against `wc -w` on the same large
-# file of real prose (the aim: at most 5 times `wc -w`, memory bounded by the distinct words
-# and phrases kept).
+# file of real prose (the aim: at most 5 times `wc -w`, memory within the lists' budget: twice
+# the text and 300 MB, past which the lists stop short and say so on standard error).
 #
 #   bash bench/repetition_scan.sh [SIZE_MB] [VORLANE_SCAN]
 #

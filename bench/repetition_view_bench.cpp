@@ -43,6 +43,7 @@ void BM_OpenRepetitionView(benchmark::State& state)
     for (auto _ : state) {
         vorlane::app::RepetitionView view;
         view.resize(820, 600);
+        auto* text = view.findChild<QPlainTextEdit*>(QStringLiteral("reText"));
         GuiThreadTime::stretch(
             [&] {
                 view.show();
@@ -55,7 +56,7 @@ void BM_OpenRepetitionView(benchmark::State& state)
         GuiThreadTime::stretch(
             [&] {
                 view.repaint();
-                QScrollBar* bar = view.m_textBox->verticalScrollBar();
+                QScrollBar* bar = text->verticalScrollBar();
                 bar->setValue(bar->maximum());
                 view.repaint();
             },
@@ -66,7 +67,7 @@ void BM_OpenRepetitionView(benchmark::State& state)
                 view.repaint();
             },
             "choose");
-        phrases = static_cast<std::size_t>(view.m_phrasesTable->model()->rowCount());
+        phrases = static_cast<std::size_t>(view.findChild<QTableView*>(QStringLiteral("tblPhrases"))->model()->rowCount());
         state.PauseTiming();
         view.hide();
         state.ResumeTiming();

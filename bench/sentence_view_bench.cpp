@@ -55,6 +55,11 @@ void BM_SentenceViewOnTheGuiThread(benchmark::State& state)
     GuiThreadTime::reset();
     for (auto _ : state) {
         vorlane::app::SentenceView view;
+        // The view's controls, by name.
+        auto* text = view.findChild<QPlainTextEdit*>(QStringLiteral("reText"));
+        auto* table = view.findChild<QTableView*>(QStringLiteral("tblSentences"));
+        auto* own = view.findChild<QRadioButton*>(QStringLiteral("rbVorlaneSentences"));
+        auto* standard = view.findChild<QRadioButton*>(QStringLiteral("rbStandardSentences"));
         GuiThreadTime::stretch([&] {
             view.show();
             view.followAnalysis(analysis);
@@ -64,17 +69,17 @@ void BM_SentenceViewOnTheGuiThread(benchmark::State& state)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         GuiThreadTime::stretch([&] { view.repaint(); }, "repaint");
         GuiThreadTime::stretch([&] {
-            QScrollBar* bar = view.m_textBox->verticalScrollBar();
+            QScrollBar* bar = text->verticalScrollBar();
             bar->setValue(bar->maximum());
-            view.m_table->scrollToBottom();
+            table->scrollToBottom();
             view.repaint();
         }, "scroll");
         GuiThreadTime::stretch([&] {
-            view.m_vorlaneSentencesButton->click();
+            own->click();
             view.repaint();
         }, "own");
         GuiThreadTime::stretch([&] {
-            view.m_standardSentencesButton->click();
+            standard->click();
             view.repaint();
         }, "standard");
         state.PauseTiming();

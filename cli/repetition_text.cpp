@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/display_text.h"
 #include "json_text.h"
 
 namespace vorlane::cli {
@@ -74,6 +75,23 @@ void writeLines(std::ostream& out, const char* heading, const std::vector<Repeat
 }
 
 } // namespace
+
+void writeRepetitionKeys(JsonWriter& json, const RepetitionLists& lists)
+{
+    json.key("repetition");
+    writeRepetitionJson(json.stream(), lists);
+    if (lists.stoppedAt) {
+        json.key("repetition_partial");
+        json.boolean(true);
+    }
+}
+
+std::string repetitionPartialNote(const std::string& file, std::uint64_t stoppedAt, std::uint64_t budget)
+{
+    return escapedControlCharacters(file) + ": the repetition lists stop at byte " + std::to_string(stoppedAt)
+        + " of the text, where they reached their memory budget of " + std::to_string(budget >> 20)
+        + " MB; the text after it is not counted in them\n";
+}
 
 void writeRepetitionJson(std::ostream& out, const RepetitionLists& lists)
 {

@@ -10,6 +10,7 @@
 
 #include <sched.h>
 
+#include "analysis/display_text.h"
 #include "analysis/document_analysis.h"
 #include "analysis/file_io.h"
 #include "analysis/occurrence_finder.h"
@@ -50,7 +51,7 @@ void printLabels(
     const DocumentAnalysis& analysed, const ScanOptions& options, const Occurrences& occurrences, std::ostream& out)
 {
     const Readability& record = analysed.record;
-    out << analysed.path << '\n'
+    out << escapedControlCharacters(analysed.path) << '\n'
         << replaceCrLf(statisticsLabelText(record, NumberFormat{})) << '\n'
         << replaceCrLf(readabilityLabelText(record)) << '\n';
     if (analysed.standard)
@@ -101,6 +102,10 @@ void writeFigureKeys(JsonWriter& json, const DocumentAnalysis& analysed)
     json.text(r.label);
     json.key("file_too_large");
     json.boolean(analysed.fileTooLarge);
+    if (analysed.textEndsAt) {
+        json.key("text_ends_at");
+        json.integer(static_cast<std::int64_t>(*analysed.textEndsAt));
+    }
 }
 
 void writeWordListKeys(JsonWriter& json, const DocumentAnalysis& analysed)
@@ -146,12 +151,6 @@ void writeStandardKeys(JsonWriter& json, const DocumentAnalysis& analysed, const
     writeGraphJson(json.stream(), graphSamplesOf(analysed.text, analysed.standard->paragraphRule, *analysed.standard));
 }
 
-void writeRepetitionKey(JsonWriter& json, const RepetitionLists& lists)
-{
-    json.key("repetition");
-    writeRepetitionJson(json.stream(), lists);
-}
-
 void printJson(const DocumentAnalysis& analysed, const ScanOptions& options, const OccurrenceSearch& search,
     const Occurrences& occurrences, std::ostream& out)
 {
@@ -167,7 +166,7 @@ void printJson(const DocumentAnalysis& analysed, const ScanOptions& options, con
         if (analysed.standard)
             writeStandardKeys(json, analysed, options);
         if (options.repetition)
-            writeRepetitionKey(json, *analysed.repetition);
+            writeRepetitionKeys(json, *analysed.repetition);
         if (options.text) {
             json.key("text");
             json.bytes(analysed.text);
@@ -212,11 +211,15 @@ bool scanFile(const std::string& file, const ScanOptions& options, unsigned stan
     std::ostream& out, std::ostream& err)
 {
     if (!isExistingFile(file)) {
-        err << "No such file: " << file << '\n';
+        err << "No such file: " << escapedControlCharacters(file) << '\n';
         return false;
     }
     try {
         DocumentAnalysis analysed = analyzeDocument(file, analysisOptions(options, standardThreads));
+        if (analysed.textEndsAt)
+            err << escapedControlCharacters(file) << ": " << textEndsAtNote(*analysed.textEndsAt) << '\n';
+        if (analysed.repetition && analysed.repetition->stoppedAt)
+            err << repetitionPartialNote(file, *analysed.repetition->stoppedAt, analysed.repetition->memoryBudget);
         bool recorded = true;
         if (recorder) {
             std::string said;
@@ -228,7 +231,7 @@ bool scanFile(const std::string& file, const ScanOptions& options, unsigned stan
             analysed.standard.reset();
         if (options.json || options.words || options.byFrequency || options.occurrences) {
             if (!analysed.fileTooLarge && !analysed.hasText)
-                err << file << ": no text was extracted, so the word lists are empty\n";
+                err << escapedControlCharacters(file) << ": no text was extracted, so the word lists are empty\n";
         }
         OccurrenceSearch search;
         Occurrences occurrences;
@@ -243,7 +246,7 @@ bool scanFile(const std::string& file, const ScanOptions& options, unsigned stan
             printLabels(analysed, options, occurrences, out);
         return recorded;
     } catch (const std::exception& error) {
-        err << error.what() << '\n';
+        err << escapedControlCharacters(error.what()) << '\n';
         return false;
     }
 }
@@ -254,7 +257,7 @@ JobOutput scanInput(const FolderEntry& input, const ScanOptions& options, unsign
 {
     JobOutput output;
     if (!input.error.empty()) {
-        output.err = input.error + '\n';
+        output.err = escapedControlCharacters(input.error) + '\n';
         output.read = false;
         return output;
     }

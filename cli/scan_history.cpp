@@ -6,6 +6,7 @@
 #include <optional>
 #include <system_error>
 
+#include "analysis/display_text.h"
 #include "analysis/document_analysis.h"
 #include "analysis/history/analysis_draft.h"
 #include "analysis/standard/standard_output.h"
@@ -97,9 +98,9 @@ void printHistory(const std::string& file, const DocumentHistory& history, bool 
         }
         return;
     }
-    out << file << '\n';
+    out << escapedControlCharacters(file) << '\n';
     if (history.renamedFrom)
-        out << "history of " << *history.renamedFrom << '\n';
+        out << "history of " << escapedControlCharacters(*history.renamedFrom) << '\n';
     if (history.drafts.empty())
         out << "no recorded drafts\n";
     for (const DraftEntry& entry : history.drafts) {
@@ -232,7 +233,7 @@ bool ScanRecorder::recordFile(const std::string& path, const TextOptions& option
     try {
         return record(analyzeDocument(path, asked), said);
     } catch (const std::exception& error) {
-        said += std::string(error.what()) + '\n';
+        said += escapedControlCharacters(error.what()) + '\n';
         return false;
     }
 }

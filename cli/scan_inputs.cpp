@@ -1,5 +1,6 @@
 #include "scan_inputs.h"
 
+#include "analysis/display_text.h"
 #include "analysis/document_analysis.h"
 #include "analysis/standard/standard_document.h"
 
@@ -37,7 +38,7 @@ JobOutput scanCsvLine(const FolderEntry& input, const TextOptions& options, std:
     JobOutput output;
     out << (standard ? standardFiguresCsvLine(figures) : figuresCsvLine(figures));
     if (!figures.error.empty()) {
-        output.err = figures.error + '\n';
+        output.err = escapedControlCharacters(figures.error) + '\n';
         output.read = false;
     }
     return output;

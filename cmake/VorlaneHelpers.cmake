@@ -106,7 +106,18 @@ function(add_unit_test)
   endif()
   vorlane_target_defaults(${T_NAME} TEST_PROGRAM)
   vorlane_test_compile_speed(${T_NAME})
-  set(environment ${T_ENVIRONMENT} ${VORLANE_SANITIZER_ENVIRONMENT})
+  if(VORLANE_SANITIZE)
+    # The options of VORLANE_SANITIZER_ENVIRONMENT, built in: a discovered test's ENVIRONMENT
+    # keeps only its first entry.
+    target_sources(${T_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/sanitizer_options.cpp)
+    set_source_files_properties(${PROJECT_SOURCE_DIR}/tests/support/sanitizer_options.cpp PROPERTIES
+      SKIP_PRECOMPILE_HEADERS ON)
+  endif()
+  list(LENGTH T_ENVIRONMENT entries)
+  if(entries GREATER 1)
+    message(FATAL_ERROR "add_unit_test(${T_NAME}): a discovered test keeps only one ENVIRONMENT entry")
+  endif()
+  set(environment ${T_ENVIRONMENT})
   # COST: how long its tests take, so that ctest starts the longest first on a fresh build too.
   set(cost "")
   if(T_COST)

@@ -6,14 +6,16 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string_view>
+#include <string>
 
 #include "analysis/markdown/markdown_reader.h"
 #include "extracted_text_checks.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    // libFuzzer's bytes have nothing after them that the reader may read: a std::string copy
+    // ends in the NUL that markdownText() relies on.
+    const std::string input(reinterpret_cast<const char*>(data), size);
     vorlane::fuzz::checkReader(
         [&] {
             std::string text = vorlane::markdown::markdownText(input);

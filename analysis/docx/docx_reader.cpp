@@ -88,9 +88,9 @@ bool isDocxPackage(zip::ZipArchive& archive)
     return contentTypes.holdsWordDocument;
 }
 
-std::string readDocxText(const std::string& path)
+std::string readDocxText(const std::string& path, const StopFlag* stop)
 {
-    zip::ZipArchive archive(path);
+    zip::ZipArchive archive(path, {}, stop);
     return readDocxText(archive);
 }
 

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "analysis/stop_flag.h"
+
 namespace vorlane::zip {
 class ZipArchive;
 }
@@ -13,9 +15,10 @@ namespace vorlane::docx {
 // (_rels/.rels), as docx_body.h describes it: UTF-8, paragraphs separated by CR LF.
 // Throws FileError "Cannot open file <path>" when the file cannot be read, and
 // DocumentFormatError when it is not a readable package (not a ZIP archive, an old binary or
-// encrypted Word file, no main part, a zip bomb, malformed XML...).
-std::string readDocxText(const std::string& path);
-// The same for the package `archive`.
+// encrypted Word file, no main part, a zip bomb, malformed XML...). With a stop flag, throws
+// AnalysisStopped once it is set (see stop_flag.h).
+std::string readDocxText(const std::string& path, const StopFlag* stop = nullptr);
+// The same for the package `archive`, looking at the archive's stop flag.
 std::string readDocxText(zip::ZipArchive& archive);
 
 // True when `archive` is plainly a word-processing package, whatever its file is named: its

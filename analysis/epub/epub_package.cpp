@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <map>
+#include <set>
 
 #include "analysis/extraction/document_format_error.h"
 #include "analysis/xml/xml_stream.h"
@@ -97,6 +98,7 @@ std::vector<std::string> spineChapterNames(std::string_view opf, const std::stri
     PackageHandler package;
     xml::parseDocument(package, opf, opfName);
     std::vector<std::string> chapters;
+    std::set<std::string, std::less<>> named;
     for (const std::string& idref : package.spine) {
         const auto item = package.manifest.find(idref);
         if (item == package.manifest.end() || !isHtmlMediaType(item->second.mediaType))
@@ -104,7 +106,8 @@ std::vector<std::string> spineChapterNames(std::string_view opf, const std::stri
         std::string name = zip::resolvePartName(opfName, hrefPath(item->second.href));
         if (name == opfName)
             throw DocumentFormatError("the package document lists itself as a chapter");
-        chapters.push_back(std::move(name));
+        if (named.insert(name).second)
+            chapters.push_back(std::move(name));
     }
     return chapters;
 }

@@ -15,9 +15,9 @@ bool isEpubPackage(zip::ZipArchive& archive)
     return zip::holdsMimeType(archive, "application/epub+zip");
 }
 
-std::string readEpubText(const std::string& path)
+std::string readEpubText(const std::string& path, const StopFlag* stop)
 {
-    zip::ZipArchive archive(path);
+    zip::ZipArchive archive(path, {}, stop);
     return readEpubText(archive);
 }
 
@@ -32,6 +32,7 @@ std::string readEpubText(zip::ZipArchive& archive)
     extraction::TextBuilder text(static_cast<std::size_t>(std::min<std::uint64_t>(markup, SIZE_MAX)));
     ChapterHandler chapter(text);
     for (const std::string& name : chapters) {
+        throwIfStopped(archive.stop());
         xml::parsePart(chapter, archive, name);
         text.endLine();
     }

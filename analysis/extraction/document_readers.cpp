@@ -19,9 +19,9 @@ std::string readDocumentText(DocumentKind kind, DocumentFile& file)
     }
 }
 
-std::string readDocumentText(DocumentKind kind, const std::string& path)
+std::string readDocumentText(DocumentKind kind, const std::string& path, const StopFlag* stop)
 {
-    DocumentFile file(path);
+    DocumentFile file(path, stop);
     return readDocumentText(kind, file);
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "analysis/document_kinds.h"
+#include "analysis/stop_flag.h"
 
 namespace vorlane {
 class DocumentFile;
@@ -19,9 +20,10 @@ namespace vorlane::extraction {
 // The text of the document `file` by the reader of `kind` (one with a whole-document reader).
 // Throws FileError "Cannot open file <path>" when the file cannot be read, and DocumentReadError
 // "Cannot read file <path>: not a valid <kind> document: <reason>" when it is not a readable
-// document of its kind.
+// document of its kind; AnalysisStopped once the file's stop flag is set (every reader looks at
+// it at least every StopCheckBytes of work).
 std::string readDocumentText(DocumentKind kind, DocumentFile& file);
-// The same for the file at `path`, opened here.
-std::string readDocumentText(DocumentKind kind, const std::string& path);
+// The same for the file at `path`, opened here with `stop` (which may be null).
+std::string readDocumentText(DocumentKind kind, const std::string& path, const StopFlag* stop = nullptr);
 
 } // namespace vorlane::extraction

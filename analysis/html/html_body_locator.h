@@ -38,6 +38,8 @@ public:
     std::optional<std::uint64_t> bodyStartTagEnd() const;
     // Where the first "</body" begins, once found.
     std::optional<std::uint64_t> bodyEndTag() const { return m_bodyEndTag; }
+    // Where the NUL that ended the text lies, once one has.
+    std::optional<std::uint64_t> endingNul() const { return m_ended ? std::optional(m_length) : std::nullopt; }
 
 private:
     // A start or end tag and the first '>' at or after it.

@@ -54,11 +54,16 @@ std::size_t openingMarkers(std::string_view source, std::size_t pos)
 
 } // namespace
 
-void checkMarkdownLimits(std::string_view source)
+void checkMarkdownLimits(std::string_view source, const StopFlag* stop)
 {
     std::size_t marks = 0;
     std::size_t lineStart = 0;
+    std::size_t nextCheck = 0;
     while (lineStart < source.size()) {
+        if (lineStart >= nextCheck) {
+            throwIfStopped(stop);
+            nextCheck = lineStart + StopCheckBytes;
+        }
         std::size_t lineEnd = source.find('\n', lineStart);
         if (lineEnd == std::string_view::npos)
             lineEnd = source.size();
@@ -67,6 +72,10 @@ void checkMarkdownLimits(std::string_view source)
                 "block quotes or lists nested more than " + std::to_string(MaxNestedBlocks) + " deep");
         bool blank = true;
         for (std::size_t i = lineStart; i < lineEnd; ++i) {
+            if (i >= nextCheck) {
+                throwIfStopped(stop);
+                nextCheck = i + StopCheckBytes;
+            }
             const char c = source[i];
             if (!isSpace(c) && c != '\r')
                 blank = false;

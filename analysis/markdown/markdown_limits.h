@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "analysis/stop_flag.h"
+
 namespace vorlane::markdown {
 
 // Block quote and list markers that open one line.
@@ -14,7 +16,8 @@ inline constexpr std::size_t MaxNestedBlocks = 256;
 // Emphasis, bracket, code, HTML, entity, table and escape marks between two blank lines.
 inline constexpr std::size_t MaxMarksPerParagraph = 500'000;
 
-// Throws DocumentFormatError saying which limit `source` passes.
-void checkMarkdownLimits(std::string_view source);
+// Throws DocumentFormatError saying which limit `source` passes; with a stop flag,
+// AnalysisStopped once it is set.
+void checkMarkdownLimits(std::string_view source, const StopFlag* stop = nullptr);
 
 } // namespace vorlane::markdown

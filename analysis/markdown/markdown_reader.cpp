@@ -22,8 +22,9 @@ struct Renderer {
     extraction::TextBuilder text;
     std::size_t htmlBlockDepth = 0;
     std::exception_ptr error;
+    const StopFlag* stop;
 
-    explicit Renderer(std::size_t expectedSize) : text(expectedSize) {}
+    Renderer(std::size_t expectedSize, const StopFlag* stopFlag) : text(expectedSize), stop(stopFlag) {}
 };
 
 bool startsLine(MD_BLOCKTYPE type)
@@ -50,6 +51,8 @@ int guarded(void* userdata, Call&& call)
 {
     auto& renderer = *static_cast<Renderer*>(userdata);
     try {
+        // md4c calls back for every block and run of text, which prose has every few hundred bytes.
+        throwIfStopped(renderer.stop);
         call(renderer);
         return 0;
     } catch (...) {
@@ -130,14 +133,22 @@ int text(MD_TEXTTYPE type, const MD_CHAR* data, MD_SIZE size, void* userdata)
 
 } // namespace
 
-std::string markdownText(std::string_view source)
+std::string markdownText(const std::string& source, const StopFlag* stop)
 {
+    // A std::string's bytes are always followed by a NUL.
+    return markdownTextBeforeNul(source.data(), source.size(), stop);
+}
+
+std::string markdownTextBeforeNul(const char* data, std::size_t size, const StopFlag* stop)
+{
+    std::string_view source(data, size);
+    // Cutting the front keeps the NUL after the end.
     if (source.starts_with(Utf8ByteOrderMark))
         source.remove_prefix(Utf8ByteOrderMark.size());
     if (source.size() > extraction::TextBuilder::MaxTextBytes)
         throw extraction::DocumentFormatError(
             "more than " + std::to_string(extraction::TextBuilder::MaxTextBytes >> 20) + " MB of text");
-    checkMarkdownLimits(source);
+    checkMarkdownLimits(source, stop);
     MD_PARSER parser{};
     parser.abi_version = 0;
     parser.flags = MD_FLAG_TABLES | MD_FLAG_STRIKETHROUGH | MD_FLAG_TASKLISTS;
@@ -146,7 +157,7 @@ std::string markdownText(std::string_view source)
     parser.enter_span = enterSpan;
     parser.leave_span = leaveSpan;
     parser.text = text;
-    Renderer renderer(source.size());
+    Renderer renderer(source.size(), stop);
     const int result = md_parse(source.data(), static_cast<MD_SIZE>(source.size()), &parser, &renderer);
     if (renderer.error)
         std::rethrow_exception(renderer.error);
@@ -155,9 +166,9 @@ std::string markdownText(std::string_view source)
     return renderer.text.finish();
 }
 
-std::string readMarkdownText(const std::string& path)
+std::string readMarkdownText(const std::string& path, const StopFlag* stop)
 {
-    return markdownText(readWholeFile(path));
+    return markdownText(readWholeFile(path, stop), stop);
 }
 
 } // namespace vorlane::markdown

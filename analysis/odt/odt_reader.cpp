@@ -11,9 +11,9 @@ bool isOdtPackage(zip::ZipArchive& archive)
     return zip::holdsMimeType(archive, "application/vnd.oasis.opendocument.text");
 }
 
-std::string readOdtText(const std::string& path)
+std::string readOdtText(const std::string& path, const StopFlag* stop)
 {
-    zip::ZipArchive archive(path);
+    zip::ZipArchive archive(path, {}, stop);
     return readOdtText(archive);
 }
 

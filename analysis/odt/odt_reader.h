@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "analysis/stop_flag.h"
+
 namespace vorlane::zip {
 class ZipArchive;
 }
@@ -11,9 +13,10 @@ namespace vorlane::odt {
 
 // The text of the package's content.xml as odt_content.h describes it: UTF-8, paragraphs
 // separated by CR LF. Throws FileError "Cannot open file <path>" when the file cannot be read,
-// and DocumentFormatError when it is not a readable package.
-std::string readOdtText(const std::string& path);
-// The same for the package `archive`.
+// and DocumentFormatError when it is not a readable package. With a stop flag, throws
+// AnalysisStopped once it is set (see stop_flag.h).
+std::string readOdtText(const std::string& path, const StopFlag* stop = nullptr);
+// The same for the package `archive`, looking at the archive's stop flag.
 std::string readOdtText(zip::ZipArchive& archive);
 
 // True when `archive` is plainly an OpenDocument text package, whatever its file is named: its "mimetype"

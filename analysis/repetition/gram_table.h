@@ -3,6 +3,7 @@
 // vector: the phrase counts of a long text hold millions of small entries, which a node-based
 // map would spend several times the memory on.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -62,6 +63,24 @@ public:
     }
 
     std::vector<Gram> entries;
+
+    // Bytes of memory the entries and the slots fill (room reserved beyond the entries is never
+    // written, and the system gives it no memory).
+    std::uint64_t memoryBytes() const { return entries.size() * sizeof(Gram) + m_slots.size() * sizeof(Slot); }
+    // The most that adding `added` entries could add to memoryBytes() while it happens: the new
+    // entries, and the entries and slots copied to new room while the old is still held.
+    std::uint64_t growthBound(std::size_t added) const
+    {
+        std::uint64_t growth = added * sizeof(Gram);
+        if (entries.size() + added > entries.capacity())
+            growth += entries.size() * sizeof(Gram);
+        std::size_t slotCount = m_slots.size();
+        while ((entries.size() + added) * 2 > slotCount)
+            slotCount = slotCount == 0 ? 1024 : slotCount * 2;
+        if (slotCount > m_slots.size())
+            growth += slotCount * sizeof(Slot);
+        return growth;
+    }
 
 private:
     // A slot holds the entry number + 1 (0 is empty) and the low half of the key's hash, so

@@ -13,6 +13,31 @@ using repetition_detail::NoWord;
 
 namespace {
 
+// What an entry of the lists takes once finish() makes it: its text and count, the phrase's
+// length and place in the sorting, the moved copy, with the allocator's own share.
+constexpr std::uint64_t ListedEntryBytes = 128;
+// The allocator's own share of a string's heap block.
+constexpr std::uint64_t HeapBlockOverhead = 16;
+// A string this long or shorter keeps its text inside itself.
+constexpr std::size_t InlineStringBytes = 15;
+
+// Bytes of memory a vector's elements fill (room reserved beyond them is never written, and the
+// system gives it no memory).
+template <typename Vector>
+std::uint64_t filledBytes(const Vector& vector)
+{
+    return vector.size() * sizeof(typename Vector::value_type);
+}
+
+// What `added` more elements can add to filledBytes() while they come: themselves, and, when
+// they do not fit, the elements copied to new room while the old is still held.
+template <typename Vector>
+std::uint64_t vectorGrowth(const Vector& vector, std::size_t added)
+{
+    const std::uint64_t moved = vector.size() + added > vector.capacity() ? filledBytes(vector) : 0;
+    return moved + added * sizeof(typename Vector::value_type);
+}
+
 // By count, highest first, then A to Z.
 void sortByCount(std::vector<RepeatedText>& list)
 {
@@ -23,7 +48,36 @@ void sortByCount(std::vector<RepeatedText>& list)
 
 } // namespace
 
-RepetitionCounter::RepetitionCounter() = default;
+RepetitionCounter::RepetitionCounter(std::uint64_t memoryBudget) : m_budget(memoryBudget) {}
+
+std::uint64_t RepetitionCounter::memoryUse() const
+{
+    std::uint64_t bytes = filledBytes(m_wordSlots) + filledBytes(m_words) + m_wordTextBytes + filledBytes(m_echoes)
+        + filledBytes(m_sentence);
+    for (const auto& table : m_grams)
+        bytes += table.memoryBytes();
+    // What finish() makes: the listed entries, the echo words' new numbers, a bit for each run.
+    bytes += m_listed * ListedEntryBytes + m_words.size() * sizeof(std::uint32_t);
+    for (const auto& table : m_grams)
+        bytes += table.entries.size() / 8 + sizeof(std::uint64_t);
+    return bytes;
+}
+
+std::uint64_t RepetitionCounter::growthBound(std::size_t words, std::uint64_t bytes) const
+{
+    // Every word may be new, with its text and a slot; a sentence of n words has fewer than n
+    // runs of each length, and a run met for the second time adds the longer run of its first
+    // occurrence too; each word may echo; each word and run may reach a count of 2 and be listed.
+    std::uint64_t growth = vectorGrowth(m_words, words) + bytes + words * HeapBlockOverhead
+        + vectorGrowth(m_echoes, words) + vectorGrowth(m_sentence, words);
+    std::size_t slotCount = m_wordSlots.size();
+    while ((m_words.size() + words) * 2 > slotCount)
+        slotCount = slotCount == 0 ? 1024 : slotCount * 2;
+    if (slotCount > m_wordSlots.size())
+        growth += slotCount * sizeof(WordSlot);
+    growth += m_grams[0].growthBound(words) + m_grams[1].growthBound(2 * words) + m_grams[2].growthBound(2 * words);
+    return growth + 7 * words * ListedEntryBytes;
+}
 
 std::uint32_t RepetitionCounter::wordId(std::string_view text)
 {
@@ -40,6 +94,8 @@ std::uint32_t RepetitionCounter::wordId(std::string_view text)
     }
     const auto id = static_cast<std::uint32_t>(m_words.size());
     m_words.push_back({std::string(text), 0, 0, 0, 0, isStopWord(text)});
+    if (text.size() > InlineStringBytes)
+        m_wordTextBytes += text.size() + 1 + HeapBlockOverhead;
     m_wordSlots[slot] = {id + 1, print};
     return id;
 }
@@ -59,15 +115,21 @@ void RepetitionCounter::growWordTable()
 
 void RepetitionCounter::addSentence(std::span<const StandardWord> words, std::uint64_t base)
 {
-    if (words.empty())
+    if (words.empty() || full())
         return;
+    const std::uint64_t bytes = words.back().start + words.back().length - words.front().start;
+    if (memoryUse() + growthBound(words.size(), bytes) > m_budget) {
+        m_stoppedAt = base + words.front().start;
+        return;
+    }
     m_sentence.clear();
     for (const StandardWord& word : words) {
         const std::uint32_t id = wordId(word.lower);
         const std::uint64_t offset = base + word.start;
         m_sentence.push_back(id);
         WordEntry& entry = m_words[id];
-        ++entry.count;
+        if (++entry.count == 2 && !entry.stop)
+            ++m_listed;
         ++m_wordIndex;
         if (!entry.stop) {
             if (entry.lastIndex != 0 && m_wordIndex - entry.lastIndex <= EchoDistance)
@@ -76,7 +138,8 @@ void RepetitionCounter::addSentence(std::span<const StandardWord> words, std::ui
             entry.lastOffset = offset;
         }
     }
-    ++m_words[m_sentence.front()].openerCount;
+    if (++m_words[m_sentence.front()].openerCount == 2)
+        ++m_listed;
     countGrams();
 }
 
@@ -97,7 +160,8 @@ std::uint32_t RepetitionCounter::countGram(int table, std::uint64_t key, std::si
 {
     const auto follower = [this](std::size_t at) { return at < m_sentence.size() ? m_sentence[at] : NoWord; };
     const std::uint32_t index = m_grams[table].findOrAdd(key, follower(followerAt), follower(followerAt + 1));
-    ++m_grams[table].entries[index].count;
+    if (++m_grams[table].entries[index].count == 2)
+        ++m_listed;
     return index;
 }
 
@@ -116,7 +180,8 @@ void RepetitionCounter::countGrams()
             // The pair's first occurrence, with its longer run.
             const std::uint32_t first
                 = triples.findOrAdd(gramKey(pair, pairEntry.followers[0]), pairEntry.followers[1], NoWord);
-            ++triples.entries[first].count;
+            if (++triples.entries[first].count == 2)
+                ++m_listed;
         }
         if (i + 2 >= size)
             continue;
@@ -126,7 +191,8 @@ void RepetitionCounter::countGrams()
             continue;
         if (tripleEntry.count == 2 && tripleEntry.followers[0] != NoWord) {
             const std::uint32_t first = quadruples.findOrAdd(gramKey(triple, tripleEntry.followers[0]), NoWord, NoWord);
-            ++quadruples.entries[first].count;
+            if (++quadruples.entries[first].count == 2)
+                ++m_listed;
         }
         if (i + 3 < size)
             countGram(2, gramKey(triple, m_sentence[i + 3]), size);
@@ -176,8 +242,16 @@ std::vector<RepeatedText> RepetitionCounter::listedPhrases() const
                 covered[table - 1][suffix] = true;
         }
     }
+    // Room reserved once: a list that grows by doubling holds half as much again while it moves.
+    std::size_t listed = 0;
+    for (int table = 0; table < 3; ++table) {
+        for (std::uint32_t index = 0; index < m_grams[table].entries.size(); ++index)
+            listed += m_grams[table].entries[index].count >= 2 && !covered[table][index] ? 1 : 0;
+    }
     std::vector<RepeatedText> phrases;
     std::vector<std::size_t> lengths;
+    phrases.reserve(listed);
+    lengths.reserve(listed);
     for (int table = 0; table < 3; ++table) {
         const auto& entries = m_grams[table].entries;
         for (std::uint32_t index = 0; index < entries.size(); ++index) {
@@ -227,6 +301,8 @@ RepetitionLists RepetitionCounter::finish()
     sortByCount(lists.openers);
     lists.phrases = listedPhrases();
 
+    lists.stoppedAt = m_stoppedAt;
+    lists.memoryBudget = m_budget;
     lists.echoes = std::move(m_echoes);
     // Echo words renumbered to the few that echo.
     std::vector<std::uint32_t> renumbered(m_words.size(), NoWord);
@@ -241,10 +317,17 @@ RepetitionLists RepetitionCounter::finish()
     return lists;
 }
 
-void RepetitionCounter::addText(const StandardText& text, std::uint64_t base)
+void RepetitionCounter::addText(const StandardText& text, std::uint64_t base, const StopFlag* stop)
 {
     const std::span<const StandardWord> words(text.words);
+    std::uint64_t checkAt = 0;
     for (const StandardSentence& sentence : text.sentences) {
+        if (sentence.start >= checkAt) {
+            throwIfStopped(stop);
+            checkAt = sentence.start + StopCheckBytes;
+        }
+        if (full())
+            return;
         if (sentence.firstWord < words.size())
             addSentence(words.subspan(sentence.firstWord,
                             std::min<std::uint64_t>(sentence.words, words.size() - sentence.firstWord)),
@@ -252,10 +335,10 @@ void RepetitionCounter::addText(const StandardText& text, std::uint64_t base)
     }
 }
 
-RepetitionLists repetitionLists(const StandardText& text)
+RepetitionLists repetitionLists(const StandardText& text, std::uint64_t memoryBudget, const StopFlag* stop)
 {
-    RepetitionCounter counter;
-    counter.addText(text);
+    RepetitionCounter counter(memoryBudget);
+    counter.addText(text, 0, stop);
     return counter.finish();
 }
 

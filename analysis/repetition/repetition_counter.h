@@ -1,8 +1,13 @@
 #pragma once
 // Builds the repetition lists from a text's sentences, given one at a time in text order.
-// Memory grows with the distinct words and phrases kept and with the echoes, not with the text.
+// Memory grows with the distinct words and phrases kept and with the echoes, not with the text,
+// and stays within a budget: the counter reckons what its tables, the echoes and the lists that
+// finish() makes take, and before each sentence what counting it could add at most (a table
+// that grows is held twice while it moves). A sentence that could take it past the budget is
+// not counted, nor is any after it: the lists are those of the text before that sentence.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -16,13 +21,20 @@ namespace vorlane {
 
 class RepetitionCounter {
 public:
-    RepetitionCounter();
+    // `memoryBudget`: bytes the counter and its lists may take.
+    explicit RepetitionCounter(std::uint64_t memoryBudget = UINT64_MAX);
 
     // The next sentence's words, in order, their offsets counted from `base`. A sentence
-    // without words changes nothing.
+    // without words changes nothing; once the budget is reached, no sentence does.
     void addSentence(std::span<const StandardWord> words, std::uint64_t base = 0);
-    // Every sentence of `text`, whose offsets are counted from `base`.
-    void addText(const StandardText& text, std::uint64_t base = 0);
+    // Every sentence of `text`, whose offsets are counted from `base`; with a stop flag, looks
+    // at it at least every StopCheckBytes of text and throws AnalysisStopped once it is set.
+    void addText(const StandardText& text, std::uint64_t base = 0, const StopFlag* stop = nullptr);
+
+    // The budget was reached: sentences are no longer counted.
+    bool full() const { return m_stoppedAt.has_value(); }
+    // What the counter and the lists finish() makes take now, as it reckons them, in bytes.
+    std::uint64_t memoryUse() const;
 
     // The lists of all sentences added. The counter is spent afterwards.
     RepetitionLists finish();
@@ -43,6 +55,9 @@ private:
         std::uint32_t fingerprint = 0;
     };
 
+    // The most that counting a sentence of `words` words and `bytes` bytes could add to memoryUse(),
+    // with the moves of the tables it makes grow.
+    std::uint64_t growthBound(std::size_t words, std::uint64_t bytes) const;
     std::uint32_t wordId(std::string_view text);
     void addEcho(const Echo& echo);
     void countGrams();
@@ -71,9 +86,16 @@ private:
     std::vector<std::uint32_t> m_sentence; // word ids of the sentence being counted
     std::uint64_t m_wordIndex = 0;         // words seen so far
     std::vector<Echo> m_echoes;
+
+    std::uint64_t m_budget;
+    std::uint64_t m_wordTextBytes = 0; // the words' own heap bytes
+    std::uint64_t m_listed = 0;        // entries that reached a count of 2: the lists will hold them
+    std::optional<std::uint64_t> m_stoppedAt;
 };
 
-// The lists of a whole text.
-RepetitionLists repetitionLists(const StandardText& text);
+// The lists of a whole text, within `memoryBudget` bytes as RepetitionCounter keeps it; `stop`
+// as for addText().
+RepetitionLists repetitionLists(
+    const StandardText& text, std::uint64_t memoryBudget = UINT64_MAX, const StopFlag* stop = nullptr);
 
 } // namespace vorlane

@@ -4,6 +4,7 @@
 // words. Positions are byte offsets in the working text.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,12 @@ struct RepetitionLists {
     std::vector<Echo> echoes;
     // The words the echoes name.
     std::vector<std::string> echoWords;
+    // The lists stop short of the end of the text, at the sentence that starts at this byte
+    // offset: counting it would have taken the lists past their memory budget. None when the
+    // whole text is counted.
+    std::optional<std::uint64_t> stoppedAt;
+    // The budget, in bytes, the lists were counted within (UINT64_MAX: none).
+    std::uint64_t memoryBudget = UINT64_MAX;
 
     const std::string& wordOf(const Echo& echo) const { return echoWords[echo.word]; }
 };

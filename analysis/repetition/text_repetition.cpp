@@ -5,12 +5,23 @@
 
 namespace vorlane {
 
-RepetitionLists textRepetition(std::string_view workingText, ParagraphRule rule)
+RepetitionLists textRepetition(
+    std::string_view workingText, ParagraphRule rule, std::uint64_t memoryBudget, const StopFlag* stop)
 {
-    RepetitionCounter counter;
+    RepetitionCounter counter(memoryBudget);
     forEachStandardPiece(
-        workingText, rule, [&](const StandardText& piece, std::uint64_t start) { counter.addText(piece, start); });
+        workingText, rule,
+        [&](const StandardText& piece, std::uint64_t start) {
+            counter.addText(piece, start, stop);
+            return !counter.full(); // past the budget no sentence counts: the rest is not segmented
+        },
+        stop);
     return counter.finish();
+}
+
+RepetitionLists textRepetition(std::string_view workingText, ParagraphRule rule, const StopFlag* stop)
+{
+    return textRepetition(workingText, rule, repetitionMemoryBudget(workingText.size()), stop);
 }
 
 } // namespace vorlane

@@ -49,6 +49,10 @@ constexpr int hexValue(unsigned char c)
 std::string Parser::read()
 {
     while (m_pos < m_end) {
+        if (m_pos >= m_checkAt) {
+            throwIfStopped(m_stop);
+            m_checkAt = m_end - m_pos > static_cast<std::ptrdiff_t>(StopCheckBytes) ? m_pos + StopCheckBytes : m_end;
+        }
         const unsigned char byte = *m_pos;
         switch (ByteClasses[byte]) {
         case ByteClass::Text:
@@ -103,12 +107,14 @@ void Parser::textRun()
             m_output.appendByte(*start, codePage);
             return;
         }
-        while (m_pos < m_end && ByteClasses[*m_pos] == ByteClass::Text)
+        const unsigned char* end = runEnd();
+        while (m_pos < end && ByteClasses[*m_pos] == ByteClass::Text)
             ++m_pos;
         m_output.appendAscii({reinterpret_cast<const char*>(start), static_cast<std::size_t>(m_pos - start)});
         return;
     }
-    while (m_pos < m_end && (ByteClasses[*m_pos] == ByteClass::Text || ByteClasses[*m_pos] == ByteClass::High))
+    const unsigned char* end = runEnd();
+    while (m_pos < end && (ByteClasses[*m_pos] == ByteClass::Text || ByteClasses[*m_pos] == ByteClass::High))
         ++m_pos;
     m_output.appendSingleByteText(
         {reinterpret_cast<const char*>(start), static_cast<std::size_t>(m_pos - start)}, codePage);
@@ -117,7 +123,8 @@ void Parser::textRun()
 // Text nobody sees (pictures in hex, hidden text): passed over up to the next brace or backslash.
 void Parser::skipRun()
 {
-    while (m_pos < m_end) {
+    const unsigned char* end = runEnd();
+    while (m_pos < end) {
         const ByteClass byteClass = ByteClasses[*m_pos];
         if (byteClass == ByteClass::Backslash || byteClass == ByteClass::OpenBrace
             || byteClass == ByteClass::CloseBrace)

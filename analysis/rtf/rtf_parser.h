@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/stop_flag.h"
 #include "rtf_control_words.h"
 #include "rtf_fonts.h"
 #include "rtf_text_output.h"
@@ -46,12 +47,14 @@ inline constexpr std::int64_t ParameterLimit = std::int64_t{1} << 31;
 
 class Parser {
 public:
-    explicit Parser(std::string_view rtf)
-        : m_pos(reinterpret_cast<const unsigned char*>(rtf.data())), m_end(m_pos + rtf.size()), m_output(rtf.size())
+    // With a stop flag, read() looks at it at least every StopCheckBytes of input.
+    explicit Parser(std::string_view rtf, const StopFlag* stop = nullptr)
+        : m_pos(reinterpret_cast<const unsigned char*>(rtf.data())), m_end(m_pos + rtf.size()), m_stop(stop),
+          m_output(rtf.size())
     {
     }
 
-    // The text of the whole input.
+    // The text of the whole input. Throws AnalysisStopped once the stop flag is set.
     std::string read();
 
 private:
@@ -83,6 +86,10 @@ private:
 
     const unsigned char* m_pos;
     const unsigned char* m_end;
+    // Runs of text end here at the latest, where the stop flag is looked at next.
+    const unsigned char* runEnd() const { return m_end - m_pos > m_checkAt - m_pos ? m_checkAt : m_end; }
+    const StopFlag* m_stop;
+    const unsigned char* m_checkAt = m_pos;
     GroupState m_state;
     std::vector<SavedState> m_enclosing; // states to restore, innermost last
     std::size_t m_unstoredDepth = 0;     // groups open beyond MaxSavedStates

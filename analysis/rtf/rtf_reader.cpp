@@ -9,9 +9,9 @@ bool isRichText(std::string_view bytes)
     return bytes.starts_with("{\\rtf");
 }
 
-std::string readRtfText(std::string_view rtf)
+std::string readRtfText(std::string_view rtf, const StopFlag* stop)
 {
-    return rtf::Parser(rtf).read();
+    return rtf::Parser(rtf, stop).read();
 }
 
 } // namespace vorlane

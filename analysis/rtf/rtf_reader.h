@@ -31,6 +31,8 @@
 #include <string>
 #include <string_view>
 
+#include "analysis/stop_flag.h"
+
 namespace vorlane {
 
 // True when `bytes` start with "{\rtf", the mark of a rich-text document.
@@ -40,6 +42,7 @@ bool isRichText(std::string_view bytes);
 // separated by CR LF, no CR LF after the last one. A document that breaks off gives the text
 // up to the break; what follows the document's closing brace is ignored. Any input is taken:
 // the result holds no NUL, the time is linear in the input and the memory a small multiple of it.
-std::string readRtfText(std::string_view rtf);
+// With a stop flag, throws AnalysisStopped once it is set (see stop_flag.h).
+std::string readRtfText(std::string_view rtf, const StopFlag* stop = nullptr);
 
 } // namespace vorlane

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -71,7 +72,9 @@ bool isWhiteUnit(char16_t unit)
 // Segments one piece of text at a time; keeps its ICU iterators and buffers between pieces.
 class Segmenter {
 public:
-    Segmenter() : m_sentenceIterator(cloneBreakIterator(UBRK_SENTENCE)), m_wordIterator(cloneBreakIterator(UBRK_WORD))
+    explicit Segmenter(const StopFlag* stop)
+        : m_stop(stop), m_sentenceIterator(cloneBreakIterator(UBRK_SENTENCE)),
+          m_wordIterator(cloneBreakIterator(UBRK_WORD))
     {
     }
 
@@ -91,6 +94,7 @@ private:
     // allocating; false (and nothing filled) for any other word.
     bool measureShortAsciiWord(std::size_t from, std::size_t to, StandardWord& word, bool keepLower);
 
+    const StopFlag* m_stop;
     BreakIterator m_sentenceIterator;
     BreakIterator m_wordIterator;
     std::u16string m_units;
@@ -133,7 +137,12 @@ void Segmenter::decode(std::string_view piece, ParagraphRule rule)
         }
     };
     const auto* bytes = reinterpret_cast<const unsigned char*>(piece.data());
+    std::size_t checkAt = 0;
     for (std::size_t pos = 0; pos < piece.size();) {
+        if (pos >= checkAt) {
+            throwIfStopped(m_stop);
+            checkAt = pos + StopCheckBytes;
+        }
         const unsigned char byte = bytes[pos];
         if (byte < 0x80) {
             char16_t unit = byte;
@@ -348,12 +357,21 @@ void Segmenter::run(std::string_view piece, std::uint64_t base, std::uint64_t wo
 
     std::uint64_t wordIndex = wordBase;
     StandardWord word;
+    int32_t checkAt = 0;
+    const auto checkStop = [&](int32_t at) {
+        if (at >= checkAt) {
+            throwIfStopped(m_stop);
+            checkAt = at + static_cast<int32_t>(StopCheckBytes);
+        }
+    };
     int32_t sentenceStart = ubrk_first(sentences);
     for (int32_t sentenceEnd = ubrk_next(sentences); sentenceEnd != UBRK_DONE;
          sentenceStart = sentenceEnd, sentenceEnd = ubrk_next(sentences)) {
         StandardSentence sentence;
         sentence.firstWord = wordIndex;
+        checkStop(sentenceStart);
         while (wordStart < sentenceEnd) {
+            checkStop(wordStart);
             measureWord(
                 static_cast<std::size_t>(wordStart), static_cast<std::size_t>(wordEnd), word, sink.words != nullptr);
             ++sentence.words;
@@ -413,47 +431,66 @@ void Segmenter::run(std::string_view piece, std::uint64_t base, std::uint64_t wo
     }
 }
 
-bool isBlankLine(std::string_view text, std::size_t from, std::size_t to)
+// Whether the line that the line feed at `lineFeed` ends is blank (white space only), and a
+// line feed stands before it. Looks back only as far as the first character that is not blank.
+bool endsBlankLine(std::string_view text, std::size_t lineFeed)
 {
-    for (std::size_t pos = from; pos < to; ++pos) {
-        const char c = text[pos];
+    for (std::size_t pos = lineFeed; pos > 0; --pos) {
+        const char c = text[pos - 1];
+        if (c == '\n')
+            return true;
         if (c != ' ' && c != '\t' && c != '\r' && c != '\v' && c != '\f')
             return false;
     }
-    return true;
+    return false;
 }
+
+// Pieces stay below 2 GiB, the reach of the offsets kept per unit.
+constexpr std::size_t MaxPiece = (std::size_t(1) << 31) - 16;
+
+struct PieceCut {
+    std::size_t end;
+    bool forced; // no paragraph ends within the piece's longest: cut there, maybe within a sentence
+};
 
 // Where the piece from `from` may end at about `from + target` bytes: just after a line feed
 // that ends a paragraph whatever comes around it (any line feed when every line is a
 // paragraph, else the one ending a blank line), so that the pieces segment exactly as the
-// whole text does. Pieces also stay below 2 GiB, the reach of the offsets kept per unit.
-std::size_t pieceEnd(std::string_view text, std::size_t from, std::size_t target, ParagraphRule rule)
+// whole text does. Where none comes within `longest` bytes of `from`, there, at the start of
+// a character (forced).
+PieceCut pieceCut(std::string_view text, std::size_t from, std::size_t target, ParagraphRule rule, std::size_t longest)
 {
-    constexpr std::size_t MaxPiece = (std::size_t(1) << 31) - 16;
     if (text.size() - from <= target)
-        return text.size();
-    std::size_t pos = from + target;
-    for (;;) {
-        const void* found = std::memchr(text.data() + pos, '\n', text.size() - pos);
+        return {text.size(), false};
+    const std::size_t limit = text.size() - from <= longest ? text.size() : from + longest;
+    for (std::size_t pos = from + target; pos < limit;) {
+        const void* found = std::memchr(text.data() + pos, '\n', limit - pos);
         if (!found)
-            return text.size() - from > MaxPiece ? from + MaxPiece : text.size();
+            break;
         const std::size_t lineFeed = static_cast<std::size_t>(static_cast<const char*>(found) - text.data());
-        if (lineFeed + 1 - from >= MaxPiece)
-            return std::min(text.size(), from + MaxPiece);
-        if (rule == ParagraphRule::EveryLine)
-            return lineFeed + 1;
-        const std::size_t lineStart = text.rfind('\n', lineFeed == 0 ? 0 : lineFeed - 1);
-        if (lineFeed > 0 && lineStart != std::string_view::npos && isBlankLine(text, lineStart + 1, lineFeed))
-            return lineFeed + 1;
+        if (rule == ParagraphRule::EveryLine || endsBlankLine(text, lineFeed))
+            return {lineFeed + 1, false};
         pos = lineFeed + 1;
     }
+    if (limit == text.size())
+        return {text.size(), false};
+    std::size_t cut = limit;
+    while (cut > from + target && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        --cut;
+    return {cut, true};
+}
+
+std::size_t pieceEnd(std::string_view text, std::size_t from, std::size_t target, ParagraphRule rule)
+{
+    return pieceCut(text, from, target, rule, MaxPiece).end;
 }
 
 // The offsets where the pieces of about `target` bytes begin, and the end of the text last.
-std::vector<std::size_t> pieceCuts(std::string_view text, std::size_t target, ParagraphRule rule)
+std::vector<std::size_t> pieceCuts(std::string_view text, std::size_t target, ParagraphRule rule, const StopFlag* stop)
 {
     std::vector<std::size_t> cuts{0};
     for (std::size_t from = 0; from < text.size();) {
+        throwIfStopped(stop); // a piece holds at least `target` bytes
         from = pieceEnd(text, from, target, rule);
         cuts.push_back(from);
     }
@@ -493,9 +530,10 @@ StandardText segment(Segmenter& segmenter, std::string_view text, ParagraphRule 
 
 // Segments the pieces between `cuts` on up to `threads` workers (each with a segmenter of its
 // own) and hands each piece's model (`parts` of it), with its start, to `visit` on the calling
-// thread in text order. At most `ahead` pieces are segmented past the one visited last.
+// thread in text order. At most `ahead` pieces are segmented past the one visited last. A
+// stop ends the workers' segmenting and comes out of here as AnalysisStopped.
 void visitPiecesInOrder(std::string_view text, const std::vector<std::size_t>& cuts, ParagraphRule rule,
-    ModelParts parts, unsigned threads, std::size_t ahead,
+    ModelParts parts, unsigned threads, std::size_t ahead, const StopFlag* stop,
     const std::function<void(StandardText&, std::uint64_t)>& visit)
 {
     const std::size_t count = cuts.size() - 1;
@@ -506,7 +544,7 @@ void visitPiecesInOrder(std::string_view text, const std::vector<std::size_t>& c
     jobs::JobRun run(
         count, threads,
         [&]() -> jobs::JobTask {
-            auto segmenter = std::make_shared<Segmenter>();
+            auto segmenter = std::make_shared<Segmenter>(stop);
             return [&, segmenter](std::size_t index) {
                 try {
                     StandardText model
@@ -562,20 +600,22 @@ void appendPiece(StandardText& model, StandardText& piece, std::uint64_t start, 
 }
 
 // The model (`parts` of it) of `text`, its pieces segmented side by side on `threads`.
-StandardText joinedModel(std::string_view text, ParagraphRule rule, ModelParts parts, unsigned threads)
+StandardText joinedModel(
+    std::string_view text, ParagraphRule rule, ModelParts parts, unsigned threads, const StopFlag* stop)
 {
     // Pieces small enough to share out, large enough that setting up each costs little.
     const std::size_t target = std::clamp<std::size_t>(
         text.size() / (std::size_t(std::max(threads, 1u)) * 4), SequentialPiece, VisitedPiece);
-    const std::vector<std::size_t> cuts = threads > 1 ? pieceCuts(text, target, rule) : std::vector<std::size_t>{};
+    const std::vector<std::size_t> cuts
+        = threads > 1 ? pieceCuts(text, target, rule, stop) : std::vector<std::size_t>{};
     if (cuts.size() <= 2) {
-        Segmenter segmenter;
+        Segmenter segmenter(stop);
         return segment(segmenter, text, rule, parts);
     }
     StandardText model;
     StandardCounts counts;
     visitPiecesInOrder(
-        text, cuts, rule, parts, threads, jobs::JobRun::Unbounded, [&](StandardText& piece, std::uint64_t start) {
+        text, cuts, rule, parts, threads, jobs::JobRun::Unbounded, stop, [&](StandardText& piece, std::uint64_t start) {
             appendPiece(model, piece, start, static_cast<std::uint64_t>(counts.words));
             counts += piece.figures.counts;
         });
@@ -584,9 +624,9 @@ StandardText joinedModel(std::string_view text, ParagraphRule rule, ModelParts p
 }
 
 // The text's pieces one after the other on one thread, for a sink that visits in text order.
-void segmentInOrder(std::string_view text, ParagraphRule rule, Sink& sink)
+void segmentInOrder(std::string_view text, ParagraphRule rule, Sink& sink, const StopFlag* stop)
 {
-    Segmenter segmenter;
+    Segmenter segmenter(stop);
     for (std::size_t from = 0; from < text.size();) {
         const std::size_t to = pieceEnd(text, from, SequentialPiece, rule);
         segmenter.run(text.substr(from, to - from), from, static_cast<std::uint64_t>(sink.counts.words), rule, sink);
@@ -594,55 +634,195 @@ void segmentInOrder(std::string_view text, ParagraphRule rule, Sink& sink)
     }
 }
 
+// Leaves out of the model of a piece of `length` bytes whose end was forced its last sentence,
+// which the cut may have broken off, with its words and counts (and the last paragraph, when
+// that sentence was its first). Returns where in the piece the next piece starts: where that
+// sentence starts, or the piece's end when the piece holds a single sentence.
+std::size_t leaveLastSentence(StandardText& piece, std::size_t length)
+{
+    if (piece.sentences.size() < 2)
+        return length;
+    const StandardSentence last = piece.sentences.back();
+    piece.sentences.pop_back();
+    StandardCounts counts = piece.figures.counts;
+    counts.sentences -= 1;
+    counts.words -= last.words;
+    counts.syllables -= last.syllables;
+    counts.polysyllables -= last.polysyllables;
+    for (std::size_t i = static_cast<std::size_t>(last.firstWord); i < piece.words.size(); ++i) {
+        const StandardWord& word = piece.words[i];
+        counts.letters -= word.letters;
+        counts.characters -= word.characters;
+        counts.longWords -= word.letters > 6 ? 1 : 0;
+        counts.dictionaryWords -= word.inDictionary ? 1 : 0;
+    }
+    piece.words.resize(static_cast<std::size_t>(last.firstWord));
+    piece.figures = standardFiguresOf(counts, piece.figures.paragraphRule);
+    if (!piece.paragraphs.empty()) {
+        StandardParagraph& paragraph = piece.paragraphs.back();
+        if (paragraph.sentences > 0 && paragraph.firstSentence + paragraph.sentences > piece.sentences.size())
+            --paragraph.sentences;
+        if (paragraph.sentences == 0 && paragraph.start >= last.start)
+            piece.paragraphs.pop_back();
+    }
+    return static_cast<std::size_t>(last.start);
+}
+
+// forEachStandardPiece(): the pieces are planned as they are handed out, since a piece whose
+// end is forced decides where the next one starts only once it is segmented. Until then the
+// worker that would segment the next piece waits; elsewhere PiecesAhead pieces are segmented
+// side by side ahead of the visit, as the pieces cut at paragraph ends are known at once. The
+// piece after a forced one is not begun before the visit has taken the forced one either: in a
+// paragraph cut so the pieces are segmented one after the other anyway, and the models held
+// stay two (the one visited and the next), well within what the repetition budget leaves.
+void visitPlannedPieces(std::string_view text, ParagraphRule rule, const StopFlag* stop,
+    const std::function<bool(const StandardText&, std::uint64_t)>& visit)
+{
+    struct Planned {
+        std::size_t start;
+        std::size_t end;
+        bool forced;
+    };
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::vector<Planned> plan;                     // the pieces planned so far, in text order
+    std::size_t nextStart = 0;                     // where the piece after them starts...
+    bool nextKnown = true;                         // ...once the forced piece before it is segmented
+    std::map<std::size_t, StandardText> segmented; // models not visited yet, by piece number
+    std::size_t taken = 0;                         // the models the visit has taken
+    bool over = false;                             // a failure, or the visit wants no more
+    const auto everyPiecePlanned = [&] { return nextKnown && nextStart >= text.size(); };
+    // Piece `index` (not planned yet) may be planned and begun.
+    const auto mayBegin = [&](std::size_t index) {
+        return index == plan.size() && nextKnown && (index == 0 || !plan[index - 1].forced || taken >= index);
+    };
+
+    const auto segmentPiece = [&](Segmenter& segmenter, std::size_t index) {
+        Planned piece{};
+        {
+            std::unique_lock lock(mutex);
+            // Pieces are handed out in order: this one is planned, the next to plan, or past the last.
+            changed.wait(lock, [&] { return over || index < plan.size() || mayBegin(index) || everyPiecePlanned(); });
+            if (over || (index >= plan.size() && everyPiecePlanned()))
+                return;
+            if (index == plan.size()) {
+                const PieceCut cut = pieceCut(text, nextStart, VisitedPiece, rule, MaxStandardPiece);
+                plan.push_back({nextStart, cut.end, cut.forced});
+                nextStart = cut.end;
+                nextKnown = !cut.forced;
+                changed.notify_all();
+            }
+            piece = plan[index];
+        }
+        StandardText model
+            = segment(segmenter, text.substr(piece.start, piece.end - piece.start), rule, ModelParts::Whole);
+        const std::lock_guard lock(mutex);
+        if (piece.forced) {
+            nextStart = piece.start + leaveLastSentence(model, piece.end - piece.start);
+            nextKnown = true;
+        }
+        segmented.emplace(index, std::move(model));
+        changed.notify_all();
+    };
+    const auto end = [&] {
+        const std::lock_guard lock(mutex);
+        over = true;
+        changed.notify_all();
+    };
+
+    // A piece starts after the one before it: there are at most as many as bytes.
+    jobs::JobRun run(
+        text.size(), PiecesAhead,
+        [&]() -> jobs::JobTask {
+            auto segmenter = std::make_shared<Segmenter>(stop);
+            return [&, segmenter](std::size_t index) {
+                try {
+                    segmentPiece(*segmenter, index);
+                } catch (...) {
+                    end();
+                    throw; // the run stops, and wait() passes the failure on
+                }
+            };
+        },
+        PiecesAhead);
+    try {
+        for (std::size_t index = 0;; ++index) {
+            StandardText model;
+            std::uint64_t start = 0;
+            {
+                std::unique_lock lock(mutex);
+                changed.wait(lock,
+                    [&] { return over || segmented.contains(index) || (index >= plan.size() && everyPiecePlanned()); });
+                const auto found = segmented.find(index);
+                if (found == segmented.end())
+                    break; // a failure, or no piece is left
+                model = std::move(found->second);
+                segmented.erase(found);
+                start = plan[index].start;
+                taken = index + 1;
+                changed.notify_all();
+            }
+            run.consumedUpTo(index + 1);
+            if (!visit(model, start))
+                break;
+        }
+    } catch (...) {
+        end();
+        throw;
+    }
+    end();
+    run.cancel();
+    run.wait();
+}
+
 } // namespace
 
 // Every call below reads the text by a rule of the two, the one detected for Automatic; the
 // functions above are only handed those two.
 
-StandardText standardText(std::string_view text, ParagraphRule rule, unsigned threads)
+StandardText standardText(std::string_view text, ParagraphRule rule, unsigned threads, const StopFlag* stop)
 {
-    return joinedModel(text, resolvedParagraphRule(text, rule), ModelParts::Whole, threads);
+    return joinedModel(text, resolvedParagraphRule(text, rule), ModelParts::Whole, threads, stop);
 }
 
-StandardText standardSentences(std::string_view text, ParagraphRule rule, unsigned threads)
+StandardText standardSentences(std::string_view text, ParagraphRule rule, unsigned threads, const StopFlag* stop)
 {
-    return joinedModel(text, resolvedParagraphRule(text, rule), ModelParts::Sentences, threads);
+    return joinedModel(text, resolvedParagraphRule(text, rule), ModelParts::Sentences, threads, stop);
 }
 
-void forEachStandardSentence(
-    std::string_view text, ParagraphRule rule, const std::function<void(const StandardSentence&)>& visit)
+void forEachStandardSentence(std::string_view text, ParagraphRule rule,
+    const std::function<void(const StandardSentence&)>& visit, const StopFlag* stop)
 {
     Sink sink;
     sink.visit = &visit;
-    segmentInOrder(text, resolvedParagraphRule(text, rule), sink);
+    segmentInOrder(text, resolvedParagraphRule(text, rule), sink, stop);
 }
 
 void forEachStandardWord(std::string_view text, ParagraphRule rule,
-    const std::function<void(const StandardWord&)>& word, const std::function<void(const StandardSentence&)>& sentence)
+    const std::function<void(const StandardWord&)>& word, const std::function<void(const StandardSentence&)>& sentence,
+    const StopFlag* stop)
 {
     Sink sink;
     sink.visit = &sentence;
     sink.visitWord = &word;
-    segmentInOrder(text, resolvedParagraphRule(text, rule), sink);
+    segmentInOrder(text, resolvedParagraphRule(text, rule), sink, stop);
 }
 
 void forEachStandardPiece(std::string_view text, ParagraphRule rule,
-    const std::function<void(const StandardText& piece, std::uint64_t start)>& visit)
+    const std::function<bool(const StandardText& piece, std::uint64_t start)>& visit, const StopFlag* stop)
 {
-    rule = resolvedParagraphRule(text, rule);
-    visitPiecesInOrder(text, pieceCuts(text, VisitedPiece, rule), rule, ModelParts::Whole, PiecesAhead, PiecesAhead,
-        [&](StandardText& piece, std::uint64_t start) { visit(piece, start); });
+    visitPlannedPieces(text, resolvedParagraphRule(text, rule), stop, visit);
 }
 
-StandardFigures standardFigures(std::string_view text, ParagraphRule rule, unsigned threads)
+StandardFigures standardFigures(std::string_view text, ParagraphRule rule, unsigned threads, const StopFlag* stop)
 {
     rule = resolvedParagraphRule(text, rule);
     threads = std::max(threads, 1u);
-    const std::vector<std::size_t> cuts = pieceCuts(text, SequentialPiece, rule);
+    const std::vector<std::size_t> cuts = pieceCuts(text, SequentialPiece, rule, stop);
     const std::size_t count = cuts.size() - 1;
     const auto piece = [&](std::size_t index) { return text.substr(cuts[index], cuts[index + 1] - cuts[index]); };
     if (threads == 1 || count <= 1) {
-        Segmenter segmenter;
+        Segmenter segmenter(stop);
         Sink sink;
         for (std::size_t index = 0; index < count; ++index)
             segmenter.run(piece(index), cuts[index], 0, rule, sink);
@@ -652,7 +832,7 @@ StandardFigures standardFigures(std::string_view text, ParagraphRule rule, unsig
     std::mutex mutex;
     std::vector<std::shared_ptr<Sink>> sinks;
     jobs::JobRun run(count, threads, [&]() -> jobs::JobTask {
-        auto segmenter = std::make_shared<Segmenter>();
+        auto segmenter = std::make_shared<Segmenter>(stop);
         auto sink = std::make_shared<Sink>();
         {
             const std::lock_guard lock(mutex);

@@ -23,6 +23,11 @@
 // two, "3.14" one.
 //
 // Syllables: see syllablesOf() below.
+//
+// Stopping: with a stop flag, the segmentation looks at it at least every StopCheckBytes of
+// text decoded and every StopCheckBytes of UTF-16 units whose words are measured, and throws
+// AnalysisStopped once it is set. Where pieces are segmented on several threads, each looks at
+// it so, and the first to stop ends the run: the call throws AnalysisStopped.
 
 #include <cstddef>
 #include <cstdint>
@@ -32,6 +37,7 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/stop_flag.h"
 #include "analysis/text_options.h"
 
 namespace vorlane {
@@ -111,34 +117,50 @@ struct StandardText {
 
 // The whole model. With `threads` above 1 its pieces (cut where a paragraph ends whatever
 // comes around it) are segmented side by side; the model does not depend on it.
-StandardText standardText(std::string_view text, ParagraphRule rule, unsigned threads = 1);
+StandardText standardText(
+    std::string_view text, ParagraphRule rule, unsigned threads = 1, const StopFlag* stop = nullptr);
 
 // The model's sentences and figures alone, keeping no paragraph or word: memory grows with the
 // sentences only. `threads` as for standardText().
-StandardText standardSentences(std::string_view text, ParagraphRule rule, unsigned threads = 1);
+StandardText standardSentences(
+    std::string_view text, ParagraphRule rule, unsigned threads = 1, const StopFlag* stop = nullptr);
 
 // The figures alone, keeping no word or sentence: memory stays a small multiple of the pieces
 // the text is cut into (at paragraph ends), whatever its size. `threads` (at least 1) work on
 // pieces side by side; the result does not depend on it.
-StandardFigures standardFigures(std::string_view text, ParagraphRule rule, unsigned threads = 1);
+StandardFigures standardFigures(
+    std::string_view text, ParagraphRule rule, unsigned threads = 1, const StopFlag* stop = nullptr);
 
 // Hands every sentence to `visit` in text order, keeping none (StandardSentence::firstWord
 // still counts the words before it).
-void forEachStandardSentence(
-    std::string_view text, ParagraphRule rule, const std::function<void(const StandardSentence&)>& visit);
+void forEachStandardSentence(std::string_view text, ParagraphRule rule,
+    const std::function<void(const StandardSentence&)>& visit, const StopFlag* stop = nullptr);
+
+// The longest piece forEachStandardPiece() hands over.
+inline constexpr std::size_t MaxStandardPiece = std::size_t{5} << 18;
 
 // Hands the model of each piece of about a megabyte (cut where a paragraph ends whatever comes
 // around it, so that the pieces together segment as the whole text does) to `visit`, in text
 // order, with the piece's byte offset in `text`; the piece's own offsets and word indices count
-// from its start. The next two pieces are segmented on threads of their own while `visit`
-// runs, so memory holds at most three pieces' models, whatever the size of the text.
+// from its start. Once `visit` returns false no further piece is handed over. The next two
+// pieces are segmented on threads of their own while `visit` runs, so memory holds at most
+// three pieces' models, whatever the size of the text.
+//
+// A paragraph that runs on past MaxStandardPiece bytes (a text without line breaks, or one
+// whose lines are not paragraphs and has no blank line) is cut there, and the piece leaves out
+// its last sentence, which the cut may have broken off, with that sentence's words and counts:
+// the next piece starts where that sentence starts. Sentence boundaries depend on the few
+// characters after them, so the sentences before the last are those of the whole paragraph. A
+// sentence longer than the piece is cut where the piece ends. The paragraph so cut is in both
+// pieces, each time with the sentences of that piece.
 void forEachStandardPiece(std::string_view text, ParagraphRule rule,
-    const std::function<void(const StandardText& piece, std::uint64_t start)>& visit);
+    const std::function<bool(const StandardText& piece, std::uint64_t start)>& visit, const StopFlag* stop = nullptr);
 
 // Hands every word to `word` and, after its last word, every sentence to `sentence`, in text
 // order, keeping none (the words' `lower` is left empty).
 void forEachStandardWord(std::string_view text, ParagraphRule rule,
-    const std::function<void(const StandardWord&)>& word, const std::function<void(const StandardSentence&)>& sentence);
+    const std::function<void(const StandardWord&)>& word, const std::function<void(const StandardSentence&)>& sentence,
+    const StopFlag* stop = nullptr);
 
 // The Flesch-Kincaid grade of one sentence of `words` (above 0) words and `syllables` syllables.
 double sentenceGrade(std::int32_t words, std::int32_t syllables);

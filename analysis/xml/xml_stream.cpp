@@ -2,6 +2,7 @@
 
 // Debian's expat is built with DTD support; the declarations of its guards need this.
 #define XML_DTD
+#include <algorithm>
 #include <climits>
 #include <cstring>
 
@@ -17,6 +18,8 @@ using extraction::DocumentFormatError;
 namespace {
 
 constexpr char NamespaceSeparator = '\x01';
+// A parse of pieces waits for at least this much: the pieces an archive inflates.
+constexpr std::size_t MinParseBytes = std::size_t{64} << 10;
 
 Name splitName(const char* name)
 {
@@ -57,18 +60,25 @@ void StreamParser::fail(const std::string& what) const
     throw DocumentFormatError(m_partName + " line " + std::to_string(XML_GetCurrentLineNumber(m_parser)) + ": " + what);
 }
 
+void StreamParser::failParse() const
+{
+    if (m_handlerError)
+        std::rethrow_exception(m_handlerError);
+    if (m_tooDeep)
+        fail("elements nested more than " + std::to_string(MaxDepth) + " deep");
+    fail(XML_ErrorString(XML_GetErrorCode(m_parser)));
+}
+
 void StreamParser::parse(const char* data, std::size_t size, bool last)
 {
+    // What was written into the parser's buffer comes first.
+    parseRoom();
     while (size > 0 || last) {
         const std::size_t chunk = size < INT_MAX ? size : INT_MAX;
         const bool isLast = last && chunk == size;
-        if (XML_Parse(m_parser, data, static_cast<int>(chunk), isLast ? XML_TRUE : XML_FALSE) != XML_STATUS_OK) {
-            if (m_handlerError)
-                std::rethrow_exception(m_handlerError);
-            if (m_tooDeep)
-                fail("elements nested more than " + std::to_string(MaxDepth) + " deep");
-            fail(XML_ErrorString(XML_GetErrorCode(m_parser)));
-        }
+        if (XML_Parse(m_parser, data, static_cast<int>(chunk), isLast ? XML_TRUE : XML_FALSE) != XML_STATUS_OK)
+            failParse();
+        m_parsed += chunk;
         data += chunk;
         size -= chunk;
         if (isLast)
@@ -84,21 +94,52 @@ void StreamParser::feed(std::string_view bytes)
 
 char* StreamParser::buffer(std::size_t size)
 {
-    void* room = XML_GetBuffer(m_parser, static_cast<int>(size));
-    if (room == nullptr)
-        fail(XML_ErrorString(XML_GetErrorCode(m_parser)));
-    return static_cast<char*>(room);
+    if (m_room != nullptr && m_roomFilled + size > m_roomSize)
+        parseRoom();
+    if (m_room == nullptr) {
+        // Room for what the next parse waits for and one piece more, so that it fills up to
+        // that before it runs over.
+        const std::size_t room = std::max(m_nextParse, MinParseBytes) + size;
+        if (room > INT_MAX)
+            fail("a piece too large to parse");
+        void* got = XML_GetBuffer(m_parser, static_cast<int>(room));
+        if (got == nullptr)
+            fail(XML_ErrorString(XML_GetErrorCode(m_parser)));
+        m_room = static_cast<char*>(got);
+        m_roomSize = room;
+        m_roomFilled = 0;
+    }
+    return m_room + m_roomFilled;
 }
 
 void StreamParser::parseBuffer(std::size_t size)
 {
-    if (XML_ParseBuffer(m_parser, static_cast<int>(size), XML_FALSE) != XML_STATUS_OK) {
-        if (m_handlerError)
-            std::rethrow_exception(m_handlerError);
-        if (m_tooDeep)
-            fail("elements nested more than " + std::to_string(MaxDepth) + " deep");
-        fail(XML_ErrorString(XML_GetErrorCode(m_parser)));
-    }
+    m_roomFilled += size;
+    if (m_roomFilled >= std::max(m_nextParse, MinParseBytes))
+        parseRoom();
+}
+
+void StreamParser::parseRoom()
+{
+    const std::size_t size = m_roomFilled;
+    m_room = nullptr;
+    m_roomFilled = 0;
+    if (size == 0)
+        return;
+    if (XML_ParseBuffer(m_parser, static_cast<int>(size), XML_FALSE) != XML_STATUS_OK)
+        failParse();
+    m_parsed += size;
+    // expat now stands at the start of the token it could not finish; the next parse scans it
+    // again from there, so it waits until at least as many new bytes have come.
+    const XML_Index at = XML_GetCurrentByteIndex(m_parser);
+    const std::uint64_t unfinished
+        = at >= 0 && static_cast<std::uint64_t>(at) <= m_parsed ? m_parsed - static_cast<std::uint64_t>(at) : 0;
+    if (unfinished > MaxTokenBytes)
+        fail("markup of more than " + std::to_string(MaxTokenBytes >> 20)
+            + " MB in one token (a comment, a tag and its attribute values, or a processing instruction)");
+    // Past half the limit, the next parse comes once the token would pass it: one more scan of
+    // it at most, and a token past the limit is seen as soon as it is.
+    m_nextParse = static_cast<std::size_t>(std::min(unfinished, MaxTokenBytes + 1 - unfinished));
 }
 
 void StreamParser::finish()

@@ -53,13 +53,15 @@ bool isUnsafeName(std::string_view name)
 
 } // namespace
 
-ZipArchive::ZipArchive(const std::string& path, ZipLimits limits) : m_path(path), m_limits(limits)
+ZipArchive::ZipArchive(const std::string& path, ZipLimits limits, const StopFlag* stop)
+    : m_path(path), m_limits(limits), m_stop(stop)
 {
     const FileReader file(path);
     open(file.descriptor());
 }
 
-ZipArchive::ZipArchive(int descriptor, const std::string& path, ZipLimits limits) : m_path(path), m_limits(limits)
+ZipArchive::ZipArchive(int descriptor, const std::string& path, ZipLimits limits, const StopFlag* stop)
+    : m_path(path), m_limits(limits), m_stop(stop)
 {
     open(descriptor);
 }
@@ -142,6 +144,11 @@ void ZipArchive::read(std::string_view name, const std::function<void(std::strin
 
 void ZipArchive::read(std::string_view name, PartSink& sink)
 {
+    read(name, sink, UINT64_MAX);
+}
+
+void ZipArchive::read(std::string_view name, PartSink& sink, std::uint64_t maxPartBytes)
+{
     const std::string partName(name);
     const zip_int64_t index = zip_name_locate(m_archive, partName.c_str(), ZIP_FL_ENC_RAW);
     if (index < 0)
@@ -164,6 +171,7 @@ void ZipArchive::read(std::string_view name, PartSink& sink)
 
     std::uint64_t partBytes = 0;
     for (;;) {
+        throwIfStopped(m_stop);
         const zip_int64_t got = zip_fread(file, sink.buffer(PieceSize), PieceSize);
         if (got < 0)
             throw DocumentFormatError(
@@ -178,15 +186,28 @@ void ZipArchive::read(std::string_view name, PartSink& sink)
         if (partBytes > m_limits.ratioCheckBytes && partBytes > m_limits.maxInflateRatio * storedSize)
             throw DocumentFormatError("entry " + partName + " inflates to more than "
                 + std::to_string(m_limits.maxInflateRatio) + " times its stored size (a zip bomb?)");
+        if (partBytes > maxPartBytes)
+            throw DocumentFormatError("entry " + partName + " inflates to more than "
+                + std::to_string(maxPartBytes >> 20) + " MB, far more than such a part holds");
         sink.filled(static_cast<std::size_t>(got));
     }
 }
 
 std::string ZipArchive::readWhole(std::string_view name)
 {
-    std::string bytes;
-    read(name, [&](std::string_view piece) { bytes.append(piece); });
-    return bytes;
+    struct Whole : PartSink {
+        std::string bytes;
+        std::size_t kept = 0; // the bytes filled; room beyond them may have been asked for
+        char* buffer(std::size_t size) override
+        {
+            bytes.resize(kept + size);
+            return bytes.data() + kept;
+        }
+        void filled(std::size_t size) override { kept += size; }
+    } whole;
+    read(name, whole, MaxSmallPartBytes);
+    whole.bytes.resize(whole.kept);
+    return std::move(whole.bytes);
 }
 
 std::string ZipArchive::readWhole(std::string_view name, std::size_t maxBytes)

@@ -3,12 +3,15 @@
 // guarded against hostile archives:
 // - at most maxEntries entries; no entry named with "..", an absolute path or a backslash;
 // - at most maxBytesRead inflated bytes over all the parts read from one archive, so that a
-//   part read many times counts each time;
+//   part read many times counts each time; the small parts that only lead to the others
+//   (relationships, container, package document) at most MaxSmallPartBytes each, read whole;
 // - a part larger than ratioCheckBytes may inflate to at most maxInflateRatio times its
 //   stored size (a zip bomb is made of exactly such parts);
 // - encrypted parts are refused.
 // Every refusal throws extraction::DocumentFormatError saying what is wrong; a file that cannot
-// be opened or read throws FileError "Cannot open file <path>".
+// be opened or read throws FileError "Cannot open file <path>". The archive is opened as every
+// document is (openRegularFile() in file_io.h). With a stop flag, reading looks at it before
+// every piece of 64 KiB it inflates and throws AnalysisStopped once it is set.
 
 #include <cstddef>
 #include <cstdint>
@@ -16,9 +19,15 @@
 #include <string>
 #include <string_view>
 
+#include "analysis/stop_flag.h"
+
 struct zip;
 
 namespace vorlane::zip {
+
+// What a relationships part, container or package document may inflate to: a few kilobytes in
+// any real document, a few megabytes in a book of thousands of chapters.
+inline constexpr std::uint64_t MaxSmallPartBytes = std::uint64_t{16} << 20;
 
 // The limits above; the defaults suit documents, tests lower them.
 struct ZipLimits {
@@ -41,10 +50,10 @@ public:
 
 class ZipArchive {
 public:
-    explicit ZipArchive(const std::string& path, ZipLimits limits = {});
+    explicit ZipArchive(const std::string& path, ZipLimits limits = {}, const StopFlag* stop = nullptr);
     // The archive in the file open as `descriptor` (which stays the caller's), named `path` in
     // messages: read from that open file, never from the path.
-    ZipArchive(int descriptor, const std::string& path, ZipLimits limits = {});
+    ZipArchive(int descriptor, const std::string& path, ZipLimits limits = {}, const StopFlag* stop = nullptr);
     ~ZipArchive();
     ZipArchive(const ZipArchive&) = delete;
     ZipArchive& operator=(const ZipArchive&) = delete;
@@ -59,17 +68,22 @@ public:
     // The part's inflated size as the archive states it (0 when missing): a hint for reserving
     // room, not a promise.
     std::uint64_t statedSize(std::string_view name) const;
-    // The whole part, for the small ones (relationships, manifests).
+    // The whole part, for the small ones (relationships, manifests). Throws DocumentFormatError
+    // as read() does, and when the part inflates to more than MaxSmallPartBytes.
     std::string readWhole(std::string_view name);
     // The whole part when it inflates to at most `maxBytes` (what tells a package's kind);
     // throws DocumentFormatError "<name> is larger than <maxBytes> bytes" as soon as it passes.
     std::string readWhole(std::string_view name, std::size_t maxBytes);
+    // The stop flag its reading looks at; null for none.
+    const StopFlag* stop() const { return m_stop; }
 
 private:
     void open(int descriptor);
+    void read(std::string_view name, PartSink& sink, std::uint64_t maxPartBytes);
 
     std::string m_path;
     ZipLimits m_limits;
+    const StopFlag* m_stop;
     ::zip* m_archive = nullptr;
     std::uint64_t m_bytesRead = 0;
 };

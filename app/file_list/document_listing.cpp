@@ -1,9 +1,10 @@
 #include "document_listing.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
+
+#include "app/platform/byte_strings.h"
 
 namespace vorlane::app {
 
@@ -17,7 +18,7 @@ FileNameTest maskTest(const QString& masks)
         patterns.append(QRegularExpression(
             QRegularExpression::wildcardToRegularExpression(mask), QRegularExpression::CaseInsensitiveOption));
     return [patterns](std::string_view name) {
-        const QString shown = QFile::decodeName(QByteArray(name.data(), static_cast<qsizetype>(name.size())));
+        const QString shown = pathFromBytes(name);
         return std::any_of(patterns.begin(), patterns.end(),
             [&](const QRegularExpression& pattern) { return pattern.match(shown).hasMatch(); });
     };
@@ -26,7 +27,7 @@ FileNameTest maskTest(const QString& masks)
 // True when `path` is one of the program's own files, however either is named.
 bool isOwnFile(const std::string& path, const QStringList& ownFiles)
 {
-    const QFileInfo file(QFile::decodeName(QByteArray::fromStdString(path)));
+    const QFileInfo file(pathFromBytes(path));
     for (const QString& own : ownFiles) {
         const QFileInfo ownFile(own);
         // Names first: a canonical path costs a look at the disk.
@@ -41,8 +42,7 @@ bool isOwnFile(const std::string& path, const QStringList& ownFiles)
 
 std::vector<FolderEntry> listDocuments(const QString& folder, const QString& masks, const QStringList& ownFiles)
 {
-    std::vector<FolderEntry> entries
-        = listFolderDocuments(QFile::encodeName(folder).toStdString(), false, maskTest(masks));
+    std::vector<FolderEntry> entries = listFolderDocuments(pathToBytes(folder), false, maskTest(masks));
     std::erase_if(
         entries, [&](const FolderEntry& entry) { return entry.error.empty() && isOwnFile(entry.path, ownFiles); });
     return entries;
@@ -54,7 +54,7 @@ QStringList documentNames(const QString& folder, const QString& masks, const QSt
     for (const FolderEntry& entry : listDocuments(folder, masks, ownFiles)) {
         if (!entry.error.empty())
             continue;
-        const QString path = QFile::decodeName(QByteArray::fromStdString(entry.path));
+        const QString path = pathFromBytes(entry.path);
         names.append(path.mid(path.lastIndexOf(QLatin1Char('/')) + 1));
     }
     return names;

@@ -27,7 +27,6 @@ public:
 
     // Follows `folder` ("" for none) in place of the folder followed before.
     void setFolder(const QString& folder);
-    QString folder() const { return m_folder.path; }
 
     // Follows the file at `path` ("" for none) in place of the document followed before.
     void setDocument(const QString& path);

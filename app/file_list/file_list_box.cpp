@@ -1,7 +1,6 @@
 #include "file_list_box.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QMouseEvent>
@@ -10,6 +9,7 @@
 
 #include "analysis/file_error.h"
 #include "analysis/natural_order.h"
+#include "app/platform/byte_strings.h"
 #include "document_listing.h"
 
 namespace vorlane::app {
@@ -39,7 +39,7 @@ void FileListBox::setFileName(const QString& path)
 {
     const QFileInfo folder(path);
     if (path.isEmpty() || !folder.isDir()) {
-        throw FileError("Cannot open folder " + QFile::encodeName(QDir::toNativeSeparators(path)).toStdString());
+        throw FileError("Cannot open folder " + pathToBytes(QDir::toNativeSeparators(path)));
     }
     m_directory = folder.absoluteFilePath();
     if (!m_directory.endsWith(QLatin1Char('/')))

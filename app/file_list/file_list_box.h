@@ -16,7 +16,6 @@ public:
     explicit FileListBox(QWidget* parent = nullptr);
 
     // Masks separated by ';', e.g. "*.htm;*.html". Setting it lists the folder again.
-    QString mask() const { return m_mask; }
     void setMask(const QString& mask);
 
     // The folder followed by the selected name, or "" when nothing is selected.

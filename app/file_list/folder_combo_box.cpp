@@ -36,6 +36,7 @@ FolderComboBox::FolderComboBox(QWidget* parent)
     m_model->setRootPath(QStringLiteral("/"));
 
     m_popup->setObjectName(QStringLiteral("qt_dirtree_popup"));
+    m_tree->setObjectName(QStringLiteral("tvFolders"));
 
     m_popup->setFrameShape(QFrame::StyledPanel);
     auto* layout = new QVBoxLayout(m_popup);

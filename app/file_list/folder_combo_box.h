@@ -28,14 +28,10 @@ public:
     void openAt(const QString& folder);
 
     // Height of the dropped-down tree in pixels.
-    int dropDownHeight() const { return m_dropDownHeight; }
     void setDropDownHeight(int height) { m_dropDownHeight = height; }
 
     void showPopup() override;
     void hidePopup() override;
-
-    // The tree the drop-down shows (for tests and keyboard handling).
-    QTreeView* treeView() const { return m_tree; }
 
 signals:
     // The user picked a folder in the tree.

@@ -1,9 +1,6 @@
 #include "folder_overview.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QDir>
-#include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QProgressBar>
@@ -17,6 +14,7 @@
 
 #include "analysis/standard/standard_document.h"
 #include "app/file_list/document_listing.h"
+#include "app/platform/byte_strings.h"
 #include "app/widgets/csv_export.h"
 #include "app/widgets/table_copy.h"
 #include "folder_overview_model.h"
@@ -243,11 +241,6 @@ std::string FolderOverview::csvText() const
     return text;
 }
 
-QString FolderOverview::selectionText() const
-{
-    return selectedRowsText(*m_table);
-}
-
 bool FolderOverview::writeCsv(const QString& path)
 {
     const std::string text = csvText();
@@ -264,7 +257,7 @@ void FolderOverview::onExportCsvClicked()
 
 void FolderOverview::onCopyClicked()
 {
-    QApplication::clipboard()->setText(selectionText());
+    copySelectedRows(*m_table);
 }
 
 void FolderOverview::onDocumentDoubleClicked(const QModelIndex& index)
@@ -272,7 +265,7 @@ void FolderOverview::onDocumentDoubleClicked(const QModelIndex& index)
     if (!index.isValid())
         return;
     const DocumentFigures& figures = m_model->figures(m_sorted->mapToSource(index).row());
-    emit documentActivated(QFile::decodeName(QByteArray::fromStdString(figures.file)));
+    emit documentActivated(pathFromBytes(figures.file));
 }
 
 } // namespace vorlane::app

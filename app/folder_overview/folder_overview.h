@@ -41,28 +41,19 @@ public:
     // The table in its shown order as vorlane-scan --csv --standard writes it: header, then a
     // line per row.
     std::string csvText() const;
-    // The selected rows in their shown order, tab-separated, after a header line.
-    QString selectionText() const;
     // Writes csvText() to `path` through a temporary file that replaces it; false (with a
     // message to the user naming the file) when it cannot be written.
     bool writeCsv(const QString& path);
 
-    QString folder() const { return m_folder; }
     // The program's own files, never listed (as in the main window's list).
     void setOwnFiles(const QStringList& paths) { m_ownFiles = paths; }
-    bool isRunning() const { return m_running; }
+    // The scan behind the rows, for tests: how far it got before a cancel.
     const FolderOverviewScan& scan() const { return *m_scan; }
 
     // Event handlers of the buttons.
     void onCancelClicked();
     void onExportCsvClicked();
     void onCopyClicked();
-
-    QTableView* m_table;
-    QProgressBar* m_progressBar;
-    QPushButton* m_cancelButton;
-    QPushButton* m_exportCsvButton;
-    QPushButton* m_copyButton;
 
 signals:
     // The user double-clicked the row of the document at `path`.
@@ -79,6 +70,11 @@ private:
     void endRun();
     void onDocumentDoubleClicked(const QModelIndex& index);
 
+    QTableView* m_table;
+    QProgressBar* m_progressBar;
+    QPushButton* m_cancelButton;
+    QPushButton* m_exportCsvButton;
+    QPushButton* m_copyButton;
     FolderOverviewModel* m_model;
     QSortFilterProxyModel* m_sorted;
     FolderOverviewScan* m_scan;

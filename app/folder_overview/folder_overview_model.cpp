@@ -1,14 +1,13 @@
 #include "folder_overview_model.h"
 
 #include <QBrush>
-#include <QFile>
 #include <QLocale>
 #include <limits>
 #include <vector>
 
-#include "analysis/display_text.h"
 #include "analysis/standard/measure_table.h"
 #include "analysis/statistics_text.h"
+#include "app/platform/byte_strings.h"
 #include "app/widgets/table_copy.h"
 #include "app/widgets/user_number_format.h"
 
@@ -26,11 +25,6 @@ QString countText(qlonglong count, const NumberFormat& format)
 QString scoreText(double score, const NumberFormat& format)
 {
     return format.thousandsSeparator.empty() ? QString::number(score, 'f', 2) : QLocale().toString(score, 'f', 2);
-}
-
-QString fromBytes(const std::string& bytes)
-{
-    return QString::fromStdString(displayUtf8(bytes));
 }
 
 // The measures shown as columns from FirstMeasureColumn on.
@@ -108,7 +102,7 @@ void FolderOverviewModel::append(std::vector<DocumentFigures> rows)
     beginInsertRows({}, first, first + static_cast<int>(rows.size()) - 1);
     m_rows.reserve(m_rows.size() + rows.size());
     for (DocumentFigures& figures : rows) {
-        const QString path = QFile::decodeName(QByteArray::fromStdString(figures.file));
+        const QString path = pathFromBytes(figures.file);
         m_rows.push_back({std::move(figures), path.mid(path.lastIndexOf(QLatin1Char('/')) + 1)});
     }
     endInsertRows();
@@ -135,7 +129,7 @@ QString FolderOverviewModel::cellText(const Row& row, int column, const NumberFo
     if (column == FileColumn)
         return row.name;
     if (!figures.error.empty())
-        return column == ReadabilityColumn ? fromBytes(figures.error) : QString();
+        return column == ReadabilityColumn ? displayString(figures.error) : QString();
     const Readability& r = figures.record;
     switch (column) {
     case KindColumn:
@@ -147,15 +141,15 @@ QString FolderOverviewModel::cellText(const Row& row, int column, const NumberFo
     case SyllablesColumn:
         return countText(r.syllables, format);
     case WordsPerSentenceColumn:
-        return fromBytes(formatAmount(r.wordsPerSentence, format));
+        return displayString(formatAmount(r.wordsPerSentence, format));
     case SyllablesPerWordColumn:
-        return fromBytes(formatAmount(r.syllablesPerWord, format));
+        return displayString(formatAmount(r.syllablesPerWord, format));
     case ReadingAgeColumn:
-        return fromBytes(formatWhole(r.readingAge));
+        return displayString(formatWhole(r.readingAge));
     case GradeLevelColumn:
-        return fromBytes(formatWhole(r.gradeLevel));
+        return displayString(formatWhole(r.gradeLevel));
     case ReadabilityColumn:
-        return fromBytes(r.label);
+        return displayString(r.label);
     default:
         break;
     }
@@ -208,8 +202,8 @@ QVariant FolderOverviewModel::data(const QModelIndex& index, int role) const
         return row.figures.error.empty() ? QVariant() : QVariant(QBrush(Qt::darkRed));
     case Qt::ToolTipRole:
         if (column == FileColumn)
-            return QFile::decodeName(QByteArray::fromStdString(row.figures.file));
-        return row.figures.error.empty() ? QVariant() : QVariant(fromBytes(row.figures.error));
+            return pathFromBytes(row.figures.file);
+        return row.figures.error.empty() ? QVariant() : QVariant(displayString(row.figures.error));
     default:
         return {};
     }

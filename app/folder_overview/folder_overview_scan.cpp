@@ -77,4 +77,9 @@ std::size_t FolderOverviewScan::startedCount() const
     return m_job ? m_job->startedCount() : 0;
 }
 
+bool FolderOverviewScan::finished() const
+{
+    return !m_job || m_job->finished();
+}
+
 } // namespace vorlane::app

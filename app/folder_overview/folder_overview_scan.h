@@ -46,6 +46,8 @@ public:
     // Documents that workers have begun, finished ones included: after a cancel it stops
     // growing (tests see the remaining work left undone).
     std::size_t startedCount() const;
+    // Every worker has ended (after a cancel: the document in hand gave up); true before a start.
+    bool finished() const;
 
 signals:
     // One document's figures, in the order the documents finish; never after a cancel.

@@ -88,7 +88,6 @@ public:
     // Stops every request made so far: none of their results is handed over.
     void supersede();
 
-    std::uint64_t generation() const { return m_generation; }
     // The newest request waits for its result.
     bool isBusy() const { return m_awaited != 0; }
     // Analyses still running (superseded ones included).

@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 
 #include "analysis/document_kinds.h"
+#include "app/platform/byte_strings.h"
 
 namespace vorlane::app {
 
@@ -33,7 +34,7 @@ QString documentOpeningError(const QString& path)
         return QStringLiteral("Cannot open %1: it is a folder, not a document.").arg(name);
     if (!file.isFile())
         return QStringLiteral("Cannot open %1: it is not a regular file.").arg(name);
-    if (!isDocumentFileName(QFile::encodeName(file.fileName()).toStdString()))
+    if (!isDocumentFileName(pathToBytes(file.fileName())))
         return QStringLiteral("Cannot open %1: Vorlane reads only documents of the kinds %2.")
             .arg(name, QString::fromStdString(documentExtensionList()));
     if (file.isHidden())

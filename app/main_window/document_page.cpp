@@ -4,6 +4,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "analysis/document_analysis.h"
 #include "analysis/standard/verdict.h"
 #include "figure_tooltips.h"
 
@@ -54,6 +55,15 @@ QString ownCountToolTip()
 
 DocumentPage::DocumentPage(QWidget* parent) : QWidget(parent)
 {
+    m_textEndsNote = new QLabel;
+    m_textEndsNote->setObjectName(QStringLiteral("lblTextEnds"));
+    m_textEndsNote->setWordWrap(true);
+    m_textEndsNote->setTextFormat(Qt::PlainText);
+    m_textEndsNote->setContentsMargins(8, 4, 4, 2);
+    QFont italic = m_textEndsNote->font();
+    italic.setItalic(true);
+    m_textEndsNote->setFont(italic);
+    m_textEndsNote->setVisible(false);
     auto* scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("sbDocument"));
     scroll->setFrameShape(QFrame::NoFrame);
@@ -90,7 +100,9 @@ DocumentPage::DocumentPage(QWidget* parent) : QWidget(parent)
     scroll->setWidget(inside);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(scroll);
+    layout->setSpacing(0);
+    layout->addWidget(m_textEndsNote);
+    layout->addWidget(scroll, 1);
 
     auto* toolTips = new FigureToolTips(this);
     toolTips->setObjectName(QStringLiteral("figureToolTips"));
@@ -108,6 +120,12 @@ void DocumentPage::setCaptions(const QString& statistics, const QString& readabi
 void DocumentPage::showNotEnglish(bool shown)
 {
     m_notEnglish->setVisible(shown);
+}
+
+void DocumentPage::showTextEndsNote(std::optional<std::uint64_t> offset)
+{
+    m_textEndsNote->setText(offset ? QString::fromStdString(textEndsAtNote(*offset)) : QString());
+    m_textEndsNote->setVisible(offset.has_value());
 }
 
 void DocumentPage::showInPlaceOfFigures(const QString& text)

@@ -1,7 +1,6 @@
 #include "main_window.h"
 
 #include <QCheckBox>
-#include <QFile>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,8 +14,9 @@
 #include "app/file_list/file_list_box.h"
 #include "app/file_list/filter_combo_box.h"
 #include "app/file_list/folder_combo_box.h"
-#include "app/platform/error_handler.h"
+#include "app/platform/byte_strings.h"
 #include "app/platform/product_info.h"
+#include "app/widgets/error_handler.h"
 #include "app/widgets/focus_mark.h"
 #include "app/widgets/screen_fit.h"
 #include "app/widgets/window_captions.h"
@@ -38,7 +38,7 @@ constexpr QSize DefaultSize(860, 560);
 // A folder path as the analysis and the settings take it: bytes, ending in '/'.
 std::string folderBytes(const QString& folder)
 {
-    std::string bytes = QFile::encodeName(folder).toStdString();
+    std::string bytes = pathToBytes(folder);
     if (bytes.empty() || bytes.back() != '/')
         bytes.push_back('/');
     return bytes;
@@ -132,8 +132,7 @@ void MainWindow::createFolderControls()
     m_folderCombo = named(new FolderComboBox(this), "lsDir");
     m_folderCombo->setDropDownHeight(240);
     m_fileList = named(new FileListBox(this), "lbFiles");
-    m_fileList->setOwnFiles({QFile::decodeName(QByteArray::fromStdString(m_workingFilePath)),
-        QFile::decodeName(QByteArray::fromStdString(settingsPath()))});
+    m_fileList->setOwnFiles({pathFromBytes(m_workingFilePath), pathFromBytes(settingsPath())});
     m_fileList->setMask(documentsMask());
     m_fileTypeCombo = named(new FilterComboBox(this), "FilterComboBox1");
     m_fileTypeCombo->setFilter(documentsFilter());

@@ -124,14 +124,11 @@ public:
     // What the next analysis is made with: the sentence option and what follows from it. The
     // document shown keeps the options it was made with (document().options).
     const TextOptions& textOptions() const { return m_textOptions; }
-    // The working file "rawdoc.txt": the shown document's text, for the user.
-    const std::string& workingFilePath() const { return m_workingFilePath; }
     const Settings& settings() const { return m_settings; }
     // The font the report is printed in.
     const QFont& printerFont() const { return m_printerFont; }
-    // The texts of lblStats and lblReadability with CR LF line breaks, as the report prints them.
+    // The text of lblStats with CR LF line breaks, as Ctrl+C on the "Document" page copies it.
     const QString& statisticsCaption() const { return m_statisticsCaption; }
-    const QString& readabilityCaption() const { return m_readabilityCaption; }
 
     // Runs onFirstShown before the window is first shown.
     void setVisible(bool visible) override;

@@ -4,7 +4,6 @@
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QClipboard>
-#include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -12,7 +11,8 @@
 #include <QTabWidget>
 
 #include "app/file_list/file_list_box.h"
-#include "app/platform/error_handler.h"
+#include "app/platform/byte_strings.h"
+#include "app/widgets/error_handler.h"
 #include "app/widgets/key_action.h"
 #include "clipboard_text.h"
 #include "document_page.h"
@@ -74,7 +74,7 @@ void MainWindow::createCopyActions()
 
 void MainWindow::copyFigures()
 {
-    const QString path = QFile::decodeName(QByteArray::fromStdString(m_document.path));
+    const QString path = pathFromBytes(m_document.path);
     if (m_pages->currentWidget() == m_readabilityPage)
         putOnClipboard(m_readabilityPage->copyText(path));
     else if (m_pages->currentWidget() == m_documentPage)

@@ -1,27 +1,22 @@
 // MainWindow following the disk: the listed folder and the shown document, as the user's other
 // programs change them.
 
-#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 
 #include "app/file_list/document_watcher.h"
 #include "app/file_list/file_list_box.h"
 #include "app/occurrences/occurrences_window.h"
-#include "app/platform/error_handler.h"
+#include "app/platform/byte_strings.h"
 #include "app/repetition_view/repetition_view.h"
 #include "app/sentence_view/sentence_view.h"
+#include "app/widgets/error_handler.h"
 #include "document_page.h"
 #include "main_window.h"
 
 namespace vorlane::app {
 
 namespace {
-
-QString pathFromBytes(const std::string& bytes)
-{
-    return QFile::decodeName(QByteArray::fromStdString(bytes));
-}
 
 // The path with a chance to break the line after every '/', so that a long one wraps in a label.
 QString wrappablePath(const QString& text)

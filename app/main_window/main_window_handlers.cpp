@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDesktopServices>
-#include <QFile>
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QLabel>
@@ -19,7 +18,6 @@
 
 #include <unistd.h>
 
-#include "analysis/display_text.h"
 #include "analysis/file_error.h"
 #include "analysis/line_splitting.h"
 #include "analysis/statistics_text.h"
@@ -28,7 +26,7 @@
 #include "app/file_list/file_list_box.h"
 #include "app/file_list/folder_combo_box.h"
 #include "app/folder_overview/folder_overview.h"
-#include "app/occurrences/occurrences_window.h"
+#include "app/platform/byte_strings.h"
 #include "app/platform/instance_manager.h"
 #include "app/platform/product_info.h"
 #include "app/repetition_view/repetition_view.h"
@@ -58,21 +56,6 @@ namespace {
 // Font sizes above this make no sense on paper and only strain the font engine; a larger
 // stored size is kept in the file but not applied.
 constexpr int MaxPrinterFontPoints = 1638;
-
-QString fromBytes(const std::string& bytes)
-{
-    return QString::fromStdString(displayUtf8(bytes));
-}
-
-QString pathFromBytes(const std::string& bytes)
-{
-    return QFile::decodeName(QByteArray::fromStdString(bytes));
-}
-
-std::string pathToBytes(const QString& path)
-{
-    return QFile::encodeName(path).toStdString();
-}
 
 } // namespace
 
@@ -124,6 +107,10 @@ void MainWindow::onClosing()
     if (m_destroyed)
         return;
     m_destroyed = true;
+    // From the moment the exit begins a start is no longer handed to this copy, which may take
+    // a while yet to end: it becomes the running copy itself.
+    if (m_guard != nullptr)
+        m_guard->release();
     // An analysis still running shows nothing and leaves no working file behind.
     m_analysisRunner->supersede();
     showAnalysing(false);
@@ -221,8 +208,9 @@ void MainWindow::showAnalysis(DocumentAnalysisResult& result)
     adoptDocumentAnalysis(m_document, m_workingFilePath, result); // may throw: the view then stays empty
     m_showSentencesLink->setEnabled(sentenceViewAvailable(m_document));
     m_repeatedWordsLink->setEnabled(repetitionViewAvailable(m_document));
-    setCaptions(fromBytes(statisticsLabelText(m_document.record, userNumberFormat())),
-        fromBytes(readabilityLabelText(m_document.record)));
+    m_documentPage->showTextEndsNote(m_document.textEndsAt);
+    setCaptions(displayString(statisticsLabelText(m_document.record, userNumberFormat())),
+        displayString(readabilityLabelText(m_document.record)));
     // A document without text has no standard figures to show.
     m_readabilityPage->showDocument(m_document);
     m_documentPage->showNotEnglish(m_document.hasText && m_document.standard && !m_document.standard->mostlyEnglish);
@@ -382,6 +370,7 @@ void MainWindow::setLinksEnabled(bool enabled)
 
 void MainWindow::clearDocumentView()
 {
+    m_documentPage->showTextEndsNote(std::nullopt);
     setCaptions(QString(), QString());
     m_readabilityPage->clear();
     m_documentPage->showNotEnglish(false);
@@ -400,7 +389,7 @@ void MainWindow::showWordList()
 void MainWindow::presetPrinterFont()
 {
     const PrintFontSettings& stored = m_settings.printFont;
-    m_printerFont.setFamily(fromBytes(stored.face));
+    m_printerFont.setFamily(displayString(stored.face));
     m_printerFont.setPointSize(std::clamp(stored.pointSize, 1, MaxPrinterFontPoints));
     m_printerFont.setBold(stored.bold);
     m_printerFont.setItalic(stored.italic);
@@ -426,7 +415,7 @@ void MainWindow::reportSettingsProblem(const std::string& message)
     const QString consequence = m_saveSettingsAtExit
         ? QStringLiteral("The options of this session will not be kept.")
         : QStringLiteral("The default options are used, and the file is left as it is.");
-    MessageBox::critical(isVisible() ? this : nullptr, fromBytes(message) + QStringLiteral("\n\n") + consequence);
+    MessageBox::critical(isVisible() ? this : nullptr, displayString(message) + QStringLiteral("\n\n") + consequence);
 }
 
 } // namespace vorlane::app

@@ -7,7 +7,7 @@
 #include <QShortcut>
 #include <QTabWidget>
 
-#include "app/platform/error_handler.h"
+#include "app/widgets/error_handler.h"
 #include "app/widgets/key_action.h"
 #include "main_window.h"
 

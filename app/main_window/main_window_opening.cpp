@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMimeData>
@@ -14,8 +13,9 @@
 #include "app/file_list/file_list_box.h"
 #include "app/file_list/filter_combo_box.h"
 #include "app/file_list/folder_combo_box.h"
+#include "app/platform/byte_strings.h"
 #include "app/platform/command_line.h"
-#include "app/platform/error_handler.h"
+#include "app/widgets/error_handler.h"
 #include "app/widgets/message_box.h"
 #include "document_opening.h"
 #include "main_window.h"
@@ -109,7 +109,7 @@ void MainWindow::openDocumentDialog()
 {
     QString folder = m_fileList->directory();
     if (folder.isEmpty())
-        folder = QFile::decodeName(QByteArray::fromStdString(m_settings.openDir));
+        folder = pathFromBytes(m_settings.openDir);
     QFileDialog dialog(this, QStringLiteral("Open a document"), folder);
     dialog.setObjectName(QStringLiteral("OpenDialog1"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);

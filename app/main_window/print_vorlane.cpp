@@ -7,6 +7,7 @@
 #include "analysis/display_text.h"
 #include "analysis/document_analysis.h"
 #include "analysis/statistics_text.h"
+#include "app/platform/byte_strings.h"
 #include "app/widgets/message_box.h"
 #include "app/widgets/user_number_format.h"
 #include "print/print_report.h"
@@ -69,7 +70,7 @@ void printStatisticsReport(
     QPrinter printer(QPrinter::HighResolution);
     if (!askForPrinter(owner, printer))
         return;
-    const QString title = QString::fromStdString(displayUtf8(print::reportTitle(document.path)));
+    const QString title = displayString(print::reportTitle(document.path));
     // The window may be closed while the job spools; closing cancels the job, and a program
     // that is ending has no one to tell.
     const QPointer<QWidget> window(owner);

@@ -1,24 +1,19 @@
 #include "occurrences_window.h"
 
 #include <QLabel>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <algorithm>
 #include <cstdint>
-#include <limits>
-#include <optional>
 #include <string>
 #include <utility>
 
-#include "analysis/display_text.h"
 #include "analysis/document_analysis.h"
 #include "analysis/occurrence_finder.h"
 #include "analysis/text_search.h"
-#include "app/main_window/word_list_items.h"
+#include "app/platform/byte_strings.h"
 #include "app/widgets/center_over.h"
-#include "app/widgets/message_box.h"
-#include "text_box_lines.h"
+#include "app/widgets/text_box_lines.h"
 #include "ui/link_label.h"
 #include "ui/window_font.h"
 #include "word_highlighter.h"
@@ -35,20 +30,6 @@ constexpr int SideMargin = 12;
 constexpr int TextBoxTop = 44;
 constexpr int TextBoxBottomMargin = 33;
 constexpr int CloseLinkBottomMargin = 24;
-
-QString displayString(std::string_view bytes)
-{
-    const std::string utf8 = displayUtf8(bytes);
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
-const QListWidgetItem* selectedLine(const QListWidget* list)
-{
-    if (list->currentItem() != nullptr && list->currentItem()->isSelected())
-        return list->currentItem();
-    const QList<QListWidgetItem*> selected = list->selectedItems();
-    return selected.isEmpty() ? nullptr : selected.first();
-}
 
 } // namespace
 
@@ -137,23 +118,6 @@ void OccurrencesWindow::placeControls()
 void OccurrencesWindow::onCloseClicked()
 {
     accept();
-}
-
-void showOccurrencesOfChosenWord(QWidget* mainWindow, const QListWidget* wordList, const DocumentAnalysis& document)
-{
-    if (wordList->count() == 0)
-        return;
-    const QListWidgetItem* line = selectedLine(wordList);
-    if (line == nullptr) {
-        MessageBox::information(mainWindow, QStringLiteral("Please select a word to view occurrences of."));
-        return;
-    }
-
-    const std::optional<WordCount> entry = wordCountOf(*line);
-    if (!entry || entry->word.empty() || entry->count == 0 || entry->count > std::numeric_limits<int>::max())
-        return;
-    // The line holds the word as the A to Z list has it and its count there.
-    showOccurrences(mainWindow, document.text, entry->word, static_cast<int>(entry->count));
 }
 
 void showOccurrences(QWidget* owner, std::string_view text, std::string_view word, int limit)

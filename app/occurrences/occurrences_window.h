@@ -7,7 +7,6 @@
 #include "app/widgets/key_preview_dialog.h"
 
 class QLabel;
-class QListWidget;
 class QPlainTextEdit;
 class QWidget;
 
@@ -57,12 +56,8 @@ private:
     std::string m_word; // the word shown, its bytes
 };
 
-// Takes the word and its count from the selected line of `wordList` and shows its occurrences
-// in the text of `document` over `mainWindow`; an empty list does nothing, no selection gets an
-// information message.
-void showOccurrencesOfChosenWord(QWidget* mainWindow, const QListWidget* wordList, const DocumentAnalysis& document);
-
-// Runs the finder for `word` with `limit` over `text` and shows the modal window.
+// Runs the finder for `word` (its bytes) with `limit`, the count of the list it was chosen from,
+// over `text` and shows the modal window over `owner`.
 void showOccurrences(QWidget* owner, std::string_view text, std::string_view word, int limit);
 
 } // namespace vorlane::app

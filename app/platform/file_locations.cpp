@@ -3,11 +3,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 #include <QStandardPaths>
 
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "analysis/working_folder.h"
 #include "private_folder.h"
 
 namespace vorlane::app {
@@ -82,10 +84,14 @@ LocationFacts locationFactsFor(const QString& programFolder)
 
 void prepareFileLocations(const FileLocations& locations)
 {
-    if (!locations.perUser)
-        return;
-    ensurePrivateFolder(locations.workingFolder);
-    QDir().mkpath(locations.settingsFolder);
+    if (locations.perUser) {
+        ensurePrivateFolder(locations.workingFolder);
+        makeFolders(locations.settingsFolder);
+    }
+    // Before any QSettings is made: Qt reads the paths when it opens its files.
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, locations.settingsFolder);
+    removeStaleWorkingFolders(QFile::encodeName(locations.workingFolder).toStdString());
 }
 
 } // namespace vorlane::app

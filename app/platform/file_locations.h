@@ -43,8 +43,11 @@ LocationFacts locationFactsFor(const QString& programFolder);
 bool canCreateFilesIn(const QString& folder);
 
 // Makes the folders ready: the working folder private (see private_folder.h) when per-user, the
-// settings folder created when missing (its failure shows when the settings are written).
-// Throws std::runtime_error when the working folder cannot be made private.
+// settings folder created when missing, with mode 0700 (its failure shows when the settings are
+// written); removes the working folders of copies that were killed (working_folder.h); and has
+// Qt keep its own settings (the file dialog's recent folders) in the settings folder, not in
+// the user's configuration folder. Throws std::runtime_error when the working folder cannot be
+// made private.
 void prepareFileLocations(const FileLocations& locations);
 
 } // namespace vorlane::app

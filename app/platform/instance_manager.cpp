@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QLockFile>
 #include <QLoggingCategory>
 #include <QStandardPaths>
 #include <QThread>
@@ -15,6 +14,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "guard_lock.h"
 #include "instance_message.h"
 #include "private_folder.h"
 #include "vorlane_version.h"
@@ -33,11 +33,9 @@ constexpr char Accepted = '1';
 // Connections served at once; more wait their turn, so a flood of peers costs little.
 constexpr int MaxOpenPeers = 8;
 constexpr int RetryPauseMs = 50;
-
-std::runtime_error guardError(const QString& text)
-{
-    return std::runtime_error(text.toStdString());
-}
+// The object name of the guard's connections to later copies, by which they are found among
+// its children (they are plain QObjects, which findChildren<T> cannot tell apart by type).
+constexpr char PeerName[] = "vorlane-instance-peer";
 
 // One connection from a later copy, which sends its command line as an InstanceMessageReader
 // reads it. A peer that is too slow or says too much is cut off without an answer.
@@ -46,11 +44,22 @@ public:
     PeerConnection(QLocalSocket* socket, std::function<void(const QByteArray&)> onMessage, QObject* parent)
         : QObject(parent), m_socket(socket), m_onMessage(std::move(onMessage))
     {
+        setObjectName(QLatin1String(PeerName));
         socket->setParent(this);
         connect(socket, &QLocalSocket::readyRead, this, &PeerConnection::read);
         connect(socket, &QLocalSocket::disconnected, this, &QObject::deleteLater);
         QTimer::singleShot(InstanceManager::PeerTimeoutMs, this, &PeerConnection::cutOff);
         read();
+    }
+
+    // Cuts the peer off without an answer, unless it has had one.
+    void cutOff()
+    {
+        if (m_done)
+            return;
+        m_done = true;
+        m_socket->abort();
+        deleteLater();
     }
 
 private:
@@ -71,15 +80,6 @@ private:
         }
     }
 
-    void cutOff()
-    {
-        if (m_done)
-            return;
-        m_done = true;
-        m_socket->abort();
-        deleteLater();
-    }
-
     QLocalSocket* m_socket;
     std::function<void(const QByteArray&)> m_onMessage;
     InstanceMessageReader m_reader{InstanceManager::MaxMessageBytes};
@@ -92,9 +92,23 @@ InstanceManager::InstanceManager(QString folder, QObject* parent) : QObject(pare
 
 InstanceManager::~InstanceManager()
 {
-    // The socket goes before the lock, so a copy that takes the lock next finds no socket.
+    release();
+}
+
+void InstanceManager::release()
+{
+    if (m_released)
+        return;
+    m_released = true;
+    // The socket goes first (closing it removes its name), so that a copy that takes the lock
+    // next listens on a name of its own; then the lock; then the later copies still being
+    // answered, which, cut off, try the lock again and find it free.
     if (m_server != nullptr)
         m_server->close();
+    if (m_lock)
+        m_lock->unlock();
+    for (QObject* peer : findChildren<QObject*>(QLatin1String(PeerName), Qt::FindDirectChildrenOnly))
+        static_cast<PeerConnection*>(peer)->cutOff();
 }
 
 QString InstanceManager::defaultFolder()
@@ -107,38 +121,62 @@ QString InstanceManager::serverPath() const
     return m_folder + QLatin1Char('/') + QLatin1String(GuardName);
 }
 
+QString InstanceManager::lockPath() const
+{
+    return serverPath() + QLatin1String(".lock");
+}
+
 InstanceManager::StartResult InstanceManager::start(const QByteArray& commandLine)
 {
     ensurePrivateFolder(m_folder);
-    m_lock
-        = std::make_unique<QLockFile>(m_folder + QLatin1Char('/') + QLatin1String(GuardName) + QLatin1String(".lock"));
-    // The first copy holds the lock for its whole run; only a lock whose process is gone is stale.
-    m_lock->setStaleLockTime(0);
+    m_lock = std::make_unique<GuardLock>(lockPath());
 
     const QDeadlineTimer deadline(StartWaitMs);
+    bool reportedNoLock = false;
     for (;;) {
-        if (m_lock->tryLock(0)) {
-            listen();
-            return StartResult::FirstCopy;
+        const GuardLock::Result locked = m_lock->tryLock();
+        if (locked == GuardLock::Result::Locked)
+            return becomeFirstCopy();
+        if (locked == GuardLock::Result::Failed && !reportedNoLock) {
+            // A folder too full for an empty file: a running copy may still answer on its socket.
+            reportedNoLock = true;
+            qCWarning(lcInstance).noquote()
+                << QStringLiteral("Cannot create the lock file %1: %2. A copy running already is looked for on its "
+                                  "socket; without one this copy runs without the single-instance guard.")
+                       .arg(QDir::toNativeSeparators(lockPath()), m_lock->errorString());
         }
-        if (m_lock->error() != QLockFile::LockFailedError)
-            throw guardError(
-                QStringLiteral("Cannot create the lock file in %1.").arg(QDir::toNativeSeparators(m_folder)));
 
         switch (handOver(commandLine)) {
         case HandOver::Accepted:
             return StartResult::HandedOver;
         case HandOver::Refused:
+            // A copy that ends lets go of its socket and lock before it cuts off the later
+            // copies it was answering: the lock is then free for this one.
+            if (m_lock->tryLock() == GuardLock::Result::Locked)
+                return becomeFirstCopy();
+            // Closing its socket, which removes its name, comes first: a start still waiting
+            // in the socket's queue is cut off by it, and may see the lock a moment before the
+            // ending copy lets go of it. It tries again.
+            if (!QFileInfo::exists(serverPath()))
+                break;
             return StartResult::RunWithoutGuard;
         case HandOver::NoAnswer:
             break;
         }
+        if (locked == GuardLock::Result::Failed)
+            return StartResult::RunWithoutGuard;
         // A copy that holds the lock but does not listen for longer than the wait is taken as
         // having accepted the start; this copy ends without a word.
         if (deadline.hasExpired())
             return StartResult::HandedOver;
         QThread::msleep(RetryPauseMs);
     }
+}
+
+InstanceManager::StartResult InstanceManager::becomeFirstCopy()
+{
+    listen();
+    return StartResult::FirstCopy;
 }
 
 InstanceManager::HandOver InstanceManager::handOver(const QByteArray& commandLine)
@@ -171,8 +209,11 @@ void InstanceManager::listen()
         // A socket left behind by a copy that ended abruptly: this copy holds the lock now.
         QLocalServer::removeServer(serverPath());
         if (!m_server->listen(serverPath())) {
-            throw guardError(QStringLiteral("Cannot listen on %1: %2")
-                                 .arg(QDir::toNativeSeparators(serverPath()), m_server->errorString()));
+            // The lock alone still keeps a second copy from starting beside this one.
+            qCWarning(lcInstance).noquote()
+                << QStringLiteral("Cannot listen on %1: %2. Later starts cannot hand their documents to this copy.")
+                       .arg(QDir::toNativeSeparators(serverPath()), m_server->errorString());
+            return;
         }
     }
     connect(m_server, &QLocalServer::newConnection, this, &InstanceManager::onNewConnection);
@@ -182,7 +223,7 @@ void InstanceManager::onNewConnection()
 {
     // Peers beyond the limit wait in the server's queue and are taken as earlier ones end: a
     // later copy turned away would run as a second copy, so none is refused for being late.
-    while (findChildren<PeerConnection*>(QString(), Qt::FindDirectChildrenOnly).size() < MaxOpenPeers) {
+    while (findChildren<QObject*>(QLatin1String(PeerName), Qt::FindDirectChildrenOnly).size() < MaxOpenPeers) {
         QLocalSocket* socket = m_server->nextPendingConnection();
         if (socket == nullptr)
             return;
@@ -194,6 +235,8 @@ void InstanceManager::onNewConnection()
 
 void InstanceManager::onMessage(const QByteArray& commandLine)
 {
+    if (m_released)
+        return;
     // QDebug quotes and escapes the bytes, which come from outside.
     qCInfo(lcInstance) << "second start:" << commandLine;
     emit secondStart(commandLine);

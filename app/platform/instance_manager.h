@@ -2,7 +2,16 @@
 // The single-instance guard: at most one copy of the program runs per user. The first copy
 // holds a lock file and listens on a local socket, both in the user's private runtime folder.
 // A later copy hands its command line over that socket, waits for the answer "1" and ends
-// before it creates any window; the running copy emits secondStart().
+// before it creates any window; the running copy emits secondStart(). When the running copy
+// begins to end it lets go of both at once (release()), so that a start made while it ends
+// becomes the running copy instead of handing over to one that is going.
+//
+// The lock is the system's (flock() on the lock file): it needs no room on the disk, since the
+// file holds nothing it needs (the holder's process id, where there is room), and the system
+// lets go of it when its process ends, however it ends, so a copy that died leaves no lock that
+// counts. In a runtime folder too full to hold even an empty file this copy runs without the
+// guard; where the socket cannot be made it runs with the lock alone, and later starts cannot
+// hand over to it. Either is said once on standard error.
 
 #include <QByteArray>
 #include <QObject>
@@ -10,9 +19,10 @@
 #include <memory>
 
 class QLocalServer;
-class QLockFile;
 
 namespace vorlane::app {
+
+class GuardLock;
 
 class InstanceManager : public QObject {
     Q_OBJECT
@@ -38,11 +48,18 @@ public:
     // The user's private runtime folder.
     static QString defaultFolder();
 
-    // The start-up step. Throws std::runtime_error when the guard cannot be set up.
+    // The start-up step. Throws std::runtime_error when the runtime folder cannot be made or
+    // is not private to the user.
     StartResult start(const QByteArray& commandLine);
+
+    // Lets go of the socket and the lock, and of the later copies being answered: the first
+    // step of the program's end. secondStart() is emitted no more.
+    void release();
 
     // Path of the socket a later copy connects to.
     QString serverPath() const;
+    // Path of the lock file.
+    QString lockPath() const;
 
 signals:
     // A later start handed over this command line (see command_line.h); emitted once for every
@@ -53,14 +70,15 @@ private:
     enum class HandOver { Accepted, Refused, NoAnswer };
 
     HandOver handOver(const QByteArray& commandLine);
+    StartResult becomeFirstCopy();
     void listen();
     void onNewConnection();
     void onMessage(const QByteArray& commandLine);
 
     QString m_folder;
-    std::unique_ptr<QLockFile> m_lock;
+    std::unique_ptr<GuardLock> m_lock;
     QLocalServer* m_server = nullptr;
-    int m_openPeers = 0;
+    bool m_released = false;
 };
 
 } // namespace vorlane::app

@@ -10,4 +10,8 @@ namespace vorlane::app {
 // user that no one else may enter. Throws std::runtime_error, naming the folder, when it is not.
 void ensurePrivateFolder(const QString& folder);
 
+// Creates `folder` and each missing folder above it with mode 0700, whatever the umask; folders
+// that exist are left as they are. False when one cannot be made.
+bool makeFolders(const QString& folder);
+
 } // namespace vorlane::app

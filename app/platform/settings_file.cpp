@@ -4,9 +4,13 @@
 #include <QFile>
 #include <QSaveFile>
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cstdint>
 #include <limits>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "analysis/char_classes.h"
 #include "analysis/collation.h"
@@ -113,11 +117,20 @@ void writeSettingsFile(const std::string& path, const SettingsLines& lines)
     QSaveFile file(QFile::decodeName(QByteArray::fromStdString(path)));
     if (!file.open(QIODevice::WriteOnly))
         throw cannotWriteFile(path, file.errorString().toStdString());
-    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
-        const std::string reason = file.errorString().toStdString();
+    const auto fail = [&](const std::string& reason) {
         file.cancelWriting();
-        throw cannotWriteFile(path, reason);
-    }
+        return cannotWriteFile(path, reason);
+    };
+    // Private whatever the umask (it names the user's folders); QSaveFile gives a new file the
+    // umask's mode and keeps an old file's.
+    ::fchmod(file.handle(), 0600);
+    // QSaveFile buffers what is written and, when flushing that fails (a full disk), still puts
+    // the file in place at commit(): the flush and the sync are checked here first.
+    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())
+        || !file.flush())
+        throw fail(file.errorString().toStdString());
+    if (::fsync(file.handle()) != 0)
+        throw fail(systemErrorText(errno));
     if (!file.commit())
         throw cannotWriteFile(path, file.errorString().toStdString());
 }

@@ -95,7 +95,9 @@ std::optional<int> parseSettingsInteger(std::string_view text);
 SettingsLines readSettingsFile(const std::string& path, std::string* problem = nullptr);
 
 // Replaces the file at `path` with `lines`, sorted, through a temporary file in the same folder
-// that is renamed over it, so the file is never left half-written. Throws FileError.
+// that takes the file's place only once all of it is written and on the disk, so the file is
+// never left half-written or empty; it is readable by the user alone (0600). Throws FileError,
+// leaving the file as it was (or missing, as it was).
 void writeSettingsFile(const std::string& path, const SettingsLines& lines);
 
 // True when `path` names a regular file.

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include "app/widgets/table_copy.h"
 #include "repetition_view_content.h"
 
 namespace vorlane::app {
@@ -26,9 +27,13 @@ QVariant RepetitionListModel::data(const QModelIndex& index, int role) const
     if (!index.isValid() || index.row() >= rowCount())
         return {};
     const RepeatedText& entry = m_entries[static_cast<std::size_t>(index.row())];
-    if (role == Qt::DisplayRole)
-        return index.column() == Entry ? QVariant(QString::fromStdString(entry.text))
-                                       : QVariant(QLocale().toString(static_cast<qulonglong>(entry.count)));
+    if (role == Qt::DisplayRole || role == PlainTextRole) {
+        if (index.column() == Entry)
+            return QString::fromStdString(entry.text);
+        // Shown in the user's format; copied with no group separators.
+        const auto count = static_cast<qulonglong>(entry.count);
+        return role == PlainTextRole ? QString::number(count) : QLocale().toString(count);
+    }
     if (role == Qt::TextAlignmentRole && index.column() == Count)
         return QVariant(Qt::AlignRight | Qt::AlignVCenter);
     return {};

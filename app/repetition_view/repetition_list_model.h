@@ -1,5 +1,6 @@
 #pragma once
-// One list of the repetition view: the entry and its count, in the list's own order.
+// One list of the repetition view: the entry and its count, in the list's own order; the count
+// is shown in the user's number format and copied (PlainTextRole) with no group separators.
 
 #include <QAbstractTableModel>
 #include <vector>
@@ -23,7 +24,6 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
-    RepetitionList list() const { return m_list; }
     const std::vector<RepeatedText>& entries() const { return m_entries; }
 
 private:

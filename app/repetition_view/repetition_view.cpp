@@ -3,12 +3,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLocale>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QShortcut>
@@ -21,9 +19,11 @@
 
 #include "analysis/document_analysis.h"
 #include "app/platform/background_priority.h"
+#include "app/platform/byte_strings.h"
 #include "app/widgets/csv_export.h"
 #include "app/widgets/document_views.h"
 #include "app/widgets/message_box.h"
+#include "app/widgets/table_copy.h"
 #include "jobs/background_job.h"
 #include "repetition_list_model.h"
 #include "repetition_view_marker.h"
@@ -45,22 +45,6 @@ QString legendText()
                           "color:%2\">underlined</span>: a word used again within %3 words")
         .arg(repetitionMarkColor().name(), echoUnderlineColor().name())
         .arg(EchoDistance);
-}
-
-// "1 repeated word", "2 echoes": the count agrees with its noun.
-QString counted(const QLocale& locale, std::size_t count, const char* one, const char* many)
-{
-    return locale.toString(static_cast<qulonglong>(count)) + QLatin1Char(' ') + QLatin1String(count == 1 ? one : many);
-}
-
-QString summaryText(const RepetitionLists& lists)
-{
-    const QLocale locale;
-    return QStringLiteral("%1, %2, %3, %4.")
-        .arg(counted(locale, lists.words.size(), "repeated word", "repeated words"),
-            counted(locale, lists.phrases.size(), "repeated phrase", "repeated phrases"),
-            counted(locale, lists.openers.size(), "repeated sentence opener", "repeated sentence openers"),
-            counted(locale, lists.echoes.size(), "echo", "echoes"));
 }
 
 } // namespace
@@ -85,16 +69,8 @@ RepetitionView::RepetitionView(QWidget* owner) : KeyPreviewDialog(owner)
     listsRow->addWidget(listColumn(RepetitionList::Phrases, QStringLiteral("Repeated phrases"), m_phrasesTable), 3);
     listsRow->addWidget(listColumn(RepetitionList::Openers, QStringLiteral("Sentence openers"), m_openersTable), 2);
 
-    m_textBox = new QPlainTextEdit(splitter);
-    m_textBox->setObjectName(QStringLiteral("reText"));
-    m_textBox->setReadOnly(true);
-    m_textBox->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    m_textBox->setFocusPolicy(Qt::StrongFocus);
-    m_textBox->setTabChangesFocus(true);
-    m_textBox->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_textBox = createDocumentTextBox(splitter);
     QPalette colours = m_textBox->palette();
-    colours.setColor(QPalette::Base, Qt::white);
-    colours.setColor(QPalette::Text, Qt::black);
     // The shown occurrence stays in the calm mark colour, not the system's selection colour.
     colours.setColor(QPalette::Highlight, QColor(0xF2, 0xB8, 0x4B));
     colours.setColor(QPalette::HighlightedText, Qt::black);
@@ -173,16 +149,9 @@ QWidget* RepetitionView::listColumn(RepetitionList list, const QString& heading,
 
     view = new QTableView(column);
     view->setObjectName(QLatin1String(names[1]));
-    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    setUpDocumentTable(view);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
-    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view->setTabKeyNavigation(false); // Tab moves on
-    view->setWordWrap(false);
-    view->verticalHeader()->hide();
-    view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 4);
     view->horizontalHeader()->setStretchLastSection(false);
-    view->horizontalHeader()->setHighlightSections(false);
     label->setBuddy(view);
 
     auto* copy = new ui::LinkLabel(QStringLiteral("Copy"), column);
@@ -245,7 +214,7 @@ void RepetitionView::showRepetition(const QString& fileName, RepetitionViewConte
     m_content = std::make_unique<RepetitionViewContent>(std::move(content));
     m_textBox->setPlainText(m_content->text);
 
-    m_summary->setText(summaryText(m_content->lists));
+    m_summary->setText(repetitionSummaryText(m_content->lists));
     m_marker = new RepetitionViewMarker(m_textBox, m_content->echoes);
     m_marker->start();
 
@@ -305,8 +274,8 @@ void RepetitionView::showNextOccurrence(bool forward)
 
 void RepetitionView::copyList(RepetitionList list)
 {
-    if (const RepetitionListModel* listModel = model(list))
-        QApplication::clipboard()->setText(repetitionClipboardText(list, listModel->entries()));
+    if (model(list) != nullptr)
+        QApplication::clipboard()->setText(allRowsText(*table(list)));
 }
 
 bool RepetitionView::writeCsv(RepetitionList list, const QString& path)
@@ -337,7 +306,7 @@ bool repetitionViewAvailable(const DocumentAnalysis& document)
 
 void RepetitionView::followAnalysis(const DocumentAnalysis& document)
 {
-    const QString fileName = QFileInfo(QFile::decodeName(QByteArray::fromStdString(document.path))).fileName();
+    const QString fileName = QFileInfo(pathFromBytes(document.path)).fileName();
     setWindowTitle(fileName);
     // The same document again: where the user was, unless an earlier fill still holds it.
     if (document.path != m_documentPath)

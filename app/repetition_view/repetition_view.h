@@ -69,22 +69,10 @@ public:
     // Shows the chosen entry's next (or previous) occurrence, round from the last to the first.
     void showNextOccurrence(bool forward = true);
 
-    // The chosen entry's occurrences in the text box, and the one shown last (-1 before).
-    const std::vector<ShownRange>& marks() const { return m_marks; }
-    int shownMark() const { return m_shownMark; }
-
     // The list's text for the clipboard, and its CSV written to `path`; false (after a message)
     // when the file cannot be written.
     void copyList(RepetitionList list);
     bool writeCsv(RepetitionList list, const QString& path);
-
-    QLabel* m_summary;
-    QLabel* m_legend;
-    QTableView* m_wordsTable;
-    QTableView* m_phrasesTable;
-    QTableView* m_openersTable;
-    QPlainTextEdit* m_textBox;
-    ui::LinkLabel* m_closeLink;
 
 private:
     QTableView* table(RepetitionList list) const;
@@ -106,6 +94,14 @@ private:
 
     std::string m_documentPath;
     std::optional<Place> m_keptPlace;
+
+    QLabel* m_summary;
+    QLabel* m_legend;
+    QTableView* m_wordsTable;
+    QTableView* m_phrasesTable;
+    QTableView* m_openersTable;
+    QPlainTextEdit* m_textBox;
+    ui::LinkLabel* m_closeLink;
 
     // The content being made: its number, 0 when none is awaited; the job that makes it.
     std::uint64_t m_filling = 0;

@@ -1,41 +1,15 @@
 #include "repetition_view_content.h"
 
+#include <QLocale>
 #include <algorithm>
 
-#include "analysis/display_text.h"
 #include "analysis/document_figures.h"
 #include "analysis/repetition/repetition_counter.h"
-#include "app/occurrences/text_box_lines.h"
+#include "app/widgets/text_box_lines.h"
 
 namespace vorlane::app {
 
 namespace {
-
-// The text box position of each of `offsets` (in rising order, repeats allowed): a valid UTF-8
-// sequence shows as one UTF-16 unit (two past U+FFFF), any other byte as one Windows-1252
-// character, a CR LF pair as one line break, as textBoxLines() decodes them.
-std::vector<qsizetype> shownPositions(std::string_view bytes, const std::vector<std::uint64_t>& offsets)
-{
-    std::vector<qsizetype> positions;
-    positions.reserve(offsets.size());
-    std::size_t offset = 0;
-    qsizetype position = 0;
-    for (const std::uint64_t wanted : offsets) {
-        const auto target = static_cast<std::size_t>(std::min<std::uint64_t>(wanted, bytes.size()));
-        while (offset < target) {
-            if (bytes[offset] == '\r' && offset + 1 < bytes.size() && bytes[offset + 1] == '\n') {
-                offset += 2;
-                ++position;
-                continue;
-            }
-            const std::size_t length = validUtf8Length(bytes, offset);
-            offset += length == 0 ? 1 : length;
-            position += length == 4 ? 2 : 1;
-        }
-        positions.push_back(position);
-    }
-    return positions;
-}
 
 const char* entryKey(RepetitionList list)
 {
@@ -52,12 +26,14 @@ const char* entryKey(RepetitionList list)
 
 } // namespace
 
-RepetitionViewContent repetitionViewContent(std::string workingText, std::shared_ptr<const StandardText> model)
+RepetitionViewContent repetitionViewContent(
+    std::string workingText, std::shared_ptr<const StandardText> model, std::uint64_t memoryBudget)
 {
     RepetitionViewContent content;
     content.workingText = std::move(workingText);
     content.model = std::move(model);
-    content.lists = repetitionLists(*content.model);
+    content.lists = repetitionLists(
+        *content.model, memoryBudget != UINT64_MAX ? memoryBudget : repetitionMemoryBudget(content.workingText.size()));
 
     // Both words of every echo, found in one walk: the echoes come in the order of their first
     // words, and each second word lies at most EchoDistance words further on.
@@ -87,6 +63,33 @@ RepetitionViewContent repetitionViewContent(std::string workingText, std::shared
     return content;
 }
 
+namespace {
+
+// "1 repeated word", "2 echoes": the count agrees with its noun.
+QString counted(const QLocale& locale, std::size_t count, const char* one, const char* many)
+{
+    return locale.toString(static_cast<qulonglong>(count)) + QLatin1Char(' ') + QLatin1String(count == 1 ? one : many);
+}
+
+} // namespace
+
+QString repetitionSummaryText(const RepetitionLists& lists)
+{
+    const QLocale locale;
+    QString summary
+        = QStringLiteral("%1, %2, %3, %4.")
+              .arg(counted(locale, lists.words.size(), "repeated word", "repeated words"),
+                  counted(locale, lists.phrases.size(), "repeated phrase", "repeated phrases"),
+                  counted(locale, lists.openers.size(), "repeated sentence opener", "repeated sentence openers"),
+                  counted(locale, lists.echoes.size(), "echo", "echoes"));
+    if (lists.stoppedAt) {
+        summary += QStringLiteral(" Only the text before byte %1 is counted: the rest would take the lists past "
+                                  "the memory they may use.")
+                       .arg(locale.toString(static_cast<qulonglong>(*lists.stoppedAt)));
+    }
+    return summary;
+}
+
 std::vector<ShownRange> shownRanges(std::string_view bytes, const std::vector<TextRange>& ranges)
 {
     std::vector<std::uint64_t> offsets;
@@ -99,14 +102,20 @@ std::vector<ShownRange> shownRanges(std::string_view bytes, const std::vector<Te
     shown.reserve(ranges.size());
     if (std::is_sorted(offsets.begin(), offsets.end())) {
         // Ranges in order that do not overlap (words, as a rule): one walk.
-        const std::vector<qsizetype> positions = shownPositions(bytes, offsets);
-        for (std::size_t i = 0; i < ranges.size(); ++i)
-            shown.push_back({positions[2 * i], positions[2 * i + 1] - positions[2 * i]});
+        ShownPositions walk(bytes);
+        for (std::size_t i = 0; i < ranges.size(); ++i) {
+            const qsizetype start = walk.at(offsets[2 * i]);
+            shown.push_back({start, walk.at(offsets[2 * i + 1]) - start});
+        }
         return shown;
     }
     std::vector<std::uint64_t> sorted = offsets;
     std::sort(sorted.begin(), sorted.end());
-    const std::vector<qsizetype> positions = shownPositions(bytes, sorted);
+    std::vector<qsizetype> positions;
+    positions.reserve(sorted.size());
+    ShownPositions walk(bytes);
+    for (const std::uint64_t offset : sorted)
+        positions.push_back(walk.at(offset));
     const auto positionOf = [&](std::uint64_t offset) {
         return positions[static_cast<std::size_t>(
             std::lower_bound(sorted.begin(), sorted.end(), offset) - sorted.begin())];
@@ -129,15 +138,6 @@ QString entryCaption(RepetitionList list)
     QString caption = QString::fromLatin1(entryKey(list));
     caption[0] = caption[0].toUpper();
     return caption;
-}
-
-QString repetitionClipboardText(RepetitionList list, const std::vector<RepeatedText>& entries)
-{
-    QString text = entryCaption(list) + QStringLiteral("\tCount\n");
-    for (const RepeatedText& entry : entries)
-        text += QString::fromStdString(entry.text) + QLatin1Char('\t') + QString::number(entry.count)
-            + QLatin1Char('\n');
-    return text;
 }
 
 std::string repetitionCsvText(RepetitionList list, const std::vector<RepeatedText>& entries)

@@ -1,10 +1,11 @@
 #pragma once
 // What the repetition view shows, worked out without a window: the text as the text box holds
-// it, the echoes' words in it, a chosen entry's occurrences, and the lists as clipboard and
-// CSV text. Nothing here uses a Qt object that belongs to a thread: the content is made on a
-// worker thread and shown on the GUI thread.
+// it, the echoes' words in it, a chosen entry's occurrences, and the lists as CSV text. Nothing
+// here uses a Qt object that belongs to a thread: the content is made on a worker thread and
+// shown on the GUI thread.
 
 #include <QString>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,8 +13,9 @@
 
 #include "analysis/repetition/repetition_lists.h"
 #include "analysis/repetition/repetition_occurrences.h"
+#include "analysis/repetition/text_repetition.h"
 #include "analysis/standard/standard_text.h"
-#include "app/sentence_view/sentence_view_content.h"
+#include "app/widgets/text_box_lines.h"
 
 namespace vorlane::app {
 
@@ -26,8 +28,15 @@ struct RepetitionViewContent {
 };
 
 // The lists of `workingText` counted on `model` (its standard model, never null), their
-// echoes, and the shown text.
-RepetitionViewContent repetitionViewContent(std::string workingText, std::shared_ptr<const StandardText> model);
+// echoes, and the shown text. The lists stay within `memoryBudget` bytes (see
+// RepetitionCounter; by default the budget of text_repetition.h for the text's size).
+RepetitionViewContent repetitionViewContent(
+    std::string workingText, std::shared_ptr<const StandardText> model, std::uint64_t memoryBudget = UINT64_MAX);
+
+// "N repeated words, N repeated phrases, N repeated sentence openers, N echoes." (each noun as
+// its count has it: "1 echo"), and when the lists stop short of the end of the text, where they
+// do.
+QString repetitionSummaryText(const RepetitionLists& lists);
 
 // `ranges` of `bytes` as ranges of the text box's text (textBoxLines(bytes)), in the same order.
 // Offsets past the end of `bytes` are taken as its end.
@@ -39,9 +48,6 @@ std::vector<ShownRange> shownOccurrences(
 
 // The caption of a list's entry column: "Word", "Phrase" or "Opener".
 QString entryCaption(RepetitionList list);
-
-// A header line ("Word\tCount") and one "entry\tcount" line per entry, each ending in "\n".
-QString repetitionClipboardText(RepetitionList list, const std::vector<RepeatedText>& entries);
 
 // RFC 4180 CSV in UTF-8 with CR LF line ends: a header line ("word,count", "phrase,count" or
 // "opener,count") and one line per entry.

@@ -1,11 +1,5 @@
 #include "repetition_view_marker.h"
 
-#include <QPlainTextEdit>
-#include <QScopedValueRollback>
-#include <QScrollBar>
-#include <QTextBlock>
-#include <QTextDocument>
-#include <QTextLayout>
 #include <algorithm>
 
 namespace vorlane::app {
@@ -28,7 +22,7 @@ QColor echoUnderlineColor()
 }
 
 RepetitionViewMarker::RepetitionViewMarker(QPlainTextEdit* editor, const std::vector<ShownRange>& echoes)
-    : QObject(editor), m_editor(editor), m_echoes(echoes)
+    : InViewFormatter(editor), m_echoes(echoes)
 {
     for (const int marked : {0, 1}) {
         for (const int echo : {0, 1}) {
@@ -43,26 +37,12 @@ RepetitionViewMarker::RepetitionViewMarker(QPlainTextEdit* editor, const std::ve
     }
 }
 
-void RepetitionViewMarker::start()
-{
-    m_formatted.assign(static_cast<std::size_t>(m_editor->document()->blockCount()), false);
-    // Scrolling, resizing and the layout of the text all ask for an update of the view.
-    connect(m_editor, &QPlainTextEdit::updateRequest, this, &RepetitionViewMarker::formatVisibleBlocks);
-    formatVisibleBlocks();
-}
-
 void RepetitionViewMarker::setMarks(std::vector<ShownRange> marks)
 {
     // The paragraphs of the marks before and after are formatted again when next in view.
     for (const std::vector<ShownRange>* ranges : {&m_marks, &marks}) {
-        for (const ShownRange& range : *ranges) {
-            for (QTextBlock block = m_editor->document()->findBlock(static_cast<int>(range.start));
-                 block.isValid() && block.position() < range.start + std::max<qsizetype>(range.length, 1);
-                 block = block.next()) {
-                if (static_cast<std::size_t>(block.blockNumber()) < m_formatted.size())
-                    m_formatted[static_cast<std::size_t>(block.blockNumber())] = false;
-            }
-        }
+        for (const ShownRange& range : *ranges)
+            formatAgain(range.start, range.length);
     }
     m_marks = std::move(marks);
     m_longestMark = 0;
@@ -71,29 +51,9 @@ void RepetitionViewMarker::setMarks(std::vector<ShownRange> marks)
     formatVisibleBlocks();
 }
 
-void RepetitionViewMarker::formatVisibleBlocks()
+QList<QTextLayout::FormatRange> RepetitionViewMarker::blockFormats(qsizetype blockStart, qsizetype blockEnd) const
 {
-    if (m_formatting || m_formatted.empty())
-        return;
-    const QScopedValueRollback formatting(m_formatting, true);
-    const QWidget* view = m_editor->viewport();
-    QTextBlock block = m_editor->cursorForPosition(QPoint(0, 0)).block();
-    const QTextBlock last = m_editor->cursorForPosition(QPoint(view->width(), view->height())).block();
-    for (; block.isValid() && block.blockNumber() <= last.blockNumber(); block = block.next()) {
-        const auto number = static_cast<std::size_t>(block.blockNumber());
-        if (number < m_formatted.size() && !m_formatted[number]) {
-            m_formatted[number] = true;
-            formatBlock(block);
-        }
-    }
-}
-
-void RepetitionViewMarker::formatBlock(const QTextBlock& block)
-{
-    const qsizetype blockStart = block.position();
-    const qsizetype blockLength = block.length() - 1; // without the paragraph's end
-    const qsizetype blockEnd = blockStart + blockLength;
-    std::vector<unsigned char> flags(static_cast<std::size_t>(std::max<qsizetype>(blockLength, 0)), 0);
+    std::vector<unsigned char> flags(static_cast<std::size_t>(std::max<qsizetype>(blockEnd - blockStart, 0)), 0);
     const auto flag = [&](const ShownRange& range, unsigned char bit) {
         const qsizetype from = std::max(range.start, blockStart);
         const qsizetype to = std::min(range.start + range.length, blockEnd);
@@ -112,20 +72,8 @@ void RepetitionViewMarker::formatBlock(const QTextBlock& block)
     for (; mark != m_marks.end() && mark->start < blockEnd; ++mark)
         flag(*mark, Marked);
 
-    QList<QTextLayout::FormatRange> ranges;
-    for (qsizetype from = 0; from < blockLength;) {
-        const unsigned char kind = flags[static_cast<std::size_t>(from)];
-        qsizetype to = from + 1;
-        while (to < blockLength && flags[static_cast<std::size_t>(to)] == kind)
-            ++to;
-        if (kind != 0)
-            ranges.append({static_cast<int>(from), static_cast<int>(to - from),
-                m_formats[kind & Marked ? 1 : 0][kind & Echoed ? 1 : 0]});
-        from = to;
-    }
-    block.layout()->setFormats(ranges);
-    // Colours and underlines take no room: the paragraph is drawn again, not laid out again.
-    m_editor->viewport()->update();
+    return formatRuns(
+        flags, [this](unsigned char kind) { return m_formats[kind & Marked ? 1 : 0][kind & Echoed ? 1 : 0]; });
 }
 
 } // namespace vorlane::app

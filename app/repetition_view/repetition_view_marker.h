@@ -1,18 +1,18 @@
 #pragma once
 // Marks the chosen entry's occurrences in the repetition view's text and underlines the echoes
-// in a calm colour. Only the paragraphs that come into view are formatted: a long document's
-// echoes run to hundreds of thousands of ranges, which formatting every paragraph up front
-// would spend seconds on.
+// in a calm colour, on the paragraphs that come into view (InViewFormatter): a long document's
+// echoes run to hundreds of thousands of ranges.
 
 #include <QColor>
-#include <QObject>
+#include <QList>
 #include <QTextCharFormat>
+#include <QTextLayout>
 #include <vector>
 
-#include "app/sentence_view/sentence_view_content.h"
+#include "app/widgets/in_view_formatter.h"
+#include "app/widgets/text_box_lines.h"
 
 class QPlainTextEdit;
-class QTextBlock;
 
 namespace vorlane::app {
 
@@ -20,7 +20,7 @@ namespace vorlane::app {
 QColor repetitionMarkColor();
 QColor echoUnderlineColor();
 
-class RepetitionViewMarker : public QObject {
+class RepetitionViewMarker : public InViewFormatter {
     Q_OBJECT
 
 public:
@@ -28,21 +28,16 @@ public:
     // the text is in `editor`.
     RepetitionViewMarker(QPlainTextEdit* editor, const std::vector<ShownRange>& echoes);
 
-    // Formats the paragraphs in view, and from then on each one that comes into view.
-    void start();
     // Marks `marks` (in text order; they may overlap) in place of the marks before.
     void setMarks(std::vector<ShownRange> marks);
 
-private:
-    void formatVisibleBlocks();
-    void formatBlock(const QTextBlock& block);
+protected:
+    QList<QTextLayout::FormatRange> blockFormats(qsizetype blockStart, qsizetype blockEnd) const override;
 
-    QPlainTextEdit* m_editor;
+private:
     const std::vector<ShownRange>& m_echoes;
     std::vector<ShownRange> m_marks;
     qsizetype m_longestMark = 0;
-    std::vector<bool> m_formatted; // by paragraph number
-    bool m_formatting = false;
     QTextCharFormat m_formats[2][2]; // by marked, then echo
 };
 

@@ -1,10 +1,7 @@
 #include "sentence_view.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QClipboard>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -21,10 +18,12 @@
 
 #include "analysis/document_analysis.h"
 #include "app/platform/background_priority.h"
+#include "app/platform/byte_strings.h"
 #include "app/platform/settings_file.h"
 #include "app/widgets/csv_export.h"
 #include "app/widgets/document_views.h"
 #include "app/widgets/message_box.h"
+#include "app/widgets/table_copy.h"
 #include "jobs/background_job.h"
 #include "sentence_view_highlighter.h"
 #include "sentence_view_table.h"
@@ -91,29 +90,11 @@ SentenceView::SentenceView(QWidget* owner) : KeyPreviewDialog(owner)
     auto* splitter = new QSplitter(Qt::Vertical, this);
     m_table = new QTableView(splitter);
     m_table->setObjectName(QStringLiteral("tblSentences"));
-    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    setUpDocumentTable(m_table);
     m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_table->setTabKeyNavigation(false); // Tab moves on to the text
-    m_table->setWordWrap(false);
-    m_table->verticalHeader()->hide();
-    // Rows of one fixed height: a table of a hundred thousand sentences measures none of them.
-    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 4);
     m_table->horizontalHeader()->setStretchLastSection(true);
-    m_table->horizontalHeader()->setHighlightSections(false);
 
-    m_textBox = new QPlainTextEdit(splitter);
-    m_textBox->setObjectName(QStringLiteral("reText"));
-    m_textBox->setReadOnly(true);
-    m_textBox->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    m_textBox->setFocusPolicy(Qt::StrongFocus);
-    m_textBox->setTabChangesFocus(true);
-    m_textBox->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    QPalette colours = m_textBox->palette();
-    colours.setColor(QPalette::Base, Qt::white);
-    colours.setColor(QPalette::Text, Qt::black);
-    m_textBox->setPalette(colours);
+    m_textBox = createDocumentTextBox(splitter);
     splitter->setStretchFactor(0, 2);
     splitter->setStretchFactor(1, 3);
 
@@ -227,7 +208,7 @@ void SentenceView::showMode(SentenceMode mode)
 
 void SentenceView::followAnalysis(const DocumentAnalysis& document)
 {
-    const QString fileName = QFileInfo(QFile::decodeName(QByteArray::fromStdString(document.path))).fileName();
+    const QString fileName = QFileInfo(pathFromBytes(document.path)).fileName();
     setWindowTitle(fileName);
     // The same document again: where the user was, unless an earlier fill still holds it.
     if (document.path != m_documentPath)
@@ -329,20 +310,10 @@ void SentenceView::selectSentence(std::size_t sentence)
     }
 }
 
-QString SentenceView::selectedRowsText() const
-{
-    if (m_model == nullptr)
-        return {};
-    QList<int> rows;
-    for (const QModelIndex& index : m_table->selectionModel()->selectedRows())
-        rows.append(index.row());
-    return m_model->rowsText(rows);
-}
-
 void SentenceView::copyRows()
 {
     if (m_model != nullptr && m_table->selectionModel()->hasSelection())
-        QApplication::clipboard()->setText(selectedRowsText());
+        copySelectedRows(*m_table);
 }
 
 bool SentenceView::writeCsv(const QString& path)

@@ -77,21 +77,10 @@ public:
     // Shows the standard sentences or Vorlane's own (when there are standard ones).
     void showMode(SentenceMode mode);
     SentenceMode mode() const;
-    // The selected rows as copied: a header line, then a tab-separated line per row.
-    QString selectedRowsText() const;
     // Writes the table as CSV to `path` through a temporary file that replaces it, readable by
     // the user alone; false (with a message) when it cannot be written.
     bool writeCsv(const QString& path);
     void onExportCsvClicked();
-
-    QRadioButton* m_standardSentencesButton;
-    QRadioButton* m_vorlaneSentencesButton;
-    QLabel* m_summary;
-    QLabel* m_legend;
-    QTableView* m_table;
-    QPlainTextEdit* m_textBox;
-    ui::LinkLabel* m_closeLink;
-    ui::LinkLabel* m_exportCsvLink;
 
 private:
     void selectRow(const QModelIndex& current);
@@ -115,6 +104,15 @@ private:
     std::string m_documentPath;
     std::optional<Place> m_keptPlace;
     std::optional<std::size_t> m_pendingSentence;
+
+    QRadioButton* m_standardSentencesButton;
+    QRadioButton* m_vorlaneSentencesButton;
+    QLabel* m_summary;
+    QLabel* m_legend;
+    QTableView* m_table;
+    QPlainTextEdit* m_textBox;
+    ui::LinkLabel* m_closeLink;
+    ui::LinkLabel* m_exportCsvLink;
 
     // The contents being made: their number, 0 when none is awaited; the job that makes them.
     std::uint64_t m_filling = 0;

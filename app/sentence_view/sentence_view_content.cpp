@@ -3,42 +3,12 @@
 #include <QLocale>
 #include <algorithm>
 
-#include "analysis/display_text.h"
-#include "app/occurrences/text_box_lines.h"
+#include "app/widgets/text_box_lines.h"
+#include "pictures/picture_style.h"
 
 namespace vorlane::app {
 
 namespace {
-
-// Walks the bytes of the working text and tells, for offsets asked in rising order, the
-// position in the shown text: a valid UTF-8 sequence shows as one UTF-16 unit (two past
-// U+FFFF), any other byte as one Windows-1252 character, a CR LF pair as one line break.
-class ShownPositions {
-public:
-    explicit ShownPositions(std::string_view bytes) : m_bytes(bytes) {}
-
-    qsizetype at(std::uint64_t offset)
-    {
-        const std::size_t target = static_cast<std::size_t>(std::min<std::uint64_t>(offset, m_bytes.size()));
-        while (m_offset < target) {
-            const char c = m_bytes[m_offset];
-            if (c == '\r' && m_offset + 1 < m_bytes.size() && m_bytes[m_offset + 1] == '\n') {
-                m_offset += 2; // the LF adds nothing to the break its CR stands for
-                ++m_position;
-                continue;
-            }
-            const std::size_t length = validUtf8Length(m_bytes, m_offset);
-            m_offset += length == 0 ? 1 : length;
-            m_position += length == 4 ? 2 : 1;
-        }
-        return m_position;
-    }
-
-private:
-    std::string_view m_bytes;
-    std::size_t m_offset = 0;
-    qsizetype m_position = 0;
-};
 
 bool isBlank(QChar c)
 {
@@ -58,17 +28,7 @@ ReadingBand readingBandOf(std::optional<double> readingAge)
 
 QColor bandColor(ReadingBand band)
 {
-    switch (band) {
-    case ReadingBand::Light:
-        return QColor(0xFF, 0xF1, 0xB8); // pale yellow
-    case ReadingBand::Stronger:
-        return QColor(0xFF, 0xD1, 0x9A); // apricot
-    case ReadingBand::Strongest:
-        return QColor(0xF6, 0xAE, 0xAE); // soft red
-    case ReadingBand::Easy:
-        break;
-    }
-    return QColor();
+    return band == ReadingBand::Easy ? QColor() : pictures::bandColor(band);
 }
 
 namespace {
@@ -143,17 +103,6 @@ SentenceViewContent standardContent(QString boxText, std::string_view workingTex
 }
 
 } // namespace
-
-SentenceViewContent sentenceViewContent(
-    std::string_view workingText, const SentenceSpanList& spans, const std::vector<CountedWord>& hardWords)
-{
-    return ownContent(textBoxLines(workingText), workingText, spans, hardWords);
-}
-
-SentenceViewContent standardSentenceViewContent(std::string_view workingText, const StandardText& model)
-{
-    return standardContent(textBoxLines(workingText), workingText, model);
-}
 
 SentenceViewContents sentenceViewContents(std::string_view workingText, const SentenceSpanList& spans,
     const std::vector<CountedWord>& hardWords, const StandardText* model)

@@ -13,13 +13,15 @@
 #include "analysis/sentence_spans.h"
 #include "analysis/standard/sentence_band.h"
 #include "analysis/standard/standard_text.h"
+#include "app/widgets/text_box_lines.h"
 
 namespace vorlane::app {
 
 // How hard one of Vorlane's own spans reads, in the bands of ReadingBand by the limits of the
 // genre labels: under 12 (or no reading age), 12 up to 14, 14 up to 18, 18 and over.
 ReadingBand readingBandOf(std::optional<double> readingAge);
-// Background of a band: none for Easy, then calm tints under which black text stays legible.
+// Background of a band: none for Easy, then the calm tints of the pictures' bands
+// (pictures::bandColor), under which black text stays legible.
 QColor bandColor(ReadingBand band);
 
 // Which sentences the view shows: the standard ones (words and sentences as a reader sees
@@ -41,11 +43,6 @@ struct ShownSentence {
     ReadingBand band = ReadingBand::Easy;
 };
 
-struct ShownRange {
-    qsizetype start = 0;
-    qsizetype length = 0;
-};
-
 struct SentenceViewContent {
     SentenceMode mode = SentenceMode::Vorlane;
     QString text;                         // as textBoxLines() makes it: one character per line break
@@ -53,16 +50,10 @@ struct SentenceViewContent {
     std::vector<ShownRange> hardWords;    // in document order
 };
 
-// `workingText`: the bytes the spans index. Offsets past its end are taken as its end.
-SentenceViewContent sentenceViewContent(
-    std::string_view workingText, const SentenceSpanList& spans, const std::vector<CountedWord>& hardWords);
-
-// The standard sentences of `workingText` (`model` made on it) and its words of 3 or more
-// syllables.
-SentenceViewContent standardSentenceViewContent(std::string_view workingText, const StandardText& model);
-
-// Both sets of sentences the view shows of one document: Vorlane's own spans, and the standard
-// sentences when the document came with its standard model (the text decoded once for both).
+// Both sets of sentences the view shows of one document: Vorlane's own spans (with the words of
+// `hardWords`), and the standard sentences of `model` with its words of 3 or more syllables when
+// the document came with its standard model (the text decoded once for both). `workingText`:
+// the bytes the spans and the model index; offsets past its end are taken as its end.
 struct SentenceViewContents {
     SentenceViewContent own;
     std::optional<SentenceViewContent> standard;

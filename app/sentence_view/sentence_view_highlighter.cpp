@@ -1,9 +1,5 @@
 #include "sentence_view_highlighter.h"
 
-#include <QPlainTextEdit>
-#include <QScopedValueRollback>
-#include <QTextBlock>
-#include <QTextDocument>
 #include <algorithm>
 
 namespace vorlane::app {
@@ -15,7 +11,7 @@ constexpr unsigned char Underlined = 4; // above the bands, 0 to 3
 } // namespace
 
 SentenceViewHighlighter::SentenceViewHighlighter(QPlainTextEdit* editor, const SentenceViewContent& content)
-    : QObject(editor), m_editor(editor), m_content(content)
+    : InViewFormatter(editor), m_content(content)
 {
     for (const ReadingBand band :
         {ReadingBand::Easy, ReadingBand::Light, ReadingBand::Stronger, ReadingBand::Strongest}) {
@@ -26,36 +22,6 @@ SentenceViewHighlighter::SentenceViewHighlighter(QPlainTextEdit* editor, const S
             format.setFontUnderline(underline);
         }
     }
-}
-
-void SentenceViewHighlighter::start()
-{
-    m_formatted.assign(static_cast<std::size_t>(m_editor->document()->blockCount()), false);
-    // Scrolling, resizing and the layout of the text all ask for an update of the view.
-    connect(m_editor, &QPlainTextEdit::updateRequest, this, &SentenceViewHighlighter::formatVisibleBlocks);
-    formatVisibleBlocks();
-}
-
-void SentenceViewHighlighter::formatVisibleBlocks()
-{
-    if (m_formatting || m_formatted.empty())
-        return;
-    const QScopedValueRollback formatting(m_formatting, true);
-    const QWidget* view = m_editor->viewport();
-    QTextBlock block = m_editor->cursorForPosition(QPoint(0, 0)).block();
-    const QTextBlock last = m_editor->cursorForPosition(QPoint(view->width(), view->height())).block();
-    bool formattedAny = false;
-    for (; block.isValid() && block.blockNumber() <= last.blockNumber(); block = block.next()) {
-        const auto number = static_cast<std::size_t>(block.blockNumber());
-        if (number < m_formatted.size() && !m_formatted[number]) {
-            m_formatted[number] = true;
-            block.layout()->setFormats(blockFormats(block.position(), block.position() + block.length() - 1));
-            formattedAny = true;
-        }
-    }
-    // Colours and underlines take no room: the paragraphs are drawn again, not laid out again.
-    if (formattedAny)
-        m_editor->viewport()->update();
 }
 
 QList<QTextLayout::FormatRange> SentenceViewHighlighter::blockFormats(qsizetype blockStart, qsizetype blockEnd) const
@@ -83,18 +49,7 @@ QList<QTextLayout::FormatRange> SentenceViewHighlighter::blockFormats(qsizetype 
     for (; word != words.end() && word->start < blockEnd; ++word)
         mark(word->start, word->start + word->length, [](unsigned char& kind) { kind |= Underlined; });
 
-    QList<QTextLayout::FormatRange> ranges;
-    for (qsizetype from = 0; from < length;) {
-        const unsigned char kind = kinds[static_cast<std::size_t>(from)];
-        qsizetype to = from + 1;
-        while (to < length && kinds[static_cast<std::size_t>(to)] == kind)
-            ++to;
-        if (kind != 0)
-            ranges.append(
-                {static_cast<int>(from), static_cast<int>(to - from), m_formats[kind & 3][kind & Underlined ? 1 : 0]});
-        from = to;
-    }
-    return ranges;
+    return formatRuns(kinds, [this](unsigned char kind) { return m_formats[kind & 3][kind & Underlined ? 1 : 0]; });
 }
 
 } // namespace vorlane::app

@@ -82,7 +82,8 @@ QVariant SentenceTableModel::data(const QModelIndex& index, int role) const
         case SyllablesPerWord:
             return sentence.words > 0 ? locale.toString(syllablesPerWord(sentence), 'f', 2) : QString();
         case Beginning:
-            return standard ? wholeSentence(m_content.text, sentence) : sentenceBeginning(m_content.text, sentence);
+            return standard || role == PlainTextRole ? wholeSentence(m_content.text, sentence)
+                                                     : sentenceBeginning(m_content.text, sentence);
         default:
             return {};
         }
@@ -168,25 +169,6 @@ void SentenceTableModel::sort(int column, Qt::SortOrder order)
             rowOf[static_cast<std::size_t>(rowsBefore[static_cast<std::size_t>(index.row())])], index.column()));
     changePersistentIndexList(before, after);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
-}
-
-QString SentenceTableModel::rowsText(QList<int> rows) const
-{
-    std::sort(rows.begin(), rows.end());
-    QStringList cells;
-    for (int column = 0; column < ColumnCount; ++column)
-        cells.append(headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
-    QStringList lines{cells.join(QLatin1Char('\t'))};
-    for (const int row : rows) {
-        if (row < 0 || row >= rowCount())
-            continue;
-        cells.clear();
-        for (int column = 0; column < Beginning; ++column)
-            cells.append(data(index(row, column), PlainTextRole).toString());
-        cells.append(tabField(wholeSentence(m_content.text, sentenceAt(row))));
-        lines.append(cells.join(QLatin1Char('\t')));
-    }
-    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
 std::string SentenceTableModel::csvText() const

@@ -15,7 +15,8 @@ class SentenceTableModel : public QAbstractTableModel {
 
 public:
     // ReadingAge holds the grade of standard sentences. Beginning shows a standard sentence
-    // whole (elided by the view, whole in its tooltip), one of Vorlane's by its beginning.
+    // whole (elided by the view, whole in its tooltip), one of Vorlane's by its beginning; both
+    // are copied whole, on one line (PlainTextRole).
     enum Column { ReadingAge, Words, SyllablesPerWord, Beginning, ColumnCount };
 
     // `content` must outlive the model. Rows start in document order.
@@ -29,9 +30,6 @@ public:
     // By grade, standard sentences too short for a band come after the others either way.
     void sort(int column, Qt::SortOrder order) override;
 
-    // The header line and one line per row of `rows` (in their shown order), tab-separated:
-    // the first three columns as shown and the whole sentence on one line.
-    QString rowsText(QList<int> rows) const;
     // Every row in its shown order as CSV (RFC 4180, CR LF, UTF-8): a header line, then the
     // same four columns, numbers with a full stop.
     std::string csvText() const;

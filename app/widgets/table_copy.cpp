@@ -32,7 +32,7 @@ protected:
             if (static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
                 event->accept();
                 if (event->type() == QEvent::KeyPress)
-                    QApplication::clipboard()->setText(selectedRowsText(*m_view));
+                    copySelectedRows(*m_view);
                 return true;
             }
         }
@@ -54,24 +54,41 @@ QString tabField(QString text)
     return text;
 }
 
-QString selectedRowsText(const QTableView& view)
+QString rowsText(const QAbstractItemModel& model, QList<int> rows)
 {
-    const QAbstractItemModel* model = view.model();
-    QList<int> rows;
-    for (const QModelIndex& index : view.selectionModel()->selectedRows())
-        rows.append(index.row());
     std::sort(rows.begin(), rows.end());
     QStringList cells;
-    for (int column = 0; column < model->columnCount(); ++column)
-        cells.append(tabField(model->headerData(column, Qt::Horizontal).toString()));
+    for (int column = 0; column < model.columnCount(); ++column)
+        cells.append(tabField(model.headerData(column, Qt::Horizontal).toString()));
     QString text = cells.join(QLatin1Char('\t')) + QLatin1Char('\n');
     for (const int row : rows) {
         cells.clear();
-        for (int column = 0; column < model->columnCount(); ++column)
-            cells.append(cellText(model->index(row, column)));
+        for (int column = 0; column < model.columnCount(); ++column)
+            cells.append(cellText(model.index(row, column)));
         text += cells.join(QLatin1Char('\t')) + QLatin1Char('\n');
     }
     return text;
+}
+
+QString selectedRowsText(const QTableView& view)
+{
+    QList<int> rows;
+    for (const QModelIndex& index : view.selectionModel()->selectedRows())
+        rows.append(index.row());
+    return rowsText(*view.model(), rows);
+}
+
+QString allRowsText(const QTableView& view)
+{
+    QList<int> rows;
+    for (int row = 0; row < view.model()->rowCount(); ++row)
+        rows.append(row);
+    return rowsText(*view.model(), rows);
+}
+
+void copySelectedRows(const QTableView& view)
+{
+    QApplication::clipboard()->setText(selectedRowsText(view));
 }
 
 void copySelectedRowsOnCopyKey(QTableView* view)

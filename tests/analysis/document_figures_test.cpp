@@ -57,7 +57,8 @@ TEST(FiguresCsv, LinesHoldTheJsonDigitsOrTheError)
     EXPECT_EQ("file,kind,chars,words,sentences,syllables,words_per_sentence,chars_per_word,syllables_per_word,"
               "reading_age,grade_level,readability,file_too_large,error\r\n",
               figuresCsvHeader());
-    EXPECT_EQ("\"d/x,\"\"y\"\"\n.txt\",text,20,8,2,4,4,2.5,0.5,0.87,-3.13,Primer,false,\r\n", figuresCsvLine(figures));
+    // A line break or other control character in a name is written escaped, never raw.
+    EXPECT_EQ("\"d/x,\"\"y\"\"\\x0A.txt\",text,20,8,2,4,4,2.5,0.5,0.87,-3.13,Primer,false,\r\n", figuresCsvLine(figures));
     figures.record.label = "Children's story";
     figures.fileTooLarge = true;
     EXPECT_NE(std::string::npos, figuresCsvLine(figures).find(",Children's story,true,\r\n"));
@@ -66,6 +67,9 @@ TEST(FiguresCsv, LinesHoldTheJsonDigitsOrTheError)
     failed.file = "gone.txt";
     failed.error = "Cannot open file gone.txt";
     EXPECT_EQ("gone.txt,,,,,,,,,,,,,Cannot open file gone.txt\r\n", figuresCsvLine(failed));
+    failed.file = "gone\x1b[2J.txt";
+    failed.error = "Cannot open file gone\x1b[2J.txt";
+    EXPECT_EQ("gone\\x1B[2J.txt,,,,,,,,,,,,,Cannot open file gone\\x1B[2J.txt\r\n", figuresCsvLine(failed));
 
     EXPECT_EQ("0.1", shortestDecimal(0.1));
     EXPECT_EQ("1e+21", shortestDecimal(1e21));

@@ -86,6 +86,27 @@ TEST_F(FolderDocuments, AFolderThatCannotBeReadIsAnEntryInItsPlace)
     EXPECT_FALSE(isFolder(""));
 }
 
+// A folder that may be listed but not entered (r without x) names files none of which can be
+// looked at: an error in its place, not a folder silently without documents.
+TEST_F(FolderDocuments, AFolderThatCannotBeEnteredIsAnEntryInItsPlace)
+{
+    ::chmod(root.path().c_str(), 0755);
+    ::chmod((root.path() + "sub").c_str(), 0744);
+    std::vector<FolderEntry> entries;
+    std::vector<FolderEntry> named;
+    {
+        const testing::OrdinaryUserFileAccess asOrdinaryUser;
+        entries = listFolderDocuments(root.path(), true);
+        named = listFolderDocuments(root.path() + "sub", false);
+    }
+    ::chmod((root.path() + "sub").c_str(), 0755);
+    EXPECT_EQ(std::vector<std::string>({"A.HTML", "b.txt", "c.rtf", "link.txt", "sub ! Cannot read folder", "z/g.txt"}),
+        listed(entries, root.path().size()));
+    EXPECT_EQ("Cannot read folder " + root.path() + "sub: Permission denied", entries[4].error);
+    ASSERT_EQ(1u, named.size());
+    EXPECT_EQ("Cannot read folder " + root.path() + "sub: Permission denied", named[0].error);
+}
+
 // The descriptor this process holds open on `folder`, or -1.
 int descriptorOpenOn(const fs::path& folder)
 {

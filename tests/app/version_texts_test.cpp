@@ -17,6 +17,8 @@
 namespace vorlane::app {
 namespace {
 
+using vorlane::testing::windowControl;
+
 // "3.3" of the project's "3.3.0", as the build gives it to the tests.
 QString majorMinor()
 {
@@ -37,7 +39,7 @@ TEST(VersionTexts, EveryWindowNamesTheSameVersion)
         modal->close();
     };
     vorlane::testing::runAnsweringModals(
-        [&] { QTest::mouseClick(window->findChild<ui::LinkLabel*>(QStringLiteral("HotLabel1")), Qt::LeftButton); }, answer);
+        [&] { QTest::mouseClick(windowControl<ui::LinkLabel>(*window, "HotLabel1"), Qt::LeftButton); }, answer);
     // Printing before any document is answered in a message box.
     vorlane::testing::runAnsweringModals([&] { window->onPrintClicked(); }, answer);
     EXPECT_EQ(QStringList({"About Vorlane " + majorMinor(), "Ambrel Vorlane " + majorMinor()}), titles);

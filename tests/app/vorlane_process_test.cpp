@@ -16,6 +16,7 @@
 
 #include <signal.h>
 
+#include "analysis/working_folder.h"
 #include "tests/support/scratch_folder.h"
 
 namespace vorlane::app {
@@ -209,6 +210,23 @@ TEST_F(Program, AFileOnTheCommandLineIsAnalysedAndAHandedOverOneOpensInTheRunnin
     EXPECT_EQ(0, first.exitCode());
     const std::string settings = scratch.read("Vorlane.ini");
     EXPECT_NE(std::string::npos, settings.find("\r\nOpenDir=" + scratch.path() + "more/\r\n")) << settings;
+}
+
+// A copy killed during an analysis leaves its private working folder behind: the next start
+// removes it, and leaves alone the one of a copy that still runs (here, this test's own).
+TEST_F(Program, TheNextStartRemovesTheWorkingFoldersOfAKilledCopy)
+{
+    std::filesystem::create_directory(scratch.path() + ".vorlane-Kd9xQ2");
+    scratch.write(".vorlane-Kd9xQ2/.rawdoc.txt-a81HbX", "The first half of a working file");
+    const WorkingFolder running(scratch.path());
+
+    QProcess next;
+    start(next, {});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return listening() && windowMade(); }, 10000));
+    EXPECT_FALSE(scratch.exists(".vorlane-Kd9xQ2"));
+    EXPECT_TRUE(std::filesystem::exists(running.path()));
+    next.terminate();
+    ASSERT_TRUE(next.waitForFinished(15000));
 }
 
 TEST_F(Program, VersionAndHelpNeedNoDisplayAndLeaveTheRunningCopyAlone)

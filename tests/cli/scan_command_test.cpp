@@ -3,11 +3,14 @@
 #include "analysis/document_kinds.h"
 
 #include <sstream>
+#include <string>
 
 #include <gtest/gtest.h>
 
+#include "repetition_text.h"
 #include "tests/cli/scan_run.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/utf16_text.h"
 
 namespace vorlane::cli {
 namespace {
@@ -157,6 +160,68 @@ TEST(VorlaneScan, FileTooLargeHasNoWordLists)
                                             + std::to_string(text.size() / 10) + ",\"text\":\"\"}}"));
 }
 
+// Plain text and HTML end at their first NUL byte: where one cuts the text is said, in the JSON
+// right after file_too_large and on standard error (a document it does not cut has no key).
+TEST(VorlaneScan, ANulThatEndsTheTextIsSaid)
+{
+    using namespace std::string_literals;
+    ScratchFolder docs;
+    const struct {
+        const char* name;
+        std::string bytes;
+        int offset;
+    } cases[] = {
+        {"a.txt", "One two.\0Three four.\n"s, 8},
+        {"b.htm", "<html><body><p>One two.</p>\0<p>Three.</p></body></html>"s, 27},
+        {"c.rtf", "Not rich text.\0{\\rtf1 x}"s, 14}, // read as the plain text it is
+        {"d.txt", "\0Nothing counted.\n"s, 0},
+        // The offset is the file's: after a byte-order mark, and for UTF-16 that of the unit 0.
+        {"e.txt", "\xEF\xBB\xBFOne two.\0Three.\n"s, 11},
+        {"f.txt", "\xFF\xFE"s + vorlane::testing::utf16("One two.\0Three four.\n"s, false), 18},
+        {"g.htm", vorlane::testing::utf16("<html><body><p>One two.</p>\0<p>Three.</p></body></html>"s, true), 54},
+        {"h.txt", "\xFE\xFF"s + vorlane::testing::utf16("\0Nothing counted.\n"s, true), 2},
+    };
+    for (const auto& c : cases) {
+        const std::string file = docs.write(c.name, c.bytes);
+        const std::string note = file + ": The text ends at a NUL byte at offset " + std::to_string(c.offset)
+            + "; the rest of the file is not counted.\n";
+        const Result json = scan({"--json", file});
+        EXPECT_EQ(0, json.code);
+        EXPECT_NE(std::string::npos,
+            json.out.find(
+                "\"file_too_large\":false,\"text_ends_at\":" + std::to_string(c.offset) + ",\"words_a_to_z\""))
+            << json.out;
+        EXPECT_EQ(0u, json.err.find(note)) << json.err;
+        EXPECT_EQ(note, scan({file}).err);
+    }
+    const Result whole = scan({"--json", docs.write("z.txt", "No NUL here.\n")});
+    EXPECT_EQ(std::string::npos, whole.out.find("text_ends_at"));
+    EXPECT_EQ("", whole.err);
+}
+
+// A page whose body holds no text has no working text: it is said, as for an empty file.
+TEST(VorlaneScan, AnEmptyBodyIsNoText)
+{
+    ScratchFolder docs;
+    const std::string file = docs.write("empty.html", "<html><body></body></html>");
+    const Result r = scan({"--json", file});
+    EXPECT_EQ(0, r.code);
+    EXPECT_EQ(file + ": no text was extracted, so the word lists are empty\n", r.err);
+}
+
+// A file name is printed with its control characters escaped, so that it cannot forge a line of
+// output or command the terminal.
+TEST(VorlaneScan, ControlCharactersInFileNamesAreEscaped)
+{
+    ScratchFolder docs;
+    const std::string file = docs.write("bell\x1b[31m\nred.txt", " The cat sat. ");
+    const Result r = scan({file});
+    EXPECT_EQ(0, r.code);
+    EXPECT_EQ(0u, r.out.find(docs.path() + "bell\\x1B[31m\\x0Ared.txt\nChars: ")) << r.out;
+    const Result missing = scan({docs.path() + "gone\r.txt"});
+    EXPECT_EQ("No such file: " + docs.path() + "gone\\x0D.txt\n", missing.err);
+}
+
 TEST(VorlaneScan, MissingFilesAndBadUsage)
 {
     ScratchFolder docs;
@@ -222,6 +287,38 @@ TEST(VorlaneScanRepetition, HeadedListsAfterTheLabels)
     ASSERT_GE(r.out.size(), lists.size());
     EXPECT_EQ(r.out.substr(r.out.size() - lists.size()), lists);
     EXPECT_NE(std::string::npos, r.out.find("Readability: "));
+}
+
+// Lists that reached their memory budget are said to be partial: a key right after the lists,
+// absent otherwise, and a line on standard error naming where they stop.
+TEST(VorlaneScanRepetition, PartialListsAreSaidSo)
+{
+    RepetitionLists lists;
+    lists.words = {{"storm", 2}};
+    const auto keys = [](const RepetitionLists& written) {
+        std::ostringstream out;
+        {
+            JsonWriter json(out);
+            json.beginObject();
+            writeRepetitionKeys(json, written);
+            json.key("text");
+            json.text("");
+            json.endObject();
+        }
+        return out.str();
+    };
+    EXPECT_EQ(
+        "{\"repetition\":{\"words\":[{\"word\":\"storm\",\"count\":2}],\"phrases\":[],\"openers\":[],\"echoes\":[]},"
+        "\"text\":\"\"}",
+        keys(lists));
+    lists.stoppedAt = 1234;
+    EXPECT_EQ(
+        "{\"repetition\":{\"words\":[{\"word\":\"storm\",\"count\":2}],\"phrases\":[],\"openers\":[],\"echoes\":[]},"
+        "\"repetition_partial\":true,\"text\":\"\"}",
+        keys(lists));
+    EXPECT_EQ("big.txt: the repetition lists stop at byte 1234 of the text, where they reached their memory budget "
+              "of 1184 MB; the text after it is not counted in them\n",
+        repetitionPartialNote("big.txt", 1234, std::uint64_t{1184} << 20));
 }
 
 TEST(VorlaneScanRepetition, EmptyListsAndCsvRefused)

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/cli/scan_run.h"
+#include "tests/support/ordinary_user_file_access.h"
 #include "tests/support/scratch_folder.h"
 
 namespace vorlane::cli {
@@ -24,17 +25,19 @@ using vorlane::cli::testing::scan;
 constexpr char Header[] = "file,kind,chars,words,sentences,syllables,words_per_sentence,chars_per_word,"
                           "syllables_per_word,reading_age,grade_level,readability,file_too_large,error\r\n";
 
-TEST(VorlaneScanCsv, NamesWithACommaAQuoteAndALineBreakAreQuoted)
+// A comma or quote is quoted; a line break, like every control character, is escaped, in the
+// line and on standard error, so that a name cannot forge a line or command the terminal.
+TEST(VorlaneScanCsv, NamesWithACommaAQuoteAndALineBreakAreQuotedAndEscaped)
 {
     ScratchFolder docs;
     const std::string odd = docs.write("a,\"b\"\nc.txt", " The cat sat. The dog ran. ");
-    const Result r = scan({"--csv", odd, docs.path() + "gone.txt"});
+    const Result r = scan({"--csv", odd, docs.path() + "gone\x1b[2J.txt"});
     EXPECT_EQ(1, r.code);
-    const std::string quotedPath = "\"" + docs.path() + "a,\"\"b\"\"\nc.txt\"";
+    const std::string quotedPath = "\"" + docs.path() + "a,\"\"b\"\"\\x0Ac.txt\"";
     EXPECT_EQ(Header + quotedPath + ",text,20,8,2,4,4,2.5,0.5,0.87,-3.13,Primer,false,\r\n" + docs.path()
-                  + "gone.txt,,,,,,,,,,,,,No such file: " + docs.path() + "gone.txt\r\n",
+                  + "gone\\x1B[2J.txt,,,,,,,,,,,,,No such file: " + docs.path() + "gone\\x1B[2J.txt\r\n",
               r.out);
-    EXPECT_EQ("No such file: " + docs.path() + "gone.txt\n", r.err);
+    EXPECT_EQ("No such file: " + docs.path() + "gone\\x1B[2J.txt\n", r.err);
 }
 
 TEST(VorlaneScanCsv, OptionsThatDoNotGoTogether)
@@ -113,6 +116,27 @@ TEST(VorlaneScanFolders, AFolderStandsForItsDocumentsJoinedToItsPath)
 
     const Result empty = scan({"--csv", folder + "/sub/loop/sub"});
     EXPECT_EQ(0, empty.code);
+}
+
+// A folder that may be listed but not entered is an error row and exit status 1, as an
+// unreadable file is; never a folder that quietly holds no documents.
+TEST(VorlaneScanFolders, AFolderThatCannotBeEnteredIsAnError)
+{
+    ScratchFolder root;
+    fs::create_directories(root.path() + "shut");
+    root.write("shut/a.txt", "Some text. ");
+    ::chmod(root.path().c_str(), 0755);
+    ::chmod((root.path() + "shut").c_str(), 0744);
+    Result r;
+    {
+        const vorlane::testing::OrdinaryUserFileAccess asOrdinaryUser;
+        r = scan({"--csv", root.path() + "shut"});
+    }
+    ::chmod((root.path() + "shut").c_str(), 0755);
+    EXPECT_EQ(1, r.code);
+    const std::string error = "Cannot read folder " + root.path() + "shut: Permission denied";
+    EXPECT_EQ(Header + root.path() + "shut,,,,,,,,,,,,," + error + "\r\n", r.out);
+    EXPECT_EQ(error + "\n", r.err);
 }
 
 // The output of a run does not depend on how many files are analysed at a time, also for files

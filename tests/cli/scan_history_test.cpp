@@ -103,6 +103,16 @@ TEST_F(ScanHistory, ADocumentWithoutWordsHasNoGrade)
     EXPECT_EQ(never + "\nno recorded drafts\n\n", scan({"--history", never}).out);
 }
 
+// As in every plain output, control characters in the names are escaped.
+TEST_F(ScanHistory, TheListingEscapesControlCharactersInTheName)
+{
+    const std::string file = docs().write("bell\x1b[31m\nred.txt", Text);
+    EXPECT_EQ(0, scan({"--record", file}).code);
+    const Result listed = scan({"--history", file});
+    EXPECT_EQ(0u, listed.out.find(docs().path() + "bell\\x1B[31m\\x0Ared.txt\n")) << listed.out;
+    EXPECT_NE(std::string::npos, listed.out.find("words 18")) << listed.out;
+}
+
 TEST_F(ScanHistory, ForgetsAFileOrAll)
 {
     const std::string a = docs().write("a.txt", Text);

@@ -8,9 +8,12 @@
 
 #include "ui/link_label.h"
 #include "recording_canvas.h"
+#include "tests/support/window_control.h"
 
 namespace vorlane::print {
 namespace {
+
+using vorlane::testing::windowControl;
 
 using testing::RecordingCanvas;
 
@@ -18,8 +21,8 @@ class PrintProgressTest : public ::testing::Test {
 protected:
     PrintProgressTest() : dialog(job) { job.beginDocument("job"); }
 
-    QLabel* label() const { return dialog.findChild<QLabel*>(QStringLiteral("lblPrintProgress")); }
-    ui::LinkLabel* cancel() const { return dialog.findChild<ui::LinkLabel*>(QStringLiteral("hbPrintCancel")); }
+    QLabel* label() const { return windowControl<QLabel>(dialog, "lblPrintProgress"); }
+    ui::LinkLabel* cancel() const { return windowControl<ui::LinkLabel>(dialog, "hbPrintCancel"); }
 
     RecordingCanvas job;
     PrintProgressDialog dialog;

@@ -8,18 +8,9 @@
 
 #include "app/file_list/file_list_box.h"
 #include "app/main_window/main_window.h"
+#include "tests/support/window_control.h"
 
 namespace vorlane::testing {
-
-// The window's control of that objectName; a test failure and null when there is none.
-template <typename Control = QWidget>
-Control* windowControl(const QWidget& window, const char* name)
-{
-    auto* found = window.findChild<Control*>(QLatin1String(name));
-    if (found == nullptr)
-        ADD_FAILURE() << "no control " << name;
-    return found;
-}
 
 // Lets the window's events run until the document's analysis has shown its figures.
 inline void waitForAnalysis(const app::MainWindow& window)

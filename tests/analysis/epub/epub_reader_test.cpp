@@ -66,6 +66,28 @@ TEST(EpubReader, ReadsTheChaptersInSpineOrderOnly)
                                                           testing::epubEntries({"One", "<p>Two</p>"}))));
 }
 
+// A spine that names one chapter a thousand times makes a few kilobytes read as a thousand
+// chapters: each is read once, where the spine first names it.
+TEST(EpubReader, AChapterNamedAgainIsReadOnce)
+{
+    ScratchFolder folder;
+    std::string spine = "<itemref idref=\"a\"/><itemref idref=\"b\"/>";
+    for (int i = 0; i < 1000; ++i)
+        spine += "<itemref idref=\"a\"/>";
+    const std::vector<testing::ZipEntry> entries = {
+        {"mimetype", "application/epub+zip", true},
+        {"META-INF/container.xml", testing::epubContainer("book.opf")},
+        {"book.opf",
+            testing::epubPackageDocument("<item id=\"a\" href=\"a.xhtml\" media-type=\"application/xhtml+xml\"/>"
+                                         "<item id=\"b\" href=\"b.xhtml\" media-type=\"application/xhtml+xml\"/>",
+                spine)},
+        {"a.xhtml", testing::xhtmlChapter("<p>" + std::string(1 << 20, 'a') + "</p>"), true},
+        {"b.xhtml", testing::xhtmlChapter("<p>After</p>")},
+    };
+    EXPECT_EQ(std::string(1 << 20, 'a') + "\r\nAfter",
+        readEpubText(testing::writeZip(folder.path() + "spine.epub", entries)));
+}
+
 TEST(EpubReader, DocumentsOfTwoProducersGiveTheirText)
 {
     for (const char* name : {"pandoc.epub", "libreoffice.epub"}) {

@@ -1,12 +1,20 @@
 #include "analysis/extraction/document_readers.h"
 
+#include <atomic>
+#include <chrono>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "analysis/extraction/document_format_error.h"
 #include "analysis/file_error.h"
+#include "analysis/file_io.h"
 #include "tests/support/scratch_folder.h"
 
 namespace vorlane::extraction {
@@ -87,6 +95,66 @@ TEST(DocumentReaders, ReadsEachKindByItsReader)
     ScratchFolder folder;
     EXPECT_EQ("Hello world", readDocumentText(DocumentKind::Markdown, folder.write("a.md", "# Hello *world*\n")));
     EXPECT_EQ("Bold text", readDocumentText(DocumentKind::RichText, folder.write("a.rtf", "{\\rtf1 {\\b Bold} text}")));
+}
+
+// A FIFO put where a document was checked to be (a file swapped for one between the check and
+// the open): a reader that opens it to read waits for a writer for ever. Past `patience`,
+// writers keep coming and going, so that a reader stuck so fails its test instead of hanging it.
+class UnwrittenFifo {
+public:
+    explicit UnwrittenFifo(const std::string& path, std::chrono::milliseconds patience = std::chrono::seconds(2))
+    {
+        EXPECT_EQ(0, ::mkfifo(path.c_str(), 0600));
+        m_rescue = std::thread([this, path, patience] {
+            const auto from = std::chrono::steady_clock::now() + patience;
+            while (!m_done) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                if (std::chrono::steady_clock::now() < from)
+                    continue;
+                if (const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK); fd >= 0)
+                    ::close(fd);
+            }
+        });
+    }
+    ~UnwrittenFifo()
+    {
+        m_done = true;
+        m_rescue.join();
+    }
+    UnwrittenFifo(const UnwrittenFifo&) = delete;
+    UnwrittenFifo& operator=(const UnwrittenFifo&) = delete;
+
+private:
+    std::atomic<bool> m_done{false};
+    std::thread m_rescue;
+};
+
+// Every document is opened without waiting and refused unless the opened file is a regular
+// one: a FIFO in place of a document gives "Cannot open file" at once, by every reader.
+TEST(DocumentReaders, AFifoInPlaceOfADocumentIsRefusedAtOnce)
+{
+    ScratchFolder folder;
+    const std::string path = folder.path() + "swapped";
+    const UnwrittenFifo fifo(path);
+    const std::vector<std::pair<const char*, std::function<void()>>> readers = {
+        {"pieces", [&] { FileReader reader(path); }},
+        {"whole", [&] { readWholeFile(path); }},
+        {"rich text", [&] { readDocumentText(DocumentKind::RichText, path); }},
+        {"docx", [&] { readDocumentText(DocumentKind::Docx, path); }},
+        {"odt", [&] { readDocumentText(DocumentKind::Odt, path); }},
+        {"epub", [&] { readDocumentText(DocumentKind::Epub, path); }},
+        {"markdown", [&] { readDocumentText(DocumentKind::Markdown, path); }},
+    };
+    for (const auto& [what, read] : readers) {
+        const auto start = std::chrono::steady_clock::now();
+        try {
+            read();
+            ADD_FAILURE() << what;
+        } catch (const FileError& error) {
+            EXPECT_EQ("Cannot open file " + path, std::string(error.what())) << what;
+        }
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << what << " waited for a writer";
+    }
 }
 
 } // namespace

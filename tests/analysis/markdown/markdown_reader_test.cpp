@@ -1,9 +1,12 @@
 #include "analysis/markdown/markdown_reader.h"
 
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include "analysis/extraction/document_format_error.h"
 #include "analysis/file_error.h"
@@ -92,6 +95,32 @@ TEST(MarkdownReader, ReadsFilesAndNamesThemInErrors)
     } catch (const FileError& error) {
         EXPECT_EQ("Cannot open file " + folder.path() + "missing.md", std::string(error.what()));
     }
+}
+
+// md4c reads the byte after the end of its input when the input ends in a number (and on
+// when that byte is '.' or ')'). The reader hands it only bytes followed by a NUL: with the NUL
+// the last byte before a page that cannot be read, no input ending so faults.
+TEST(MarkdownReader, ReadsNothingPastTheNulAfterItsInput)
+{
+    const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    void* mapped = ::mmap(nullptr, 2 * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(MAP_FAILED, mapped);
+    char* const guard = static_cast<char*>(mapped) + page;
+    ASSERT_EQ(0, ::mprotect(guard, page, PROT_NONE));
+    const Case cases[] = {
+        {"a number", "1", "1"},
+        {"a list item's number", "- 12", "12"},
+        {"a quoted number", "> 3", "3"},
+        {"a number after a paragraph", "Chapter\n\n4", "Chapter\r\n4"},
+        {"a numbered item, then a number", "1. First\n22", "First 22"},
+    };
+    for (const Case& c : cases) {
+        char* const source = guard - c.source.size() - 1;
+        std::memcpy(source, c.source.data(), c.source.size());
+        source[c.source.size()] = '\0';
+        EXPECT_EQ(c.text, markdownTextBeforeNul(source, c.source.size())) << c.what;
+    }
+    ::munmap(mapped, 2 * page);
 }
 
 } // namespace

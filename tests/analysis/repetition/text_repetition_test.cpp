@@ -1,12 +1,16 @@
 // The repetition lists of a working text: words and sentences as a reader sees them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "analysis/repetition/repetition_counter.h"
 #include "analysis/repetition/repetition_occurrences.h"
 #include "analysis/repetition/text_repetition.h"
+#include "analysis/standard/standard_text.h"
 
 namespace vorlane {
 namespace {
@@ -110,6 +114,97 @@ TEST(TextRepetition, PiecesGiveTheListsOfTheWholeText)
             ASSERT_EQ(pieces.wordOf(pieces.echoes[i]), whole.wordOf(whole.echoes[i]));
         }
         EXPECT_FALSE(whole.phrases.empty());
+    }
+}
+
+// Prose of `bytes` bytes whose words and pairs keep coming new: numbered words among common ones.
+std::string varied(std::size_t bytes, const char* separator)
+{
+    std::string text;
+    for (std::uint32_t state = 7; text.size() < bytes; state = state * 1664525u + 1013904223u) {
+        text += (state >> 28) % 3 == 0 ? "The keeper lit lamp " : "Ships passed tower ";
+        text += "w" + std::to_string(state >> 12) + " and w" + std::to_string(state % 5000) + ".";
+        text += (state >> 8) % 5 == 0 ? separator : " ";
+    }
+    return text;
+}
+
+void expectSameLists(const RepetitionLists& a, const RepetitionLists& b)
+{
+    EXPECT_EQ(a.words, b.words);
+    EXPECT_EQ(a.phrases, b.phrases);
+    EXPECT_EQ(a.openers, b.openers);
+    ASSERT_EQ(a.echoes.size(), b.echoes.size());
+    for (std::size_t i = 0; i < a.echoes.size(); ++i) {
+        ASSERT_EQ(a.echoes[i].first, b.echoes[i].first);
+        ASSERT_EQ(a.echoes[i].second, b.echoes[i].second);
+    }
+}
+
+// Past their memory budget the lists stop at a sentence: they are then the lists of the text
+// before it, and what they take, as the counter reckons it, never passed the budget.
+TEST(TextRepetition, ABudgetStopsTheListsAtASentence)
+{
+    const std::string text = varied(std::size_t{3} << 19, "\r\n");
+    const RepetitionLists whole = textRepetition(text, ParagraphRule::EveryLine, UINT64_MAX);
+    EXPECT_FALSE(whole.stoppedAt);
+
+    const StandardText model = standardText(text, ParagraphRule::EveryLine);
+    RepetitionCounter unbounded;
+    unbounded.addText(model);
+    const std::uint64_t budget = unbounded.memoryUse() / 2;
+    const RepetitionLists partial = textRepetition(text, ParagraphRule::EveryLine, budget);
+    ASSERT_TRUE(partial.stoppedAt);
+    EXPECT_EQ(partial.memoryBudget, budget);
+    EXPECT_GT(*partial.stoppedAt, text.size() / 8);
+    EXPECT_LT(*partial.stoppedAt, text.size());
+    // Where they stop, a sentence starts.
+    const auto sentence = std::find_if(model.sentences.begin(), model.sentences.end(),
+        [&](const StandardSentence& s) { return s.start == *partial.stoppedAt; });
+    EXPECT_NE(sentence, model.sentences.end());
+    expectSameLists(
+        partial, textRepetition(
+                     text.substr(0, static_cast<std::size_t>(*partial.stoppedAt)), ParagraphRule::EveryLine, UINT64_MAX));
+
+    RepetitionCounter bounded(budget);
+    for (const StandardSentence& s : model.sentences) {
+        bounded.addSentence(std::span(model.words).subspan(s.firstWord, static_cast<std::size_t>(s.words)));
+        ASSERT_LE(bounded.memoryUse(), budget);
+    }
+    EXPECT_TRUE(bounded.full());
+}
+
+// A paragraph longer than a piece may be (a text without line breaks, or one whose paragraphs
+// are separated by single line breaks while they do not end sentences) is cut into pieces at
+// sentences: the lists are those of the whole text's model, and so are the pieces' sentences
+// and counts, which the streamed figures and sentences are made of.
+TEST(TextRepetition, AnOverlongParagraphIsCutAtASentence)
+{
+    for (const ParagraphRule rule : {ParagraphRule::EveryLine, ParagraphRule::BlankLines}) {
+        const std::string text
+            = varied(MaxStandardPiece + (std::size_t{1} << 19), rule == ParagraphRule::EveryLine ? " " : "\n");
+        const StandardText whole = standardText(text, rule);
+        expectSameLists(textRepetition(text, rule), repetitionLists(whole));
+
+        std::vector<StandardSentence> sentences;
+        StandardCounts counts;
+        std::uint64_t wordsBefore = 0;
+        std::size_t pieces = 0;
+        forEachStandardPiece(text, rule, [&](const StandardText& piece, std::uint64_t start) {
+            for (StandardSentence sentence : piece.sentences) {
+                sentence.start += start;
+                sentence.firstWord += wordsBefore;
+                sentences.push_back(sentence);
+            }
+            counts += piece.figures.counts;
+            wordsBefore += piece.words.size();
+            ++pieces;
+            return true;
+        });
+        EXPECT_GE(pieces, 2u);
+        EXPECT_EQ(sentences, whole.sentences);
+        EXPECT_EQ(counts, whole.figures.counts);
+        EXPECT_EQ(wordsBefore, whole.words.size());
     }
 }
 

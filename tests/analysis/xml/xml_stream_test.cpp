@@ -1,5 +1,6 @@
 #include "analysis/xml/xml_stream.h"
 
+#include <chrono>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -63,6 +64,44 @@ TEST(XmlStream, RefusesMalformedAndHostileMarkup)
                                 + "<w:p><w:r><w:t>&x;</w:t></w:r></w:p></w:document>"));
     EXPECT_EQ("", mainPartText("<!DOCTYPE w:document [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>"
                              + std::string(Document) + "<w:p><w:r><w:t>&x;</w:t></w:r></w:p></w:document>"));
+}
+
+// expat scans an unfinished token again from its start at every piece it is handed: fed in the
+// pieces an archive inflates, a token of n bytes would cost n * n / 64 KiB. Tokens up to the
+// limit are read in time linear in their size, longer ones refused as soon as they pass it.
+TEST(XmlStream, ReadsLongTokensInLinearTimeAndRefusesThosePastTheLimit)
+{
+    constexpr std::size_t MB = std::size_t{1} << 20;
+    const std::string paragraph = "<w:p><w:r><w:t>Found</w:t></w:r></w:p>";
+    const std::string refused
+        = "word/document.xml line 1: markup of more than 16 MB in one token (a comment, a tag and "
+          "its attribute values, or a processing instruction)";
+    const struct {
+        const char* what;
+        std::string xml;
+        std::string error; // "" when read
+    } cases[] = {
+        {"a 12 MB comment", "<!--" + std::string(12 * MB, 'c') + "-->" + paragraph, ""},
+        {"a 12 MB attribute value", "<w:p w:rsidR=\"" + std::string(12 * MB, 'a') + "\"/>" + paragraph, ""},
+        {"a 20 MB comment", "<!--" + std::string(20 * MB, 'c') + "-->" + paragraph, refused},
+        {"a 20 MB processing instruction", "<?x " + std::string(20 * MB, 'p') + "?>" + paragraph, refused},
+        {"a 20 MB text", "<w:p><w:r><w:t>" + std::string(20 * MB, 't') + "</w:t></w:r></w:p>", ""},
+    };
+    const testing::ScratchFolder folder;
+    for (const auto& c : cases) {
+        const std::string xml = std::string(Document) + "<w:body>" + c.xml + "</w:body></w:document>";
+        const std::string path = testing::writeZip(folder.path() + "part.docx",
+            {{"_rels/.rels", testing::packageRelationships("word/document.xml")}, {"word/document.xml", xml, true}});
+        const auto start = std::chrono::steady_clock::now();
+        try {
+            const std::string text = docx::readDocxText(path);
+            EXPECT_EQ("", c.error) << c.what;
+            EXPECT_TRUE(text.ends_with("Found") || text.size() == 20 * MB) << c.what;
+        } catch (const DocumentFormatError& error) {
+            EXPECT_EQ(c.error, error.what()) << c.what;
+        }
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500)) << c.what;
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -97,6 +98,31 @@ TEST(ZipArchive, RefusesHostileArchives)
         EXPECT_EQ("an entry named outside the archive: \"" + std::string(name) + "\"",
                   formatErrorOf([&] { ZipArchive archive(path); }))
             << name;
+    }
+}
+
+// The parts that only lead to the others are a few kilobytes: one that inflates past the small
+// part limit is refused once it passes it, not read whole (and then copied into the parser).
+TEST(ZipArchive, ASmallPartIsReadWithALimitOfItsOwn)
+{
+    ScratchFolder folder;
+    const std::string padding = "<!--" + std::string(MaxSmallPartBytes, 'x') + "-->";
+    const auto refusal = [](const std::string& name) { return "Cannot read file " + name + ": not a valid "; };
+    const std::string docx = testing::writeZip(folder.path() + "rels.docx",
+        {{"_rels/.rels", padding + testing::packageRelationships("word/document.xml"), true},
+            {"word/document.xml", testing::wordDocumentXml("<w:p><w:r><w:t>Text</w:t></w:r></w:p>")}});
+    std::vector<testing::ZipEntry> epub = testing::epubEntries({"Text"});
+    epub[1].bytes = padding + epub[1].bytes; // META-INF/container.xml
+    epub[1].stored = true;
+    const std::string book = testing::writeZip(folder.path() + "container.epub", epub);
+    for (const auto& [path, kind, part] : {std::tuple{docx, DocumentKind::Docx, "_rels/.rels"},
+             std::tuple{book, DocumentKind::Epub, "META-INF/container.xml"}}) {
+        const std::string error = errorOf([&] { extraction::readDocumentText(kind, path); });
+        EXPECT_EQ(0u, error.rfind(refusal(path), 0)) << error;
+        EXPECT_TRUE(error.ends_with("entry " + std::string(part)
+            + " inflates to more than 16 MB, far more than such a "
+              "part holds"))
+            << error;
     }
 }
 

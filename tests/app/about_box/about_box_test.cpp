@@ -4,6 +4,7 @@
 #include "app/widgets/message_box.h"
 #include "app/platform/product_info.h"
 #include "tests/app/modal_dialogs.h"
+#include "tests/support/window_control.h"
 
 #include <QDesktopServices>
 #include <QGuiApplication>
@@ -23,26 +24,28 @@
 namespace vorlane::app {
 namespace {
 
+using vorlane::testing::windowControl;
+
 // The box's controls, found by name as a user of the box would see them.
 QLabel* Image1(const AboutBox& box)
 {
-    return box.findChild<QLabel*>(QStringLiteral("Image1"));
+    return windowControl<QLabel>(box, "Image1");
 }
 QTextEdit* reProduct(const AboutBox& box)
 {
-    return box.findChild<QTextEdit*>(QStringLiteral("reProduct"));
+    return windowControl<QTextEdit>(box, "reProduct");
 }
 QLineEdit* ebDummy(const AboutBox& box)
 {
-    return box.findChild<QLineEdit*>(QStringLiteral("ebDummy"));
+    return windowControl<QLineEdit>(box, "ebDummy");
 }
 QPushButton* btnWebpage(const AboutBox& box)
 {
-    return box.findChild<QPushButton*>(QStringLiteral("btnWebpage"));
+    return windowControl<QPushButton>(box, "btnWebpage");
 }
 QPushButton* btnClose(const AboutBox& box)
 {
-    return box.findChild<QPushButton*>(QStringLiteral("btnClose"));
+    return windowControl<QPushButton>(box, "btnClose");
 }
 
 const QString Description = QStringLiteral("Scan html/text/rtf files for Vorlane, readability, and word frequency.");
@@ -192,7 +195,7 @@ TEST(ShowAboutBox, ModalBoxCentredOverItsOwner)
         [&](QWidget* modal) {
             caption = modal->windowTitle();
             shownAt = modal->pos();
-            QTest::mouseClick(modal->findChild<QPushButton*>(QStringLiteral("btnClose")), Qt::LeftButton);
+            QTest::mouseClick(windowControl<QPushButton>(*modal, "btnClose"), Qt::LeftButton);
         });
     EXPECT_EQ(1, shown);
     EXPECT_EQ(QStringLiteral("About Vorlane 1.0"), caption);

@@ -94,8 +94,7 @@ TEST_F(DocumentWatcherTest, ADeletedDocumentIsReportedOnceAndNoLongerFollowed)
 
 TEST_F(DocumentWatcherTest, TheFolderReportsFilesThatComeGoOrAreRenamed)
 {
-    watcher.setFolder(qPath(docs.path()));
-    EXPECT_EQ(qPath(docs.path()).chopped(1), watcher.folder());
+    watcher.setFolder(qPath(docs.path())); // with its trailing '/'
     QSignalSpy changed(&watcher, &DocumentWatcher::folderChanged);
     const auto expectReported = [&](const char* what, const std::function<void()>& change) {
         changed.clear();

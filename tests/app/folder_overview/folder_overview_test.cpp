@@ -14,6 +14,7 @@
 #include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QTest>
 
@@ -28,15 +29,26 @@
 #include "ui/link_label.h"
 #include "app/main_window/main_window.h"
 #include "app/widgets/message_box.h"
+#include "app/widgets/table_copy.h"
 #include "tests/support/main_window_controls.h"
 #include "tests/support/main_window_fixture.h"
 #include "tests/app/modal_dialogs.h"
+#include "tests/support/model_check.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/window_control.h"
 
 namespace vorlane::app {
 namespace {
 
 using vorlane::testing::ScratchFolder;
+using vorlane::testing::windowControl;
+
+// The overview's controls, found by name as a user of the window would see them.
+QTableView* lvDocuments(const QWidget& window) { return windowControl<QTableView>(window, "lvDocuments"); }
+QProgressBar* pbProgress(const QWidget& window) { return windowControl<QProgressBar>(window, "pbProgress"); }
+QPushButton* btnCancel(const QWidget& window) { return windowControl<QPushButton>(window, "btnCancel"); }
+QPushButton* btnCopy(const QWidget& window) { return windowControl<QPushButton>(window, "btnCopy"); }
+
 constexpr char AllDocuments[] = "*.htm;*.html;*.rtf;*.txt";
 
 // A text of `words` counted words in sentences of five.
@@ -62,7 +74,7 @@ protected:
     static QStringList column(const FolderOverview& overview, int column)
     {
         QStringList texts;
-        const QAbstractItemModel* model = overview.m_table->model();
+        const QAbstractItemModel* model = lvDocuments(overview)->model();
         for (int row = 0; row < model->rowCount(); ++row)
             texts.append(model->index(row, column).data().toString());
         return texts;
@@ -70,7 +82,7 @@ protected:
 
     static void waitFilled(const FolderOverview& overview)
     {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !overview.isRunning(); }, 20000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !btnCancel(overview)->isEnabled(); }, 20000));
     }
 };
 
@@ -83,15 +95,20 @@ TEST_F(FolderOverviewTest, FiguresSortAsNumbersAndAnUnreadableDocumentShowsItsEr
     app.write("docs/notes.log", wordsText(3)); // not in the filter
     std::filesystem::create_symlink("/proc/self/mem", docs() + "unreadable.txt");
     FolderOverview overview;
+    // The rows as they come in and as they are sorted, and the sorted model the table shows.
+    auto* sorted = qobject_cast<QSortFilterProxyModel*>(lvDocuments(overview)->model());
+    ASSERT_NE(nullptr, sorted);
+    const vorlane::testing::ModelCheck rows(sorted->sourceModel());
+    const vorlane::testing::ModelCheck shown(sorted);
     overview.showFolder(docsFolder(), QLatin1String(AllDocuments), TextOptions{}, 2);
     waitFilled(overview);
 
-    EXPECT_EQ(QStringLiteral("5 of 5 documents"), overview.m_progressBar->format());
-    EXPECT_FALSE(overview.m_cancelButton->isEnabled());
+    EXPECT_EQ(QStringLiteral("5 of 5 documents"), pbProgress(overview)->format());
+    EXPECT_FALSE(btnCancel(overview)->isEnabled());
     EXPECT_EQ(QStringList({"hundred.htm", "nine.txt", "ten.txt", "thousand.txt", "unreadable.txt"}),
               column(overview, FolderOverviewModel::FileColumn));
 
-    QHeaderView* header = overview.m_table->horizontalHeader();
+    QHeaderView* header = lvDocuments(overview)->horizontalHeader();
     const int words = FolderOverviewModel::WordsColumn;
     header->setSortIndicator(words, Qt::AscendingOrder);
     // The row without figures first, then the counts as numbers, not as texts ("1,002" < "98").
@@ -101,7 +118,7 @@ TEST_F(FolderOverviewTest, FiguresSortAsNumbersAndAnUnreadableDocumentShowsItsEr
     header->setSortIndicator(words, Qt::DescendingOrder);
     EXPECT_EQ(QStringLiteral("thousand.txt"), column(overview, FolderOverviewModel::FileColumn).first());
 
-    const QModelIndex figure = overview.m_table->model()->index(0, words);
+    const QModelIndex figure = lvDocuments(overview)->model()->index(0, words);
     EXPECT_EQ(Qt::AlignRight | Qt::AlignVCenter, figure.data(Qt::TextAlignmentRole).value<Qt::Alignment>());
     EXPECT_EQ(QStringList({"html", "text", "text", "text", ""}),
               [&] {
@@ -119,21 +136,21 @@ TEST_F(FolderOverviewTest, CancelStopsTheRemainingWorkAtOnce)
         app.write("docs/doc" + std::to_string(i) + ".txt", wordsText(400));
     FolderOverview overview;
     overview.showFolder(docsFolder(), QLatin1String(AllDocuments), TextOptions{}, 1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return overview.m_table->model()->rowCount() > 0; }, 20000));
-    ASSERT_TRUE(overview.isRunning());
-    QTest::mouseClick(overview.m_cancelButton, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lvDocuments(overview)->model()->rowCount() > 0; }, 20000));
+    ASSERT_TRUE(btnCancel(overview)->isEnabled()); // running
+    QTest::mouseClick(btnCancel(overview), Qt::LeftButton);
 
-    const int shown = overview.m_table->model()->rowCount();
+    const int shown = lvDocuments(overview)->model()->rowCount();
     const std::size_t started = overview.scan().startedCount();
     EXPECT_GE(static_cast<std::size_t>(shown) + 1, started); // the rows done stay
     QTest::qWait(300);
-    EXPECT_FALSE(overview.isRunning());
-    EXPECT_EQ(shown, overview.m_table->model()->rowCount()); // nothing arrives after Cancel
+    EXPECT_FALSE(btnCancel(overview)->isEnabled()); // ended
+    EXPECT_EQ(shown, lvDocuments(overview)->model()->rowCount()); // nothing arrives after Cancel
     EXPECT_LE(overview.scan().startedCount(), started + 1);  // at most the document in hand
     EXPECT_LT(started, static_cast<std::size_t>(Documents));
-    EXPECT_EQ(QStringLiteral("Cancelled: %1 of %2 documents").arg(shown).arg(Documents), overview.m_progressBar->format());
-    EXPECT_FALSE(overview.m_cancelButton->isEnabled());
-    EXPECT_EQ(QStringLiteral("The overview was cancelled."), overview.m_cancelButton->toolTip());
+    EXPECT_EQ(QStringLiteral("Cancelled: %1 of %2 documents").arg(shown).arg(Documents), pbProgress(overview)->format());
+    EXPECT_FALSE(btnCancel(overview)->isEnabled());
+    EXPECT_EQ(QStringLiteral("The overview was cancelled."), btnCancel(overview)->toolTip());
 }
 
 // Cancel sets the stop flag that the document in hand is read with; what finished before comes
@@ -188,7 +205,7 @@ TEST_F(FolderOverviewTest, NamesSortNaturallyAndTheGenreLabelByReadingAge)
         FolderOverview overview;
         overview.showFolder(docsFolder(), QLatin1String(AllDocuments), TextOptions{}, 2);
         waitFilled(overview);
-        overview.m_table->horizontalHeader()->setSortIndicator(FolderOverviewModel::FileColumn, Qt::AscendingOrder);
+        lvDocuments(overview)->horizontalHeader()->setSortIndicator(FolderOverviewModel::FileColumn, Qt::AscendingOrder);
         EXPECT_EQ(QStringList({"guide-1.txt", "Guide-2.txt", "guide-10.txt", "guide-100.txt"}),
                   column(overview, FolderOverviewModel::FileColumn))
             << locale.name().toStdString();
@@ -197,7 +214,7 @@ TEST_F(FolderOverviewTest, NamesSortNaturallyAndTheGenreLabelByReadingAge)
     FolderOverview overview;
     overview.showFolder(docsFolder(), QLatin1String(AllDocuments), TextOptions{}, 2);
     waitFilled(overview);
-    QHeaderView* header = overview.m_table->horizontalHeader();
+    QHeaderView* header = lvDocuments(overview)->horizontalHeader();
 
     header->setSortIndicator(FolderOverviewModel::ReadabilityColumn, Qt::AscendingOrder);
     const QStringList byLabel = column(overview, FolderOverviewModel::FileColumn);
@@ -221,12 +238,12 @@ TEST_F(FolderOverviewTest, CopiedFiguresHaveNoGroupSeparatorsAndCtrlCCopiesEvery
     // Shown in the user's format.
     EXPECT_TRUE(column(overview, FolderOverviewModel::WordsColumn).contains(QStringLiteral("12.002")));
 
-    overview.m_table->setFocus();
-    overview.m_table->selectAll();
+    lvDocuments(overview)->setFocus();
+    lvDocuments(overview)->selectAll();
     QApplication::clipboard()->clear();
-    QTest::keyClick(overview.m_table, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(lvDocuments(overview), Qt::Key_C, Qt::ControlModifier);
     const QString copied = QApplication::clipboard()->text();
-    EXPECT_EQ(overview.selectionText(), copied);
+    EXPECT_EQ(selectedRowsText(*lvDocuments(overview)), copied);
     const QStringList lines = copied.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_EQ(4, lines.size()) << copied.toStdString();
     EXPECT_TRUE(lines[1].startsWith(QStringLiteral("long.txt\ttext\t12002\t2400\t"))) << lines[1].toStdString();
@@ -234,10 +251,10 @@ TEST_F(FolderOverviewTest, CopiedFiguresHaveNoGroupSeparatorsAndCtrlCCopiesEvery
     EXPECT_TRUE(lines[2].startsWith(QStringLiteral("notes.md\tmarkdown\t"))) << lines[2].toStdString();
 
     // Every column is as wide as its widest text.
-    const QFontMetrics metrics(overview.m_table->font());
+    const QFontMetrics metrics(lvDocuments(overview)->font());
     for (int c = 0; c < FolderOverviewModel::ReadabilityColumn; ++c) {
         for (const QString& text : column(overview, c))
-            EXPECT_GE(overview.m_table->columnWidth(c), metrics.horizontalAdvance(text)) << text.toStdString();
+            EXPECT_GE(lvDocuments(overview)->columnWidth(c), metrics.horizontalAdvance(text)) << text.toStdString();
     }
 }
 
@@ -272,10 +289,10 @@ TEST_F(FolderOverviewTest, ExportedCsvReadsBackAsVorlaneScanWritesItAndCopyGives
     EXPECT_TRUE(MessageBox::recordedMessages().first().startsWith(
         QString::fromStdString("Cannot write file " + app.path() + "no/such/folder.csv")));
 
-    overview.m_table->selectRow(0);
-    overview.m_table->selectionModel()->select(overview.m_table->model()->index(2, 0),
+    lvDocuments(overview)->selectRow(0);
+    lvDocuments(overview)->selectionModel()->select(lvDocuments(overview)->model()->index(2, 0),
                                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    QTest::mouseClick(overview.m_copyButton, Qt::LeftButton);
+    QTest::mouseClick(btnCopy(overview), Qt::LeftButton);
     const QStringList lines = QApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_EQ(3, lines.size());
     EXPECT_EQ(QStringLiteral("File\tKind\tWords\tSentences\tSyllables\tWords per sentence\tSyllables per word\t"
@@ -299,7 +316,7 @@ TEST_F(FolderOverviewTest, BothListsShowTheSameDocumentsAndNeverTheProgramsOwnFi
     const auto window = vorlane::testing::openMainWindow(docs());
     vorlane::testing::clickListedFile(*window, QStringLiteral("story.txt"));
     ASSERT_TRUE(std::filesystem::exists(docs() + "rawdoc.txt"));
-    auto* files = window->findChild<FileListBox*>(QStringLiteral("lbFiles"));
+    auto* files = windowControl<FileListBox>(*window, "lbFiles");
     files->setMask(QStringLiteral("*.txt;*.htm;*.ini")); // lists again, with a mask that matches the settings too
 
     QStringList listed;
@@ -309,7 +326,7 @@ TEST_F(FolderOverviewTest, BothListsShowTheSameDocumentsAndNeverTheProgramsOwnFi
 
     FolderOverview overview;
     overview.setOwnFiles(files->ownFiles());
-    overview.showFolder(docsFolder(), files->mask(), TextOptions{}, 2);
+    overview.showFolder(docsFolder(), QStringLiteral("*.txt;*.htm;*.ini"), TextOptions{}, 2);
     waitFilled(overview);
     QStringList shown = column(overview, FolderOverviewModel::FileColumn);
     shown.sort(Qt::CaseInsensitive);
@@ -324,32 +341,32 @@ TEST_F(FolderOverviewTest, OpenedFromTheMainWindowItHandsADoubleClickedDocumentO
     rememberFolder(docs());
     {
         const auto window = vorlane::testing::openMainWindow(app.path());
-        auto* link = window->findChild<ui::LinkLabel*>(QStringLiteral("hbFolderOverview"));
+        auto* link = windowControl<ui::LinkLabel>(*window, "hbFolderOverview");
         ASSERT_NE(nullptr, link);
         EXPECT_EQ(QStringLiteral("Folder overview"), link->text());
         QTest::mouseClick(link, Qt::LeftButton);
-        auto* overview = window->findChild<FolderOverview*>();
+        auto* overview = windowControl<FolderOverview>(*window, "TFolderOverview");
         ASSERT_NE(nullptr, overview);
-        EXPECT_EQ(docsFolder(), overview->folder());
+        EXPECT_EQ(QStringLiteral("Folder overview - ") + docsFolder(), overview->windowTitle());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(overview));
         waitFilled(*overview);
 
-        const QModelIndex story = overview->m_table->model()->index(1, 0);
+        const QModelIndex story = lvDocuments(*overview)->model()->index(1, 0);
         ASSERT_EQ(QStringLiteral("story.txt"), story.data().toString());
-        const QPoint storyPoint = overview->m_table->visualRect(story).center();
+        const QPoint storyPoint = lvDocuments(*overview)->visualRect(story).center();
         // A double click as the system delivers it: a click, then the second press.
         const auto doubleClick = [&] {
-            QTest::mouseClick(overview->m_table->viewport(), Qt::LeftButton, {}, storyPoint);
-            QTest::mouseDClick(overview->m_table->viewport(), Qt::LeftButton, {}, storyPoint);
+            QTest::mouseClick(lvDocuments(*overview)->viewport(), Qt::LeftButton, {}, storyPoint);
+            QTest::mouseDClick(lvDocuments(*overview)->viewport(), Qt::LeftButton, {}, storyPoint);
             vorlane::testing::waitForAnalysis(*window);
         };
         doubleClick();
         EXPECT_EQ(docs() + "story.txt", window->document().path);
-        const QString words = overview->m_table->model()->index(1, FolderOverviewModel::WordsColumn).data().toString();
+        const QString words = lvDocuments(*overview)->model()->index(1, FolderOverviewModel::WordsColumn).data().toString();
         EXPECT_EQ(QStringLiteral("42"), words);
         EXPECT_EQ(42, window->document().record.words);
-        EXPECT_TRUE(window->findChild<QLabel*>(QStringLiteral("lblStats"))->text().contains(QStringLiteral("Words: 42")));
-        EXPECT_EQ(QString::fromStdString(docs() + "story.txt"), window->findChild<FileListBox*>(QStringLiteral("lbFiles"))->fileName());
+        EXPECT_TRUE(windowControl<QLabel>(*window, "lblStats")->text().contains(QStringLiteral("Words: 42")));
+        EXPECT_EQ(QString::fromStdString(docs() + "story.txt"), windowControl<FileListBox>(*window, "lbFiles")->fileName());
 
         // Again on the same row: analysed again, as a click on the selected entry is.
         window->document().record.words = 0;
@@ -357,7 +374,7 @@ TEST_F(FolderOverviewTest, OpenedFromTheMainWindowItHandsADoubleClickedDocumentO
         EXPECT_EQ(42, window->document().record.words);
 
         overview->resize(640, 330);
-        QTest::keyClick(overview->m_table, Qt::Key_Escape);
+        QTest::keyClick(lvDocuments(*overview), Qt::Key_Escape);
         EXPECT_FALSE(overview->isVisible());
         window->close();
     }
@@ -368,8 +385,8 @@ TEST_F(FolderOverviewTest, OpenedFromTheMainWindowItHandsADoubleClickedDocumentO
         window.close();
     }
     MainWindow window(QString::fromStdString(app.path()));
-    QTest::mouseClick(window.findChild<ui::LinkLabel*>(QStringLiteral("hbFolderOverview")), Qt::LeftButton);
-    auto* overview = window.findChild<FolderOverview*>();
+    QTest::mouseClick(windowControl<ui::LinkLabel>(window, "hbFolderOverview"), Qt::LeftButton);
+    auto* overview = windowControl<FolderOverview>(window, "TFolderOverview");
     ASSERT_NE(nullptr, overview);
     EXPECT_EQ(QSize(640, 330), overview->size());
     EXPECT_TRUE(MessageBox::recordedMessages().isEmpty());
@@ -397,6 +414,7 @@ TEST(FolderOverviewModelStandard, ReadingEaseAndGradeColumnsSortAsNumbers)
                                             "necessitate considerable interpretation."));
     rows.push_back(figuresOf("/d/none.txt", "..."));
     FolderOverviewModel model;
+    const vorlane::testing::ModelCheck check(&model);
     model.append(std::move(rows));
     // The measure table's overview columns, in its order.
     const int readingEase = FolderOverviewModel::FirstMeasureColumn;

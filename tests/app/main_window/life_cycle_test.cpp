@@ -32,6 +32,8 @@
 namespace vorlane::app {
 namespace {
 
+using vorlane::testing::windowControl;
+
 namespace fs = std::filesystem;
 using vorlane::testing::OrdinaryUserFileAccess;
 using vorlane::testing::ScratchFolder;
@@ -93,12 +95,12 @@ protected:
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
         QTimer::singleShot(0, &window, [&window] {
-            auto* files = window.findChild<FileListBox*>(QStringLiteral("lbFiles"));
+            auto* files = windowControl<FileListBox>(window, "lbFiles");
             const QList<QListWidgetItem*> items = files->findItems(QStringLiteral("long.txt"), Qt::MatchExactly);
             ASSERT_EQ(1, items.size());
             QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(items.first()).center());
             vorlane::testing::waitForAnalysis(window);
-            QTest::mouseClick(window.findChild<ui::LinkLabel*>(QStringLiteral("hbPrintVorlane")), Qt::LeftButton);
+            QTest::mouseClick(windowControl<ui::LinkLabel>(window, "hbPrintVorlane"), Qt::LeftButton);
         });
         bool hung = false;
         QTimer watchdog;
@@ -194,7 +196,7 @@ TEST_F(LifeCycle, ASessionEndAsAnAnalysisStartsLeavesNoWorkingFile)
     // before the analysis.
     QTimer::singleShot(0, window.get(), [form = window.get()] {
         std::raise(SIGTERM);
-        auto* files = form->findChild<FileListBox*>(QStringLiteral("lbFiles"));
+        auto* files = windowControl<FileListBox>(*form, "lbFiles");
         const QList<QListWidgetItem*> items = files->findItems(QStringLiteral("long.txt"), Qt::MatchExactly);
         ASSERT_EQ(1, items.size());
         QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(items.first()).center());

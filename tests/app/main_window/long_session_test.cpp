@@ -44,6 +44,8 @@
 namespace vorlane::app {
 namespace {
 
+using vorlane::testing::windowControl;
+
 namespace fs = std::filesystem;
 using vorlane::testing::ScratchFolder;
 
@@ -150,7 +152,7 @@ protected:
 
     void click(const MainWindow& window, const std::string& name) const
     {
-        auto* files = window.findChild<FileListBox*>(QStringLiteral("lbFiles"));
+        auto* files = windowControl<FileListBox>(window, "lbFiles");
         const QList<QListWidgetItem*> items = files->findItems(QString::fromStdString(name), Qt::MatchExactly);
         ASSERT_EQ(1, items.size()) << name;
         files->scrollToItem(items.first());
@@ -161,9 +163,9 @@ protected:
     // What the window shows of the document it analysed last.
     static QStringList figures(const MainWindow& window)
     {
-        QStringList shown = {window.findChild<QLabel*>(QStringLiteral("lblStats"))->text(),
-                             window.findChild<QLabel*>(QStringLiteral("lblReadability"))->text()};
-        const auto* words = window.findChild<QListWidget*>(QStringLiteral("lbWords"));
+        QStringList shown = {windowControl<QLabel>(window, "lblStats")->text(),
+                             windowControl<QLabel>(window, "lblReadability")->text()};
+        const auto* words = windowControl<QListWidget>(window, "lbWords");
         for (int i = 0; i < words->count(); ++i)
             shown.append(words->item(i)->text());
         return shown;
@@ -171,7 +173,7 @@ protected:
 
     static void viewOccurrences(MainWindow& window)
     {
-        auto* words = window.findChild<QListWidget*>(QStringLiteral("lbWords"));
+        auto* words = windowControl<QListWidget>(window, "lbWords");
         if (words->count() == 0)
             return;
         words->setCurrentRow(words->count() / 2);
@@ -184,7 +186,7 @@ protected:
 TEST_F(LongSession, ThousandsOfClicksLeaveNothingBehind)
 {
     auto window = open();
-    ASSERT_EQ(documents.size(), static_cast<std::size_t>(window->findChild<QListWidget*>(QStringLiteral("lbFiles"))->count()));
+    ASSERT_EQ(documents.size(), static_cast<std::size_t>(windowControl<QListWidget>(*window, "lbFiles")->count()));
 
     click(*window, "control.txt");
     const QStringList controlAtStart = figures(*window);
@@ -195,7 +197,7 @@ TEST_F(LongSession, ThousandsOfClicksLeaveNothingBehind)
     for (int i = 0; i < Clicks; ++i) {
         click(*window, documents[static_cast<std::size_t>(i) % documents.size()]);
         if (i % 7 == 3)
-            QTest::mouseClick(window->findChild<QRadioButton*>(QLatin1String(i % 2 ? "RadioButton1" : "rbAtoZ")),
+            QTest::mouseClick(windowControl<QRadioButton>(*window, i % 2 ? "RadioButton1" : "rbAtoZ"),
                               Qt::LeftButton);
         if (i % 97 == 5)
             viewOccurrences(*window);

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -21,14 +23,19 @@
 
 #include "app/main_window/document_analysis_runner.h"
 #include "app/file_list/file_list_box.h"
+#include "app/folder_overview/folder_overview.h"
+#include "app/folder_overview/folder_overview_scan.h"
 #include "app/main_window/main_window.h"
 #include "app/widgets/message_box.h"
 #include "tests/support/main_window_controls.h"
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/window_control.h"
 
 namespace vorlane::app {
 namespace {
+
+using vorlane::testing::windowControl;
 
 namespace fs = std::filesystem;
 using vorlane::testing::ScratchFolder;
@@ -59,7 +66,7 @@ protected:
     // Clicks without waiting for the figures.
     static void press(const MainWindow& window, const char* name)
     {
-        auto* files = window.findChild<FileListBox*>(QStringLiteral("lbFiles"));
+        auto* files = windowControl<FileListBox>(window, "lbFiles");
         const QList<QListWidgetItem*> items = files->findItems(QLatin1String(name), Qt::MatchExactly);
         ASSERT_EQ(1, items.size());
         QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(items.first()).center());
@@ -200,11 +207,54 @@ TEST(DocumentAnalysisRunnerStop, ANewerRequestSupersedeAndTheEndStopTheAnalysisR
     EXPECT_EQ(std::vector<std::string>{"quick"}, handedOver);
 }
 
+// With the real analysis, each way of stopping it ends the analysis of a large document within
+// a second, long before the analysis would end (some seconds for these 96 MB): a newer request,
+// the window's exit, the folder overview's Cancel. The readers and models look at the flag
+// each of them sets.
+TEST_F(MainWindowAnalysis, ANewerRequestTheExitAndTheOverviewsCancelEndTheAnalysisWithinASecond)
+{
+    {
+        const std::string block = largeText().substr(0, std::size_t{1} << 20);
+        std::ofstream slow(app.path() + "docs/slow.txt", std::ios::binary);
+        for (int i = 0; i < 96; ++i)
+            slow << block;
+    }
+    using Clock = std::chrono::steady_clock;
+    const auto endsWithinASecond = [](const std::function<bool()>& ended) {
+        const Clock::time_point stopped = Clock::now();
+        return QTest::qWaitFor(ended, 30000) && Clock::now() - stopped < std::chrono::seconds(1);
+    };
+    const auto underWay = [] { QTest::qWait(100); }; // a small part of the document's analysis
+    {
+        const auto window = open();
+        const auto running = [&] { return window->analysisRunner().runningCount(); };
+        press(*window, "slow.txt");
+        underWay();
+        ASSERT_EQ(1, running());
+        press(*window, "small.txt");
+        EXPECT_TRUE(endsWithinASecond([&] { return running() == 0; })) << "a newer request";
+
+        press(*window, "slow.txt");
+        underWay();
+        ASSERT_EQ(1, running());
+        window->close();
+        EXPECT_TRUE(endsWithinASecond([&] { return running() == 0; })) << "the exit";
+    }
+    FolderOverview overview;
+    overview.showFolder(QString::fromStdString(docs()), QStringLiteral("slow.txt"), TextOptions{}, 1);
+    underWay();
+    QPushButton* const cancel = windowControl<QPushButton>(overview, "btnCancel");
+    ASSERT_TRUE(cancel->isEnabled());
+    ASSERT_FALSE(overview.scan().finished());
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    EXPECT_TRUE(endsWithinASecond([&] { return overview.scan().finished(); })) << "the overview's Cancel";
+}
+
 TEST_F(MainWindowAnalysis, ADisabledLinkSaysWhyItIsDisabled)
 {
     app.write("docs/once.txt", "One cat sat. Two dogs ran.\n");
     const auto window = open();
-    const auto tip = [&](const char* link) { return window->findChild<QWidget*>(QLatin1String(link))->toolTip(); };
+    const auto tip = [&](const char* link) { return windowControl<QWidget>(*window, link)->toolTip(); };
     const char* const links[] = {"hbPrintVorlane", "hbPrinterFont", "hbViewOccurrences", "hbShowSentences",
                                  "hbRepeatedWords"};
     for (const char* link : links)
@@ -224,12 +274,12 @@ TEST_F(MainWindowAnalysis, ADisabledLinkSaysWhyItIsDisabled)
     EXPECT_TRUE(tip("hbPrintVorlane").contains(QStringLiteral("No word occurs twice")));
     EXPECT_TRUE(tip("hbViewOccurrences").contains(QStringLiteral("No word occurs twice")));
     // A tooltip exactly while disabled.
-    const auto* sentences = window->findChild<QWidget*>(QStringLiteral("hbShowSentences"));
+    const auto* sentences = windowControl<QWidget>(*window, "hbShowSentences");
     EXPECT_EQ(sentences->isEnabled(), tip("hbShowSentences").isEmpty());
 
     vorlane::testing::clickListedFile(*window, QStringLiteral("small.txt"));
     for (const char* link : links) {
-        EXPECT_TRUE(window->findChild<QWidget*>(QLatin1String(link))->isEnabled()) << link;
+        EXPECT_TRUE(windowControl<QWidget>(*window, link)->isEnabled()) << link;
         EXPECT_EQ(QString(), tip(link)) << link;
     }
     window->close();

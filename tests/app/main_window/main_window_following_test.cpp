@@ -77,7 +77,7 @@ protected:
             names.append(files()->item(i)->text());
         return names;
     }
-    DocumentWatcher* watcher() const { return window->findChild<DocumentWatcher*>(QStringLiteral("documentWatcher")); }
+    DocumentWatcher* watcher() const { return windowControl<DocumentWatcher>(*window, "documentWatcher"); }
 
     std::unique_ptr<MainWindow> window;
 };
@@ -188,7 +188,7 @@ TEST_F(FollowingTheDisk, ADocumentDeletedWhileShownIsSaidToBeGone)
 TEST_F(FollowingTheDisk, ClickingADeletedFileSaysItIsGone)
 {
     // Gone before the list could follow: a watcher that sees nothing.
-    window->findChild<DocumentWatcher*>(QStringLiteral("documentWatcher"))->setFolder(QString());
+    windowControl<DocumentWatcher>(*window, "documentWatcher")->setFolder(QString());
     fs::remove(docs() + "b-story.txt");
     clickListedFile(*window, QStringLiteral("b-story.txt"));
     EXPECT_EQ(QStringList({path("docs/b-story.txt") + QStringLiteral(" no longer exists")}),
@@ -230,18 +230,18 @@ TEST_F(FollowingTheDisk, OpenWindowsFollowTheDocument)
     app.write("docs/b-story.txt", "The lighthouse stood. The lighthouse shone.\n");
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
-            return sentences->m_textBox->toPlainText().startsWith(QStringLiteral("The lighthouse"))
-                && repetition->m_textBox->toPlainText().startsWith(QStringLiteral("The lighthouse"));
+            return windowControl<QPlainTextEdit>(*sentences, "reText")->toPlainText().startsWith(QStringLiteral("The lighthouse"))
+                && windowControl<QPlainTextEdit>(*repetition, "reText")->toPlainText().startsWith(QStringLiteral("The lighthouse"));
         },
         ReportMs));
-    EXPECT_FALSE(repetition->m_summary->text().isEmpty());
+    EXPECT_FALSE(windowControl<QLabel>(*repetition, "lblSummary")->text().isEmpty());
 
     // A click in the file list shows another document, and the views follow it.
     clickListedFile(*window, QStringLiteral("c-notes.txt"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !sentences->isFilling() && !repetition->isFilling(); }, ReportMs));
     EXPECT_EQ(QStringLiteral("c-notes.txt"), sentences->windowTitle());
     EXPECT_EQ(QStringLiteral("c-notes.txt"), repetition->windowTitle());
-    EXPECT_TRUE(sentences->m_textBox->toPlainText().startsWith(QStringLiteral("Some notes here.")));
+    EXPECT_TRUE(windowControl<QPlainTextEdit>(*sentences, "reText")->toPlainText().startsWith(QStringLiteral("Some notes here.")));
 
     // Opened again, a view comes to the front: still one of each.
     window->onShowSentencesClicked();
@@ -265,26 +265,26 @@ TEST_F(FollowingTheDisk, TheViewsKeepTheirPlaceAfterASave)
     ASSERT_TRUE(sentences && repetition);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !sentences->isFilling() && !repetition->isFilling(); }, ReportMs));
     // The hardest sentence heads the table; choose the fourth row and scroll the text.
-    const QModelIndex fourth = sentences->m_table->model()->index(3, 0);
+    const QModelIndex fourth = windowControl<QTableView>(*sentences, "tblSentences")->model()->index(3, 0);
     const QString chosen = fourth.siblingAtColumn(3).data().toString();
-    sentences->m_table->setCurrentIndex(fourth);
-    sentences->m_textBox->verticalScrollBar()->setValue(40);
-    const int textScroll = sentences->m_textBox->verticalScrollBar()->value();
-    const auto* words = repetition->m_wordsTable->model();
+    windowControl<QTableView>(*sentences, "tblSentences")->setCurrentIndex(fourth);
+    windowControl<QPlainTextEdit>(*sentences, "reText")->verticalScrollBar()->setValue(40);
+    const int textScroll = windowControl<QPlainTextEdit>(*sentences, "reText")->verticalScrollBar()->value();
+    const auto* words = windowControl<QTableView>(*repetition, "tblWords")->model();
     int weatherRow = -1;
     for (int row = 0; row < words->rowCount(); ++row)
         weatherRow = words->index(row, 0).data().toString() == QStringLiteral("weather") ? row : weatherRow;
     ASSERT_GE(weatherRow, 0);
-    repetition->m_wordsTable->setCurrentIndex(words->index(weatherRow, 0));
+    windowControl<QTableView>(*repetition, "tblWords")->setCurrentIndex(words->index(weatherRow, 0));
 
     // Saved with a sentence added at the top: every row moves down one.
     app.write("docs/b-story.txt", "A new first line, just added by the writer today. \n" + longText);
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return sentences->m_textBox->toPlainText().startsWith(QStringLiteral("A new first line")); }, ReportMs));
+        [&] { return windowControl<QPlainTextEdit>(*sentences, "reText")->toPlainText().startsWith(QStringLiteral("A new first line")); }, ReportMs));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !sentences->isFilling() && !repetition->isFilling(); }, ReportMs));
-    EXPECT_EQ(chosen, sentences->m_table->currentIndex().siblingAtColumn(3).data().toString());
-    EXPECT_EQ(textScroll, sentences->m_textBox->verticalScrollBar()->value());
-    EXPECT_EQ(QStringLiteral("weather"), repetition->m_wordsTable->currentIndex().siblingAtColumn(0).data().toString());
+    EXPECT_EQ(chosen, windowControl<QTableView>(*sentences, "tblSentences")->currentIndex().siblingAtColumn(3).data().toString());
+    EXPECT_EQ(textScroll, windowControl<QPlainTextEdit>(*sentences, "reText")->verticalScrollBar()->value());
+    EXPECT_EQ(QStringLiteral("weather"), windowControl<QTableView>(*repetition, "tblWords")->currentIndex().siblingAtColumn(0).data().toString());
 }
 
 // The export dialogs of the views and of the folder overview open in the document's folder.
@@ -326,9 +326,9 @@ TEST_F(FollowingTheDisk, AViewWhoseDocumentIsDeletedSaysSo)
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return sentences->windowTitle() == QStringLiteral("b-story.txt (deleted)"); }, ReportMs));
     EXPECT_EQ(QStringLiteral("b-story.txt (deleted)"), repetition->windowTitle());
-    for (const QLabel* summary : {sentences->m_summary, repetition->m_summary})
+    for (const QLabel* summary : {windowControl<QLabel>(*sentences, "lblSummary"), windowControl<QLabel>(*repetition, "lblSummary")})
         EXPECT_EQ(QStringLiteral("b-story.txt has been deleted; this is the text as it was."), summary->text());
-    EXPECT_TRUE(sentences->m_textBox->toPlainText().startsWith(QStringLiteral("The keeper climbed")));
+    EXPECT_TRUE(windowControl<QPlainTextEdit>(*sentences, "reText")->toPlainText().startsWith(QStringLiteral("The keeper climbed")));
 }
 
 } // namespace

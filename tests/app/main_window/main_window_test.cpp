@@ -24,8 +24,10 @@
 #include "app/file_list/folder_combo_box.h"
 #include "app/file_list/file_list_box.h"
 #include "app/file_list/filter_combo_box.h"
+#include "app/platform/instance_manager.h"
 #include "ui/link_label.h"
 #include "app/widgets/message_box.h"
+#include "tests/support/later_start.h"
 #include "tests/support/main_window_controls.h"
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/qt_print.h"
@@ -33,6 +35,8 @@
 
 namespace vorlane::app {
 namespace {
+
+using vorlane::testing::windowControl;
 
 using vorlane::testing::ScratchFolder;
 
@@ -239,7 +243,7 @@ TEST_F(MainWindowTest, SettingsAndPlacementSurviveARestart)
         // Pick the documents folder in the folder tree with the keyboard.
         auto* folders = control<FolderComboBox>(*window, "lsDir");
         folders->showPopup();
-        QTreeView* tree = folders->treeView();
+        auto* tree = control<QTreeView>(*folders, "tvFolders");
         const auto* model = static_cast<const QFileSystemModel*>(tree->model());
         tree->setCurrentIndex(model->index(QString::fromStdString(docs())));
         QTest::keyClick(tree, Qt::Key_Return);
@@ -311,7 +315,7 @@ TEST_F(MainWindowTest, ThePrinterFontKeepsAllThatWasChosen)
     chosen.setUnderline(true);
     const auto answerFontDialog = [&](bool accept) {
         QTimer::singleShot(0, window.get(), [&, accept] {
-            auto* dialog = window->findChild<QFontDialog*>(QStringLiteral("FontDialog1"));
+            auto* dialog = windowControl<QFontDialog>(*window, "FontDialog1");
             ASSERT_NE(nullptr, dialog);
             dialog->setCurrentFont(chosen);
             accept ? dialog->accept() : dialog->reject();
@@ -356,6 +360,38 @@ TEST_F(MainWindowTest, ASettingsFileThatCannotBeWrittenIsReportedOnce)
     for (const QString& message : MessageBox::recordedMessages())
         aboutSettings += message.contains(QStringLiteral("Vorlane.ini")) ? 1 : 0;
     EXPECT_EQ(1, aboutSettings);
+}
+
+// A NUL byte that ends the text is said above the figures, in the words vorlane-scan uses; a
+// document it does not cut has no note.
+TEST_F(MainWindowTest, ATextCutShortByANulSaysSoOnTheDocumentPage)
+{
+    using namespace std::string_literals;
+    app.write("docs/cut.txt", "The keeper lit the lamp. The ships passed.\n\0And the rest of it.\n"s);
+    app.write("docs/whole.txt", "The keeper lit the lamp. The ships passed.\n");
+    rememberFolder(docs());
+    const auto window = open();
+    auto* note = control<QLabel>(*window, "lblTextEnds");
+    vorlane::testing::clickListedFile(*window, QStringLiteral("cut.txt"));
+    control<QTabWidget>(*window, "PageControl1")->setCurrentWidget(control<QWidget>(*window, "tsStats"));
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(
+        QStringLiteral("The text ends at a NUL byte at offset 43; the rest of the file is not counted."), note->text());
+    EXPECT_TRUE(statistics(*window).startsWith(QStringLiteral("Chars: ")));
+    vorlane::testing::clickListedFile(*window, QStringLiteral("whole.txt"));
+    EXPECT_TRUE(note->isHidden());
+}
+
+// From the moment the window's exit begins, a new start becomes the running copy: the window
+// lets go of the single-instance guard first, whatever the rest of the exit waits for.
+TEST_F(MainWindowTest, ClosingTheWindowLetsGoOfTheGuardFirst)
+{
+    const QString runtime = QString::fromStdString(app.path()) + QStringLiteral("runtime");
+    InstanceManager guard(runtime);
+    ASSERT_EQ(InstanceManager::StartResult::FirstCopy, guard.start("vorlane"));
+    const auto window = open(&guard);
+    window->close();
+    EXPECT_EQ(InstanceManager::StartResult::FirstCopy, vorlane::testing::LaterStart(runtime).result());
 }
 
 TEST_F(MainWindowTest, EachNewKindIsListedFilteredAndAnalysedLikeTheOthers)

@@ -26,9 +26,12 @@
 #include "print/report_printer.h"
 #include "tests/app/modal_dialogs.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/window_control.h"
 
 namespace vorlane::app {
 namespace {
+
+using vorlane::testing::windowControl;
 
 using print::printReport;
 using print::QtPrintCanvas;
@@ -290,7 +293,7 @@ struct ClickDuringJob {
         if (page == 2)
             printStatisticsReport(nullptr, *analysis, QFont());
         if (page == 3)
-            QTest::mouseClick(progressDialog()->findChild<ui::LinkLabel*>(QStringLiteral("hbPrintCancel")), Qt::LeftButton);
+            QTest::mouseClick(windowControl<ui::LinkLabel>(*progressDialog(), "hbPrintCancel"), Qt::LeftButton);
     }
 };
 

@@ -200,7 +200,8 @@ TEST_F(ReadabilityPageTest, AHardSentenceOpensTheSentenceViewOnIt)
     ASSERT_NE(nullptr, view);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !view->isFilling(); }, 10000));
     EXPECT_EQ(SentenceMode::Standard, view->mode());
-    EXPECT_TRUE(view->m_textBox->textCursor().selectedText().startsWith(QStringLiteral("Extraordinarily")));
+    EXPECT_TRUE(windowControl<QPlainTextEdit>(*view, "reText")->textCursor().selectedText().startsWith(
+        QStringLiteral("Extraordinarily")));
     window->close();
 }
 

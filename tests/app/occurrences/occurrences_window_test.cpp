@@ -1,18 +1,9 @@
 #include "app/occurrences/occurrences_window.h"
-#include "app/main_window/word_list_items.h"
 
-#include "analysis/document_analysis.h"
-#include "analysis/occurrence_finder.h"
-#include "app/widgets/center_over.h"
 #include "ui/link_label.h"
-#include "app/widgets/message_box.h"
-#include "tests/app/modal_dialogs.h"
-#include "tests/support/scratch_folder.h"
+#include "tests/support/window_control.h"
 
-#include <QGuiApplication>
 #include <QLabel>
-#include <QListWidget>
-#include <QScreen>
 #include <QTest>
 #include <QTextBlock>
 #include <QPlainTextEdit>
@@ -27,18 +18,20 @@
 namespace vorlane::app {
 namespace {
 
+using vorlane::testing::windowControl;
+
 // The window's controls, found by name as a user of the window would see them.
 QLabel* Label1(const OccurrencesWindow& form)
 {
-    return form.findChild<QLabel*>(QStringLiteral("Label1"));
+    return windowControl<QLabel>(form, "Label1");
 }
 QPlainTextEdit* RichEdit1(const OccurrencesWindow& form)
 {
-    return form.findChild<QPlainTextEdit*>(QStringLiteral("RichEdit1"));
+    return windowControl<QPlainTextEdit>(form, "RichEdit1");
 }
 ui::LinkLabel* hbClose(const OccurrencesWindow& form)
 {
-    return form.findChild<ui::LinkLabel*>(QStringLiteral("hbClose"));
+    return windowControl<ui::LinkLabel>(form, "hbClose");
 }
 
 using Highlight = std::pair<int, QString>; // position in the text box, highlighted text
@@ -205,77 +198,6 @@ TEST(OccurrencesWindow, CloseLinkCloses)
     QTest::mouseClick(hbClose(form), Qt::LeftButton);
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(QDialog::Accepted, form.result());
-}
-
-class ViewOccurrencesLink : public ::testing::Test {
-protected:
-    ViewOccurrencesLink()
-    {
-        MessageBox::setTestMode(true);
-        MessageBox::clearRecordedMessages();
-        analysis.text = "he said\r\nthe end\r\nHe left, he did\r\n";
-        analysis.hasText = true;
-        mainWindow.setGeometry(200, 150, 478, 297);
-        mainWindow.show();
-    }
-    ~ViewOccurrencesLink() override { MessageBox::setTestMode(false); }
-
-    // Clicks the link; returns the captions of the windows it opened, each closed with Esc.
-    QStringList click()
-    {
-        QStringList captions;
-        vorlane::testing::runAnsweringModals([this] { showOccurrencesOfChosenWord(&mainWindow, &lbWords, analysis); },
-                                    [&](QWidget* modal) {
-                                        captions << modal->windowTitle();
-                                        shownText = modal->findChild<QPlainTextEdit*>(QStringLiteral("RichEdit1"))->toPlainText();
-                                        shownAt = modal->pos();
-                                        QTest::keyRelease(modal, Qt::Key_Escape);
-                                    });
-        return captions;
-    }
-
-    vorlane::testing::ScratchFolder folder;
-    DocumentAnalysis analysis;
-    QWidget mainWindow;
-    QListWidget lbWords{&mainWindow};
-    QString shownText;
-    QPoint shownAt;
-};
-
-TEST_F(ViewOccurrencesLink, ShowsTheSelectedWordWithItsListedCount)
-{
-    addWordListItems(lbWords, WordCountList{{{"a", 40}, {"he", 12}, {"the", 7}}, {0, 1, 2}}, false);
-    lbWords.setCurrentRow(1);
-    EXPECT_EQ(QStringList{QStringLiteral("12 occurrences of \"he\"")}, click());
-    EXPECT_TRUE(MessageBox::recorded().isEmpty());
-    // The window shows what the finder writes for the word and its listed count, centred over
-    // the main window.
-    QString expected = QString::fromStdString(findOccurrences(analysis.text, "he", 12).text);
-    EXPECT_FALSE(expected.isEmpty());
-    expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    EXPECT_EQ(expected, shownText);
-    EXPECT_EQ(centerOverPosition(mainWindow.frameGeometry(), QSize(603, 314),
-                                 QGuiApplication::primaryScreen()->size()),
-              shownAt);
-}
-
-TEST_F(ViewOccurrencesLink, AsksForASelectionAndIgnoresUnusableLines)
-{
-    EXPECT_TRUE(click().isEmpty()); // empty list
-    EXPECT_TRUE(MessageBox::recorded().isEmpty());
-
-    lbWords.addItems({QStringLiteral("he - 0"), QStringLiteral(" - 3"), QStringLiteral("he 3"),
-                      QStringLiteral("he - many"), QStringLiteral("he - 99999999999")});
-    EXPECT_TRUE(click().isEmpty());
-    ASSERT_EQ(1, MessageBox::recorded().size());
-    EXPECT_EQ(QMessageBox::Information, MessageBox::recorded()[0].icon);
-    EXPECT_EQ(QStringLiteral("Please select a word to view occurrences of."), MessageBox::recorded()[0].text);
-
-    for (int row = 0; row < lbWords.count(); ++row) {
-        lbWords.setCurrentRow(row);
-        EXPECT_TRUE(click().isEmpty()) << lbWords.item(row)->text().toStdString();
-    }
-    EXPECT_EQ(1, MessageBox::recorded().size());
 }
 
 } // namespace

@@ -4,6 +4,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSettings>
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -159,6 +162,31 @@ TEST(FileLocations, TheWorkingFolderIsMadePrivateOrRefused)
     fs::create_directory_symlink(scratch.path() + "elsewhere", scratch.path() + "linked");
     EXPECT_THROW(ensurePrivateFolder(base + "linked"), std::runtime_error);
     EXPECT_THROW(ensurePrivateFolder(QString()), std::runtime_error);
+}
+
+// Under umask 000 the folders made for an installed copy are still its user's alone, and Qt keeps
+// its own settings (the file dialog's history) in the settings folder, not in the user's
+// configuration folder.
+TEST(FileLocations, FoldersArePrivateWhateverTheUmaskAndQtKeepsItsSettingsBesideOurs)
+{
+    ScratchFolder scratch;
+    const QString base = QString::fromStdString(scratch.path());
+    const FileLocations locations{base + "config/Vorlane/", base + "cache/vorlane/", base, true};
+    const mode_t umask = ::umask(0);
+    prepareFileLocations(locations);
+    ::umask(umask);
+    for (const char* folder : {"config", "config/Vorlane", "cache", "cache/vorlane"}) {
+        struct stat info {};
+        ASSERT_EQ(0, ::stat((scratch.path() + folder).c_str(), &info)) << folder;
+        EXPECT_EQ(0700u, info.st_mode & 0777u) << folder;
+    }
+    EXPECT_EQ(base + "config/Vorlane/QtProject.conf",
+        QSettings(QSettings::UserScope, QStringLiteral("QtProject")).fileName());
+
+    const FileLocations portable{base + "portable/", base + "portable/", base + "portable/", false};
+    prepareFileLocations(portable);
+    EXPECT_EQ(
+        base + "portable/QtProject.conf", QSettings(QSettings::UserScope, QStringLiteral("QtProject")).fileName());
 }
 
 } // namespace

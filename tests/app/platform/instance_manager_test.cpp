@@ -1,6 +1,7 @@
 #include "app/platform/instance_manager.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <QDir>
@@ -8,15 +9,19 @@
 #include <QLocalSocket>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
 
+#include "tests/support/later_start.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/small_tmpfs.h"
 
 namespace vorlane::app {
 namespace {
 
+using vorlane::testing::LaterStart;
 using vorlane::testing::ScratchFolder;
 
 // A private runtime folder inside a scratch folder.
@@ -118,6 +123,62 @@ TEST(InstanceManager, PeersThatSayNothingDelayALaterStartButDoNotTurnItAway)
                                 2 * InstanceManager::PeerTimeoutMs + 5000));
     EXPECT_EQ("1", later.readAll());
     EXPECT_EQ(1, starts.count());
+}
+
+// From the moment its end begins, the running copy answers no later start: the next one
+// becomes the running copy at once, and the copy that ends leaves that one's lock and socket
+// alone.
+TEST(InstanceManager, AStartMadeWhileTheRunningCopyEndsBecomesTheRunningCopy)
+{
+    RuntimeFolder runtime;
+    auto ending = std::make_unique<InstanceManager>(runtime.path);
+    ASSERT_EQ(InstanceManager::StartResult::FirstCopy, ending->start("vorlane"));
+    QSignalSpy starts(ending.get(), &InstanceManager::secondStart);
+    ending->release();
+
+    InstanceManager next(runtime.path);
+    ASSERT_EQ(InstanceManager::StartResult::FirstCopy, next.start("vorlane next"));
+    ending.reset();
+    EXPECT_EQ(0, starts.count());
+    EXPECT_TRUE(QFile::exists(next.lockPath()));
+    EXPECT_EQ(InstanceManager::StartResult::HandedOver, LaterStart(runtime.path).result());
+}
+
+// A start that reached the running copy just before its end began is cut off without an answer
+// and takes the lock, which the ending copy let go of first.
+TEST(InstanceManager, AStartCutOffByTheEndTakesTheLock)
+{
+    RuntimeFolder runtime;
+    InstanceManager ending(runtime.path);
+    ASSERT_EQ(InstanceManager::StartResult::FirstCopy, ending.start("vorlane"));
+    LaterStart later(runtime.path);
+    // The later copy connects and waits for an answer that this copy, busy here, does not give.
+    QThread::msleep(300);
+    ending.release();
+    EXPECT_EQ(InstanceManager::StartResult::FirstCopy, later.result(10000));
+}
+
+// A runtime folder whose disk is full still takes the lock (an empty file) and the socket: the
+// guard works. One too full for an empty file lets the program run without the guard.
+TEST(InstanceManager, AFullRuntimeFolderStillLetsTheProgramStart)
+{
+    RuntimeFolder runtime;
+    ASSERT_TRUE(QDir().mkpath(runtime.path));
+    {
+        const vorlane::testing::SmallTmpfs disk(runtime.path.toStdString(), "size=64k");
+        if (!disk.mounted())
+            GTEST_SKIP() << "no tmpfs can be mounted here (mounting needs root)";
+        vorlane::testing::fillUp(runtime.path.toStdString());
+        InstanceManager guard(runtime.path);
+        ASSERT_EQ(InstanceManager::StartResult::FirstCopy, guard.start("vorlane"));
+        EXPECT_EQ(InstanceManager::StartResult::HandedOver, LaterStart(runtime.path).result());
+    }
+    {
+        const vorlane::testing::SmallTmpfs disk(runtime.path.toStdString(), "size=64k,nr_inodes=1");
+        ASSERT_TRUE(disk.mounted());
+        InstanceManager guard(runtime.path);
+        EXPECT_EQ(InstanceManager::StartResult::RunWithoutGuard, guard.start("vorlane"));
+    }
 }
 
 TEST(InstanceManager, AFolderOthersCanReachIsRefused)

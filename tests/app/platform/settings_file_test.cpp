@@ -2,14 +2,19 @@
 
 #include <QRect>
 
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
 #include "analysis/file_error.h"
 #include "app/main_window/exit_work.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/small_tmpfs.h"
 
 namespace vorlane::app {
 namespace {
@@ -220,6 +225,40 @@ TEST(SettingsFile, AFileThatCannotBeWrittenLeavesTheDefaultsAndAMessage)
     EXPECT_EQ(missingFolder, settings.openDir);
     EXPECT_EQ(10, settings.printFont.pointSize);
     EXPECT_THROW(saveSettings(missingFolder, settings), FileError);
+}
+
+// On a full disk the first write of the settings fails: it leaves no file at all (not an empty
+// one in the file's place), and says why, so that the window can say it once.
+TEST(SettingsFile, AFailedFirstWriteOnAFullDiskLeavesNoFile)
+{
+    ScratchFolder scratch;
+    const std::string folder = scratch.path() + "full/";
+    std::filesystem::create_directory(folder);
+    const vorlane::testing::SmallTmpfs disk(folder, "size=64k");
+    if (!disk.mounted())
+        GTEST_SKIP() << "no tmpfs can be mounted here (mounting needs root)";
+    vorlane::testing::fillUp(folder);
+    Settings settings;
+    const SettingsLoad loaded = loadSettings(folder, settings);
+    EXPECT_EQ("Cannot write file " + folder + "Vorlane.ini: No space left on device", loaded.problem);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    EXPECT_EQ(std::vector<std::string>{"filler"}, names);
+    EXPECT_EQ(10, settings.printFont.pointSize); // the defaults, as a new file would give them
+}
+
+// The settings name the user's folders: readable by the user alone, whatever the umask.
+TEST(SettingsFile, TheFileIsPrivateWhateverTheUmask)
+{
+    ScratchFolder scratch;
+    const mode_t umask = ::umask(0);
+    writeSettingsFile(scratch.path() + "Vorlane.ini", {"PrintSize=12"});
+    ::umask(umask);
+    struct stat info {};
+    ASSERT_EQ(0, ::stat((scratch.path() + "Vorlane.ini").c_str(), &info));
+    EXPECT_EQ(0600u, info.st_mode & 0777u);
+    EXPECT_EQ("PrintSize=12\r\n", scratch.read("Vorlane.ini"));
 }
 
 } // namespace

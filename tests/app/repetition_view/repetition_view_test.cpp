@@ -10,7 +10,9 @@
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/main_window_controls.h"
 #include "tests/app/modal_dialogs.h"
+#include "tests/support/model_check.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/window_control.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -33,6 +35,14 @@ namespace vorlane::app {
 namespace {
 
 using vorlane::testing::ScratchFolder;
+using vorlane::testing::windowControl;
+
+// The view's controls, found by name as a user of the view would see them.
+QLabel* lblSummary(const QWidget& window) { return windowControl<QLabel>(window, "lblSummary"); }
+QTableView* tblWords(const QWidget& window) { return windowControl<QTableView>(window, "tblWords"); }
+QTableView* tblPhrases(const QWidget& window) { return windowControl<QTableView>(window, "tblPhrases"); }
+QTableView* tblOpeners(const QWidget& window) { return windowControl<QTableView>(window, "tblOpeners"); }
+QPlainTextEdit* reText(const QWidget& window) { return windowControl<QPlainTextEdit>(window, "reText"); }
 
 // "old bell" twice in the first paragraph and once across a line break inside the second,
 // where "\xC3\xA9t\xC3\xA9" (two bytes a letter) and a Windows-1252 byte stand before it, so that
@@ -72,48 +82,52 @@ TEST(RepetitionView, AChosenPhraseIsMarkedAtEachOccurrenceAndEnterStepsThroughTh
     RepetitionView view;
     view.showRepetition(QStringLiteral("doc.txt"), contentOf(Document, ParagraphRule::BlankLines));
     EXPECT_EQ(QStringLiteral("doc.txt"), view.windowTitle());
-    const QString shown = view.m_textBox->toPlainText();
+    const QString shown = reText(view)->toPlainText();
     const qsizetype first = shown.indexOf(QLatin1String("old bell rang"));
     const qsizetype second = shown.indexOf(QLatin1String("old bell fell"));
     const qsizetype third = shown.indexOf(QStringLiteral("old\nbell"));
     ASSERT_TRUE(first >= 0 && second >= 0 && third >= 0);
 
+    const vorlane::testing::ModelCheck words(tblWords(view)->model());
+    const vorlane::testing::ModelCheck phrases(tblPhrases(view)->model());
+    const vorlane::testing::ModelCheck openers(tblOpeners(view)->model());
+
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
     view.activateWindow();
-    const int row = rowOf(*view.m_phrasesTable, QStringLiteral("old bell"));
+    const int row = rowOf(*tblPhrases(view), QStringLiteral("old bell"));
     ASSERT_GE(row, 0);
-    EXPECT_EQ(QStringLiteral("3"), view.m_phrasesTable->model()->index(row, 1).data().toString());
-    view.m_phrasesTable->setFocus();
-    view.m_phrasesTable->setCurrentIndex(view.m_phrasesTable->model()->index(row, 0));
-    ASSERT_EQ(3u, view.marks().size());
-    EXPECT_EQ((std::vector<qsizetype>{first, second, third}),
-              (std::vector<qsizetype>{view.marks()[0].start, view.marks()[1].start, view.marks()[2].start}));
-    EXPECT_EQ(8, view.marks()[2].length); // across the line break
+    EXPECT_EQ(QStringLiteral("3"), tblPhrases(view)->model()->index(row, 1).data().toString());
+    tblPhrases(view)->setFocus();
+    tblPhrases(view)->setCurrentIndex(tblPhrases(view)->model()->index(row, 0));
+    // Its three occurrences are marked (and shown one by one below), the last across the line break.
     for (const qsizetype at : {first, first + 7, third + 2, third + 4})
-        EXPECT_EQ(repetitionMarkColor(), formatAt(*view.m_textBox, at).background().color()) << at;
-    EXPECT_EQ(Qt::NoBrush, formatAt(*view.m_textBox, first + 8).background().style()); // the space after
-    EXPECT_EQ(Qt::NoBrush, formatAt(*view.m_textBox, 0).background().style());
+        EXPECT_EQ(repetitionMarkColor(), formatAt(*reText(view), at).background().color()) << at;
+    EXPECT_EQ(Qt::NoBrush, formatAt(*reText(view), first + 8).background().style()); // the space after
+    EXPECT_EQ(Qt::NoBrush, formatAt(*reText(view), 0).background().style());
 
     // The first occurrence is shown at once; Enter and F3 go on, round to the first again.
-    EXPECT_EQ(first, view.m_textBox->textCursor().selectionStart());
-    QTest::keyClick(view.m_phrasesTable, Qt::Key_Return);
-    EXPECT_EQ(second, view.m_textBox->textCursor().selectionStart());
-    QTest::keyClick(view.m_phrasesTable, Qt::Key_F3);
-    EXPECT_EQ(third, view.m_textBox->textCursor().selectionStart());
-    EXPECT_EQ(third + 8, view.m_textBox->textCursor().selectionEnd());
-    QTest::keyClick(view.m_phrasesTable, Qt::Key_F3);
-    EXPECT_EQ(first, view.m_textBox->textCursor().selectionStart());
-    QTest::keyClick(view.m_phrasesTable, Qt::Key_F3, Qt::ShiftModifier);
-    EXPECT_EQ(third, view.m_textBox->textCursor().selectionStart());
+    EXPECT_EQ(first, reText(view)->textCursor().selectionStart());
+    QTest::keyClick(tblPhrases(view), Qt::Key_Return);
+    EXPECT_EQ(second, reText(view)->textCursor().selectionStart());
+    QTest::keyClick(tblPhrases(view), Qt::Key_F3);
+    EXPECT_EQ(third, reText(view)->textCursor().selectionStart());
+    EXPECT_EQ(third + 8, reText(view)->textCursor().selectionEnd());
+    QTest::keyClick(tblPhrases(view), Qt::Key_F3);
+    EXPECT_EQ(first, reText(view)->textCursor().selectionStart());
+    QTest::keyClick(tblPhrases(view), Qt::Key_F3, Qt::ShiftModifier);
+    EXPECT_EQ(third, reText(view)->textCursor().selectionStart());
 
     // Choosing a word moves the marks: the phrase's are gone.
-    const QModelIndex bell = view.m_wordsTable->model()->index(rowOf(*view.m_wordsTable, QStringLiteral("bell")), 0);
-    QTest::mouseClick(view.m_wordsTable->viewport(), Qt::LeftButton, {}, view.m_wordsTable->visualRect(bell).center());
-    ASSERT_EQ(3u, view.marks().size());
-    EXPECT_EQ(first + 4, view.marks()[0].start);
-    EXPECT_EQ(Qt::NoBrush, formatAt(*view.m_textBox, first).background().style());
-    EXPECT_EQ(repetitionMarkColor(), formatAt(*view.m_textBox, first + 4).background().color());
+    const QModelIndex bell = tblWords(view)->model()->index(rowOf(*tblWords(view), QStringLiteral("bell")), 0);
+    QTest::mouseClick(tblWords(view)->viewport(), Qt::LeftButton, {}, tblWords(view)->visualRect(bell).center());
+    // Its three occurrences, the first shown at once.
+    for (const qsizetype at : {first + 4, second + 4, third + 4, first + 4}) {
+        EXPECT_EQ(at, reText(view)->textCursor().selectionStart());
+        QTest::keyClick(tblWords(view), Qt::Key_F3);
+    }
+    EXPECT_EQ(Qt::NoBrush, formatAt(*reText(view), first).background().style());
+    EXPECT_EQ(repetitionMarkColor(), formatAt(*reText(view), first + 4).background().color());
 }
 
 TEST(RepetitionView, EchoesAreUnderlinedInTheirOwnColour)
@@ -122,15 +136,33 @@ TEST(RepetitionView, EchoesAreUnderlinedInTheirOwnColour)
     view.showRepetition(QStringLiteral("doc.txt"), contentOf(Document, ParagraphRule::EveryLine));
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
-    const QString shown = view.m_textBox->toPlainText();
+    const QString shown = reText(view)->toPlainText();
     // "bell" comes again four words later; "rang" never.
     const qsizetype bell = shown.indexOf(QLatin1String("bell"));
-    const QTextCharFormat echo = formatAt(*view.m_textBox, bell);
+    const QTextCharFormat echo = formatAt(*reText(view), bell);
     EXPECT_EQ(QTextCharFormat::SingleUnderline, echo.underlineStyle());
     EXPECT_EQ(echoUnderlineColor(), echo.underlineColor());
-    EXPECT_NE(QTextCharFormat::SingleUnderline, formatAt(*view.m_textBox, shown.indexOf(QLatin1String("rang"))).underlineStyle());
-    EXPECT_NE(QTextCharFormat::SingleUnderline, formatAt(*view.m_textBox, bell + 4).underlineStyle());
-    EXPECT_TRUE(view.m_summary->text().startsWith(QStringLiteral("2 repeated words, ")));
+    EXPECT_NE(QTextCharFormat::SingleUnderline, formatAt(*reText(view), shown.indexOf(QLatin1String("rang"))).underlineStyle());
+    EXPECT_NE(QTextCharFormat::SingleUnderline, formatAt(*reText(view), bell + 4).underlineStyle());
+    EXPECT_TRUE(lblSummary(view)->text().startsWith(QStringLiteral("2 repeated words, ")));
+}
+
+// Lists that reached their memory budget say in the summary where they stop.
+TEST(RepetitionView, TheSummarySaysWhereListsThatReachedTheirBudgetStop)
+{
+    std::string text;
+    for (int i = 0; text.size() < 200'000; ++i)
+        text += "The bell " + std::to_string(i) + " rang over the harbour " + std::to_string(i % 97) + ".\r\n";
+    const auto model = std::make_shared<const StandardText>(standardText(text, ParagraphRule::EveryLine));
+    const RepetitionViewContent whole = repetitionViewContent(text, model);
+    EXPECT_FALSE(whole.lists.stoppedAt);
+    EXPECT_FALSE(repetitionSummaryText(whole.lists).contains(QStringLiteral("Only the text")));
+    const RepetitionViewContent partial = repetitionViewContent(text, model, 1 << 20);
+    ASSERT_TRUE(partial.lists.stoppedAt);
+    EXPECT_TRUE(repetitionSummaryText(partial.lists)
+                    .endsWith(QStringLiteral(" Only the text before byte %1 is counted: the rest would take the lists "
+                                             "past the memory they may use.")
+                                  .arg(QLocale().toString(static_cast<qulonglong>(*partial.lists.stoppedAt)))));
 }
 
 TEST(RepetitionView, TheSummarysCountsAgreeWithTheirNouns)
@@ -139,7 +171,7 @@ TEST(RepetitionView, TheSummarysCountsAgreeWithTheirNouns)
     // One of each: "lamp", "the lamp", "The" opening both, and "lamp" again three words on.
     view.showRepetition(QStringLiteral("doc.txt"), contentOf("The lamp was lit. The lamp burned.\n", ParagraphRule::EveryLine));
     EXPECT_EQ(QStringLiteral("1 repeated word, 1 repeated phrase, 1 repeated sentence opener, 1 echo."),
-              view.m_summary->text());
+              lblSummary(view)->text());
 }
 
 TEST(RepetitionView, ListsCopyAndExportWithTheirCounts)
@@ -166,7 +198,7 @@ TEST(RepetitionView, EscClosesAndTabReachesListsLinksAndText)
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
     view.activateWindow();
-    view.m_wordsTable->setFocus();
+    tblWords(view)->setFocus();
     QStringList walk;
     for (int i = 0; i < 12; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -175,7 +207,7 @@ TEST(RepetitionView, EscClosesAndTabReachesListsLinksAndText)
     EXPECT_EQ(QStringList({"hbCopyWords", "hbExportWords", "tblPhrases", "hbCopyPhrases", "hbExportPhrases", "tblOpeners",
                            "hbCopyOpeners", "hbExportOpeners", "reText", "hbClose", "tblWords", "hbCopyWords"}),
               walk);
-    QTest::keyClick(view.m_textBox, Qt::Key_Escape);
+    QTest::keyClick(reText(view), Qt::Key_Escape);
     EXPECT_FALSE(view.isVisible());
 }
 
@@ -188,7 +220,7 @@ TEST(RepetitionView, TheWordFrequencyLinkOpensItAndItsSizeIsRemembered)
     app.write("Vorlane.ini", "OpenDir=" + app.path() + "docs/\r\nRepetitionViewWidth=700\r\nRepetitionViewHeight=500\r\n");
     {
         const auto window = vorlane::testing::openMainWindow(app.path());
-        auto* link = window->findChild<ui::LinkLabel*>(QStringLiteral("hbRepeatedWords"));
+        auto* link = windowControl<ui::LinkLabel>(*window, "hbRepeatedWords");
         ASSERT_NE(nullptr, link);
         EXPECT_EQ(QStringLiteral("tsFrequency"), link->parentWidget()->objectName());
         EXPECT_FALSE(link->isEnabled());
@@ -200,13 +232,13 @@ TEST(RepetitionView, TheWordFrequencyLinkOpensItAndItsSizeIsRemembered)
                 EXPECT_FALSE(link->geometry().intersects(other->geometry())) << other->objectName().toStdString();
             }
         }
-        auto* files = window->findChild<FileListBox*>(QStringLiteral("lbFiles"));
+        auto* files = windowControl<FileListBox>(*window, "lbFiles");
         const auto items = files->findItems(QStringLiteral("a.txt"), Qt::MatchExactly);
         ASSERT_EQ(1, items.size());
         QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(items.first()).center());
         vorlane::testing::waitForAnalysis(*window);
         EXPECT_TRUE(link->isEnabled());
-        window->findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentIndex(2);
+        windowControl<QTabWidget>(*window, "PageControl1")->setCurrentIndex(2);
 
         // Beside the main window, not over it: no modal dialog.
         QTest::mouseClick(link, Qt::LeftButton);
@@ -244,8 +276,8 @@ TEST(RepetitionView, CountsOnTheModelThatCameWithTheAnalysis)
         EXPECT_EQ(QStringLiteral("sea.txt"), view.windowTitle());
         EXPECT_TRUE(view.isFilling()); // nothing of it is counted on this thread
         ASSERT_TRUE(QTest::qWaitFor([&] { return !view.isFilling(); }, 10000));
-        EXPECT_EQ(lineBreaksAreSentences ? 1 : 0, view.m_openersTable->model()->rowCount());
-        EXPECT_TRUE(view.m_textBox->toPlainText().startsWith(QStringLiteral("The sea\nthe wall fell")));
+        EXPECT_EQ(lineBreaksAreSentences ? 1 : 0, tblOpeners(view)->model()->rowCount());
+        EXPECT_TRUE(reText(view)->toPlainText().startsWith(QStringLiteral("The sea\nthe wall fell")));
     }
 }
 

@@ -10,7 +10,9 @@
 #include "app/sentence_view/sentence_view_table.h"
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/main_window_controls.h"
+#include "tests/support/model_check.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/window_control.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -26,11 +28,22 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 
 namespace vorlane::app {
 namespace {
 
 using vorlane::testing::ScratchFolder;
+using vorlane::testing::windowControl;
+
+// The view's controls, found by name as a user of the view would see them.
+QRadioButton* rbStandardSentences(const QWidget& window) { return windowControl<QRadioButton>(window, "rbStandardSentences"); }
+QRadioButton* rbVorlaneSentences(const QWidget& window) { return windowControl<QRadioButton>(window, "rbVorlaneSentences"); }
+QLabel* lblSummary(const QWidget& window) { return windowControl<QLabel>(window, "lblSummary"); }
+QTableView* tblSentences(const QWidget& window) { return windowControl<QTableView>(window, "tblSentences"); }
+QPlainTextEdit* reText(const QWidget& window) { return windowControl<QPlainTextEdit>(window, "reText"); }
+ui::LinkLabel* hbExportCsv(const QWidget& window) { return windowControl<ui::LinkLabel>(window, "hbExportCsv"); }
+ui::LinkLabel* hbClose(const QWidget& window) { return windowControl<ui::LinkLabel>(window, "hbClose"); }
 
 constexpr char Easy[] = "The cat sat.";
 constexpr char Hard[] = "Extraordinarily complicated administrative regulations invariably necessitate "
@@ -74,21 +87,21 @@ TEST(SentenceView, ColoursAHardSentenceAndLeavesAnEasyOneAlone)
                        sentenceViewContents(doc.text, doc.analysis.sentenceSpans, doc.analysis.hardWords, nullptr));
     EXPECT_EQ(QStringLiteral("doc.txt"), view.windowTitle());
 
-    const QString shown = view.m_textBox->toPlainText();
+    const QString shown = reText(view)->toPlainText();
     const int easy = static_cast<int>(shown.indexOf(QLatin1String(Easy)));
     const int hard = static_cast<int>(shown.indexOf(QLatin1String(Hard)));
     ASSERT_GE(easy, 0);
     ASSERT_GE(hard, 0);
-    EXPECT_EQ(Qt::NoBrush, formatAt(*view.m_textBox, easy + 4).background().style());
-    EXPECT_FALSE(formatAt(*view.m_textBox, easy + 4).fontUnderline());
+    EXPECT_EQ(Qt::NoBrush, formatAt(*reText(view), easy + 4).background().style());
+    EXPECT_FALSE(formatAt(*reText(view), easy + 4).fontUnderline());
     // "complicated" has four syllables: underlined, on the colour of the hardest band.
     const int word = hard + static_cast<int>(std::string(Hard).find("complicated"));
-    EXPECT_EQ(bandColor(ReadingBand::Strongest), formatAt(*view.m_textBox, word).background().color());
-    EXPECT_TRUE(formatAt(*view.m_textBox, word).fontUnderline());
-    EXPECT_FALSE(formatAt(*view.m_textBox, word - 1).fontUnderline()); // the space before it
+    EXPECT_EQ(bandColor(ReadingBand::Strongest), formatAt(*reText(view), word).background().color());
+    EXPECT_TRUE(formatAt(*reText(view), word).fontUnderline());
+    EXPECT_FALSE(formatAt(*reText(view), word - 1).fontUnderline()); // the space before it
 
     EXPECT_EQ(QStringLiteral("3 sentences, 1 at reading age 14 and over, 1 at 18 and over; the longest has 10 words."),
-              view.m_summary->text());
+              lblSummary(view)->text());
 }
 
 TEST(SentenceView, TheSummarysCountsAgreeWithTheirNouns)
@@ -114,17 +127,17 @@ TEST(SentenceView, AParagraphIsMarkedWhenItComesIntoView)
                        sentenceViewContents(doc.text, doc.analysis.sentenceSpans, doc.analysis.hardWords, nullptr));
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
-    const QTextBlock lastSentence = view.m_textBox->document()->findBlockByNumber(399);
+    const QTextBlock lastSentence = reText(view)->document()->findBlockByNumber(399);
     ASSERT_TRUE(lastSentence.text().startsWith(QLatin1String("Extraordinarily")));
     const int last = lastSentence.position();
-    EXPECT_EQ(bandColor(ReadingBand::Strongest), formatAt(*view.m_textBox, 0).background().color());
+    EXPECT_EQ(bandColor(ReadingBand::Strongest), formatAt(*reText(view), 0).background().color());
     EXPECT_TRUE(lastSentence.layout()->formats().isEmpty());
 
-    view.m_textBox->moveCursor(QTextCursor::End);
-    view.m_textBox->ensureCursorVisible();
+    reText(view)->moveCursor(QTextCursor::End);
+    reText(view)->ensureCursorVisible();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !lastSentence.layout()->formats().isEmpty(); }, 5000));
-    EXPECT_EQ(bandColor(ReadingBand::Strongest), formatAt(*view.m_textBox, last).background().color());
-    EXPECT_TRUE(formatAt(*view.m_textBox, last + static_cast<int>(std::string(Hard).find("complicated"))).fontUnderline());
+    EXPECT_EQ(bandColor(ReadingBand::Strongest), formatAt(*reText(view), last).background().color());
+    EXPECT_TRUE(formatAt(*reText(view), last + static_cast<int>(std::string(Hard).find("complicated"))).fontUnderline());
 }
 
 TEST(SentenceView, TheTableListsHardestFirstAndARowSelectsItsSentence)
@@ -133,7 +146,8 @@ TEST(SentenceView, TheTableListsHardestFirstAndARowSelectsItsSentence)
     SentenceView view;
     view.showSentences(QStringLiteral("doc.txt"),
                        sentenceViewContents(doc.text, doc.analysis.sentenceSpans, doc.analysis.hardWords, nullptr));
-    QAbstractItemModel* model = view.m_table->model();
+    QAbstractItemModel* model = tblSentences(view)->model();
+    const vorlane::testing::ModelCheck check(model);
     ASSERT_EQ(3, model->rowCount());
     EXPECT_TRUE(model->index(0, SentenceTableModel::Beginning).data().toString().startsWith(QLatin1String("Extraordinarily")));
     const double first = model->index(0, SentenceTableModel::ReadingAge).data().toString().toDouble();
@@ -141,16 +155,16 @@ TEST(SentenceView, TheTableListsHardestFirstAndARowSelectsItsSentence)
     EXPECT_GT(first, 18);
     EXPECT_GE(first, second);
 
-    view.m_table->selectRow(0);
-    EXPECT_EQ(QString::fromLatin1(Hard), view.m_textBox->textCursor().selectedText());
+    tblSentences(view)->selectRow(0);
+    EXPECT_EQ(QString::fromLatin1(Hard), reText(view)->textCursor().selectedText());
 
     // Sorted by words, fewest first: the hard sentence goes to the end.
-    view.m_table->sortByColumn(SentenceTableModel::Words, Qt::AscendingOrder);
+    tblSentences(view)->sortByColumn(SentenceTableModel::Words, Qt::AscendingOrder);
     // Its blanked final period and its line break count as two more words.
     EXPECT_EQ(QStringLiteral("10"), model->index(2, SentenceTableModel::Words).data().toString());
-    view.m_table->selectRow(0);
-    EXPECT_FALSE(view.m_textBox->textCursor().selectedText().isEmpty());
-    EXPECT_NE(QString::fromLatin1(Hard), view.m_textBox->textCursor().selectedText());
+    tblSentences(view)->selectRow(0);
+    EXPECT_FALSE(reText(view)->textCursor().selectedText().isEmpty());
+    EXPECT_NE(QString::fromLatin1(Hard), reText(view)->textCursor().selectedText());
 }
 
 TEST(SentenceView, ByteOffsetsMapToTheDecodedText)
@@ -158,7 +172,7 @@ TEST(SentenceView, ByteOffsetsMapToTheDecodedText)
     // Two-byte UTF-8, a Windows-1252 byte that is not UTF-8, a character past U+FFFF (two
     // UTF-16 units) and CR LF line breaks (one character each) before the hard sentence.
     Analysed doc(std::string(" Caf\xc3\xa9 \xe9t\xe9 \xf0\x9f\x98\x80 here.\r\n\r\n ") + Hard + "\n");
-    const SentenceViewContent content = sentenceViewContent(doc.text, doc.analysis.sentenceSpans, doc.analysis.hardWords);
+    const SentenceViewContent content = sentenceViewContents(doc.text, doc.analysis.sentenceSpans, doc.analysis.hardWords, nullptr).own;
     const QString hard = QString::fromLatin1(Hard);
     bool found = false;
     for (const ShownSentence& sentence : content.sentences) {
@@ -194,17 +208,17 @@ TEST(SentenceView, EscClosesAndTabReachesTableAndText)
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
     view.activateWindow();
-    view.m_table->setFocus();
+    tblSentences(view)->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(view.m_textBox, QApplication::focusWidget());
+    EXPECT_EQ(reText(view), QApplication::focusWidget());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(view.m_exportCsvLink, QApplication::focusWidget()); // links take Tab too
+    EXPECT_EQ(hbExportCsv(view), QApplication::focusWidget()); // links take Tab too
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(view.m_closeLink, QApplication::focusWidget());
+    EXPECT_EQ(hbClose(view), QApplication::focusWidget());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(view.m_table, QApplication::focusWidget()) << QApplication::focusWidget()->objectName().toStdString()
+    EXPECT_EQ(tblSentences(view), QApplication::focusWidget()) << QApplication::focusWidget()->objectName().toStdString()
                                                                << QApplication::focusWidget()->metaObject()->className();
-    QTest::keyClick(view.m_textBox, Qt::Key_Escape);
+    QTest::keyClick(reText(view), Qt::Key_Escape);
     EXPECT_FALSE(view.isVisible());
 }
 
@@ -217,11 +231,11 @@ TEST(SentenceView, TheLinkIsEnabledForADocumentWithSentences)
     app.write("docs/b.txt", "No sentence end here\n");
     app.write("Vorlane.ini", "OpenDir=" + app.path() + "docs/\r\n");
     const auto window = vorlane::testing::openMainWindow(app.path());
-    auto* link = window->findChild<ui::LinkLabel*>(QStringLiteral("hbShowSentences"));
+    auto* link = windowControl<ui::LinkLabel>(*window, "hbShowSentences");
     ASSERT_NE(nullptr, link);
     EXPECT_TRUE(window->findChild<QWidget*>(QStringLiteral("tsReadability"))->isAncestorOf(link));
     EXPECT_FALSE(link->isEnabled());
-    auto* files = window->findChild<FileListBox*>(QStringLiteral("lbFiles"));
+    auto* files = windowControl<FileListBox>(*window, "lbFiles");
     const auto click = [&](const char* name) {
         const auto items = files->findItems(QLatin1String(name), Qt::MatchExactly);
         ASSERT_EQ(1, items.size());
@@ -257,43 +271,46 @@ struct StandardShown {
         view.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&view));
     }
-    int position(const char* text) const { return static_cast<int>(view.m_textBox->toPlainText().indexOf(QLatin1String(text))); }
+    int position(const char* text) const { return static_cast<int>(reText(view)->toPlainText().indexOf(QLatin1String(text))); }
 };
 
 TEST(SentenceViewStandard, BandsByGradeInStandardModeAndByReadingAgeInVorlanesOwn)
 {
     StandardShown shown;
     EXPECT_EQ(SentenceMode::Standard, shown.view.mode());
-    EXPECT_TRUE(shown.view.m_standardSentencesButton->isChecked());
+    EXPECT_TRUE(rbStandardSentences(shown.view)->isChecked());
     const int hard = shown.position("complicated");
     const int easy = shown.position("on the mat");
     ASSERT_GE(hard, 0);
     ASSERT_GE(easy, 0);
-    EXPECT_EQ(bandColor(ReadingBand::Strongest), formatAt(*shown.view.m_textBox, hard).background().color());
-    EXPECT_TRUE(formatAt(*shown.view.m_textBox, hard).fontUnderline());
-    EXPECT_EQ(Qt::NoBrush, formatAt(*shown.view.m_textBox, easy).background().style());
+    EXPECT_EQ(bandColor(ReadingBand::Strongest), formatAt(*reText(shown.view), hard).background().color());
+    EXPECT_TRUE(formatAt(*reText(shown.view), hard).fontUnderline());
+    EXPECT_EQ(Qt::NoBrush, formatAt(*reText(shown.view), easy).background().style());
     EXPECT_EQ(QStringLiteral("4 sentences, 1 at grade 12 and over, 1 at grade 16 and over; the longest has 8 words."),
-              shown.view.m_summary->text());
-    QAbstractItemModel* model = shown.view.m_table->model();
+              lblSummary(shown.view)->text());
+    QAbstractItemModel* model = tblSentences(shown.view)->model();
+    auto check = std::make_unique<vorlane::testing::ModelCheck>(model); // while this model is shown
     EXPECT_EQ(QStringLiteral("Grade"), model->headerData(0, Qt::Horizontal).toString());
     // Hardest first; the sentences under five words after the others.
     EXPECT_TRUE(model->index(0, SentenceTableModel::Beginning).data().toString().startsWith(QLatin1String("Extra")));
     EXPECT_EQ(QStringLiteral("The cat sat on the mat."), model->index(1, SentenceTableModel::Beginning).data().toString());
     EXPECT_EQ(QStringLiteral("6"), model->index(1, SentenceTableModel::Words).data().toString());
     EXPECT_EQ(QStringLiteral("-1.45"), model->index(1, SentenceTableModel::ReadingAge).data().toString());
-    shown.view.m_table->sortByColumn(SentenceTableModel::ReadingAge, Qt::AscendingOrder);
+    tblSentences(shown.view)->sortByColumn(SentenceTableModel::ReadingAge, Qt::AscendingOrder);
     EXPECT_EQ(QStringLiteral("The cat sat on the mat."), model->index(0, SentenceTableModel::Beginning).data().toString());
     EXPECT_GE(model->index(2, SentenceTableModel::Words).data().toString().toInt(), 0);
     EXPECT_LT(model->index(2, SentenceTableModel::Words).data().toString().toInt(), MinBandedWords);
 
+    check.reset();
+
     // Vorlane's own spans: the reading-age bands and summary as before.
-    QTest::mouseClick(shown.view.m_vorlaneSentencesButton, Qt::LeftButton);
+    QTest::mouseClick(rbVorlaneSentences(shown.view), Qt::LeftButton);
     EXPECT_EQ(SentenceMode::Vorlane, shown.view.mode());
-    EXPECT_EQ(QStringLiteral("Reading age"), shown.view.m_table->model()->headerData(0, Qt::Horizontal).toString());
-    EXPECT_TRUE(shown.view.m_summary->text().contains(QLatin1String("at reading age 14 and over")));
+    EXPECT_EQ(QStringLiteral("Reading age"), tblSentences(shown.view)->model()->headerData(0, Qt::Horizontal).toString());
+    EXPECT_TRUE(lblSummary(shown.view)->text().contains(QLatin1String("at reading age 14 and over")));
     EXPECT_EQ(bandColor(ReadingBand::Strongest),
-              formatAt(*shown.view.m_textBox, shown.position("complicated")).background().color());
-    QTest::mouseClick(shown.view.m_standardSentencesButton, Qt::LeftButton);
+              formatAt(*reText(shown.view), shown.position("complicated")).background().color());
+    QTest::mouseClick(rbStandardSentences(shown.view), Qt::LeftButton);
     EXPECT_EQ(SentenceMode::Standard, shown.view.mode());
 }
 
@@ -318,7 +335,7 @@ TEST(SentenceViewStandard, ShowsTheModelThatCameWithTheAnalysis)
         EXPECT_TRUE(view.isFilling()); // nothing of it is made on this thread
         ASSERT_TRUE(QTest::qWaitFor([&] { return !view.isFilling(); }, 10000));
         EXPECT_EQ(SentenceMode::Standard, view.mode());
-        EXPECT_EQ(lineBreaksAreSentences ? 3 : 2, view.m_table->model()->rowCount());
+        EXPECT_EQ(lineBreaksAreSentences ? 3 : 2, tblSentences(view)->model()->rowCount());
     }
 }
 
@@ -342,7 +359,7 @@ TEST(SentenceViewStandard, CopyAndExportGiveTheWholeSentences)
     StandardShown shown;
     shown.view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown.view));
-    QTableView* table = shown.view.m_table;
+    QTableView* table = tblSentences(shown.view);
     table->selectionModel()->select(table->model()->index(1, 0),
                                     QItemSelectionModel::Select | QItemSelectionModel::Rows);
     table->selectionModel()->select(table->model()->index(0, 0),

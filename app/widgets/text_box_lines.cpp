@@ -1,5 +1,6 @@
 #include "text_box_lines.h"
 
+#include <algorithm>
 #include <string>
 
 #include "analysis/display_text.h"
@@ -54,6 +55,22 @@ QString textBoxLines(std::string_view bytes)
     if (unifyLineBreaks(text) >= MaxTextBoxParagraphs)
         gatherParagraphs(text);
     return text;
+}
+
+qsizetype ShownPositions::at(std::uint64_t offset)
+{
+    const auto target = static_cast<std::size_t>(std::min<std::uint64_t>(offset, m_bytes.size()));
+    while (m_offset < target) {
+        if (m_bytes[m_offset] == '\r' && m_offset + 1 < m_bytes.size() && m_bytes[m_offset + 1] == '\n') {
+            m_offset += 2; // the LF adds nothing to the break its CR stands for
+            ++m_position;
+            continue;
+        }
+        const std::size_t length = validUtf8Length(m_bytes, m_offset);
+        m_offset += length == 0 ? 1 : length;
+        m_position += length == 4 ? 2 : 1;
+    }
+    return m_position;
 }
 
 } // namespace vorlane::app

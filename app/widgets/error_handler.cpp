@@ -4,8 +4,8 @@
 #include <QString>
 #include <QWidget>
 
-#include "analysis/display_text.h"
-#include "app/widgets/message_box.h"
+#include "app/platform/byte_strings.h"
+#include "message_box.h"
 
 namespace vorlane::app {
 
@@ -23,7 +23,7 @@ QWidget* messageOwner()
 void showError(const std::exception& error)
 {
     // Messages carry file names, which are bytes: shown as UTF-8 where valid.
-    MessageBox::critical(messageOwner(), QString::fromStdString(displayUtf8(error.what())));
+    MessageBox::critical(messageOwner(), displayString(error.what()));
 }
 
 void showUnknownError()

@@ -1,4 +1,4 @@
-#include "app/occurrences/text_box_lines.h"
+#include "app/widgets/text_box_lines.h"
 
 #include <QStringList>
 
@@ -35,6 +35,20 @@ TEST(TextBoxLines, ManyLinesAreGatheredIntoLongParagraphsAtTheSamePositions)
     EXPECT_LT(paragraphs.size(), MaxTextBoxParagraphs / 100);
     for (qsizetype i = 0; i + 1 < paragraphs.size(); ++i)
         EXPECT_GE(paragraphs[i].size(), MinGatheredParagraph);
+}
+
+// A byte offset shows where the text of the bytes before it ends in the text box.
+TEST(ShownPositions, AnOffsetIsTheLengthOfTheShownTextBeforeIt)
+{
+    // Two-byte UTF-8, a character past U+FFFF (two UTF-16 units), a Windows-1252 byte, CR LF,
+    // a lone CR and a lone LF.
+    const std::string bytes = "a\xc3\xa9 \xf0\x9f\x98\x80 caf\xe9\r\nb\rc\nd";
+    ShownPositions positions(bytes);
+    for (const std::size_t offset : {0, 1, 3, 4, 8, 9, 12, 13, 14, 15, 16, 17, 18, 19, 20}) {
+        SCOPED_TRACE(offset);
+        EXPECT_EQ(textBoxLines(std::string_view(bytes).substr(0, offset)).size(), positions.at(offset));
+    }
+    EXPECT_EQ(textBoxLines(bytes).size(), positions.at(bytes.size() + 100)); // past the end: the end
 }
 
 } // namespace
