@@ -11,6 +11,8 @@
 #include "repetition/repetition_counter.h"
 #include "repetition/text_repetition.h"
 #include "standard/paragraph_shape.h"
+#include "standard/standard_figures_stream.h"
+#include "working_text_sink.h"
 
 namespace vorlane {
 
@@ -28,6 +30,28 @@ std::size_t workingTextNeeded(const DocumentAnalysisOptions& options)
         return SIZE_MAX;
     return std::max(options.keptTextLimit, options.wordLists ? WordListTextBound : 0);
 }
+
+// Only the standard figures are asked of the model: they are made from the working text as a
+// plain text is read, which is then neither kept whole for them nor held at all past what the
+// lists and the caller keep.
+bool wantsFiguresAlone(const DocumentAnalysisOptions& options)
+{
+    return options.standardFigures && !options.standardModel && !options.standardSentences && !options.repetition;
+}
+
+// The working text as the reading hands it on, to the standard figures made beside it.
+class FiguresBesideReading : public WorkingTextStream {
+public:
+    explicit FiguresBesideReading(const DocumentAnalysisOptions& options)
+        : m_stream(options.textOptions.paragraphRule, std::max(options.standardThreads, 1u), options.stop)
+    {
+    }
+    void add(std::string_view bytes) override { m_stream.add(bytes); }
+    StandardFigures finish() { return m_stream.finish(); }
+
+private:
+    StandardFiguresStream m_stream;
+};
 
 void addWordLists(DocumentAnalysis& analysed, const StopFlag* stop)
 {
@@ -122,6 +146,12 @@ DocumentAnalysis analyzeDocument(const std::string& path, const DocumentAnalysis
     reading.hardWordSyllables = options.hardWordSyllables;
     reading.keptTextLimit = workingTextNeeded(options);
     reading.stop = options.stop;
+    std::optional<FiguresBesideReading> figuresBeside;
+    if (wantsFiguresAlone(options)) {
+        figuresBeside.emplace(options);
+        reading.workingTextStream = &*figuresBeside;
+        reading.streamedTextLimit = std::max(options.keptTextLimit, options.wordLists ? WordListTextBound : 0);
+    }
     reading.read(path);
 
     DocumentAnalysis analysed;
@@ -143,7 +173,13 @@ DocumentAnalysis analyzeDocument(const std::string& path, const DocumentAnalysis
     if (wantsStandard(options) && analysed.hasText) {
         // The standard parts are made while the word lists are built: both only read the text.
         // A stop ends both: the first to see it throws, and the other ends at its next look.
-        const auto make = [&] { standard = standardParts(analysed.text, options); };
+        // Figures begun beside the reading are finished there.
+        const auto make = [&] {
+            if (reading.workingTextStreamed)
+                standard.figures = figuresBeside->finish();
+            else
+                standard = standardParts(analysed.text, options);
+        };
         if (wordLists) {
             jobs::JobRun beside(1, 1, [&] { return [&](std::size_t) { make(); }; });
             addWordLists(analysed, options.stop);
@@ -172,7 +208,7 @@ DocumentAnalysis analyzeDocument(const std::string& path, const DocumentAnalysis
 }
 
 DocumentFigures analyzeDocumentFigures(
-    const std::string& path, const TextOptions& options, bool standard, const StopFlag* stop)
+    const std::string& path, const TextOptions& options, bool standard, const StopFlag* stop, unsigned standardThreads)
 {
     DocumentFigures figures;
     figures.file = path;
@@ -183,6 +219,7 @@ DocumentFigures analyzeDocumentFigures(
     DocumentAnalysisOptions asked;
     asked.textOptions = options;
     asked.standardFigures = standard;
+    asked.standardThreads = standardThreads;
     asked.stop = stop;
     try {
         DocumentAnalysis analysed = analyzeDocument(path, asked);

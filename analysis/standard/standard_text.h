@@ -37,6 +37,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -211,6 +212,33 @@ inline constexpr std::size_t MaxStandardPiece = std::size_t{5} << 18;
 StandardFigures forEachStandardPiece(std::string_view text, ParagraphRule rule,
     const std::function<bool(const StandardText& piece, std::uint64_t start)>& visit, const StopFlag* stop = nullptr,
     const TextLanguage& language = {});
+
+// A counted word as the graphs' samples read it (graph_samples.h).
+struct SampledWord {
+    std::int32_t syllables = 0;
+    std::int16_t letters = 0; // at most 32767: the samples only ask whether a word has 6 or more
+    bool endsSentence = false;
+};
+
+// The figures of one piece at a time, for a text that is not held whole
+// (standard_figures_stream.h): keeps its ICU iterators and buffers from one piece to the next.
+class StandardPieceCounter {
+public:
+    // `stop` as for the functions above; the language must outlive the counter.
+    StandardPieceCounter(const StopFlag* stop, const TextLanguage& language);
+    ~StandardPieceCounter();
+    StandardPieceCounter(const StandardPieceCounter&) = delete;
+    StandardPieceCounter& operator=(const StandardPieceCounter&) = delete;
+
+    // The counts of `piece` read by `rule` (EveryLine or BlankLines), and its counted words in
+    // `words` (replacing what it held), each sentence's end marked on its last word. A piece
+    // cut by pieceEnd() counts as it does in the whole text (standardFigures() cuts so too).
+    StandardCounts count(std::string_view piece, ParagraphRule rule, std::vector<SampledWord>& words);
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> m_parts;
+};
 
 // The Flesch-Kincaid grade of one sentence of `words` (above 0) words and `syllables` syllables.
 double sentenceGrade(std::int32_t words, std::int32_t syllables);
