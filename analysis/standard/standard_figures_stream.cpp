@@ -21,11 +21,12 @@ namespace vorlane {
 
 namespace {
 
-// About as long as standardFigures() makes its pieces: the decoded units of one stay in the
-// processor's caches while ICU walks them, and setting one up costs little.
-constexpr std::size_t PartBytes = std::size_t{1} << 16;
+// Small parts keep each worker's buffers small (its decoded units, their offsets, its words'
+// notes: about 1 MB a worker at 64 KiB parts, 0.6 MB at 16 KiB), and setting one up costs
+// little against segmenting it.
+constexpr std::size_t PartBytes = std::size_t{1} << 14;
 // A text held this long without a paragraph end is searched from its start each time, so that
-// a cut forced past the longest piece (pieceEnd()) falls where it falls in the whole text.
+// a cut forced past the longest piece (pieceEnd()) backs off to the start of a character.
 constexpr std::size_t LongOpenParagraph = std::size_t{1} << 30;
 // Parts handed out per worker before add() waits for them.
 constexpr std::size_t PartsAheadPerWorker = 2;
@@ -107,7 +108,8 @@ private:
     std::vector<SampledWord> ownWords;
 
     std::mutex mutex;
-    std::condition_variable changed;
+    std::condition_variable partReady;                     // for the workers
+    std::condition_variable roomFreed;                     // for add()
     std::deque<std::pair<std::size_t, std::string>> parts; // handed out, not taken by a worker yet
     bool closed = false;                                   // no more parts come
     std::exception_ptr failure;
@@ -151,7 +153,8 @@ void StandardFiguresStream::Run::close()
         closed = true;
         parts.clear();
     }
-    changed.notify_all();
+    partReady.notify_all();
+    roomFreed.notify_all();
     workers.reset(); // waits for the parts in hand
 }
 
@@ -222,12 +225,12 @@ void StandardFiguresStream::Run::handOut(std::string_view part)
     }
     {
         std::unique_lock lock(mutex);
-        changed.wait(lock, [&] { return failure || parts.size() < PartsAheadPerWorker * threads; });
+        roomFreed.wait(lock, [&] { return failure || parts.size() < PartsAheadPerWorker * threads; });
         if (failure)
             std::rethrow_exception(failure);
         parts.emplace_back(index, std::string(part));
     }
-    changed.notify_all();
+    partReady.notify_one();
 }
 
 void StandardFiguresStream::Run::work(StandardPieceCounter& counter)
@@ -237,13 +240,13 @@ void StandardFiguresStream::Run::work(StandardPieceCounter& counter)
         std::pair<std::size_t, std::string> part;
         {
             std::unique_lock lock(mutex);
-            changed.wait(lock, [&] { return failure || closed || !parts.empty(); });
+            partReady.wait(lock, [&] { return failure || closed || !parts.empty(); });
             if (failure || parts.empty())
                 return;
             part = std::move(parts.front());
             parts.pop_front();
         }
-        changed.notify_all(); // room for the next part
+        roomFreed.notify_one(); // room for the next part
         try {
             Counted done;
             done.counts = counter.count(part.second, *rule, counted);
@@ -256,7 +259,8 @@ void StandardFiguresStream::Run::work(StandardPieceCounter& counter)
                 if (!failure)
                     failure = std::current_exception();
             }
-            changed.notify_all();
+            partReady.notify_all();
+            roomFreed.notify_all();
             return;
         }
     }
@@ -307,7 +311,7 @@ StandardFigures StandardFiguresStream::Run::finish()
             const std::lock_guard lock(mutex);
             closed = true;
         }
-        changed.notify_all();
+        partReady.notify_all();
         workers->wait();
         throwIfFailed();
     }

@@ -4,11 +4,12 @@
 // whole: the same figures, samples included, as standardFigures() of the whole text, however
 // the text is cut into the pieces added.
 //
-// The text is cut where standardFigures() cuts it (pieceEnd() at paragraph ends, about every
-// 64 KiB), each part once it is complete, so that a paragraph, a character or a line end split
-// between two added pieces counts as in the whole text. Under Automatic the rule is told from
-// the text's first DetectionSampleBytes (paragraph_shape.h): nothing is segmented before they
-// have come.
+// The text is cut as standardFigures() cuts it, where a paragraph ends whatever comes around it
+// (pieceEnd()), each part once it is complete, so that a paragraph, a character or a line end
+// split between two added pieces counts as in the whole text (only a paragraph longer than
+// 2 GiB is cut where its length forces it, which may fall elsewhere). Under Automatic the rule
+// is told from the text's first DetectionSampleBytes (paragraph_shape.h): nothing is segmented
+// before they have come.
 //
 // Memory: the parts not segmented yet (a few per worker: add() waits when the workers fall
 // behind), a paragraph still open (a text without paragraph ends is held until it ends), and
