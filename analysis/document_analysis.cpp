@@ -10,6 +10,7 @@
 #include "jobs/job_run.h"
 #include "repetition/repetition_counter.h"
 #include "repetition/text_repetition.h"
+#include "standard/paragraph_shape.h"
 
 namespace vorlane {
 
@@ -46,7 +47,7 @@ struct StandardParts {
 // The figures, the repetition lists and (when asked) the sentences of a text too large for the
 // whole model, made from its pieces as they stream: no word or paragraph is kept past its
 // piece.
-StandardParts streamedStandardParts(std::string_view text, const DocumentAnalysisOptions& options)
+StandardParts streamedStandardParts(std::string_view text, ParagraphRule rule, const DocumentAnalysisOptions& options)
 {
     auto sentences = options.standardSentences ? std::make_shared<StandardText>() : nullptr;
     std::optional<RepetitionCounter> counter;
@@ -58,7 +59,7 @@ StandardParts streamedStandardParts(std::string_view text, const DocumentAnalysi
     std::uint64_t wordsBefore = 0;
     StandardParts parts;
     parts.figures = forEachStandardPiece(
-        text, options.textOptions.paragraphRule,
+        text, rule,
         [&](const StandardText& piece, std::uint64_t start) {
             if (sentences) {
                 for (StandardSentence sentence : piece.sentences) {
@@ -85,7 +86,8 @@ StandardParts streamedStandardParts(std::string_view text, const DocumentAnalysi
 
 StandardParts standardParts(std::string_view text, const DocumentAnalysisOptions& options)
 {
-    const ParagraphRule rule = options.textOptions.paragraphRule;
+    // Told once from the text's shape when it is left to the model, for every part below.
+    const ParagraphRule rule = resolvedParagraphRule(text, options.textOptions.paragraphRule);
     const unsigned threads = std::max(options.standardThreads, 1u);
     StandardParts parts;
     if (options.standardModel && text.size() <= options.standardModelTextLimit) {
@@ -95,7 +97,7 @@ StandardParts standardParts(std::string_view text, const DocumentAnalysisOptions
             parts.repetition = repetitionLists(*model, repetitionMemoryBudget(text.size()), options.stop);
         parts.model = std::move(model);
     } else if (options.repetition) {
-        parts = streamedStandardParts(text, options);
+        parts = streamedStandardParts(text, rule, options);
     } else if (options.standardSentences) {
         auto sentences = std::make_shared<StandardText>(standardSentences(text, rule, threads, options.stop));
         parts.figures = sentences->figures;
@@ -157,7 +159,8 @@ DocumentAnalysis analyzeDocument(const std::string& path, const DocumentAnalysis
     analysed.repetition = std::move(standard.repetition);
     // No text: zero counts, no scores, no repetition.
     if (options.standardFigures && !analysed.standard)
-        analysed.standard = standardFiguresOf(StandardCounts{});
+        analysed.standard
+            = standardFiguresOf(StandardCounts{}, resolvedParagraphRule({}, options.textOptions.paragraphRule));
     if (options.repetition && !analysed.repetition)
         analysed.repetition = RepetitionLists{};
 

@@ -8,6 +8,7 @@
 
 #include "analysis/findings/piece_marks.h"
 #include "analysis/repetition/repetition_counter.h"
+#include "analysis/standard/paragraph_shape.h"
 #include "jobs/job_run.h"
 
 namespace vorlane {
@@ -198,6 +199,8 @@ MarkCounts runMarkPieces(std::string_view text, ParagraphRule rule, const Repeti
     const std::function<void(Payload&)>& deliver)
 {
     MarkCounts counts;
+    // One rule for every piece: the one the whole text's shape tells, as the model reads it.
+    rule = resolvedParagraphRule(text, rule);
     const auto pieces = markPieces(text, rule, settings);
     if (pieces.empty())
         return counts;

@@ -115,7 +115,8 @@ struct MarkStreamSettings {
 };
 
 // Hands every mark of `text` to `visit` in document order, as markedText() makes them on the
-// standard model of `text` (standardText(text, rule, 1, nullptr, settings.language)), keeping
+// standard model of `text` (standardText(text, rule, 1, nullptr, settings.language); for
+// ParagraphRule::Automatic, every piece by the rule the whole text's shape tells), keeping
 // no more than a few pieces of the model and their marks at a time; returns the counts. (The
 // rules look across a piece's ends at the words within 4 KB of them: an echo whose words lie
 // further apart across a piece's start says "within 30 words" without counting them.) A

@@ -23,9 +23,9 @@ bool mostlyEnglish(const StandardCounts& counts)
     return counts.dictionaryWords * 2 >= counts.words;
 }
 
-StandardFigures standardFiguresOf(const StandardCounts& counts)
+StandardFigures standardFiguresOf(const StandardCounts& counts, ParagraphRule rule)
 {
-    return {counts, mostlyEnglish(counts), std::nullopt};
+    return {counts, mostlyEnglish(counts), std::nullopt, rule};
 }
 
 double sentenceGrade(std::int32_t words, std::int32_t syllables)

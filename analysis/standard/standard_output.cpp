@@ -22,6 +22,8 @@ std::string csvText(const MeasureValue& value)
     return {};
 }
 
+} // namespace
+
 std::string lineText(const MeasureValue& value)
 {
     if (const auto* count = std::get_if<std::int64_t>(&value))
@@ -35,8 +37,6 @@ std::string lineText(const MeasureValue& value)
     return "none";
 }
 
-} // namespace
-
 std::string twoDecimals(double value)
 {
     char buffer[64];
@@ -48,8 +48,10 @@ std::string twoDecimals(double value)
 std::vector<std::pair<std::string, std::string>> standardFigureLines(const StandardFigures& figures)
 {
     std::vector<std::pair<std::string, std::string>> lines;
-    for (const Measure& measure : standardMeasures())
-        lines.emplace_back(measure.key, lineText(measureValue(measure, figures)));
+    for (const Measure& measure : standardMeasures()) {
+        if (measure.inStandard)
+            lines.emplace_back(measure.key, lineText(measureValue(measure, figures)));
+    }
     return lines;
 }
 

@@ -21,6 +21,7 @@
 
 #include "analysis/display_text.h"
 #include "jobs/job_run.h"
+#include "paragraph_shape.h"
 
 namespace vorlane {
 
@@ -738,7 +739,7 @@ StandardText segment(
         segmenter.run(text.substr(from, to - from), from, static_cast<std::uint64_t>(sink.counts.words), rule, sink);
         from = to;
     }
-    model.figures = standardFiguresOf(sink.counts);
+    model.figures = standardFiguresOf(sink.counts, rule);
     return model;
 }
 
@@ -910,7 +911,7 @@ StandardText joinedModel(std::string_view text, ParagraphRule rule, ModelParts p
                 appendPiece(model, piece, start, static_cast<std::uint64_t>(counts.words));
                 counts += piece.figures.counts;
             });
-        model.figures = standardFiguresOf(counts);
+        model.figures = standardFiguresOf(counts, rule);
     }
     model.figures.graphSamples = parts == ModelParts::Whole
         ? samplesOfModel(model)
@@ -954,7 +955,7 @@ std::size_t leaveLastSentence(StandardText& piece, std::size_t length)
         counts.dictionaryWords -= word.inDictionary ? 1 : 0;
     }
     piece.words.resize(static_cast<std::size_t>(last.firstWord));
-    piece.figures = standardFiguresOf(counts);
+    piece.figures = standardFiguresOf(counts, piece.figures.paragraphRule);
     if (!piece.paragraphs.empty()) {
         StandardParagraph& paragraph = piece.paragraphs.back();
         if (paragraph.sentences > 0 && paragraph.firstSentence + paragraph.sentences > piece.sentences.size())
@@ -1118,16 +1119,19 @@ void visitPlannedPieces(std::string_view text, ParagraphRule rule, const StopFla
 
 } // namespace
 
+// Every call below reads the text by a rule of the two, the one detected for Automatic; the
+// functions above are only handed those two.
+
 StandardText standardText(
     std::string_view text, ParagraphRule rule, unsigned threads, const StopFlag* stop, const TextLanguage& language)
 {
-    return joinedModel(text, rule, ModelParts::Whole, threads, stop, language);
+    return joinedModel(text, resolvedParagraphRule(text, rule), ModelParts::Whole, threads, stop, language);
 }
 
 StandardText standardSentences(
     std::string_view text, ParagraphRule rule, unsigned threads, const StopFlag* stop, const TextLanguage& language)
 {
-    return joinedModel(text, rule, ModelParts::Sentences, threads, stop, language);
+    return joinedModel(text, resolvedParagraphRule(text, rule), ModelParts::Sentences, threads, stop, language);
 }
 
 void forEachStandardSentence(std::string_view text, ParagraphRule rule,
@@ -1135,13 +1139,14 @@ void forEachStandardSentence(std::string_view text, ParagraphRule rule,
 {
     Sink sink;
     sink.visit = &visit;
-    segmentInOrder(text, rule, sink, stop, language);
+    segmentInOrder(text, resolvedParagraphRule(text, rule), sink, stop, language);
 }
 
 StandardFigures forEachStandardPiece(std::string_view text, ParagraphRule rule,
     const std::function<bool(const StandardText& piece, std::uint64_t start)>& visit, const StopFlag* stop,
     const TextLanguage& language)
 {
+    rule = resolvedParagraphRule(text, rule);
     std::vector<SampledStretch> stretches;
     StandardCounts counts;
     visitPlannedPieces(text, rule, stop, language, stretchNotesFor(text, stretches),
@@ -1149,7 +1154,7 @@ StandardFigures forEachStandardPiece(std::string_view text, ParagraphRule rule,
             counts += piece.figures.counts;
             return visit(piece, start);
         });
-    StandardFigures figures = standardFiguresOf(counts);
+    StandardFigures figures = standardFiguresOf(counts, rule);
     figures.graphSamples = samplesOfStretches(text, rule, stretches, figures, stop, language);
     return figures;
 }
@@ -1157,6 +1162,7 @@ StandardFigures forEachStandardPiece(std::string_view text, ParagraphRule rule,
 StandardFigures standardFigures(
     std::string_view text, ParagraphRule rule, unsigned threads, const StopFlag* stop, const TextLanguage& language)
 {
+    rule = resolvedParagraphRule(text, rule);
     threads = std::max(threads, 1u);
     const std::vector<std::size_t> cuts = pieceCuts(text, SequentialPiece, rule, stop);
     const std::size_t count = cuts.size() - 1;
@@ -1199,7 +1205,7 @@ StandardFigures standardFigures(
                 stretches.push_back(std::move(stretch));
         }
     }
-    StandardFigures figures = standardFiguresOf(total);
+    StandardFigures figures = standardFiguresOf(total, rule);
     figures.graphSamples = samplesOfStretches(text, rule, stretches, figures, stop, language);
     return figures;
 }

@@ -10,7 +10,9 @@
 //
 // Paragraphs: by the ParagraphRule (text_options.h), every line is a paragraph, or paragraphs
 // are separated by blank lines (lines of white space only) and the line breaks inside a
-// paragraph are read as spaces. A line break is a line feed; a carriage return is white space.
+// paragraph are read as spaces; ParagraphRule::Automatic takes the one the text's shape tells
+// (paragraph_shape.h), and the figures say which was used. A line break is a line feed; a
+// carriage return is white space.
 //
 // Sentences: ICU sentence boundaries for the language's locale ("en_US" for English) within
 // each paragraph, but for those after one of ICU's abbreviations of that locale that do not end
@@ -109,11 +111,14 @@ struct StandardFigures {
     // below that makes figures of a text takes them; figures made from counts alone
     // (standardFiguresOf) have none.
     std::optional<GraphSamples> graphSamples;
+    // The paragraph rule the text was read by: EveryLine or BlankLines, never Automatic.
+    ParagraphRule paragraphRule = ParagraphRule::EveryLine;
 
     bool operator==(const StandardFigures&) const = default;
 };
 
-StandardFigures standardFiguresOf(const StandardCounts& counts);
+// The figures of a text read by `rule` (EveryLine or BlankLines) that gave `counts`.
+StandardFigures standardFiguresOf(const StandardCounts& counts, ParagraphRule rule);
 
 // How a word's syllables are counted in a language other than English (analysis/language/
 // makes them).

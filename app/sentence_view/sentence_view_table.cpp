@@ -58,12 +58,10 @@ const ShownSentence& SentenceTableModel::sentenceAt(int row) const
     return m_content.sentences[static_cast<std::size_t>(m_rows[static_cast<std::size_t>(row)])];
 }
 
-std::optional<int> SentenceTableModel::rowOf(std::size_t index) const
+int SentenceTableModel::rowOf(std::size_t sentence) const
 {
-    const auto row = std::find(m_rows.begin(), m_rows.end(), static_cast<int>(index));
-    if (row == m_rows.end())
-        return std::nullopt;
-    return static_cast<int>(row - m_rows.begin());
+    const auto found = std::find(m_rows.begin(), m_rows.end(), static_cast<int>(sentence));
+    return found == m_rows.end() ? -1 : static_cast<int>(found - m_rows.begin());
 }
 
 QVariant SentenceTableModel::data(const QModelIndex& index, int role) const

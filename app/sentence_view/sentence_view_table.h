@@ -3,7 +3,6 @@
 // or reading age (Vorlane's own), words, syllables per word and text, sortable by each column.
 
 #include <QAbstractTableModel>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,9 +36,9 @@ public:
 
     // The sentence a row shows.
     const ShownSentence& sentenceAt(int row) const;
-    // The row that shows the content's sentence `index` (in document order); none when it is not
-    // listed.
-    std::optional<int> rowOf(std::size_t index) const;
+    // The row that shows the content's sentence `sentence` (an index into its sentences); -1
+    // when none does (a span without a length is not listed).
+    int rowOf(std::size_t sentence) const;
 
 private:
     const SentenceViewContent& m_content;

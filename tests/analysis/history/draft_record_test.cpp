@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "analysis/history/verdict_grade.h"
+#include "analysis/standard/verdict.h"
 #include "tests/analysis/history/history_test_drafts.h"
 #include "tests/support/scratch_folder.h"
 
@@ -53,14 +53,18 @@ TEST(DraftRecord, OptionsAreOneTextWhateverTheirOrder)
     EXPECT_EQ("", optionsText({}));
 }
 
-TEST(DraftRecord, StandardFiguresByKeyWithTheVerdictGradeLast)
+TEST(DraftRecord, StandardFiguresByKeyInTheTablesOrder)
 {
     const DraftRecord draft = draftOf("The cat sat on the mat. The dog ran to the park.");
     ASSERT_FALSE(draft.figures.empty());
     EXPECT_EQ("sentences", draft.figures.front().measure);
     EXPECT_EQ(2.0, figureValue(draft.figures, "sentences"));
     EXPECT_EQ(1.0, figureValue(draft.figures, "mostly_english"));
-    EXPECT_EQ("consensus_grade", draft.figures.back().measure);
+    // The verdict's grade after the scores, then the graphs' grades.
+    ASSERT_LE(3u, draft.figures.size());
+    EXPECT_EQ("consensus_grade", draft.figures[draft.figures.size() - 3].measure);
+    EXPECT_EQ("raygor_grade", draft.figures.back().measure);
+    EXPECT_EQ(3.0, figureValue(draft.figures, "raygor_grade"));
     EXPECT_TRUE(figureValue(draft.figures, "flesch_reading_ease").has_value());
     EXPECT_FALSE(figureValue(draft.figures, "no_such_measure").has_value());
     // A text without words has no grades, and so no verdict.
@@ -71,11 +75,12 @@ TEST(VerdictGrade, IsTheMedianOfTheFiveGrades)
 {
     EXPECT_EQ(3.96, medianGrade({1.08, 3.96, 5.68, 7.5, 0.32}));
     EXPECT_FALSE(medianGrade({1.08, 3.96, std::nullopt, 7.5, 0.32}).has_value());
-    // Of a text, from the measure table's grades.
+    // Of a text, the measure table's consensus grade: the median of its five grades.
     const DraftRecord draft = draftOf("The cat sat on the mat. The dog ran to the park. We had fun in the sun.");
     std::array<std::optional<double>, 5> grades;
+    const char* const keys[] = {"flesch_kincaid_grade", "gunning_fog", "smog", "coleman_liau", "ari"};
     for (std::size_t i = 0; i < grades.size(); ++i)
-        grades[i] = figureValue(draft.figures, VerdictGradeKeys[i]);
+        grades[i] = figureValue(draft.figures, keys[i]);
     ASSERT_TRUE(grades[0].has_value());
     EXPECT_EQ(medianGrade(grades), figureValue(draft.figures, "consensus_grade"));
 }
