@@ -1,14 +1,14 @@
 // The main window analysing one document: the longest time the GUI thread was busy in one go
 // while it did (measured as the longest gap between the ticks of a 1 ms timer), and how long
 // until its figures showed. Usage: vorlane_main_window_bench DOCUMENT (under
-// QT_QPA_PLATFORM=offscreen or on a display). The window keeps its files in a temporary folder.
+// QT_QPA_PLATFORM=offscreen or on a display). The window keeps its files, and the history it
+// records, in a temporary folder.
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTimer>
-
 #include <algorithm>
 #include <cstdio>
 
@@ -24,6 +24,7 @@ int main(int argc, char** argv)
     }
     const QString document = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
     QTemporaryDir home;
+    qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
     vorlane::app::MessageBox::setTestMode(true); // an error is recorded, not waited on
     vorlane::app::MainWindow window(home.path());
     window.show();
@@ -65,8 +66,8 @@ int main(int argc, char** argv)
     const QStringList messages = vorlane::app::MessageBox::recordedMessages();
     std::printf("main window: %s analysed, figures shown after %.3f s; longest GUI-thread stretch %.1f ms "
                 "(aim: at most 50)%s\n",
-                qPrintable(QFileInfo(document).fileName()), static_cast<double>(shownAt - openedAt) / 1e9,
-                static_cast<double>(longestGap) / 1e6,
-                messages.isEmpty() ? "" : qPrintable(QStringLiteral("; message: ") + messages.first()));
+        qPrintable(QFileInfo(document).fileName()), static_cast<double>(shownAt - openedAt) / 1e9,
+        static_cast<double>(longestGap) / 1e6,
+        messages.isEmpty() ? "" : qPrintable(QStringLiteral("; message: ") + messages.first()));
     return longestGap <= 50'000'000 ? 0 : 1;
 }

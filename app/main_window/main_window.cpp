@@ -13,6 +13,7 @@
 #include "app/file_list/file_list_box.h"
 #include "app/file_list/filter_combo_box.h"
 #include "app/file_list/folder_combo_box.h"
+#include "app/history_window/history_recorder.h"
 #include "app/platform/byte_strings.h"
 #include "app/platform/product_info.h"
 #include "app/widgets/error_handler.h"
@@ -105,6 +106,8 @@ MainWindow::MainWindow(const FileLocations& locations, InstanceManager* guard, Q
     setObjectName(QStringLiteral("Form1"));
     m_analysisRunner = new DocumentAnalysisRunner(
         m_workingFolder, [this](DocumentAnalysisResult& result) { runGuarded([&] { showAnalysis(result); }); }, this);
+    m_history = startHistoryRecording(this, settingsPath());
+    m_analysisRunner->setDraftMaker(&HistoryRecorder::draftOf);
     setWindowTitle(QString::fromLatin1(WindowCaption));
     setFont(ui::windowFont());
     // The controls keep their places: the window has one size (scaled with the screen) and

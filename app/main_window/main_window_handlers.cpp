@@ -26,6 +26,7 @@
 #include "app/file_list/file_list_box.h"
 #include "app/file_list/folder_combo_box.h"
 #include "app/folder_overview/folder_overview.h"
+#include "app/history_window/history_recorder.h"
 #include "app/platform/byte_strings.h"
 #include "app/platform/instance_manager.h"
 #include "app/platform/product_info.h"
@@ -114,6 +115,7 @@ void MainWindow::onClosing()
     // An analysis still running shows nothing and leaves no working file behind.
     m_analysisRunner->supersede();
     showAnalysing(false);
+    m_history->finish();
     closeOtherWindows(this);
     removeWorkingFile(m_workingFilePath);
     if (!m_saveSettingsAtExit)
@@ -130,6 +132,7 @@ void MainWindow::onClosing()
         replaceRepetitionViewSize(windowSizes, m_repetitionViewSize);
     if (m_folderOverviewSize)
         replaceFolderOverviewSize(windowSizes, *m_folderOverviewSize);
+    replaceHistorySettings(windowSizes, m_history->settings());
     try {
         saveSettingsAndPlacement(m_settingsFolder, m_settings, PlacementPrefix, storedFrameOf(this), windowSizes);
     } catch (const FileError& error) {
@@ -165,6 +168,7 @@ void MainWindow::analyseDocument(const QString& path, bool again)
     if (!again) {
         m_pages->setCurrentWidget(m_documentPage);
         m_aToZButton->setChecked(true);
+        m_history->flush();
     }
     // Nothing of the document before shows (or prints) while this one is analysed.
     resetDocument();
@@ -212,6 +216,7 @@ void MainWindow::showAnalysis(DocumentAnalysisResult& result)
     const std::optional<WordCount> chosenWord = std::exchange(m_chosenWord, std::nullopt);
     const bool again = std::exchange(m_analysedAgain, false);
     adoptDocumentAnalysis(m_document, m_workingFilePath, result); // may throw: the view then stays empty
+    m_history->analysed(std::move(result.draft), again);
     m_showSentencesLink->setEnabled(sentenceViewAvailable(m_document));
     m_repeatedWordsLink->setEnabled(repetitionViewAvailable(m_document));
     showTextEndsNote(m_document.textEndsAt);
@@ -238,6 +243,7 @@ void MainWindow::onFolderChanged()
     const QString folder = m_folderCombo->selectedPath();
     m_fileList->clear();
     // The document shown is no longer in the list: its figures, lists and links go with it.
+    m_history->flush();
     m_analysisRunner->supersede();
     showAnalysing(false);
     resetDocument();
