@@ -134,31 +134,34 @@ Frame frameOf(const QRectF& area, const DraftChart& chart, qreal unit)
 {
     Frame frame;
     frame.metrics = pictureMetrics(area, unit);
-    frame.content = frameContent(area, frame.metrics, chart.caption.size());
+    const qreal u = frame.metrics.unit;
+    frame.content = chart.framed ? frameContent(area, frame.metrics, chart.caption.size())
+                                 : area.adjusted(u * 0.5, u * 0.6, -u * 0.5, -u * 0.3);
     const QFontMetricsF text(frame.metrics.font);
     frame.axisLabelWidth = text.horizontalAdvance(QStringLiteral("-00000.0")) + frame.metrics.unit * 0.4;
     frame.timeLabelHeight = text.height() * 1.3;
     return frame;
 }
 
-std::vector<QRectF> panelsOf(const Frame& frame, std::size_t count)
+void placePanels(const Frame& frame, std::size_t count, DraftChartLayout& layout)
 {
-    std::vector<QRectF> panels;
     if (count == 0)
-        return panels;
+        return;
     const qreal u = frame.metrics.unit;
-    const qreal captionHeight = QFontMetricsF(frame.metrics.font).height() * 1.2;
     const QRectF all = frame.content.adjusted(frame.axisLabelWidth, 0, -u * 0.6, -frame.timeLabelHeight);
     const qreal gap = u * 0.8;
     const qreal each = (all.height() - gap * static_cast<qreal>(count - 1)) / static_cast<qreal>(count);
+    const qreal lineHeight = QFontMetricsF(frame.metrics.font).height() * 1.2;
+    // A panel keeps at least two units of plot: in a low window its caption goes inside it.
+    layout.captionsInside = each - lineHeight < u * 2;
+    const qreal captionHeight = layout.captionsInside ? 0 : lineHeight;
     for (std::size_t i = 0; i < count; ++i) {
         const qreal top = all.top() + static_cast<qreal>(i) * (each + gap);
         QRectF plot(all.left(), top + captionHeight, all.width(), each - captionHeight);
         plot.setWidth(std::max<qreal>(plot.width(), 1));
         plot.setHeight(std::max<qreal>(plot.height(), 1));
-        panels.push_back(plot);
+        layout.panels.push_back(plot);
     }
-    return panels;
 }
 
 // The times the axis runs between: the drafts' with a little room at each end, two hours
@@ -240,7 +243,7 @@ DraftChartLayout draftChartLayout(const QRectF& area, const DraftChart& chart, q
     DraftChartLayout layout;
     const Frame frame = frameOf(area, chart, unit);
     layout.pointRadius = frame.metrics.unit * 0.3;
-    layout.panels = panelsOf(frame, chart.series.size());
+    placePanels(frame, chart.series.size(), layout);
     if (chart.times.empty() || layout.panels.empty())
         return layout;
     const auto [from, to] = timeRange(chart.times);
@@ -273,7 +276,10 @@ void paintDraftChart(QPainter& painter, const QRectF& area, const DraftChart& ch
     const Frame frame = frameOf(area, chart, unit);
     const PictureMetrics& metrics = frame.metrics;
     const qreal u = metrics.unit;
-    paintFrame(painter, area, metrics, chart.title, chart.caption);
+    if (chart.framed)
+        paintFrame(painter, area, metrics, chart.title, chart.caption);
+    else
+        painter.fillRect(area, Qt::white);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setFont(metrics.font);
     const QFontMetricsF text(metrics.font);
@@ -300,9 +306,11 @@ void paintDraftChart(QPainter& painter, const QRectF& area, const DraftChart& ch
         const DraftChartSeries& series = chart.series[s];
         const auto [low, high] = valueRange(series);
         const Scale scale = roundScale(low, high, panelSteps(plot, metrics));
-        painter.setPen(Qt::black);
-        painter.drawText(QRectF(plot.left(), plot.top() - text.height() * 1.2, plot.width(), text.height()),
-            Qt::AlignLeft | Qt::AlignVCenter, text.elidedText(series.caption, Qt::ElideRight, plot.width()));
+        if (!layout.captionsInside) {
+            painter.setPen(Qt::black);
+            painter.drawText(QRectF(plot.left(), plot.top() - text.height() * 1.2, plot.width(), text.height()),
+                Qt::AlignLeft | Qt::AlignVCenter, text.elidedText(series.caption, Qt::ElideRight, plot.width()));
+        }
         // The scale: a grid line and a label at each step.
         const int steps = static_cast<int>(std::lround((scale.to - scale.from) / scale.step));
         for (int i = 0; i <= steps; ++i) {
@@ -344,6 +352,15 @@ void paintDraftChart(QPainter& painter, const QRectF& area, const DraftChart& ch
                 painter.setBrush(PointFill);
                 painter.drawEllipse(centre, layout.pointRadius, layout.pointRadius);
             }
+        }
+        if (layout.captionsInside) {
+            // Over the plot's top left, on white, so that lines under it do not cross the words.
+            const QString caption = text.elidedText(series.caption, Qt::ElideRight, plot.width() - u * 0.6);
+            const QRectF box(plot.left() + u * 0.15, plot.top() + u * 0.1, text.horizontalAdvance(caption) + u * 0.4,
+                std::min(text.height(), plot.height() - u * 0.2));
+            painter.fillRect(box, QColor(255, 255, 255, 225));
+            painter.setPen(Qt::black);
+            painter.drawText(box, Qt::AlignCenter, caption);
         }
     }
 

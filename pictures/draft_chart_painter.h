@@ -29,6 +29,8 @@ struct DraftChart {
     std::vector<std::int64_t> times;      // per draft, oldest first: milliseconds since 1970-01-01 UTC
     std::vector<DraftChartSeries> series; // the figures shown, top panel first
     std::vector<std::size_t> marked;      // drafts drawn as diamonds: the two compared
+    // With its title and caption (a file, a page); without, in a window that says them itself.
+    bool framed = true;
 };
 
 // Where the chart's parts lie when drawn into `area`, for the window's mouse and keyboard.
@@ -37,6 +39,8 @@ struct DraftChartLayout {
     std::vector<qreal> xs;                             // per draft: its place along the time axis
     std::vector<std::vector<std::optional<qreal>>> ys; // per series, per draft: its point's height
     qreal pointRadius = 0;
+    // Panels too low for a caption line above them carry their captions inside, at the top.
+    bool captionsInside = false;
 
     // The strip across every panel that holds the draft's points.
     QRectF columnOf(std::size_t draft) const;
