@@ -529,6 +529,10 @@ void HistoryWindow::onPrintClicked()
 
 HistoryWindow* openHistoryWindow(QWidget* owner, const std::string& path)
 {
+    if (path.empty()) {
+        MessageBox::information(owner, QStringLiteral("Please select a document to see its history."));
+        return nullptr;
+    }
     HistoryWindow* window = owner != nullptr
         ? owner->window()->findChild<HistoryWindow*>(QString(), Qt::FindDirectChildrenOnly)
         : nullptr;

@@ -166,7 +166,7 @@ private:
 };
 
 // Opens the History window for the document at `path` over `owner` (with the lane of `owner`'s
-// window), or brings the one open to the front showing it.
+// window), or brings the one open to the front showing it; none, with a message, for no path.
 HistoryWindow* openHistoryWindow(QWidget* owner, const std::string& path);
 
 // Why the "Document history" link of `owner`'s window is off (the history cannot be opened

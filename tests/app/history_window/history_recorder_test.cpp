@@ -1,7 +1,9 @@
 // The main window's recording of drafts: a document opened is recorded, a burst of saves once
 // (its last save), a save waiting is recorded when another document is opened and when the
-// window closes, and a store that cannot be written leaves the analysis as it is and says why.
+// window closes (not waiting long when another program holds the store locked), and a store
+// that cannot be written leaves the analysis as it is and says why.
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QTest>
 #include <chrono>
@@ -13,6 +15,7 @@
 
 #include "app/main_window/main_window.h"
 #include "app/widgets/message_box.h"
+#include "history/sqlite_connection.h"
 #include "tests/app/history_window/history_fixture.h"
 #include "tests/support/main_window_controls.h"
 
@@ -121,6 +124,25 @@ TEST_F(HistoryRecording, AStoreThatCannotBeWrittenLeavesTheAnalysisAndSaysWhy)
     waitForHistory(*window);
     EXPECT_EQ(recorderOf(*window).unavailableReason(), QString());
     EXPECT_EQ(wordsRecorded("notes.txt"), (std::vector<double>{5}));
+}
+
+TEST_F(HistoryRecording, TheEndDoesNotWaitLongOnAStoreAnotherProgramHoldsLocked)
+{
+    recorderOf(*window).setQuietTime(1h);
+    clickListedFile(*window, QStringLiteral("essay.txt"));
+    waitForHistory(*window);
+    save("essay.txt", "The cat sat on the red mat.\n");
+    history::Connection other(storeFile());
+    other.execute("BEGIN IMMEDIATE");
+    QElapsedTimer closing;
+    closing.start();
+    window->close();
+    // The end tries the waiting draft once with a short wait (half a second), not the lane's
+    // two seconds, nor the three the end waits at most.
+    EXPECT_LT(closing.elapsed(), 1500);
+    other.execute("COMMIT");
+    window.reset();
+    EXPECT_EQ(wordsRecorded("essay.txt"), (std::vector<double>{6}));
 }
 
 } // namespace
