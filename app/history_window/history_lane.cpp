@@ -184,11 +184,4 @@ void HistoryLane::finish(std::function<void(HistoryStore&)> last, std::chrono::m
     endedFuture.wait_for(wait);
 }
 
-HistoryLane* historyLaneOf(QWidget* widget)
-{
-    if (widget == nullptr)
-        return nullptr;
-    return widget->window()->findChild<HistoryLane*>(QStringLiteral("historyLane"));
-}
-
 } // namespace vorlane::app

@@ -134,7 +134,4 @@ void HistoryLane::run(Work work, std::function<history::StoreResult<T>(history::
         });
 }
 
-// The lane of `widget`'s window (the main window's recording), if it has one.
-HistoryLane* historyLaneOf(QWidget* widget);
-
 } // namespace vorlane::app

@@ -154,6 +154,15 @@ void HistoryRecorder::record(std::vector<DraftRecord> drafts)
         });
 }
 
+HistoryLane* historyLaneOf(QWidget* widget)
+{
+    if (widget == nullptr)
+        return nullptr;
+    const auto* recorder
+        = widget->window()->findChild<HistoryRecorder*>(QStringLiteral("historyRecorder"), Qt::FindDirectChildrenOnly);
+    return recorder != nullptr ? &recorder->lane() : nullptr;
+}
+
 HistoryRecorder* startHistoryRecording(QWidget* window, const std::string& settingsPath)
 {
     return new HistoryRecorder(

@@ -71,6 +71,9 @@ private:
     bool m_finished = false;
 };
 
+// The lane of the recording of `widget`'s window (the main window's), if it has one.
+HistoryLane* historyLaneOf(QWidget* widget);
+
 // The main window's one call: the recorder of `window`'s analyses, with the history settings of
 // the settings file at `settingsPath`, on the user's store.
 HistoryRecorder* startHistoryRecording(QWidget* window, const std::string& settingsPath);

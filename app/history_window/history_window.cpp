@@ -37,6 +37,7 @@
 #include "draft_chart_view.h"
 #include "history/history_file.h"
 #include "history_lane.h"
+#include "history_recorder.h"
 #include "pictures/picture_file.h"
 #include "print/print_picture.h"
 
@@ -200,8 +201,8 @@ HistoryWindow::HistoryWindow(QWidget* owner, HistoryLane* lane)
     connect(m_forgetButton, &QPushButton::clicked, this, &HistoryWindow::onForgetDocumentClicked);
     connect(m_clearButton, &QPushButton::clicked, this, &HistoryWindow::onClearHistoryClicked);
     connect(m_keepTexts, &QCheckBox::toggled, this, &HistoryWindow::onSettingsEdited);
-    connect(m_maxDrafts, &QSpinBox::editingFinished, this, &HistoryWindow::onSettingsEdited);
-    connect(m_maxMegabytes, &QSpinBox::editingFinished, this, &HistoryWindow::onSettingsEdited);
+    connect(m_maxDrafts, &QSpinBox::valueChanged, this, &HistoryWindow::onSettingsEdited);
+    connect(m_maxMegabytes, &QSpinBox::valueChanged, this, &HistoryWindow::onSettingsEdited);
     connect(m_olderCombo, &QComboBox::currentIndexChanged, this, &HistoryWindow::onPairComboChanged);
     connect(m_newerCombo, &QComboBox::currentIndexChanged, this, &HistoryWindow::onPairComboChanged);
     connect(m_draftsTable->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -355,10 +356,14 @@ QWidget* HistoryWindow::createKeepingPage()
     m_maxDrafts = new QSpinBox;
     m_maxDrafts->setObjectName(QStringLiteral("seHistoryMaxDrafts"));
     m_maxDrafts->setRange(1, MostHistoryDrafts);
+    // A bound takes effect when its number is entered, not at each digit typed: "150" passes
+    // through "1", which would delete all but one draft at the next recording.
+    m_maxDrafts->setKeyboardTracking(false);
     m_maxMegabytes = new QSpinBox;
     m_maxMegabytes->setObjectName(QStringLiteral("seHistoryMaxMegabytes"));
     m_maxMegabytes->setRange(1, MostHistoryMegabytes);
     m_maxMegabytes->setSuffix(QStringLiteral(" MB"));
+    m_maxMegabytes->setKeyboardTracking(false);
     auto* bounds = new QFormLayout;
     bounds->addRow(QStringLiteral("Drafts kept of each &document:"), m_maxDrafts);
     bounds->addRow(QStringLiteral("History kept in &all:"), m_maxMegabytes);

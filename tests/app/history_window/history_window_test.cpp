@@ -347,7 +347,6 @@ TEST_F(HistorySettingsKept, KeepSentenceTextsAndTheBoundsAreRecordedByAndKeptInT
     EXPECT_EQ(windowControl<QSpinBox>(*history, "seHistoryMaxMegabytes")->value(), 500);
     keepTexts->setChecked(false);
     maxDrafts->setValue(2);
-    emit maxDrafts->editingFinished();
 
     // Drafts recorded from now on keep no texts, and no more than two are kept.
     for (const char* text : {"The cat sat on the red mat.\n", "The cat sat on the big red mat.\n"}) {
