@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "analysis/history/draft_comparison.h"
+#include "analysis/pictures/picture_tables.h"
 #include "app/widgets/key_preview_dialog.h"
 #include "history/history_store.h"
 
@@ -126,7 +127,14 @@ private:
     std::int64_t m_olderId = 0;
     std::int64_t m_newerId = 0;
     bool m_pairChosen = false;
-    std::optional<history::DraftComparison> m_comparison;
+    // The two drafts compared, and its tables, made on the lane's worker (a comparison of two
+    // long drafts lists tens of thousands of sentences).
+    struct Compared {
+        history::DraftComparison comparison;
+        PictureTable figures;
+        PictureTable sentences;
+    };
+    std::optional<Compared> m_comparison;
     std::uint64_t m_comparisonAsked = 0;
     std::optional<history::StoreTotals> m_totals;
     int m_reading = 0;

@@ -25,7 +25,6 @@
 namespace vorlane::app {
 
 using history::DocumentHistory;
-using history::DraftComparison;
 using history::HistoryStore;
 using history::StoreResult;
 using history::StoreTotals;
@@ -48,7 +47,7 @@ QString timeText(std::int64_t time)
 }
 
 // "Consensus grade 9.20 to 8.10 (-1.10)" for the figure of `measure`, if the comparison has it.
-QString figureHeadline(const DraftComparison& comparison, const std::string& measure)
+QString figureHeadline(const history::DraftComparison& comparison, const std::string& measure)
 {
     for (const history::FigureChange& change : comparison.figures) {
         if (change.measure != measure)
@@ -65,11 +64,23 @@ QString figureHeadline(const DraftComparison& comparison, const std::string& mea
 
 void fitColumns(QTableView& table)
 {
-    table.resizeColumnsToContents();
-    // A sentence's text is cut rather than made as wide as the sentence.
-    const int widest = table.fontMetrics().averageCharWidth() * 60;
-    for (int column = 0; column < table.horizontalHeader()->count(); ++column)
-        table.setColumnWidth(column, std::min(table.columnWidth(column), widest));
+    // Each column as wide as its title and its first rows, at most 36 characters (so that the
+    // sentences before and after fit side by side on an 800-pixel screen). The view's own fitting
+    // measures every row of a table not on screen, and a comparison of two long drafts lists
+    // tens of thousands of sentences.
+    constexpr int MeasuredRows = 64;
+    const QAbstractItemModel* model = table.model();
+    const QFontMetrics metrics = table.fontMetrics();
+    const int margin = metrics.averageCharWidth() * 2;
+    const int widest = metrics.averageCharWidth() * 36;
+    const int rows = std::min(model->rowCount(), MeasuredRows);
+    for (int column = 0; column < model->columnCount(); ++column) {
+        const QString title = model->headerData(column, Qt::Horizontal).toString();
+        int width = table.horizontalHeader()->fontMetrics().horizontalAdvance(title) + margin;
+        for (int row = 0; row < rows; ++row)
+            width = std::max(width, metrics.horizontalAdvance(model->index(row, column).data().toString()) + margin);
+        table.setColumnWidth(column, std::min(width, widest));
+    }
     table.updateGeometry();
 }
 
@@ -278,23 +289,27 @@ void HistoryWindow::readComparison()
     ++m_reading;
     const std::int64_t older = m_olderId;
     const std::int64_t newer = m_newerId;
-    m_lane->run<DraftComparison>(
+    m_lane->run<Compared>(
         HistoryLane::Work::Reads,
-        [older, newer](HistoryStore& store) -> StoreResult<DraftComparison> {
+        [older, newer](HistoryStore& store) -> StoreResult<Compared> {
             StoreResult<history::DraftRecord> before = store.draft(older);
             if (!before)
                 return before.error();
             StoreResult<history::DraftRecord> after = store.draft(newer);
             if (!after)
                 return after.error();
-            return history::compareDrafts(*before, *after);
+            Compared compared;
+            compared.comparison = history::compareDrafts(*before, *after);
+            compared.figures = history::figureChangesTable(compared.comparison);
+            compared.sentences = history::sentenceChangesTable(compared.comparison);
+            return compared;
         },
         this,
-        [this, asked](StoreResult<DraftComparison>& compared) {
+        [this, asked](StoreResult<Compared>& compared) {
             --m_reading;
             if (asked != m_comparisonAsked)
                 return;
-            m_comparison = compared ? std::optional<DraftComparison>(std::move(*compared)) : std::nullopt;
+            m_comparison = compared ? std::optional<Compared>(std::move(*compared)) : std::nullopt;
             showComparison();
         });
 }
@@ -319,17 +334,17 @@ void HistoryWindow::showComparison()
     lines << QStringLiteral("From %1 to %2:").arg(draftCaption(m_older).toLower(), draftCaption(m_newer).toLower());
     QStringList headline;
     for (const std::string& measure : {std::string(history::ConsensusGradeKey), std::string("flesch_reading_ease")}) {
-        const QString line = figureHeadline(*m_comparison, measure);
+        const QString line = figureHeadline(m_comparison->comparison, measure);
         if (!line.isEmpty())
             headline << line;
     }
     if (!headline.isEmpty())
         lines << headline.join(QStringLiteral("; ")) + u'.';
-    lines << fromUtf8(history::sentenceChangesSummary(*m_comparison));
+    lines << fromUtf8(history::sentenceChangesSummary(m_comparison->comparison));
     m_changesLabel->setText(lines.join(u'\n'));
-    m_figureChangesModel->setTable(history::figureChangesTable(*m_comparison));
+    m_figureChangesModel->setTable(m_comparison->figures);
     fitColumns(*m_figureChangesTable);
-    m_sentenceChangesModel->setTable(history::sentenceChangesTable(*m_comparison));
+    m_sentenceChangesModel->setTable(m_comparison->sentences);
     fitColumns(*m_sentenceChangesTable);
     if (m_sentenceChangesModel->rowCount() > 0)
         m_sentenceChangesTable->selectRow(0);
