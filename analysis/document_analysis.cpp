@@ -10,6 +10,7 @@
 #include "jobs/job_run.h"
 #include "repetition/repetition_counter.h"
 #include "repetition/text_repetition.h"
+#include "standard/paragraph_shape.h"
 
 namespace vorlane {
 
@@ -46,7 +47,7 @@ struct StandardParts {
 // The figures, the repetition lists and (when asked) the sentences of a text too large for the
 // whole model, made from its pieces as they stream: no word or paragraph is kept past its
 // piece.
-StandardParts streamedStandardParts(std::string_view text, const DocumentAnalysisOptions& options)
+StandardParts streamedStandardParts(std::string_view text, ParagraphRule rule, const DocumentAnalysisOptions& options)
 {
     StandardCounts counts;
     auto sentences = options.standardSentences ? std::make_shared<StandardText>() : nullptr;
@@ -58,7 +59,7 @@ StandardParts streamedStandardParts(std::string_view text, const DocumentAnalysi
     const bool everyPiece = options.standardFigures || sentences;
     std::uint64_t wordsBefore = 0;
     forEachStandardPiece(
-        text, options.textOptions.paragraphRule,
+        text, rule,
         [&](const StandardText& piece, std::uint64_t start) {
             counts += piece.figures.counts;
             if (sentences) {
@@ -75,7 +76,7 @@ StandardParts streamedStandardParts(std::string_view text, const DocumentAnalysi
         },
         options.stop);
     StandardParts parts;
-    parts.figures = standardFiguresOf(counts);
+    parts.figures = standardFiguresOf(counts, rule);
     if (sentences) {
         sentences->sentences.shrink_to_fit();
         sentences->figures = *parts.figures;
@@ -88,7 +89,8 @@ StandardParts streamedStandardParts(std::string_view text, const DocumentAnalysi
 
 StandardParts standardParts(std::string_view text, const DocumentAnalysisOptions& options)
 {
-    const ParagraphRule rule = options.textOptions.paragraphRule;
+    // Told once from the text's shape when it is left to the model, for every part below.
+    const ParagraphRule rule = resolvedParagraphRule(text, options.textOptions.paragraphRule);
     const unsigned threads = std::max(options.standardThreads, 1u);
     StandardParts parts;
     if (options.standardModel && text.size() <= options.standardModelTextLimit) {
@@ -98,7 +100,7 @@ StandardParts standardParts(std::string_view text, const DocumentAnalysisOptions
             parts.repetition = repetitionLists(*model, repetitionMemoryBudget(text.size()), options.stop);
         parts.model = std::move(model);
     } else if (options.repetition) {
-        parts = streamedStandardParts(text, options);
+        parts = streamedStandardParts(text, rule, options);
     } else if (options.standardSentences) {
         auto sentences = std::make_shared<StandardText>(standardSentences(text, rule, threads, options.stop));
         parts.figures = sentences->figures;
@@ -160,7 +162,8 @@ DocumentAnalysis analyzeDocument(const std::string& path, const DocumentAnalysis
     analysed.repetition = std::move(standard.repetition);
     // No text: zero counts, no scores, no repetition.
     if (options.standardFigures && !analysed.standard)
-        analysed.standard = standardFiguresOf(StandardCounts{});
+        analysed.standard
+            = standardFiguresOf(StandardCounts{}, resolvedParagraphRule({}, options.textOptions.paragraphRule));
     if (options.repetition && !analysed.repetition)
         analysed.repetition = RepetitionLists{};
 

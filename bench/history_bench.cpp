@@ -213,7 +213,8 @@ private:
         draft.contentHash = contentHashOf(text);
         draft.size = text.size();
         draft.figures = standardDraftFigures(standardFiguresOf(
-            StandardCounts{static_cast<std::int64_t>(sentences.size()), 5000, 6500, 300, 22000, 22100, 900, 4800}));
+            StandardCounts{static_cast<std::int64_t>(sentences.size()), 5000, 6500, 300, 22000, 22100, 900, 4800},
+            ParagraphRule::BlankLines));
         return draft;
     }
 

@@ -148,7 +148,7 @@ void writeStandardKeys(JsonWriter& json, const DocumentAnalysis& analysed, const
         writeStandardSentencesJson(
             json.stream(), model != nullptr ? std::span(model->sentences) : std::span<const StandardSentence>());
     }
-    writeGraphJson(json.stream(), graphSamplesOf(analysed.text, analysed.options.paragraphRule, *analysed.standard));
+    writeGraphJson(json.stream(), graphSamplesOf(analysed.text, analysed.standard->paragraphRule, *analysed.standard));
 }
 
 void printJson(const DocumentAnalysis& analysed, const ScanOptions& options, const OccurrenceSearch& search,

@@ -31,6 +31,7 @@ struct AnalysisOption {
 
 constexpr AnalysisOption AnalysisOptions[] = {
     {"--no-linebreak-sentences", [](const ScanOptions& o) { return !o.textOptions.lineBreaksAreSentences; }},
+    {"--paragraphs", [](const ScanOptions& o) { return o.textOptions.paragraphRule != ParagraphRule::Automatic; }},
     {"--csv", [](const ScanOptions& o) { return o.csv; }},
     {"--jobs", [](const ScanOptions& o) { return o.jobs != 0; }},
     {"--text", [](const ScanOptions& o) { return o.text; }},

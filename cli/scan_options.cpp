@@ -10,11 +10,12 @@
 namespace vorlane::cli {
 
 const std::string UsageText
-    = "Usage: vorlane-scan [--no-linebreak-sentences] [--json] [--text] [--words] [--by-frequency]\n"
-      "                    [--occurrences WORD] [--sentences] [--standard] [--repetition] [--csv]\n"
-      "                    [--recursive] [--jobs N] [--record] FILE...\n"
+    = "Usage: vorlane-scan [--no-linebreak-sentences] [--paragraphs auto|lines|blank-lines] [--json]\n"
+      "                    [--text] [--words] [--by-frequency] [--occurrences WORD] [--sentences]\n"
+      "                    [--standard] [--repetition] [--csv] [--recursive] [--jobs N] [--record]\n"
+      "                    FILE...\n"
       "       vorlane-scan --picture fry|raygor|sentences|lengths --output FILE.svg|FILE.png\n"
-      "                    [--no-linebreak-sentences] [--recursive] [--jobs N] FILE...\n"
+      "                    [--paragraphs auto|lines|blank-lines] [--recursive] [--jobs N] FILE...\n"
       "       vorlane-scan --history [--json] FILE... | --forget FILE... | --forget-all\n"
       "Analyses each document ("
     + documentExtensionList(ExtensionOrder::PlainTextFirst)
@@ -24,7 +25,11 @@ const std::string UsageText
       "window shows them. A FILE that is a folder stands for its documents (by extension,\n"
       "sorted by name, hidden files left out).\n"
       "\n"
-      "  --no-linebreak-sentences  a line break does not end a sentence\n"
+      "  --no-linebreak-sentences  a line break does not end a sentence (Vorlane's own counts)\n"
+      "  --paragraphs RULE         the paragraphs of the standard measures: auto (default: told\n"
+      "                            from the text's shape), lines (every line is a paragraph) or\n"
+      "                            blank-lines (blank lines between paragraphs, the lines between\n"
+      "                            joined)\n"
       "  --json                    one JSON object per file, on one line, with both word lists\n"
       "  --csv                     a header line, then one CSV line of figures per file (not\n"
       "                            with --json, --text, --words, --by-frequency, --occurrences,\n"
@@ -42,7 +47,7 @@ const std::string UsageText
       "  --standard                the published readability measures on sentences and words\n"
       "                            as a reader sees them: \"key: value\" lines; with --json, key\n"
       "                            \"standard\" (and with --sentences, \"standard_sentences\");\n"
-      "                            with --csv, ten more columns\n"
+      "                            with --csv, eleven more columns\n"
       "  --repetition              the repeated words, phrases and sentence openers (function\n"
       "                            words left out); with --json, key \"repetition\" with echoes\n"
       "  --record                  keep each document's draft in the history when it differs\n"
@@ -184,7 +189,19 @@ std::optional<ScanOptions> parseScanOptions(const std::vector<std::string>& args
         } else if (arg == "--") {
             onlyFiles = true;
         } else if (arg == "--no-linebreak-sentences") {
-            options.textOptions = textOptionsFor(false);
+            options.textOptions.lineBreaksAreSentences = false;
+        } else if (arg == "--paragraphs" || arg.rfind("--paragraphs=", 0) == 0) {
+            std::string value;
+            if (arg != "--paragraphs")
+                value = arg.substr(std::string_view("--paragraphs=").size());
+            else if (i + 1 < args.size())
+                value = args[++i];
+            const std::optional<ParagraphRule> rule = paragraphRuleNamed(value);
+            if (!rule) {
+                error = "--paragraphs needs auto, lines or blank-lines";
+                return std::nullopt;
+            }
+            options.textOptions.paragraphRule = *rule;
         } else if (arg == "--json") {
             options.json = true;
         } else if (arg == "--csv") {

@@ -93,7 +93,7 @@ DocumentAnalysisOptions pictureAnalysis(const ScanOptions& options, unsigned sta
 std::optional<GraphSamples> samplesOf(const std::string& path, const ScanOptions& options, unsigned standardThreads)
 {
     const DocumentAnalysis analysed = analyzeDocument(path, pictureAnalysis(options, standardThreads));
-    return graphSamplesOf(analysed.text, analysed.options.paragraphRule, *analysed.standard);
+    return graphSamplesOf(analysed.text, analysed.standard->paragraphRule, *analysed.standard);
 }
 
 int saved(const QString& error, std::ostream& err)

@@ -18,6 +18,8 @@ std::string jsonValue(const MeasureValue& value)
         return *flag ? "true" : "false";
     if (const auto* score = std::get_if<double>(&value))
         return jsonNumber(*score);
+    if (const auto* text = std::get_if<std::string>(&value))
+        return jsonText(*text);
     return "null";
 }
 
@@ -28,6 +30,8 @@ void writeStandardJson(std::ostream& out, const StandardFigures& figures)
     out << ",\"standard\":{";
     const char* separator = "";
     for (const Measure& measure : standardMeasures()) {
+        if (!measure.inStandard)
+            continue;
         out << separator << '"' << measure.key << "\":" << jsonValue(measureValue(measure, figures));
         separator = ",";
     }

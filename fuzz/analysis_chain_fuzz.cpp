@@ -243,7 +243,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bool first = true;
     for (const bool lineBreaksAreSentences : {true, false}) {
         vorlane::DocumentAnalysisOptions options;
-        options.textOptions = vorlane::textOptionsFor(lineBreaksAreSentences);
+        options.textOptions.lineBreaksAreSentences = lineBreaksAreSentences;
         options.wordLists = true;
         options.keptTextLimit = SIZE_MAX;
         vorlane::DocumentAnalysis analysis;

@@ -2,10 +2,10 @@
 //
 // Checked: lines hold no CR, LF or NUL; written lines read back as the same lines, sorted;
 // a key lookup finds the first line of that name and no other; integers read as a plain
-// from_chars reading would; the options read have their fallbacks and survive being written
-// and read again; loadSettings on the file gives the same options without writing it; the
-// window placement read from the file survives being written back, and a placement kept on
-// the screens lies on them.
+// from_chars reading would; the settings read (every key of the table, the window placement
+// and sizes among them) have their fallbacks and survive being written and read again;
+// loadSettings on the file gives the same settings without writing it; a placement kept on the
+// screens lies on them.
 
 #include <algorithm>
 #include <charconv>
@@ -27,6 +27,7 @@
 #include "analysis/collation.h"
 #include "app/widgets/form_placement.h"
 #include "app/platform/settings_file.h"
+#include "app/platform/settings_keys.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {
@@ -88,41 +89,12 @@ std::optional<int> plainInteger(std::string_view text)
     return value;
 }
 
-bool sameSettings(const Settings& a, const Settings& b)
+// The main window's stored placement, kept on the screens, lies on them.
+void checkPlacement(const Settings& settings, std::uint8_t screenChoice)
 {
-    return a.LineBreaksAreSentences == b.LineBreaksAreSentences && a.openDir == b.openDir
-        && a.printFont.face == b.printFont.face
-        && a.printFont.pointSize == b.printFont.pointSize
-        && a.printFont.bold == b.printFont.bold
-        && a.printFont.italic == b.printFont.italic;
-}
-
-void checkPlacement(const SettingsLines& lines, const Settings& settings, std::uint8_t screenChoice)
-{
-    const StoredPlacement stored = readPlacement(lines, "Form");
+    const StoredPlacement& stored = settings.form;
     const QRect frame(stored.left.value_or(100), stored.top.value_or(100), stored.width.value_or(478),
                       stored.height.value_or(297));
-    const std::vector<std::string> newLines = {
-        "FormHeight=" + std::to_string(frame.height()), "FormLeft=" + std::to_string(frame.left()),
-        "FormTop=" + std::to_string(frame.top()), "FormWidth=" + std::to_string(frame.width())};
-
-    // The first line of each key goes, and the four new lines come last.
-    SettingsLines replaced = lines;
-    replacePlacement(replaced, "Form", frame);
-    std::size_t keysPresent = 0;
-    for (const char* key : {"FormHeight", "FormLeft", "FormTop", "FormWidth"})
-        keysPresent += findSettingsKey(lines, key) ? 1 : 0;
-    check(replaced.size() == lines.size() - keysPresent + 4);
-    check(std::equal(newLines.begin(), newLines.end(), replaced.end() - 4));
-
-    // At exit the options replace the whole file first, so the placement saved after them is
-    // the one read at the next start.
-    SettingsLines saved = optionLines(settings);
-    replacePlacement(saved, "Form", frame);
-    const StoredPlacement readBack = readPlacement(parseSettingsLines(formatSettingsLines(saved)), "Form");
-    check(readBack.left == frame.left() && readBack.top == frame.top() && readBack.width == frame.width()
-          && readBack.height == frame.height());
-
     // One screen, two side by side, or two of different heights with one left of the origin.
     const QList<QList<QRect>> layouts = {
         {QRect(0, 0, 1920, 1050)},
@@ -156,9 +128,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::sort(sortedReread.begin(), sortedReread.end());
     check(sortedLines == sortedReread);
 
-    for (const char* key : {"FormHeight", "FormLeft", "FormTop", "FormWidth", "IsLBSentence", "OpenDir", "PrintBold",
-                            "PrintFont", "PrintItalic", "PrintSize", ""})
-        checkLookup(lines, key);
+    for (const SettingKey& key : settingKeys())
+        checkLookup(lines, key.name);
+    checkLookup(lines, "");
     for (const std::string& line : lines) {
         checkLookup(lines, std::string_view(line).substr(0, line.find('=')));
         const std::string_view value = std::string_view(line).substr(std::min(line.find('='), line.size()));
@@ -171,9 +143,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     readOptions(lines, appDir, settings);
     check(!settings.openDir.empty() && !settings.printFont.face.empty()
           && settings.printFont.pointSize >= 1);
+    // Every key written at exit reads back as it was.
     Settings again;
-    readOptions(parseSettingsLines(formatSettingsLines(optionLines(settings))), appDir, again);
-    check(sameSettings(settings, again));
+    readOptions(parseSettingsLines(formatSettingsLines(settingsLines(settings))), appDir, again);
+    check(settings == again);
 
     if (size <= MaxSettingsFileBytes) {
         const std::string path = settingsFilePath(appDir);
@@ -183,11 +156,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         Settings loaded;
         check(loadSettings(appDir, loaded).problem.empty());
-        check(sameSettings(settings, loaded));
+        check(settings == loaded);
         std::ifstream in(path, std::ios::binary);
         check(std::string(std::istreambuf_iterator<char>(in), {}) == bytes);
     }
 
-    checkPlacement(lines, settings, size > 0 ? data[0] : 0);
+    checkPlacement(settings, size > 0 ? data[0] : 0);
     return 0;
 }

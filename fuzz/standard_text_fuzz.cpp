@@ -1,11 +1,12 @@
 // libFuzzer harness for the standard text model: any bytes in, read as UTF-8 with Windows-1252
-// for the rest, with the sentence option on and off (the first byte picks it).
+// for the rest, by each paragraph rule (the first byte picks it: told from the text's shape,
+// every line, or blank lines between).
 //
 // Checked: paragraphs, sentences and words lie inside the text, in order, without overlap,
 // without white space at the ends of a sentence; every word lies in the sentence that counts
 // it, and the counts add up; the figures alone (on pieces and threads) and the sentence visit
-// give what the whole model gives; every measure's value is of its format, and a formula's is
-// finite when defined and none otherwise.
+// give what the whole model gives, by the rule the model says it used (never Automatic); every
+// measure's value is of its format, and a formula's is finite when defined and none otherwise.
 
 #include <cmath>
 #include <cstddef>
@@ -43,6 +44,9 @@ void checkMeasures(const vorlane::StandardFigures& figures, bool defined)
             check(!defined || std::isfinite(std::get<double>(value)));
             check(defined || std::holds_alternative<std::monostate>(value));
             break;
+        case vorlane::MeasureFormat::Text:
+            check(std::holds_alternative<std::string>(value) || std::holds_alternative<std::monostate>(value));
+            break;
         }
     }
 }
@@ -58,9 +62,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     if (size == 0)
         return 0;
-    const auto rule = (data[0] & 1) != 0 ? vorlane::ParagraphRule::EveryLine : vorlane::ParagraphRule::BlankLines;
+    // Either rule, or the one the text's shape tells.
+    const vorlane::ParagraphRule rule = data[0] % 3 == 0 ? vorlane::ParagraphRule::Automatic
+        : data[0] % 3 == 1                              ? vorlane::ParagraphRule::EveryLine
+                                                        : vorlane::ParagraphRule::BlankLines;
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
     const vorlane::StandardText model = vorlane::standardText(text, rule);
+    check(model.figures.paragraphRule != vorlane::ParagraphRule::Automatic);
 
     std::uint64_t end = 0;
     for (const vorlane::StandardParagraph& paragraph : model.paragraphs) {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "analysis/history/draft_record.h"
-#include "analysis/history/verdict_grade.h"
+#include "analysis/standard/verdict.h"
 #include "history/sentence_list.h"
 #include "history/sentence_texts.h"
 

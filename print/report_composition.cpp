@@ -53,19 +53,20 @@ std::string wordTableRows(const std::vector<std::string>& entries)
 }
 
 std::vector<std::string> composeReportLines(std::string_view statisticsCaption, std::string_view readabilityCaption,
-    const WordCountList& words, std::string_view siteAddress, std::string_view standardCaption)
+    const WordCountList& words, std::string_view siteAddress, const std::vector<ReportBlock>& blocks)
 {
     std::string report;
     appendHeading(report, "Statistics");
     report.append(statisticsCaption);
     appendLineBreaks(report, 3);
-    appendHeading(report, "Flesch-Kincaid Readability Rating");
+    appendHeading(report, "Vorlane Readability Rating");
     report.append(readabilityCaption);
     appendLineBreaks(report, 3);
-    if (!standardCaption.empty()) {
-        appendHeading(report, "Standard measures");
-        report.append(standardCaption);
-        appendLineBreaks(report, 3);
+    for (const ReportBlock& block : blocks) {
+        appendHeading(report, block.heading);
+        for (const std::string& line : block.lines)
+            report.append(line).append(CrLf);
+        appendLineBreaks(report, 2);
     }
     appendHeading(report, "Word Frequency A to Z");
     report.append(wordTableRows(tableEntries(words, false)));

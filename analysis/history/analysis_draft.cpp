@@ -8,7 +8,7 @@ namespace vorlane::history {
 DraftOptions draftOptions(const TextOptions& options)
 {
     return {{"line_breaks_are_sentences", options.lineBreaksAreSentences ? "true" : "false"},
-        {"paragraphs", options.paragraphRule == ParagraphRule::EveryLine ? "lines" : "blank-lines"}};
+        {"paragraphs", std::string(paragraphRuleName(options.paragraphRule))}};
 }
 
 DraftRecord draftOfAnalysis(const DocumentAnalysis& analysed, std::uint64_t fileSize, std::int64_t time)
@@ -26,7 +26,10 @@ DraftRecord draftOfAnalysis(const DocumentAnalysis& analysed, std::uint64_t file
     input.path = resolvedDocumentPath(analysed.path);
     input.size = fileSize;
     input.time = time;
-    input.options = draftOptions(analysed.options);
+    TextOptions readBy = analysed.options;
+    if (analysed.standard)
+        readBy.paragraphRule = analysed.standard->paragraphRule;
+    input.options = draftOptions(readBy);
     input.workingText = analysed.text;
     input.figures = standardDraftFigures(analysed.standard ? *analysed.standard : StandardFigures{});
     input.sentences = sentences;

@@ -18,7 +18,9 @@ namespace vorlane::history {
 // document's file; `time`: milliseconds since 1970-01-01 UTC (millisecondsNow()).
 DraftRecord draftOfAnalysis(const DocumentAnalysis& analysed, std::uint64_t fileSize, std::int64_t time);
 
-// The options of an analysis as a draft keeps them.
+// The options of an analysis as a draft keeps them: the sentence option and the paragraph rule
+// ("auto", "lines", "blank-lines"). A draft keeps the rule its figures were read by, so the
+// same text read the same way is one draft whether the rule was chosen or told.
 DraftOptions draftOptions(const TextOptions& options);
 
 // Now, in milliseconds since 1970-01-01 UTC.

@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "analysis/history/verdict_grade.h"
 #include "analysis/standard/measure_table.h"
 
 namespace vorlane::history {
@@ -53,6 +52,10 @@ std::vector<DraftFigure> standardDraftFigures(const StandardFigures& figures)
 {
     std::vector<DraftFigure> drafted;
     for (const Measure& measure : standardMeasures()) {
+        // The figures of vorlane-scan's `standard` that are numbers: the verdict's words and the
+        // paragraph rule follow from them and the options.
+        if (!measure.inStandard || measure.format == MeasureFormat::Text)
+            continue;
         const MeasureValue value = measureValue(measure, figures);
         std::optional<double> number;
         if (const auto* count = std::get_if<std::int64_t>(&value))
@@ -63,8 +66,6 @@ std::vector<DraftFigure> standardDraftFigures(const StandardFigures& figures)
             number = *score;
         drafted.push_back({std::string(measure.key), number});
     }
-    if (!findStandardMeasure("consensus_grade"))
-        drafted.push_back({"consensus_grade", verdictGrade(figures)});
     return drafted;
 }
 

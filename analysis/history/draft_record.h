@@ -86,9 +86,9 @@ struct DraftInput {
 
 DraftRecord makeDraftRecord(const DraftInput& input);
 
-// The standard figures as draft figures: every row of the measure table under its key, in
-// the table's order (counts as numbers, flags as 1 or 0), then the verdict grade
-// ("consensus_grade") while the table has no row of that key.
+// The standard figures as draft figures: every row of the measure table that is a number of
+// vorlane-scan's `standard` under its key, in the table's order (counts as numbers, flags as
+// 1 or 0, the consensus grade among the scores).
 std::vector<DraftFigure> standardDraftFigures(const StandardFigures& figures);
 
 // The value of `measure` among `figures`; none when it is missing or undefined.

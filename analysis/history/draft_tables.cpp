@@ -18,7 +18,7 @@ MeasureFormat formatOf(std::string_view measure)
 {
     if (const Measure* row = findStandardMeasure(measure))
         return row->format;
-    // The verdict grade, while the table has no row of its own for it, is a score.
+    // A figure the table no longer has (a draft of an older program): as a score.
     return MeasureFormat::Score;
 }
 
@@ -35,6 +35,7 @@ std::string numberText(std::string_view measure, double value)
     case MeasureFormat::Flag:
         return value != 0 ? "yes" : "no";
     case MeasureFormat::Score:
+    case MeasureFormat::Text: // no draft keeps one: the history's figures are numbers
         break;
     }
     return twoDecimals(value);
@@ -86,12 +87,11 @@ std::string draftNumber(std::size_t index)
 std::vector<std::string> chartableFigures()
 {
     std::vector<std::string> figures;
+    // The figures a draft keeps (standardDraftFigures()) that are more than a yes or no.
     for (const Measure& measure : standardMeasures()) {
-        if (measure.format != MeasureFormat::Flag)
+        if (measure.inStandard && (measure.format == MeasureFormat::Count || measure.format == MeasureFormat::Score))
             figures.emplace_back(measure.key);
     }
-    if (!findStandardMeasure(ConsensusGradeKey))
-        figures.emplace_back(ConsensusGradeKey);
     return figures;
 }
 
@@ -104,8 +104,6 @@ std::string figureCaption(std::string_view measure)
 {
     if (const Measure* row = findStandardMeasure(measure); row != nullptr && !row->caption.empty())
         return std::string(row->caption);
-    if (measure == ConsensusGradeKey)
-        return "Consensus grade";
     return std::string(measure);
 }
 

@@ -25,13 +25,13 @@ namespace vorlane::history {
 inline constexpr std::string_view ConsensusGradeKey = "consensus_grade";
 
 // The figures a chart can follow, in the measure table's order: every measure of the table
-// that is a number (a count or a score, not a yes or no), and the verdict grade.
+// that a draft keeps and that is a count or a score (not a yes or no), the verdict grade among
+// them.
 std::vector<std::string> chartableFigures();
 // What the chart follows until the user chooses: the verdict grade and Flesch Reading Ease.
 std::vector<std::string> defaultChartFigures();
 
-// The figure's caption: the measure table's ("Flesch Reading Ease"), "Consensus grade" for the
-// verdict grade, else the key itself.
+// The figure's caption: the measure table's ("Flesch Reading Ease"), else the key itself.
 std::string figureCaption(std::string_view measure);
 // Its value as the tables write it: "18", "71.30", "yes", "none".
 std::string figureText(std::string_view measure, std::optional<double> value);

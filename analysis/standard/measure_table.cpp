@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "verdict.h"
+
 namespace vorlane {
 
 namespace {
@@ -57,8 +59,8 @@ constexpr Measure Table[] = {
         .caption = "Sentences",
         .meaning = "How many sentences the text has, as a reader counts them.",
         .about = "Sentences as a reader sees them: Unicode sentence boundaries, which keep \"Mr. Brown\" together, "
-                 "within paragraphs (each line when \"linebreaks are sentences.\" is ticked, else the lines up to a "
-                 "blank line). Headings count as sentences; lines without a word do not.",
+                 "within paragraphs (each line, or for hard-wrapped prose the lines between blank lines: "
+                 "\"Paragraphs:\" below). Headings count as sentences; lines without a word do not.",
         .value = count<&StandardCounts::sentences>,
         .pageControl = "lblStdSentences"},
     {.key = "words",
@@ -77,6 +79,25 @@ constexpr Measure Table[] = {
                  "and a number counts one.",
         .value = count<&StandardCounts::syllables>,
         .pageControl = "lblStdSyllables"},
+    // The page shows the two averages beside the counts; vorlane-scan's lines and JSON do not.
+    {.key = "words_per_sentence",
+        .caption = "Words per sentence",
+        .meaning = "How long the sentences are on average.",
+        .about = "Words divided by sentences. Long sentences are the first thing that makes a text hard: most "
+                 "plain-language guides aim at 15 to 20 words.",
+        .format = MeasureFormat::Score,
+        .value = formula<[](const Amounts& a) { return a.wordsPerSentence(); }>,
+        .pageControl = "lblStdWordsPerSentence",
+        .inStandard = false},
+    {.key = "syllables_per_word",
+        .caption = "Syllables per word",
+        .meaning = "How long the words are on average.",
+        .about = "Syllables divided by words. Everyday English runs at about 1.4 to 1.5; long, abstract words raise "
+                 "it.",
+        .format = MeasureFormat::Score,
+        .value = formula<[](const Amounts& a) { return a.syllablesPerWord(); }>,
+        .pageControl = "lblStdSyllablesPerWord",
+        .inStandard = false},
     {.key = "polysyllables",
         .caption = "Polysyllables",
         .meaning = "How many words have three or more syllables.",
@@ -139,7 +160,8 @@ constexpr Measure Table[] = {
         .value
         = formula<[](const Amounts& a) { return 0.39 * a.wordsPerSentence() + 11.8 * a.syllablesPerWord() - 15.59; }>,
         .pageControl = "lblStdFleschKincaid",
-        .overviewTitle = "Flesch-Kincaid\ngrade"},
+        .overviewTitle = "Flesch-Kincaid\ngrade",
+        .inConsensus = true},
     {.key = "gunning_fog",
         .csvColumn = "gunning_fog",
         .caption = "Gunning Fog",
@@ -152,7 +174,8 @@ constexpr Measure Table[] = {
         .format = MeasureFormat::Score,
         .value
         = formula<[](const Amounts& a) { return 0.4 * (a.wordsPerSentence() + 100.0 * a.polysyllables / a.words); }>,
-        .pageControl = "lblStdGunningFog"},
+        .pageControl = "lblStdGunningFog",
+        .inConsensus = true},
     {.key = "smog",
         .csvColumn = "smog",
         .caption = "SMOG",
@@ -165,7 +188,8 @@ constexpr Measure Table[] = {
         .format = MeasureFormat::Score,
         .value
         = formula<[](const Amounts& a) { return 1.0430 * std::sqrt(a.polysyllables * 30.0 / a.sentences) + 3.1291; }>,
-        .pageControl = "lblStdSmog"},
+        .pageControl = "lblStdSmog",
+        .inConsensus = true},
     {.key = "coleman_liau",
         .csvColumn = "coleman_liau",
         .caption = "Coleman-Liau",
@@ -178,7 +202,8 @@ constexpr Measure Table[] = {
         .value = formula<[](const Amounts& a) {
             return 0.0588 * (100.0 * a.letters / a.words) - 0.296 * (100.0 * a.sentences / a.words) - 15.8;
         }>,
-        .pageControl = "lblStdColemanLiau"},
+        .pageControl = "lblStdColemanLiau",
+        .inConsensus = true},
     {.key = "ari",
         .csvColumn = "ari",
         .caption = "ARI",
@@ -190,7 +215,8 @@ constexpr Measure Table[] = {
         .format = MeasureFormat::Score,
         .value
         = formula<[](const Amounts& a) { return 4.71 * a.characters / a.words + 0.5 * a.wordsPerSentence() - 21.43; }>,
-        .pageControl = "lblStdAri"},
+        .pageControl = "lblStdAri",
+        .inConsensus = true},
     {.key = "lix",
         .csvColumn = "lix",
         .caption = "LIX",
@@ -202,6 +228,46 @@ constexpr Measure Table[] = {
         .format = MeasureFormat::Score,
         .value = formula<[](const Amounts& a) { return a.wordsPerSentence() + 100.0 * a.longWords / a.words; }>,
         .pageControl = "lblStdLix"},
+    // The verdict (verdict.h) and how the text was read; the page shows them above the figures.
+    {.key = "consensus_grade",
+        .csvColumn = "consensus_grade",
+        .caption = "Consensus grade",
+        .meaning = "The middle one of the five grade formulas: the grade the verdict gives.",
+        .about = "The median of the Flesch-Kincaid grade, Gunning Fog, SMOG, Coleman-Liau and ARI: two of them give "
+                 "a higher grade, two a lower one. The formulas often differ by a grade or more on the same text; "
+                 "the middle one is steadier than any one of them.",
+        .bands = GradeBands,
+        .languages = "en",
+        .format = MeasureFormat::Score,
+        .value = [](const StandardFigures& figures) -> MeasureValue {
+            if (const std::optional<double> grade = consensusGrade(figures))
+                return *grade;
+            return {};
+        },
+        .overviewTitle = "Consensus\ngrade"},
+    {.key = "verdict",
+        .caption = "Verdict",
+        .meaning = "The consensus grade in words: who can read the text, and how easy it is.",
+        .about = "The consensus grade with the readers of that grade, the spread of the five grade formulas, and "
+                 "Flesch Reading Ease with its published word; for a text whose words are mostly not English, a "
+                 "note that the measures are made for English.",
+        .format = MeasureFormat::Text,
+        .value = [](const StandardFigures& figures) -> MeasureValue {
+            std::string line = verdictLine(verdictOf(figures));
+            if (line.empty())
+                return {};
+            return line;
+        }},
+    {.key = "paragraphs",
+        .caption = "Paragraphs",
+        .meaning = "How the text's lines were read: every line a paragraph, or blank lines between paragraphs.",
+        .about = "\"lines\": every line is a paragraph (lists, poems, subtitles, one sentence or paragraph per "
+                 "line); \"blank-lines\": paragraphs are separated by blank lines and the lines between are joined "
+                 "(hard-wrapped prose). Told from the text's shape unless chosen.",
+        .format = MeasureFormat::Text,
+        .value = [](const StandardFigures& figures) -> MeasureValue {
+            return std::string(paragraphRuleName(figures.paragraphRule));
+        }},
 };
 
 } // namespace

@@ -1,12 +1,13 @@
 #pragma once
 // The measure table: one row per figure of the standard text model that Vorlane shows (the
-// counts, whether the text is mostly English, the published formulas), each with its names,
-// its words for the reader, its scale and how it is computed from the counts. Every listing of
-// the standard figures is made from it, in the table's order: vorlane-scan's `standard` object
-// and its "key: value" lines (which the printed report shows too), the --csv --standard columns
-// and the folder overview's export, the window's Standard page and the folder overview's
-// columns. A listing takes the rows that name a place in it (a CSV column, a page control, an
-// overview title) and leaves out the others.
+// counts, whether the text is mostly English, the published formulas, the verdict made of
+// them and how the text was read), each with its names, its words for the reader, its scale
+// and how it is computed from the counts. Every listing of the standard figures is made from
+// it, in the table's order: vorlane-scan's `standard` object and its "key: value" lines, the
+// printed report's standard block, the history's figures, the --csv --standard columns and the
+// folder overview's export, the window's Readability page and the folder overview's columns.
+// A listing takes the rows that name a place in it (a CSV column, a page control, an overview
+// title) and leaves out the others; rows that are not `inStandard` are the page's alone.
 //
 // Adding a measure is one row in measure_table.cpp and its worked example in its test. A
 // formula that needs a count the model does not make yet needs that count in StandardCounts
@@ -15,6 +16,7 @@
 #include <cstdint>
 #include <limits>
 #include <span>
+#include <string>
 #include <string_view>
 #include <variant>
 
@@ -30,11 +32,13 @@ enum class MeasureFormat {
     // with 2 decimals on screen, in vorlane-scan's lines and the report ("116.15", "none"); with
     // the shortest digits that read back as the same value in JSON ("null") and CSV (empty).
     Score,
+    // Words, as UTF-8 (a JSON string), or none.
+    Text,
 };
 
-// A figure's value: std::int64_t for a Count, bool for a Flag, double for a Score, and
-// std::monostate for a score without a value.
-using MeasureValue = std::variant<std::monostate, std::int64_t, bool, double>;
+// A figure's value: std::int64_t for a Count, bool for a Flag, double for a Score, std::string
+// for a Text, and std::monostate for a score or text without a value.
+using MeasureValue = std::variant<std::monostate, std::int64_t, bool, double, std::string>;
 
 // One stretch of a measure's published scale: the values from `from` up to the next band's.
 struct MeasureBand {
@@ -57,7 +61,7 @@ struct Measure {
     std::string_view caption = {}; // "Flesch Reading Ease"
     std::string_view meaning = {}; // one line on what it tells the reader
     // What it counts or how it is computed, what its scale means and who uses it (the
-    // Standard page's tooltip), as UTF-8.
+    // Readability page's tooltip), as UTF-8.
     std::string_view about = {};
     std::span<const MeasureBand> bands = {}; // its published scale, lowest band first; empty: none
     // The ISO 639-1 codes of the languages it is made for, separated by spaces ("en"), or
@@ -66,10 +70,15 @@ struct Measure {
     MeasureFormat format = MeasureFormat::Count;
     // Its value for the figures of a text, in the alternative `format` names.
     MeasureValue (*value)(const StandardFigures& figures) = nullptr;
-    // The objectName of its value on the window's Standard page; empty: the page leaves it out.
+    // The objectName of its value on the window's Readability page; empty: the page leaves it out.
     std::string_view pageControl = {};
     // Its column title in the folder overview ("\n" where the title breaks); empty: no column.
     std::string_view overviewTitle = {};
+    // A figure of vorlane-scan's `standard` (its JSON and "key: value" lines), the report's
+    // standard block and the history; false for a figure the page shows beside the counts.
+    bool inStandard = true;
+    // One of the grade formulas whose middle value is the consensus grade (verdict.h).
+    bool inConsensus = false;
 };
 
 // Every row, in the order of every listing.

@@ -22,9 +22,9 @@ bool mostlyEnglish(const StandardCounts& counts)
     return counts.dictionaryWords * 2 >= counts.words;
 }
 
-StandardFigures standardFiguresOf(const StandardCounts& counts)
+StandardFigures standardFiguresOf(const StandardCounts& counts, ParagraphRule rule)
 {
-    return {counts, mostlyEnglish(counts)};
+    return {counts, mostlyEnglish(counts), rule};
 }
 
 double sentenceGrade(std::int32_t words, std::int32_t syllables)

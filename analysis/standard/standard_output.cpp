@@ -17,8 +17,12 @@ std::string csvText(const MeasureValue& value)
         return *flag ? "true" : "false";
     if (const auto* score = std::get_if<double>(&value))
         return shortestDecimal(*score);
+    if (const auto* text = std::get_if<std::string>(&value))
+        return csvField(*text);
     return {};
 }
+
+} // namespace
 
 std::string lineText(const MeasureValue& value)
 {
@@ -28,10 +32,10 @@ std::string lineText(const MeasureValue& value)
         return *flag ? "true" : "false";
     if (const auto* score = std::get_if<double>(&value))
         return twoDecimals(*score);
+    if (const auto* text = std::get_if<std::string>(&value))
+        return *text;
     return "none";
 }
-
-} // namespace
 
 std::string twoDecimals(double value)
 {
@@ -44,8 +48,10 @@ std::string twoDecimals(double value)
 std::vector<std::pair<std::string, std::string>> standardFigureLines(const StandardFigures& figures)
 {
     std::vector<std::pair<std::string, std::string>> lines;
-    for (const Measure& measure : standardMeasures())
-        lines.emplace_back(measure.key, lineText(measureValue(measure, figures)));
+    for (const Measure& measure : standardMeasures()) {
+        if (measure.inStandard)
+            lines.emplace_back(measure.key, lineText(measureValue(measure, figures)));
+    }
     return lines;
 }
 

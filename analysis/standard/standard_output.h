@@ -7,13 +7,18 @@
 #include <utility>
 #include <vector>
 
+#include "measure_table.h"
 #include "standard_text.h"
 
 namespace vorlane {
 
-// One (key, value) pair per measure: counts as whole numbers, flags as true or false, scores
-// with 2 decimals in the C locale, or "none" when undefined.
+// One (key, value) pair per measure of vorlane-scan's `standard`, as lineText() writes it.
 std::vector<std::pair<std::string, std::string>> standardFigureLines(const StandardFigures& figures);
+
+// A value as vorlane-scan's "key: value" lines write it: counts as whole numbers, flags as
+// true or false, scores with 2 decimals in the C locale, texts as they are, or "none" when
+// undefined. The window's copy of the figures writes them so too.
+std::string lineText(const MeasureValue& value);
 
 // "std_sentences,std_words,std_syllables,flesch_reading_ease,...,lix": the measures' CSV
 // columns, without a leading comma.

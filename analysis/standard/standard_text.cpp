@@ -18,6 +18,7 @@
 
 #include "analysis/display_text.h"
 #include "jobs/job_run.h"
+#include "paragraph_shape.h"
 
 namespace vorlane {
 
@@ -523,7 +524,7 @@ StandardText segment(Segmenter& segmenter, std::string_view text, ParagraphRule 
         segmenter.run(text.substr(from, to - from), from, static_cast<std::uint64_t>(sink.counts.words), rule, sink);
         from = to;
     }
-    model.figures = standardFiguresOf(sink.counts);
+    model.figures = standardFiguresOf(sink.counts, rule);
     return model;
 }
 
@@ -618,7 +619,7 @@ StandardText joinedModel(
             appendPiece(model, piece, start, static_cast<std::uint64_t>(counts.words));
             counts += piece.figures.counts;
         });
-    model.figures = standardFiguresOf(counts);
+    model.figures = standardFiguresOf(counts, rule);
     return model;
 }
 
@@ -656,7 +657,7 @@ std::size_t leaveLastSentence(StandardText& piece, std::size_t length)
         counts.dictionaryWords -= word.inDictionary ? 1 : 0;
     }
     piece.words.resize(static_cast<std::size_t>(last.firstWord));
-    piece.figures = standardFiguresOf(counts);
+    piece.figures = standardFiguresOf(counts, piece.figures.paragraphRule);
     if (!piece.paragraphs.empty()) {
         StandardParagraph& paragraph = piece.paragraphs.back();
         if (paragraph.sentences > 0 && paragraph.firstSentence + paragraph.sentences > piece.sentences.size())
@@ -776,14 +777,17 @@ void visitPlannedPieces(std::string_view text, ParagraphRule rule, const StopFla
 
 } // namespace
 
+// Every call below reads the text by a rule of the two, the one detected for Automatic; the
+// functions above are only handed those two.
+
 StandardText standardText(std::string_view text, ParagraphRule rule, unsigned threads, const StopFlag* stop)
 {
-    return joinedModel(text, rule, ModelParts::Whole, threads, stop);
+    return joinedModel(text, resolvedParagraphRule(text, rule), ModelParts::Whole, threads, stop);
 }
 
 StandardText standardSentences(std::string_view text, ParagraphRule rule, unsigned threads, const StopFlag* stop)
 {
-    return joinedModel(text, rule, ModelParts::Sentences, threads, stop);
+    return joinedModel(text, resolvedParagraphRule(text, rule), ModelParts::Sentences, threads, stop);
 }
 
 void forEachStandardSentence(std::string_view text, ParagraphRule rule,
@@ -791,7 +795,7 @@ void forEachStandardSentence(std::string_view text, ParagraphRule rule,
 {
     Sink sink;
     sink.visit = &visit;
-    segmentInOrder(text, rule, sink, stop);
+    segmentInOrder(text, resolvedParagraphRule(text, rule), sink, stop);
 }
 
 void forEachStandardWord(std::string_view text, ParagraphRule rule,
@@ -801,17 +805,18 @@ void forEachStandardWord(std::string_view text, ParagraphRule rule,
     Sink sink;
     sink.visit = &sentence;
     sink.visitWord = &word;
-    segmentInOrder(text, rule, sink, stop);
+    segmentInOrder(text, resolvedParagraphRule(text, rule), sink, stop);
 }
 
 void forEachStandardPiece(std::string_view text, ParagraphRule rule,
     const std::function<bool(const StandardText& piece, std::uint64_t start)>& visit, const StopFlag* stop)
 {
-    visitPlannedPieces(text, rule, stop, visit);
+    visitPlannedPieces(text, resolvedParagraphRule(text, rule), stop, visit);
 }
 
 StandardFigures standardFigures(std::string_view text, ParagraphRule rule, unsigned threads, const StopFlag* stop)
 {
+    rule = resolvedParagraphRule(text, rule);
     threads = std::max(threads, 1u);
     const std::vector<std::size_t> cuts = pieceCuts(text, SequentialPiece, rule, stop);
     const std::size_t count = cuts.size() - 1;
@@ -821,7 +826,7 @@ StandardFigures standardFigures(std::string_view text, ParagraphRule rule, unsig
         Sink sink;
         for (std::size_t index = 0; index < count; ++index)
             segmenter.run(piece(index), cuts[index], 0, rule, sink);
-        return standardFiguresOf(sink.counts);
+        return standardFiguresOf(sink.counts, rule);
     }
     // Each worker counts the pieces it is handed into a sink of its own.
     std::mutex mutex;
@@ -839,7 +844,7 @@ StandardFigures standardFigures(std::string_view text, ParagraphRule rule, unsig
     StandardCounts total;
     for (const std::shared_ptr<Sink>& sink : sinks)
         total += sink->counts;
-    return standardFiguresOf(total);
+    return standardFiguresOf(total, rule);
 }
 
 } // namespace vorlane

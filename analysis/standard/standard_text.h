@@ -10,7 +10,9 @@
 //
 // Paragraphs: by the ParagraphRule (text_options.h), every line is a paragraph, or paragraphs
 // are separated by blank lines (lines of white space only) and the line breaks inside a
-// paragraph are read as spaces. A line break is a line feed; a carriage return is white space.
+// paragraph are read as spaces; ParagraphRule::Automatic takes the one the text's shape tells
+// (paragraph_shape.h), and the figures say which was used. A line break is a line feed; a
+// carriage return is white space.
 //
 // Sentences: ICU sentence boundaries for the locale "en_US@ss=standard" (ICU's list of
 // abbreviations that do not end a sentence) within each paragraph. A sentence without a word
@@ -96,11 +98,14 @@ bool mostlyEnglish(const StandardCounts& counts);
 struct StandardFigures {
     StandardCounts counts;
     bool mostlyEnglish = true;
+    // The paragraph rule the text was read by: EveryLine or BlankLines, never Automatic.
+    ParagraphRule paragraphRule = ParagraphRule::EveryLine;
 
     bool operator==(const StandardFigures&) const = default;
 };
 
-StandardFigures standardFiguresOf(const StandardCounts& counts);
+// The figures of a text read by `rule` (EveryLine or BlankLines) that gave `counts`.
+StandardFigures standardFiguresOf(const StandardCounts& counts, ParagraphRule rule);
 
 // The whole model of a text.
 struct StandardText {

@@ -1,13 +1,14 @@
 #include "file_list_box.h"
 
-#include <QCollator>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <algorithm>
 
 #include "analysis/file_error.h"
+#include "analysis/natural_order.h"
 #include "app/platform/byte_strings.h"
 #include "document_listing.h"
 
@@ -52,12 +53,9 @@ void FileListBox::relist()
     if (!m_directory.isEmpty()) {
         // The listing the folder overview shows too; sorted by name as the user reads names.
         names = documentNames(m_directory, m_mask, m_ownFiles);
-        QCollator collator;
-        collator.setCaseSensitivity(Qt::CaseInsensitive);
-        std::sort(names.begin(), names.end(), [&](const QString& a, const QString& b) {
-            const int order = collator.compare(a, b);
-            return order != 0 ? order < 0 : a < b;
-        });
+        const NaturalOrder order(QLocale().name().toStdString());
+        std::sort(names.begin(), names.end(),
+            [&](const QString& a, const QString& b) { return order(a.toStdString(), b.toStdString()); });
     }
     m_listing = true;
     clear();

@@ -1,6 +1,7 @@
 #pragma once
-// The file list: the files of one folder that match a mask, sorted by name (the listing of
-// document_listing.h). Folders, hidden and special entries and the program's own files are left
+// The file list: the files of one folder that match a mask, sorted by name in natural order
+// ("chapter-2" before "chapter-10", letter case aside; natural_order.h) in the program's locale
+// (the listing of document_listing.h). Folders, hidden and special entries and the program's own files are left
 // out; masks match without regard to letter case.
 
 #include <QListWidget>

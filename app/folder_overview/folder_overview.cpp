@@ -27,9 +27,6 @@ namespace {
 constexpr int InsertDelayMs = 25;
 constexpr QSize DefaultSize(960, 420);
 constexpr QSize MinimumSize(360, 200);
-constexpr int MaximumLength = 16384;
-constexpr char WidthKey[] = "FolderOverviewWidth";
-constexpr char HeightKey[] = "FolderOverviewHeight";
 // Room beside a cell's text (margins, the sort mark), and the widest a column grows by itself.
 constexpr int CellPadding = 16;
 constexpr int MaximumColumnWidth = 480;
@@ -179,7 +176,10 @@ void FolderOverview::showProgress()
     const int done = m_model->rowCount();
     m_progressBar->setRange(0, std::max(m_total, 1));
     m_progressBar->setValue(m_total == 0 ? 1 : done);
-    const QString progress = QStringLiteral("%1 of %2 documents").arg(done).arg(m_total);
+    const QString progress = QStringLiteral("%1 of %2 %3")
+                                 .arg(done)
+                                 .arg(m_total)
+                                 .arg(m_total == 1 ? QStringLiteral("document") : QStringLiteral("documents"));
     m_progressBar->setFormat(m_cancelled ? QStringLiteral("Cancelled: ") + progress : progress);
     m_cancelButton->setEnabled(m_running);
     m_cancelButton->setToolTip(m_running ? QString()
@@ -266,22 +266,6 @@ void FolderOverview::onDocumentDoubleClicked(const QModelIndex& index)
         return;
     const DocumentFigures& figures = m_model->figures(m_sorted->mapToSource(index).row());
     emit documentActivated(pathFromBytes(figures.file));
-}
-
-std::optional<QSize> readFolderOverviewSize(const SettingsLines& lines)
-{
-    const std::optional<int> width = parseSettingsInteger(settingsValue(lines, WidthKey));
-    const std::optional<int> height = parseSettingsInteger(settingsValue(lines, HeightKey));
-    if (!width || !height || *width < MinimumSize.width() || *height < MinimumSize.height() || *width > MaximumLength
-        || *height > MaximumLength)
-        return std::nullopt;
-    return QSize(*width, *height);
-}
-
-void replaceFolderOverviewSize(SettingsLines& lines, const QSize& size)
-{
-    setSettingsValue(lines, HeightKey, std::to_string(size.height()));
-    setSettingsValue(lines, WidthKey, std::to_string(size.width()));
 }
 
 } // namespace vorlane::app

@@ -89,9 +89,4 @@ private:
     bool m_cancelled = false;
 };
 
-// The stored size of the window; none when a key is missing or out of range.
-std::optional<QSize> readFolderOverviewSize(const SettingsLines& lines);
-// Replaces the two size lines of `lines` with `size`.
-void replaceFolderOverviewSize(SettingsLines& lines, const QSize& size);
-
 } // namespace vorlane::app

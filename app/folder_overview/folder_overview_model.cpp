@@ -228,11 +228,10 @@ QVariant FolderOverviewModel::headerData(int section, Qt::Orientation orientatio
     return {};
 }
 
-FolderOverviewSortModel::FolderOverviewSortModel(QObject* parent) : QSortFilterProxyModel(parent)
+FolderOverviewSortModel::FolderOverviewSortModel(QObject* parent)
+    : QSortFilterProxyModel(parent), m_order(QLocale().name().toStdString())
 {
     setSortRole(FolderOverviewModel::SortRole);
-    m_collator.setNumericMode(true);
-    m_collator.setCaseSensitivity(Qt::CaseInsensitive);
 }
 
 bool FolderOverviewSortModel::lessThan(const QModelIndex& left, const QModelIndex& right) const
@@ -240,9 +239,7 @@ bool FolderOverviewSortModel::lessThan(const QModelIndex& left, const QModelInde
     const QVariant a = left.data(sortRole());
     const QVariant b = right.data(sortRole());
     if (a.typeId() == QMetaType::QString && b.typeId() == QMetaType::QString) {
-        const int order = m_collator.compare(a.toString(), b.toString());
-        // Names equal but for letter case keep one order too.
-        return order != 0 ? order < 0 : a.toString() < b.toString();
+        return m_order(a.toString().toStdString(), b.toString().toStdString());
     }
     return QPartialOrdering::Less == QVariant::compare(a, b);
 }

@@ -5,12 +5,12 @@
 // 9 sorts before 10) and for the genre label (its reading age), and the shown text for the others.
 
 #include <QAbstractTableModel>
-#include <QCollator>
 #include <QSortFilterProxyModel>
 #include <QString>
 #include <vector>
 
 #include "analysis/document_figures.h"
+#include "analysis/natural_order.h"
 #include "analysis/statistics_text.h"
 
 namespace vorlane::app {
@@ -61,8 +61,9 @@ private:
     std::vector<Row> m_rows;
 };
 
-// The table's order: numbers as numbers, texts case-insensitively with their runs of digits
-// compared as numbers ("guide-2" before "guide-10").
+// The table's order: numbers as numbers, texts in natural order (natural_order.h: without regard
+// to letter case, runs of digits as numbers, "guide-2" before "guide-10") in the program's
+// locale, whatever that is.
 class FolderOverviewSortModel : public QSortFilterProxyModel {
     Q_OBJECT
 
@@ -73,7 +74,7 @@ protected:
     bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 
 private:
-    QCollator m_collator;
+    NaturalOrder m_order;
 };
 
 } // namespace vorlane::app

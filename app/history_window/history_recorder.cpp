@@ -37,6 +37,11 @@ const HistorySettings& HistoryRecorder::settings() const
     return m_lane->settings();
 }
 
+void HistoryRecorder::setSettings(const HistorySettings& settings)
+{
+    m_lane->setSettings(settings);
+}
+
 std::optional<DraftRecord> HistoryRecorder::draftOf(const DocumentAnalysis& analysed)
 {
     if (!analysed.fileFound)
@@ -163,10 +168,9 @@ HistoryLane* historyLaneOf(QWidget* widget)
     return recorder != nullptr ? &recorder->lane() : nullptr;
 }
 
-HistoryRecorder* startHistoryRecording(QWidget* window, const std::string& settingsPath)
+HistoryRecorder* startHistoryRecording(QWidget* window)
 {
-    return new HistoryRecorder(
-        window, readHistorySettings(readSettingsFile(settingsPath)), history::defaultHistoryFile());
+    return new HistoryRecorder(window, HistorySettings{}, history::defaultHistoryFile());
 }
 
 } // namespace vorlane::app

@@ -39,7 +39,10 @@ public:
     ~HistoryRecorder() override;
 
     HistoryLane& lane() const { return *m_lane; }
+    // What the history keeps: the settings file's, once read (setSettings()), and what the
+    // History window changed since.
     const HistorySettings& settings() const;
+    void setSettings(const HistorySettings& settings);
 
     // The draft of an analysed document, made on the analysis worker (it takes about a
     // millisecond per 100 KB of text): none for a document that was not found. `analysed`
@@ -74,8 +77,8 @@ private:
 // The lane of the recording of `widget`'s window (the main window's), if it has one.
 HistoryLane* historyLaneOf(QWidget* widget);
 
-// The main window's one call: the recorder of `window`'s analyses, with the history settings of
-// the settings file at `settingsPath`, on the user's store.
-HistoryRecorder* startHistoryRecording(QWidget* window, const std::string& settingsPath);
+// The main window's one call: the recorder of `window`'s analyses, on the user's store, with
+// the default settings until the settings file's are read.
+HistoryRecorder* startHistoryRecording(QWidget* window);
 
 } // namespace vorlane::app

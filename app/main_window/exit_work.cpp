@@ -3,12 +3,10 @@
 #include <QApplication>
 #include <QDialog>
 #include <QPointer>
-#include <QRect>
 #include <QWidget>
 #include <cstdio>
 
 #include "analysis/file_io.h"
-#include "app/widgets/form_placement.h"
 #include "print/print_report.h"
 
 namespace vorlane::app {
@@ -48,19 +46,9 @@ void removeWorkingFile(const std::string& path)
         std::remove(path.c_str());
 }
 
-SettingsLines exitSettingsLines(
-    const Settings& settings, const std::string& prefix, const QRect& frame, const SettingsLines& otherLines)
+void saveSettings(const std::string& appDir, const Settings& settings)
 {
-    SettingsLines lines = optionLines(settings);
-    replacePlacement(lines, prefix, frame);
-    lines.insert(lines.end(), otherLines.begin(), otherLines.end());
-    return lines;
-}
-
-void saveSettingsAndPlacement(const std::string& appDir, const Settings& settings, const std::string& prefix,
-    const QRect& frame, const SettingsLines& otherLines)
-{
-    writeSettingsFile(settingsFilePath(appDir), exitSettingsLines(settings, prefix, frame, otherLines));
+    writeSettingsFile(settingsFilePath(appDir), settingsLines(settings));
 }
 
 } // namespace vorlane::app

@@ -37,7 +37,7 @@ QString figureToolTip(const QString& line)
             "0.39 \u00d7 words per sentence + 11.8 \u00d7 syllables per word \u2212 10.59: the school "
             "grade, to the nearest whole number. By its formula it is 5 higher than the published "
             "Flesch-Kincaid grade (which subtracts 15.59), and it is counted on Vorlane's own words, "
-            "sentences and syllables; the \"Standard\" page shows the published grade."},
+            "sentences and syllables; the \"Readability\" page shows the published grades."},
         {"Readability",
             "The kind of text the reading age suits: Primer up to 5, Children's story from 6, Young "
             "adult fiction from 8, Adult fiction from 12, News article from 14, High school essay from "
@@ -54,10 +54,11 @@ QString figureToolTip(const QString& line)
 
 QString sentenceOptionToolTip()
 {
-    return QStringLiteral("Tick it for texts with one sentence or paragraph per line, such as lists and poems: "
-                          "every line break then ends a sentence.\n"
+    return QStringLiteral("Vorlane's own count, on the \"Document\" page. Tick it for texts with one sentence or "
+                          "paragraph per line, such as lists and poems: every line break then ends a sentence.\n"
                           "Untick it for hard-wrapped prose, whose lines break inside sentences.\n"
-                          "Changing it analyses the selected document again.");
+                          "Changing it analyses the selected document again. (The \"Readability\" page reads the "
+                          "text's paragraphs by its own choice, \"Paragraphs:\".)");
 }
 
 QString wordListToolTip()

@@ -1,7 +1,9 @@
 #pragma once
 // MainWindow, the main window: a folder drop-down and a file list on the left; clicking a document
-// analyses it and shows its statistics, readability and word lists on the right; links along
-// the bottom print the report, choose the printer font and open the about box.
+// analyses it and shows it on three pages on the right (ReadabilityPage first, DocumentPage,
+// WordFrequencyPage: widgets of their own, which the window wires); links along the bottom
+// print the report, choose the printer font and open the about box. The window grows: every
+// part is laid out, in the desktop's font, and it may be maximised.
 
 #include <QCursor>
 #include <QFont>
@@ -9,6 +11,7 @@
 #include <QSize>
 #include <QString>
 #include <QWidget>
+#include <cstddef>
 #include <optional>
 
 #include "analysis/document_analysis.h"
@@ -33,6 +36,7 @@ namespace vorlane::app {
 
 class DocumentAnalysisRunner;
 struct DocumentAnalysisResult;
+class DocumentPage;
 class DocumentWatcher;
 class InstanceManager;
 class FolderComboBox;
@@ -40,7 +44,10 @@ class FileListBox;
 class FilterComboBox;
 class FolderOverview;
 class HistoryRecorder;
-class StandardPage;
+class ReadabilityPage;
+class RepetitionView;
+class SentenceView;
+class WordFrequencyPage;
 
 class MainWindow : public QWidget {
     Q_OBJECT
@@ -69,8 +76,14 @@ public:
     void onAboutClicked();
     void onViewOccurrencesClicked();
     void onPrintClicked();
+    // The sentence view and the repetition view: one of each, beside the main window (not
+    // modal); opened again, a view comes to the front showing the current document.
     void onShowSentencesClicked();
     void onRepeatedWordsClicked();
+    // The sentence view on the standard sentence `index` of the shown document's model.
+    void showSentenceInView(std::size_t index);
+    // The paragraph rule chosen on the "Readability" page: the document is analysed again.
+    void onParagraphRuleChosen();
     void onFolderOverviewClicked();
     // Selects and analyses the document at `path` as a click in the file list would, when the
     // list shows its folder.
@@ -93,8 +106,9 @@ public:
     // The same once no handler, dialog or message box is busy; a later request replaces one that
     // still waits. For the command line, a later start and a drop.
     void openDocumentWhenIdle(const QString& path);
-    // Puts the document's path, statistics and readability lines on the clipboard as plain
-    // text (Ctrl+C and "Copy figures" on the "Document" page); nothing before a document.
+    // Puts the shown page on the clipboard as plain text (Ctrl+C, and "Copy figures" on the
+    // "Readability" and "Document" pages): the document's path, then the page's figures; the
+    // word list on the "Word Frequency" page. Nothing before a document.
     void copyFigures();
     // Puts the selected lines of the word list, or all of them, on the clipboard.
     void copyWordLines(bool wholeList);
@@ -114,7 +128,7 @@ public:
     const Settings& settings() const { return m_settings; }
     // The font the report is printed in.
     const QFont& printerFont() const { return m_printerFont; }
-    // The text of lblStats with CR LF line breaks, as Ctrl+C copies it.
+    // The text of lblStats with CR LF line breaks, as Ctrl+C on the "Document" page copies it.
     const QString& statisticsCaption() const { return m_statisticsCaption; }
 
     // Runs onFirstShown before the window is first shown.
@@ -133,6 +147,7 @@ private:
     void createFolderControls();
     void createPages();
     void createBottomRow();
+    void layOut();
     void setControlTabOrder();
     void connectHandlers();
     void createOpeningFromOutside();
@@ -151,9 +166,6 @@ private:
     void setCaptions(const QString& statistics, const QString& readability);
     void setLinksEnabled(bool enabled);
     void clearDocumentView();
-    // The note over the figures that the text ends at a NUL byte; none for a text not cut short.
-    void showTextEndsNote(std::optional<std::uint64_t> offset);
-    void showTooLarge();
     void showWordList();
     void presetPrinterFont();
     QFontDialog* fontDialog();
@@ -167,7 +179,9 @@ private:
     // Forgets the shown document, so that nothing of it can be shown as another's, and removes
     // its working file.
     void resetDocument();
-    void updateFollowingWindows();
+    // Brings the windows that follow the shown document up to date: the sentence and repetition
+    // views after every analysis, the occurrences window after one of the same document (`again`).
+    void updateFollowingWindows(bool again);
 
     DocumentAnalysis m_document;
     std::string m_workingFolder; // ends in '/'
@@ -195,8 +209,6 @@ private:
     bool m_busy = false;
     QString m_pendingOpen;
     QTimer* m_openTimer = nullptr;
-    QSize m_sentenceViewSize;   // the sentence view's last size; invalid until known
-    QSize m_repetitionViewSize; // the repetition view's last size; invalid until known
     // False when the settings file could not be read: it is left as it is at exit.
     bool m_saveSettingsAtExit = true;
     TabChain m_tabChain;
@@ -205,20 +217,14 @@ private:
     FileListBox* m_fileList = nullptr;
     FilterComboBox* m_fileTypeCombo = nullptr;
     QTabWidget* m_pages = nullptr;
-    QWidget* m_documentPage = nullptr;
-    QWidget* m_documentFigures = nullptr; // the page's panel that the figures stand on
-    QLabel* m_textEndsNote = nullptr;     // above them: where a NUL byte ended the text
-    QLabel* m_statisticsTitle = nullptr;
-    QLabel* m_statisticsLabel = nullptr;
-    QLabel* m_readabilityTitle = nullptr;
-    QLabel* m_readabilityLabel = nullptr;
-    QWidget* m_wordFrequencyPage = nullptr;
+    ReadabilityPage* m_readabilityPage = nullptr;
+    DocumentPage* m_documentPage = nullptr;
+    WordFrequencyPage* m_wordFrequencyPage = nullptr;
+    // The pages' controls the window's handlers use.
     QRadioButton* m_aToZButton = nullptr;
-    QRadioButton* m_byCountButton = nullptr;
     QListWidget* m_wordList = nullptr;
     ui::LinkLabel* m_viewOccurrencesLink = nullptr;
     ui::LinkLabel* m_repeatedWordsLink = nullptr;
-    StandardPage* m_standardPage = nullptr;
     ui::LinkLabel* m_showSentencesLink = nullptr;
     QFrame* m_bottomRule = nullptr;
     QCheckBox* m_lineBreakOption = nullptr;
@@ -230,9 +236,10 @@ private:
     QFontDialog* m_fontDialog = nullptr;
     ui::LinkLabel* m_folderOverviewLink = nullptr;
     QPointer<FolderOverview> m_folderOverview;
+    QPointer<SentenceView> m_sentenceView;
+    QPointer<RepetitionView> m_repetitionView;
     // Follows the listed folder and the shown document on disk.
     DocumentWatcher* m_watcher = nullptr;
-    std::optional<QSize> m_folderOverviewSize; // read from the settings when first needed
 };
 
 } // namespace vorlane::app

@@ -1,6 +1,7 @@
-// Copying from the main window: the figures of the "Document" page (Ctrl+C there, or its
-// context menu) and the lines of the word list (its context menu, or Ctrl+C in it).
+// Copying from the main window: the shown page (Ctrl+C wherever the focus is, or the pages'
+// "Copy figures") and the lines of the word list (its context menu, or Ctrl+C in it).
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -14,7 +15,9 @@
 #include "app/widgets/error_handler.h"
 #include "app/widgets/key_action.h"
 #include "clipboard_text.h"
+#include "document_page.h"
 #include "main_window.h"
+#include "readability_page.h"
 
 namespace vorlane::app {
 
@@ -41,34 +44,43 @@ void MainWindow::createCopyActions()
 {
     QAction* figures = contextAction(m_documentPage, "actCopyFigures", QStringLiteral("Copy figures"));
     connect(figures, &QAction::triggered, this, [this] { runGuarded([this] { copyFigures(); }); });
+    QAction* readability = contextAction(m_readabilityPage, "actCopyReadability", QStringLiteral("Copy figures"));
+    connect(readability, &QAction::triggered, this, [this] { runGuarded([this] { copyFigures(); }); });
 
     QAction* selected = contextAction(m_wordList, "actCopyWords", QStringLiteral("Copy selected lines"));
     connect(selected, &QAction::triggered, this, [this] { runGuarded([this] { copyWordLines(false); }); });
     QAction* whole = contextAction(m_wordList, "actCopyWordList", QStringLiteral("Copy whole list"));
     connect(whole, &QAction::triggered, this, [this] { runGuarded([this] { copyWordLines(true); }); });
 
-    // Ctrl+C: the word lines while the word list holds the focus, else the figures while the
-    // "Document" page shows.
+    // Ctrl+C: the word lines while the word list holds the focus, else the page shown.
     const auto copyShown = [this] {
         runGuarded([this] {
             if (m_wordList->hasFocus())
                 copyWordLines(false);
-            else if (m_pages->currentWidget() == m_documentPage)
+            else
                 copyFigures();
         });
     };
     auto* copy = new QShortcut(QKeySequence::Copy, this);
     copy->setObjectName(QStringLiteral("copyShortcut"));
     connect(copy, &QShortcut::activated, this, copyShown);
-    // The lists would copy their current line themselves.
+    // The lists and the spin boxes would copy their own text themselves.
     const auto isCopy = [](const QKeyEvent& key) { return key.matches(QKeySequence::Copy); };
     new KeyAction(m_fileList, isCopy, copyShown);
+    for (QAbstractSpinBox* box : m_readabilityPage->findChildren<QAbstractSpinBox*>())
+        new KeyAction(box, isCopy, copyShown);
     new KeyAction(m_wordList, isCopy, [this] { runGuarded([this] { copyWordLines(false); }); });
 }
 
 void MainWindow::copyFigures()
 {
-    putOnClipboard(figuresText(pathFromBytes(m_document.path), m_statisticsCaption, m_readabilityCaption));
+    const QString path = pathFromBytes(m_document.path);
+    if (m_pages->currentWidget() == m_readabilityPage)
+        putOnClipboard(m_readabilityPage->copyText(path));
+    else if (m_pages->currentWidget() == m_documentPage)
+        putOnClipboard(figuresText(path, m_statisticsCaption, m_readabilityCaption));
+    else
+        copyWordLines(true);
 }
 
 void MainWindow::copyWordLines(bool wholeList)

@@ -16,10 +16,8 @@ void MainWindow::onFolderOverviewClicked()
         m_folderOverview = new FolderOverview(this);
         m_folderOverview->setAttribute(Qt::WA_DeleteOnClose);
         m_folderOverview->setOwnFiles(m_fileList->ownFiles());
-        if (!m_folderOverviewSize)
-            m_folderOverviewSize = readFolderOverviewSize(readSettingsFile(settingsPath()));
-        if (m_folderOverviewSize)
-            m_folderOverview->resize(*m_folderOverviewSize);
+        if (const std::optional<StoredSize>& size = m_settings.folderOverview)
+            m_folderOverview->resize(QSize(size->width, size->height).expandedTo(m_folderOverview->minimumSize()));
         connect(m_folderOverview, &FolderOverview::documentActivated, this, &MainWindow::openDocumentFromOverview);
         connect(m_folderOverview, &QDialog::finished, this, &MainWindow::keepFolderOverviewSize);
     }
@@ -51,7 +49,7 @@ void MainWindow::openDocumentFromOverview(const QString& path)
 void MainWindow::keepFolderOverviewSize()
 {
     if (m_folderOverview != nullptr)
-        m_folderOverviewSize = m_folderOverview->size();
+        m_settings.folderOverview = StoredSize{m_folderOverview->width(), m_folderOverview->height()};
 }
 
 } // namespace vorlane::app

@@ -11,6 +11,7 @@
 #include "app/repetition_view/repetition_view.h"
 #include "app/sentence_view/sentence_view.h"
 #include "app/widgets/error_handler.h"
+#include "document_page.h"
 #include "main_window.h"
 
 namespace vorlane::app {
@@ -78,21 +79,28 @@ void MainWindow::showDocumentGone(const QString& path)
     if (m_destroyed)
         return;
     m_watcher->setDocument(QString());
+    // The views that show it say so; those of another document are left alone.
+    const std::string gone = QFile::encodeName(path).toStdString();
+    if (m_sentenceView != nullptr && m_sentenceView->documentPath() == gone)
+        m_sentenceView->showDocumentGone();
+    if (m_repetitionView != nullptr && m_repetitionView->documentPath() == gone)
+        m_repetitionView->showDocumentGone();
     resetDocument();
     clearDocumentView();
     // In place of the figures; the captions that Ctrl+C and the report take stay empty.
-    m_statisticsLabel->setWordWrap(true);
-    m_statisticsLabel->setText(wrappablePath(documentGoneText(path)));
+    m_documentPage->showInPlaceOfFigures(wrappablePath(documentGoneText(path)));
 }
 
-void MainWindow::updateFollowingWindows()
+void MainWindow::updateFollowingWindows(bool again)
 {
-    for (OccurrencesWindow* occurrences : findChildren<OccurrencesWindow*>())
-        occurrences->followAnalysis(m_document);
-    for (SentenceView* view : findChildren<SentenceView*>())
-        view->followAnalysis(m_document);
-    for (RepetitionView* view : findChildren<RepetitionView*>())
-        view->followAnalysis(m_document);
+    if (again) {
+        for (OccurrencesWindow* occurrences : findChildren<OccurrencesWindow*>())
+            occurrences->followAnalysis(m_document);
+    }
+    if (m_sentenceView != nullptr)
+        m_sentenceView->followAnalysis(m_document);
+    if (m_repetitionView != nullptr)
+        m_repetitionView->followAnalysis(m_document);
 }
 
 } // namespace vorlane::app

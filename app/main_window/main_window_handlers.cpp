@@ -39,21 +39,21 @@
 #include "app/widgets/user_number_format.h"
 #include "app/widgets/window_captions.h"
 #include "document_analysis_runner.h"
+#include "document_page.h"
 #include "exit_work.h"
 #include "figure_tooltips.h"
 #include "main_window.h"
 #include "print_vorlane.h"
-#include "standard_page.h"
+#include "readability_page.h"
 #include "ui/link_label.h"
 #include "vorlane_version.h"
+#include "word_frequency_page.h"
 #include "word_list_items.h"
 
 namespace vorlane::app {
 
 namespace {
 
-constexpr char TooLargeLine[] = "(file too large)";
-constexpr char PlacementPrefix[] = "Form";
 // Font sizes above this make no sense on paper and only strain the font engine; a larger
 // stored size is kept in the file but not applied.
 constexpr int MaxPrinterFontPoints = 1638;
@@ -76,10 +76,11 @@ void MainWindow::onCreated()
     m_saveSettingsAtExit = loaded.saveAtExit;
     if (!loaded.problem.empty())
         reportSettingsProblem(loaded.problem);
-    m_textOptions = textOptionsFor(m_settings.LineBreaksAreSentences);
-    m_sentenceViewSize = loadSentenceViewSize(settingsPath());
-    m_repetitionViewSize = loadRepetitionViewSize(settingsPath());
+    m_textOptions = {m_settings.LineBreaksAreSentences, m_settings.paragraphRule};
+    m_history->setSettings(m_settings.history);
     m_lineBreakOption->setChecked(m_textOptions.lineBreaksAreSentences);
+    m_readabilityPage->setParagraphRule(m_textOptions.paragraphRule);
+    m_readabilityPage->setTarget(m_settings.targetGrade);
     presetPrinterFont();
     m_printLink->setVisible(true);
     m_printerFontLink->setVisible(true);
@@ -98,8 +99,8 @@ void MainWindow::onCreated()
 
 void MainWindow::onFirstShown()
 {
-    loadFormPlacement(this, settingsPath(), PlacementPrefix);
-    // Also without a stored placement, and on a screen smaller than the window's design.
+    restoreFormPlacement(this, m_settings.form);
+    // Also without a stored placement, and on a screen smaller than the window.
     fitToScreen(this);
 }
 
@@ -120,21 +121,15 @@ void MainWindow::onClosing()
     removeWorkingFile(m_workingFilePath);
     if (!m_saveSettingsAtExit)
         return;
+    // One write of everything: the other windows' sizes are those they were left at this run
+    // (closing them above kept them), else those read at the start.
     m_settings.LineBreaksAreSentences = m_textOptions.lineBreaksAreSentences;
-    // The other windows' sizes go into the same single write: those of this run, else the stored
-    // ones (the whole file is replaced).
-    if (!m_folderOverviewSize)
-        m_folderOverviewSize = readFolderOverviewSize(readSettingsFile(settingsPath()));
-    SettingsLines windowSizes;
-    if (m_sentenceViewSize.isValid())
-        replaceSentenceViewSize(windowSizes, m_sentenceViewSize);
-    if (m_repetitionViewSize.isValid())
-        replaceRepetitionViewSize(windowSizes, m_repetitionViewSize);
-    if (m_folderOverviewSize)
-        replaceFolderOverviewSize(windowSizes, *m_folderOverviewSize);
-    replaceHistorySettings(windowSizes, m_history->settings());
+    m_settings.paragraphRule = m_textOptions.paragraphRule;
+    m_settings.targetGrade = m_readabilityPage->target();
+    m_settings.form = placementOf(this);
+    m_settings.history = m_history->settings();
     try {
-        saveSettingsAndPlacement(m_settingsFolder, m_settings, PlacementPrefix, storedFrameOf(this), windowSizes);
+        saveSettings(m_settingsFolder, m_settings);
     } catch (const FileError& error) {
         reportSettingsProblem(error.what());
     }
@@ -166,7 +161,7 @@ void MainWindow::analyseDocument(const QString& path, bool again)
     m_chosenWord = again && chosen != nullptr ? wordCountOf(*chosen) : std::nullopt;
     m_analysedAgain = again;
     if (!again) {
-        m_pages->setCurrentWidget(m_documentPage);
+        m_pages->setCurrentWidget(m_readabilityPage);
         m_aToZButton->setChecked(true);
         m_history->flush();
     }
@@ -219,13 +214,14 @@ void MainWindow::showAnalysis(DocumentAnalysisResult& result)
     m_history->analysed(std::move(result.draft), again);
     m_showSentencesLink->setEnabled(sentenceViewAvailable(m_document));
     m_repeatedWordsLink->setEnabled(repetitionViewAvailable(m_document));
-    showTextEndsNote(m_document.textEndsAt);
+    m_documentPage->showTextEndsNote(m_document.textEndsAt);
     setCaptions(displayString(statisticsLabelText(m_document.record, userNumberFormat())),
         displayString(readabilityLabelText(m_document.record)));
     // A document without text has no standard figures to show.
-    m_standardPage->setFigures(m_document.hasText ? m_document.standard : std::nullopt);
+    m_readabilityPage->showDocument(m_document);
+    m_documentPage->showNotEnglish(m_document.hasText && m_document.standard && !m_document.standard->mostlyEnglish);
     if (m_document.fileTooLarge) {
-        showTooLarge();
+        m_wordFrequencyPage->showTooLarge();
     } else {
         // A document without lines writes no working file, and builds no lists.
         if (!m_document.wordCounts.empty())
@@ -234,8 +230,7 @@ void MainWindow::showAnalysis(DocumentAnalysisResult& result)
         if (chosenWord)
             selectWordLine(*m_wordList, chosenWord->word);
     }
-    if (again)
-        updateFollowingWindows();
+    updateFollowingWindows(again);
 }
 
 void MainWindow::onFolderChanged()
@@ -266,7 +261,7 @@ void MainWindow::onFolderChanged()
 void MainWindow::onWordOrderClicked()
 {
     if (m_document.fileTooLarge) {
-        showTooLarge();
+        m_wordFrequencyPage->showTooLarge();
         return;
     }
     showWordList();
@@ -274,10 +269,24 @@ void MainWindow::onWordOrderClicked()
 
 void MainWindow::onLineBreakOptionToggled()
 {
-    m_textOptions = textOptionsFor(m_lineBreakOption->isChecked());
+    m_textOptions.lineBreaksAreSentences = m_lineBreakOption->isChecked();
     // The option changes the figures: the selected document is analysed again at once.
     if (!m_fileList->fileName().isEmpty())
         onFileClicked();
+}
+
+void MainWindow::onParagraphRuleChosen()
+{
+    m_textOptions.paragraphRule = m_readabilityPage->paragraphRule();
+    // The shown document is read again by the rule, keeping its page, list and views.
+    const QString path = m_fileList->fileName();
+    if (path.isEmpty())
+        return;
+    if (!QFileInfo(path).isFile()) {
+        onFileClicked();
+        return;
+    }
+    analyseDocument(path, true);
 }
 
 void MainWindow::onPrinterFontClicked()
@@ -319,17 +328,23 @@ void MainWindow::onViewOccurrencesClicked()
 void MainWindow::onPrintClicked()
 {
     const QScopedValueRollback busy(m_busy, true);
-    app::printStatisticsReport(this, m_document, m_printerFont);
+    app::printStatisticsReport(this, m_document, m_printerFont, m_readabilityPage->target());
 }
 
 void MainWindow::onShowSentencesClicked()
 {
-    app::openSentenceView(this, m_document, m_sentenceViewSize);
+    app::openSentenceView(m_sentenceView, this, m_document, m_settings.sentenceView);
+}
+
+void MainWindow::showSentenceInView(std::size_t index)
+{
+    if (SentenceView* view = app::openSentenceView(m_sentenceView, this, m_document, m_settings.sentenceView))
+        view->showStandardSentence(index);
 }
 
 void MainWindow::onRepeatedWordsClicked()
 {
-    app::openRepetitionView(this, m_document, m_repetitionViewSize);
+    app::openRepetitionView(m_repetitionView, this, m_document, m_settings.repetitionView);
 }
 
 void MainWindow::restoreAndBringToFront()
@@ -348,11 +363,9 @@ void MainWindow::restoreAndBringToFront()
 
 void MainWindow::setCaptions(const QString& statistics, const QString& readability)
 {
-    m_statisticsLabel->setWordWrap(false); // the figures' lines are cut, not wrapped, as they always were
     m_statisticsCaption = statistics;
     m_readabilityCaption = readability;
-    m_statisticsLabel->setText(QString(statistics).replace(QLatin1String("\r\n"), QLatin1String("\n")));
-    m_readabilityLabel->setText(QString(readability).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    m_documentPage->setCaptions(statistics, readability);
 }
 
 void MainWindow::setLinksEnabled(bool enabled)
@@ -362,19 +375,12 @@ void MainWindow::setLinksEnabled(bool enabled)
     m_viewOccurrencesLink->setEnabled(enabled);
 }
 
-void MainWindow::showTextEndsNote(std::optional<std::uint64_t> offset)
-{
-    m_textEndsNote->setText(offset ? QString::fromStdString(textEndsAtNote(*offset)) : QString());
-    m_textEndsNote->setVisible(offset.has_value());
-    // With the note, the panel keeps room for every figure and scrolls; without, it fits the page.
-    m_documentFigures->setMinimumHeight(offset ? m_documentFigures->childrenRect().bottom() + 4 : 0);
-}
-
 void MainWindow::clearDocumentView()
 {
-    showTextEndsNote(std::nullopt);
+    m_documentPage->showTextEndsNote(std::nullopt);
     setCaptions(QString(), QString());
-    m_standardPage->setFigures(std::nullopt);
+    m_readabilityPage->clear();
+    m_documentPage->showNotEnglish(false);
     m_wordList->clear();
     setLinksEnabled(false);
     m_showSentencesLink->setEnabled(false);
@@ -382,17 +388,9 @@ void MainWindow::clearDocumentView()
     explainDisabledLinks();
 }
 
-void MainWindow::showTooLarge()
-{
-    m_wordList->clear();
-    auto* line = new QListWidgetItem(QLatin1String(TooLargeLine), m_wordList);
-    line->setToolTip(wrappedToolTip(fileTooLargeToolTip()));
-}
-
 void MainWindow::showWordList()
 {
-    m_wordList->clear();
-    addWordListItems(*m_wordList, m_document.wordCounts, !m_aToZButton->isChecked());
+    m_wordFrequencyPage->showWords(m_document.wordCounts);
 }
 
 void MainWindow::presetPrinterFont()

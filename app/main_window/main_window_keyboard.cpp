@@ -1,10 +1,11 @@
 // The main window's keys beyond Tab: Ctrl+P prints, Ctrl+O opens a document, F1 opens the
-// about box, and Enter or a double-click on a word opens its occurrences. (Ctrl+C belongs to
-// the copy actions.)
+// about box, Ctrl+Tab and Ctrl+Shift+Tab go to the next and the previous page, and Enter or a
+// double-click on a word opens its occurrences. (Ctrl+C belongs to the copy actions.)
 
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QShortcut>
+#include <QTabWidget>
 
 #include "app/widgets/error_handler.h"
 #include "app/widgets/key_action.h"
@@ -26,6 +27,18 @@ void MainWindow::createShortcuts()
     auto* about = new QShortcut(QKeySequence(Qt::Key_F1), this);
     about->setObjectName(QStringLiteral("aboutShortcut"));
     connect(about, &QShortcut::activated, this, guarded(&MainWindow::onAboutClicked));
+    // Round from the last page to the first, wherever the focus is.
+    const auto turnPage = [this](int step) {
+        return [this, step] {
+            m_pages->setCurrentIndex((m_pages->currentIndex() + step + m_pages->count()) % m_pages->count());
+        };
+    };
+    auto* nextPage = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this);
+    nextPage->setObjectName(QStringLiteral("nextPageShortcut"));
+    connect(nextPage, &QShortcut::activated, this, turnPage(1));
+    auto* previousPage = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), this);
+    previousPage->setObjectName(QStringLiteral("previousPageShortcut"));
+    connect(previousPage, &QShortcut::activated, this, turnPage(-1));
 
     new KeyAction(
         m_wordList,

@@ -1,9 +1,7 @@
-// The main window's tooltips: when to use the sentence option, and how the figures, the genre
-// label and the word list are counted.
+// The main window's tooltips: when to use the sentence option, and why a link is disabled. (The
+// pages explain their own figures.)
 
 #include <QCheckBox>
-#include <QLabel>
-#include <QListWidget>
 
 #include "app/sentence_view/sentence_view.h"
 #include "disabled_reasons.h"
@@ -16,11 +14,6 @@ namespace vorlane::app {
 void MainWindow::createToolTips()
 {
     m_lineBreakOption->setToolTip(wrappedToolTip(sentenceOptionToolTip()));
-    m_wordList->setToolTip(wrappedToolTip(wordListToolTip()));
-    auto* figures = new FigureToolTips(this);
-    figures->setObjectName(QStringLiteral("figureToolTips"));
-    figures->watch(m_statisticsLabel);
-    figures->watch(m_readabilityLabel);
     explainDisabledLinks();
 }
 

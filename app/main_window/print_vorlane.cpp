@@ -6,12 +6,12 @@
 
 #include "analysis/display_text.h"
 #include "analysis/document_analysis.h"
-#include "analysis/standard/standard_output.h"
 #include "analysis/statistics_text.h"
 #include "app/platform/byte_strings.h"
 #include "app/widgets/message_box.h"
 #include "app/widgets/user_number_format.h"
 #include "print/print_report.h"
+#include "print/report_blocks.h"
 #include "print/report_composition.h"
 #include "print/report_printer.h"
 #include "print/site_address.h"
@@ -37,15 +37,23 @@ void setAskForPrinterHook(AskForPrinterHook askForPrinter)
     s_askForPrinter = askForPrinter;
 }
 
-std::string standardCaption(const StandardFigures& figures)
+std::vector<print::ReportBlock> reportBlocks(const DocumentAnalysis& document, std::optional<GradeRange> target)
 {
-    std::string caption;
-    for (const auto& [key, value] : standardFigureLines(figures))
-        caption.append(caption.empty() ? "" : "\r\n").append(key).append(": ").append(value);
-    return caption;
+    std::vector<print::ReportBlock> blocks;
+    if (!document.standard)
+        return blocks;
+    std::span<const StandardSentence> sentences;
+    if (document.standardModel)
+        sentences = document.standardModel->sentences;
+    blocks.push_back(print::standardMeasuresBlock(*document.standard));
+    blocks.push_back(print::verdictBlock(*document.standard, target, sentences, document.options.paragraphRule));
+    if (std::optional<print::ReportBlock> hardest = print::hardestSentencesBlock(document.text, sentences))
+        blocks.push_back(std::move(*hardest));
+    return blocks;
 }
 
-void printStatisticsReport(QWidget* owner, const DocumentAnalysis& document, const QFont& printerFont)
+void printStatisticsReport(
+    QWidget* owner, const DocumentAnalysis& document, const QFont& printerFont, std::optional<GradeRange> target)
 {
     // Events run while a report spools, so the link can be clicked again meanwhile.
     if (print::reportPrintingInProgress())
@@ -57,7 +65,7 @@ void printStatisticsReport(QWidget* owner, const DocumentAnalysis& document, con
     std::vector<std::string> lines
         = print::composeReportLines(displayUtf8(statisticsLabelText(document.record, userNumberFormat())),
             displayUtf8(readabilityLabelText(document.record)), document.wordCounts, print::SiteAddress,
-            document.standard ? standardCaption(*document.standard) : std::string());
+            reportBlocks(document, target));
 
     QPrinter printer(QPrinter::HighResolution);
     if (!askForPrinter(owner, printer))

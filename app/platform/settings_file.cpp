@@ -20,22 +20,6 @@
 
 namespace vorlane::app {
 
-namespace {
-
-const char* boolText(bool value)
-{
-    return value ? "True" : "False";
-}
-
-// A value that holds a line break or NUL would break the one-line-per-entry format (and could
-// forge other entries); it is written empty, which reads back as the key's fallback.
-std::string storableValue(const std::string& value)
-{
-    return value.find_first_of(std::string_view("\r\n\0", 3)) == std::string::npos ? value : std::string();
-}
-
-} // namespace
-
 SettingsLines parseSettingsLines(std::string_view bytes)
 {
     SettingsLines lines;
@@ -154,37 +138,6 @@ void writeSettingsFile(const std::string& path, const SettingsLines& lines)
 std::string settingsFilePath(const std::string& appDir)
 {
     return appDir + SettingsFileName;
-}
-
-SettingsLines optionLines(const Settings& settings)
-{
-    const PrintFontSettings& font = settings.printFont;
-    return {
-        std::string("IsLBSentence=") + boolText(settings.LineBreaksAreSentences),
-        "OpenDir=" + storableValue(settings.openDir),
-        std::string("PrintBold=") + boolText(font.bold),
-        "PrintFont=" + storableValue(font.face),
-        std::string("PrintItalic=") + boolText(font.italic),
-        "PrintSize=" + std::to_string(font.pointSize),
-    };
-}
-
-void readOptions(const SettingsLines& lines, const std::string& appDir, Settings& settings)
-{
-    // Only "True" exactly, in that letter case, means true.
-    settings.LineBreaksAreSentences = settingsValue(lines, "IsLBSentence") == "True";
-    settings.openDir = settingsValue(lines, "OpenDir");
-    if (settings.openDir.empty())
-        settings.openDir = appDir;
-    PrintFontSettings& font = settings.printFont;
-    font.bold = settingsValue(lines, "PrintBold") == "True";
-    font.face = settingsValue(lines, "PrintFont");
-    if (font.face.empty())
-        font.face = "Arial";
-    font.italic = settingsValue(lines, "PrintItalic") == "True";
-    font.pointSize = parseSettingsInteger(settingsValue(lines, "PrintSize")).value_or(10);
-    if (font.pointSize < 1)
-        font.pointSize = 10;
 }
 
 SettingsLoad loadSettings(const std::string& appDir, Settings& settings)

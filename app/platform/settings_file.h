@@ -1,14 +1,18 @@
 #pragma once
 // The settings file "Vorlane.ini": one "name=value" line per entry, CR LF after every line,
 // lines sorted case-insensitively, names looked up without regard to letter case (the first
-// matching line wins). The options live here; the window placement keys are read and written
-// by form_placement.h in the same file.
+// matching line wins). What the program keeps in it is one value, Settings, read at start and
+// written at exit; its keys, their forms and what a new file holds are one table
+// (settings_keys.cpp).
 
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "analysis/standard/verdict.h"
+#include "analysis/text_options.h"
 
 namespace vorlane::app {
 
@@ -26,13 +30,58 @@ struct PrintFontSettings {
     int pointSize = 10;         // points, at least 1
     bool bold = false;
     bool italic = false;
+
+    bool operator==(const PrintFontSettings&) const = default;
 };
 
-// The options kept between runs.
+// The main window's place and size, frame included, in screen pixels: each none where the file
+// holds no usable value (kept within -1,000,000 to 1,000,000).
+struct StoredPlacement {
+    std::optional<int> height;
+    std::optional<int> left;
+    std::optional<int> top;
+    std::optional<int> width;
+
+    bool operator==(const StoredPlacement&) const = default;
+};
+
+// Another window's size without its frame, in pixels, 1 to 16384 each way.
+struct StoredSize {
+    int width = 0;
+    int height = 0;
+
+    bool operator==(const StoredSize&) const = default;
+};
+
+// What the history of drafts keeps (the History window's "Keeping" page): "KeepSentenceTexts"
+// (True or False; anything else reads as True), "HistoryMaxDrafts" (the drafts kept of one
+// document, 1 to 100000) and "HistoryMaxMegabytes" (the whole history, 1 to 1000000 megabytes of
+// 1,000,000 bytes); a value the user did not change from its default is not written.
+struct HistorySettings {
+    bool keepSentenceTexts = true;
+    int maxDrafts = 200;
+    int maxMegabytes = 500;
+
+    bool operator==(const HistorySettings&) const = default;
+};
+
+inline constexpr int MostHistoryDrafts = 100'000;
+inline constexpr int MostHistoryMegabytes = 1'000'000;
+
+// What the program keeps between runs: every key of the file, by its meaning.
 struct Settings {
     bool LineBreaksAreSentences = true;
     std::string openDir; // full folder path ending in '/'
     PrintFontSettings printFont;
+    ParagraphRule paragraphRule = ParagraphRule::Automatic; // the standard model's paragraphs
+    std::optional<GradeRange> targetGrade;                  // the grade the user aims at
+    StoredPlacement form;                                   // the main window
+    std::optional<StoredSize> sentenceView;
+    std::optional<StoredSize> repetitionView;
+    std::optional<StoredSize> folderOverview;
+    HistorySettings history;
+
+    bool operator==(const Settings&) const = default;
 };
 
 // Lines of `bytes`: a line ends at CR LF, CR or LF, a break at the very end starts no new line,
@@ -73,10 +122,15 @@ bool settingsFileExists(const std::string& path);
 // appDir + "Vorlane.ini"; appDir ends in '/'.
 std::string settingsFilePath(const std::string& appDir);
 
-// The six option lines of `settings`, in key order.
+// The lines of a newly created file: the six option lines of `settings` (IsLBSentence,
+// OpenDir, PrintBold, PrintFont, PrintItalic, PrintSize), in key order.
 SettingsLines optionLines(const Settings& settings);
 
-// Fills `settings` from `lines` with the fallbacks for empty, missing or unusable values.
+// Every line of `settings`, as the file is written at exit: the keys that have a value.
+SettingsLines settingsLines(const Settings& settings);
+
+// Fills every value of `settings` from `lines`, with the fallbacks for empty, missing or
+// unusable values (appDir for OpenDir).
 void readOptions(const SettingsLines& lines, const std::string& appDir, Settings& settings);
 
 // What loadSettings found besides the options.

@@ -8,12 +8,14 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSplitter>
 #include <QTableView>
 #include <QTextCursor>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 #include "analysis/document_analysis.h"
 #include "app/platform/background_priority.h"
@@ -31,8 +33,6 @@ namespace vorlane::app {
 
 namespace {
 
-constexpr char WidthKey[] = "RepetitionViewWidth";
-constexpr char HeightKey[] = "RepetitionViewHeight";
 constexpr QSize DefaultSize(820, 600);
 constexpr QSize MinimumSize(480, 360);
 
@@ -81,6 +81,7 @@ RepetitionView::RepetitionView(QWidget* owner) : KeyPreviewDialog(owner)
     m_legend = new QLabel(legendText(), this);
     m_legend->setObjectName(QStringLiteral("lblLegend"));
     m_legend->setTextFormat(Qt::RichText);
+    m_legend->setWordWrap(true); // a narrow view, or large text, puts it on two lines
 
     m_closeLink = new ui::LinkLabel(QStringLiteral("Close"), this);
     m_closeLink->setObjectName(QStringLiteral("hbClose"));
@@ -289,8 +290,10 @@ bool RepetitionView::writeCsv(RepetitionList list, const QString& path)
 void RepetitionView::exportCsv(RepetitionList list)
 {
     static const char* const Suffixes[] = {"words", "phrases", "openers"};
-    const QString suggested = QFileInfo(windowTitle()).completeBaseName() + QLatin1Char('-')
-        + QLatin1String(Suffixes[static_cast<int>(list)]) + QStringLiteral(".csv");
+    // Beside the document.
+    const QFileInfo document(QFile::decodeName(QByteArray::fromStdString(m_documentPath)));
+    const QString suggested = document.dir().filePath(document.completeBaseName() + QLatin1Char('-')
+        + QLatin1String(Suffixes[static_cast<int>(list)]) + QStringLiteral(".csv"));
     const QString path = askCsvExportPath(this, suggested);
     if (!path.isEmpty())
         writeCsv(list, path);
@@ -305,6 +308,12 @@ void RepetitionView::followAnalysis(const DocumentAnalysis& document)
 {
     const QString fileName = QFileInfo(pathFromBytes(document.path)).fileName();
     setWindowTitle(fileName);
+    // The same document again: where the user was, unless an earlier fill still holds it.
+    if (document.path != m_documentPath)
+        m_keptPlace.reset();
+    else if (m_content != nullptr && m_filling == 0)
+        m_keptPlace = place();
+    m_documentPath = document.path;
     const std::uint64_t fill = ++m_fills; // a newer document's lists replace those still on their way
     if (!repetitionViewAvailable(document)) {
         m_filling = 0;
@@ -331,25 +340,52 @@ void RepetitionView::showContent(std::uint64_t fill, RepetitionViewContent& cont
     m_filling = 0;
     unsetCursor();
     showRepetition(windowTitle(), std::move(content));
+    if (const std::optional<Place> kept = std::exchange(m_keptPlace, std::nullopt))
+        restorePlace(*kept);
 }
 
-void openRepetitionView(QWidget* owner, const DocumentAnalysis& document, QSize& size)
+RepetitionView::Place RepetitionView::place() const
+{
+    Place kept;
+    kept.list = m_chosenList;
+    if (const RepetitionListModel* listModel = model(m_chosenList);
+        listModel != nullptr && m_chosenRow >= 0 && m_chosenRow < listModel->rowCount())
+        kept.entry = listModel->entries()[static_cast<std::size_t>(m_chosenRow)].text;
+    for (const RepetitionList list : Lists)
+        kept.listScrolls[static_cast<int>(list)] = table(list)->verticalScrollBar()->value();
+    kept.textScroll = m_textBox->verticalScrollBar()->value();
+    return kept;
+}
+
+void RepetitionView::restorePlace(const Place& kept)
+{
+    if (const RepetitionListModel* listModel = model(kept.list); listModel != nullptr && !kept.entry.empty()) {
+        const std::vector<RepeatedText>& entries = listModel->entries();
+        const auto found = std::find_if(
+            entries.begin(), entries.end(), [&](const RepeatedText& entry) { return entry.text == kept.entry; });
+        if (found != entries.end())
+            table(kept.list)->setCurrentIndex(listModel->index(static_cast<int>(found - entries.begin()), 0));
+    }
+    for (const RepetitionList list : Lists)
+        table(list)->verticalScrollBar()->setValue(kept.listScrolls[static_cast<int>(list)]);
+    m_textBox->verticalScrollBar()->setValue(kept.textScroll);
+}
+
+void RepetitionView::showDocumentGone()
+{
+    const QString fileName = QFileInfo(QFile::decodeName(QByteArray::fromStdString(m_documentPath))).fileName();
+    setWindowTitle(QStringLiteral("%1 (deleted)").arg(fileName));
+    m_summary->setText(QStringLiteral("%1 has been deleted; this is the text as it was.").arg(fileName));
+}
+
+RepetitionView* openRepetitionView(
+    QPointer<RepetitionView>& view, QWidget* owner, const DocumentAnalysis& document, std::optional<StoredSize>& size)
 {
     if (!repetitionViewAvailable(document)) {
         MessageBox::information(owner, QStringLiteral("Please select a document to scan."));
-        return;
+        return nullptr;
     }
-    openDocumentView<RepetitionView>(owner, document, size, MinimumSize);
-}
-
-QSize loadRepetitionViewSize(const std::string& settingsPath)
-{
-    return loadStoredSize(settingsPath, WidthKey, HeightKey);
-}
-
-void replaceRepetitionViewSize(SettingsLines& lines, const QSize& size)
-{
-    replaceStoredSize(lines, WidthKey, HeightKey, size);
+    return showDocumentView(view, owner, document, size, MinimumSize);
 }
 
 } // namespace vorlane::app

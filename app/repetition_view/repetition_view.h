@@ -7,9 +7,11 @@
 // the analysis. The lists are counted on a worker thread (jobs::runThenCallback); the GUI thread
 // only puts them in place.
 
+#include <QPointer>
 #include <QSize>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,10 +51,16 @@ public:
     // Shows `content` (repetitionViewContent() of one document's working text); `fileName`
     // becomes the title.
     void showRepetition(const QString& fileName, RepetitionViewContent content);
-    // Shows the analysed `document` (again after a change on disk): its name at once, its lists
-    // once a worker has counted them (the view stays usable meanwhile, with the busy cursor).
-    // One without a working text leaves the view empty.
+    // Shows the analysed `document`: its name at once, its lists once a worker has counted
+    // them (the view stays usable meanwhile, with the busy cursor). The same document again
+    // (after a save) keeps the view's place: the chosen entry where it is still listed, and
+    // where the lists and the text were scrolled to. One without a working text leaves the
+    // view empty.
     void followAnalysis(const DocumentAnalysis& document);
+    // The shown document was deleted: the title and the summary say so; its text stays.
+    void showDocumentGone();
+    // The document the view follows, as the analysis named it.
+    const std::string& documentPath() const { return m_documentPath; }
     // The lists of the document asked for last are still being counted.
     bool isFilling() const { return m_filling != 0; }
 
@@ -74,6 +82,18 @@ private:
 
     void clearShown();
     void showContent(std::uint64_t fill, RepetitionViewContent& content);
+    // Where the user is in the view: kept over a new analysis of the same document.
+    struct Place {
+        RepetitionList list = RepetitionList::Words;
+        std::string entry; // the chosen entry's text; empty: none chosen
+        int listScrolls[3] = {0, 0, 0};
+        int textScroll = 0;
+    };
+    Place place() const;
+    void restorePlace(const Place& place);
+
+    std::string m_documentPath;
+    std::optional<Place> m_keptPlace;
 
     QLabel* m_summary;
     QLabel* m_legend;
@@ -101,14 +121,11 @@ private:
 // past the 2,000,000-character mark, with its standard model (collectForDocumentViews()).
 bool repetitionViewAvailable(const DocumentAnalysis& document);
 
-// Opens the view for the analysed `document` over `owner`, at `size` (when valid; kept on the
-// screen), and leaves its size in `size` when it closes.
-void openRepetitionView(QWidget* owner, const DocumentAnalysis& document, QSize& size);
-
-// The view's size as the settings file keeps it, under "RepetitionViewWidth" and
-// "RepetitionViewHeight"; invalid when they are missing or unusable.
-QSize loadRepetitionViewSize(const std::string& settingsPath);
-// Puts the size's two lines into `lines` in place of any there.
-void replaceRepetitionViewSize(SettingsLines& lines, const QSize& size);
+// Shows the analysed `document` in `view`, the one repetition view of `owner`, made at `size`
+// (when known; kept on the screen) and not modal, or brought to the front; `size` receives its
+// size when it closes. A document without text gets a message instead. Returns the view, or
+// null.
+RepetitionView* openRepetitionView(
+    QPointer<RepetitionView>& view, QWidget* owner, const DocumentAnalysis& document, std::optional<StoredSize>& size);
 
 } // namespace vorlane::app

@@ -63,14 +63,25 @@ RepetitionViewContent repetitionViewContent(
     return content;
 }
 
+namespace {
+
+// "1 repeated word", "2 echoes": the count agrees with its noun.
+QString counted(const QLocale& locale, std::size_t count, const char* one, const char* many)
+{
+    return locale.toString(static_cast<qulonglong>(count)) + QLatin1Char(' ') + QLatin1String(count == 1 ? one : many);
+}
+
+} // namespace
+
 QString repetitionSummaryText(const RepetitionLists& lists)
 {
     const QLocale locale;
-    QString summary = QStringLiteral("%1 repeated words, %2 repeated phrases, %3 repeated sentence openers, %4 echoes.")
-                          .arg(locale.toString(static_cast<qulonglong>(lists.words.size())),
-                              locale.toString(static_cast<qulonglong>(lists.phrases.size())),
-                              locale.toString(static_cast<qulonglong>(lists.openers.size())),
-                              locale.toString(static_cast<qulonglong>(lists.echoes.size())));
+    QString summary
+        = QStringLiteral("%1, %2, %3, %4.")
+              .arg(counted(locale, lists.words.size(), "repeated word", "repeated words"),
+                  counted(locale, lists.phrases.size(), "repeated phrase", "repeated phrases"),
+                  counted(locale, lists.openers.size(), "repeated sentence opener", "repeated sentence openers"),
+                  counted(locale, lists.echoes.size(), "echo", "echoes"));
     if (lists.stoppedAt) {
         summary += QStringLiteral(" Only the text before byte %1 is counted: the rest would take the lists past "
                                   "the memory they may use.")

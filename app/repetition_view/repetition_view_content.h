@@ -33,8 +33,9 @@ struct RepetitionViewContent {
 RepetitionViewContent repetitionViewContent(
     std::string workingText, std::shared_ptr<const StandardText> model, std::uint64_t memoryBudget = UINT64_MAX);
 
-// "N repeated words, N repeated phrases, N repeated sentence openers, N echoes.", and when the
-// lists stop short of the end of the text, where they do.
+// "N repeated words, N repeated phrases, N repeated sentence openers, N echoes." (each noun as
+// its count has it: "1 echo"), and when the lists stop short of the end of the text, where they
+// do.
 QString repetitionSummaryText(const RepetitionLists& lists);
 
 // `ranges` of `bytes` as ranges of the text box's text (textBoxLines(bytes)), in the same order.

@@ -8,11 +8,13 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTableView>
 #include <QTextCursor>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 #include "analysis/document_analysis.h"
 #include "app/platform/background_priority.h"
@@ -31,8 +33,6 @@ namespace vorlane::app {
 
 namespace {
 
-constexpr char WidthKey[] = "SentenceViewWidth";
-constexpr char HeightKey[] = "SentenceViewHeight";
 constexpr QSize DefaultSize(760, 540);
 constexpr QSize MinimumSize(420, 320);
 
@@ -68,6 +68,7 @@ SentenceView::SentenceView(QWidget* owner) : KeyPreviewDialog(owner)
     m_summary = new QLabel(this);
     m_summary->setObjectName(QStringLiteral("lblSummary"));
     m_summary->setTextFormat(Qt::PlainText);
+    m_summary->setWordWrap(true);
 
     m_standardSentencesButton = new QRadioButton(QStringLiteral("Standard sentences"), this);
     m_standardSentencesButton->setObjectName(QStringLiteral("rbStandardSentences"));
@@ -209,6 +210,12 @@ void SentenceView::followAnalysis(const DocumentAnalysis& document)
 {
     const QString fileName = QFileInfo(pathFromBytes(document.path)).fileName();
     setWindowTitle(fileName);
+    // The same document again: where the user was, unless an earlier fill still holds it.
+    if (document.path != m_documentPath)
+        m_keptPlace.reset();
+    else if (m_content != nullptr && m_filling == 0)
+        m_keptPlace = place();
+    m_documentPath = document.path;
     const std::uint64_t fill = ++m_fills; // a newer document's contents replace those still on their way
     if (!sentenceViewAvailable(document)) {
         m_filling = 0;
@@ -240,6 +247,67 @@ void SentenceView::showContents(std::uint64_t fill, SentenceViewContents& conten
     showSentences(windowTitle(), std::move(contents));
     if (shown)
         showMode(previous);
+    if (const std::optional<Place> kept = std::exchange(m_keptPlace, std::nullopt))
+        restorePlace(*kept);
+    if (const std::optional<std::size_t> pending = std::exchange(m_pendingSentence, std::nullopt))
+        selectSentence(*pending);
+}
+
+SentenceView::Place SentenceView::place() const
+{
+    Place kept;
+    kept.mode = mode();
+    if (m_model != nullptr && m_table->currentIndex().isValid()) {
+        const ShownSentence& sentence = m_model->sentenceAt(m_table->currentIndex().row());
+        kept.sentence = m_content->text.mid(sentence.start, sentence.length);
+    }
+    kept.tableScroll = m_table->verticalScrollBar()->value();
+    kept.textScroll = m_textBox->verticalScrollBar()->value();
+    return kept;
+}
+
+void SentenceView::restorePlace(const Place& kept)
+{
+    showMode(kept.mode);
+    if (m_model != nullptr && !kept.sentence.isEmpty()) {
+        for (int row = 0; row < m_model->rowCount(); ++row) {
+            const ShownSentence& sentence = m_model->sentenceAt(row);
+            if (sentence.length == kept.sentence.size()
+                && QStringView(m_content->text).mid(sentence.start, sentence.length) == kept.sentence) {
+                m_table->setCurrentIndex(m_model->index(row, 0));
+                break;
+            }
+        }
+    }
+    m_table->verticalScrollBar()->setValue(kept.tableScroll);
+    m_textBox->verticalScrollBar()->setValue(kept.textScroll);
+}
+
+void SentenceView::showDocumentGone()
+{
+    const QString fileName = QFileInfo(QFile::decodeName(QByteArray::fromStdString(m_documentPath))).fileName();
+    setWindowTitle(QStringLiteral("%1 (deleted)").arg(fileName));
+    m_summary->setText(QStringLiteral("%1 has been deleted; this is the text as it was.").arg(fileName));
+}
+
+void SentenceView::showStandardSentence(std::size_t index)
+{
+    if (m_filling != 0) {
+        m_pendingSentence = index;
+        return;
+    }
+    selectSentence(index);
+}
+
+void SentenceView::selectSentence(std::size_t sentence)
+{
+    if (!m_standardContent)
+        return;
+    showMode(SentenceMode::Standard);
+    if (const int row = m_model != nullptr ? m_model->rowOf(sentence) : -1; row >= 0) {
+        m_table->setCurrentIndex(m_model->index(row, 0));
+        m_table->scrollTo(m_model->index(row, 0), QAbstractItemView::PositionAtCenter);
+    }
 }
 
 void SentenceView::copyRows()
@@ -257,8 +325,10 @@ bool SentenceView::writeCsv(const QString& path)
 
 void SentenceView::onExportCsvClicked()
 {
-    const QString suggested = QFileInfo(windowTitle()).completeBaseName() + QStringLiteral(" sentences.csv");
-    const QString path = askCsvExportPath(this, QDir::home().filePath(suggested));
+    // Beside the document.
+    const QFileInfo document(QFile::decodeName(QByteArray::fromStdString(m_documentPath)));
+    const QString suggested = document.completeBaseName() + QStringLiteral(" sentences.csv");
+    const QString path = askCsvExportPath(this, document.dir().filePath(suggested));
     if (!path.isEmpty())
         writeCsv(path);
 }
@@ -287,23 +357,14 @@ void collectForSentenceView(DocumentAnalysisOptions& options)
     options.hardWordSyllables = HardWordSyllables;
 }
 
-void openSentenceView(QWidget* owner, const DocumentAnalysis& document, QSize& size)
+SentenceView* openSentenceView(
+    QPointer<SentenceView>& view, QWidget* owner, const DocumentAnalysis& document, std::optional<StoredSize>& size)
 {
     if (!sentenceViewAvailable(document)) {
         MessageBox::information(owner, QStringLiteral("Please select a document with at least one sentence."));
-        return;
+        return nullptr;
     }
-    openDocumentView<SentenceView>(owner, document, size, MinimumSize);
-}
-
-QSize loadSentenceViewSize(const std::string& settingsPath)
-{
-    return loadStoredSize(settingsPath, WidthKey, HeightKey);
-}
-
-void replaceSentenceViewSize(SettingsLines& lines, const QSize& size)
-{
-    replaceStoredSize(lines, WidthKey, HeightKey, size);
+    return showDocumentView(view, owner, document, size, MinimumSize);
 }
 
 } // namespace vorlane::app

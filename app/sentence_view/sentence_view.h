@@ -8,9 +8,13 @@
 // and the standard model made with the analysis. What it shows of them is worked out on a
 // worker thread (jobs::runThenCallback); the GUI thread only puts it in place.
 
+#include <QPointer>
 #include <QSize>
+#include <QString>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -54,11 +58,19 @@ public:
     // Shows `contents` (sentenceViewContents() of one document); `fileName` becomes the title.
     // With standard sentences they show first and the switch between the two is offered.
     void showSentences(const QString& fileName, SentenceViewContents contents);
-    // Shows the analysed `document` (again after a change on disk), keeping the sentences the
-    // user chose to see: its name at once, its contents once a worker has made them (the view
-    // stays usable meanwhile, with the busy cursor). A document without sentences leaves the
-    // view empty.
+    // Shows the analysed `document`, keeping the sentences the user chose to see: its name at
+    // once, its contents once a worker has made them (the view stays usable meanwhile, with
+    // the busy cursor). The same document again (after a save) keeps the view's place: the
+    // chosen sentence where its text is still there, and where the table and text were
+    // scrolled to. A document without sentences leaves the view empty.
     void followAnalysis(const DocumentAnalysis& document);
+    // The shown document was deleted: the title and the summary say so; its text stays.
+    void showDocumentGone();
+    // The document the view follows, as the analysis named it.
+    const std::string& documentPath() const { return m_documentPath; }
+    // Shows the standard sentence `index` of the document's model: chosen in the table and in
+    // view in the text (once the contents are there).
+    void showStandardSentence(std::size_t index);
     // The contents of the document asked for last are still being made.
     bool isFilling() const { return m_filling != 0; }
 
@@ -78,6 +90,20 @@ private:
     void dropShownContent();
 
     void showContents(std::uint64_t fill, SentenceViewContents& contents);
+    // Where the user is in the view: kept over a new analysis of the same document.
+    struct Place {
+        SentenceMode mode = SentenceMode::Standard;
+        QString sentence; // the chosen sentence's text; empty: none chosen
+        int tableScroll = 0;
+        int textScroll = 0;
+    };
+    Place place() const;
+    void restorePlace(const Place& place);
+    void selectSentence(std::size_t sentence);
+
+    std::string m_documentPath;
+    std::optional<Place> m_keptPlace;
+    std::optional<std::size_t> m_pendingSentence;
 
     QRadioButton* m_standardSentencesButton;
     QRadioButton* m_vorlaneSentencesButton;
@@ -107,14 +133,10 @@ bool sentenceViewAvailable(const DocumentAnalysis& document);
 // Vorlane's spans and hard words, and the standard model.
 void collectForSentenceView(DocumentAnalysisOptions& options);
 
-// Opens the view for the analysed `document` over `owner`, at `size` (when valid), and leaves
-// its size in `size` when it closes.
-void openSentenceView(QWidget* owner, const DocumentAnalysis& document, QSize& size);
-
-// The view's size as the settings file keeps it, under "SentenceViewWidth" and
-// "SentenceViewHeight"; invalid when they are missing or unusable.
-QSize loadSentenceViewSize(const std::string& settingsPath);
-// Puts the size's two lines into `lines` in place of any there.
-void replaceSentenceViewSize(SettingsLines& lines, const QSize& size);
+// Shows the analysed `document` in `view`, the one sentence view of `owner`, made at `size`
+// (when known) and not modal, or brought to the front; `size` receives its size when it
+// closes. A document without sentences gets a message instead. Returns the view, or null.
+SentenceView* openSentenceView(
+    QPointer<SentenceView>& view, QWidget* owner, const DocumentAnalysis& document, std::optional<StoredSize>& size);
 
 } // namespace vorlane::app

@@ -128,6 +128,16 @@ QString sentenceBeginning(const QString& text, const ShownSentence& sentence, qs
     return beginning;
 }
 
+namespace {
+
+// "1 sentence", "12 sentences": the count agrees with its noun.
+QString counted(const QLocale& locale, int count, const char* one, const char* many)
+{
+    return locale.toString(count) + QLatin1Char(' ') + QLatin1String(count == 1 ? one : many);
+}
+
+} // namespace
+
 QString sentenceSummary(const std::vector<ShownSentence>& sentences)
 {
     int listed = 0, atLeast14 = 0, atLeast18 = 0, longest = 0;
@@ -140,8 +150,9 @@ QString sentenceSummary(const std::vector<ShownSentence>& sentences)
         longest = std::max(longest, sentence.words);
     }
     const QLocale locale;
-    return QStringLiteral("%1 sentences, %2 at reading age 14 and over, %3 at 18 and over; the longest has %4 words.")
-        .arg(locale.toString(listed), locale.toString(atLeast14), locale.toString(atLeast18), locale.toString(longest));
+    return QStringLiteral("%1, %2 at reading age 14 and over, %3 at 18 and over; the longest has %4.")
+        .arg(counted(locale, listed, "sentence", "sentences"), locale.toString(atLeast14), locale.toString(atLeast18),
+            counted(locale, longest, "word", "words"));
 }
 
 QString standardSentenceSummary(const std::vector<ShownSentence>& sentences)
@@ -156,8 +167,9 @@ QString standardSentenceSummary(const std::vector<ShownSentence>& sentences)
         longest = std::max(longest, sentence.words);
     }
     const QLocale locale;
-    return QStringLiteral("%1 sentences, %2 at grade 12 and over, %3 at grade 16 and over; the longest has %4 words.")
-        .arg(locale.toString(listed), locale.toString(atLeast12), locale.toString(atLeast16), locale.toString(longest));
+    return QStringLiteral("%1, %2 at grade 12 and over, %3 at grade 16 and over; the longest has %4.")
+        .arg(counted(locale, listed, "sentence", "sentences"), locale.toString(atLeast12), locale.toString(atLeast16),
+            counted(locale, longest, "word", "words"));
 }
 
 QString contentSummary(const SentenceViewContent& content)

@@ -58,6 +58,12 @@ const ShownSentence& SentenceTableModel::sentenceAt(int row) const
     return m_content.sentences[static_cast<std::size_t>(m_rows[static_cast<std::size_t>(row)])];
 }
 
+int SentenceTableModel::rowOf(std::size_t sentence) const
+{
+    const auto found = std::find(m_rows.begin(), m_rows.end(), static_cast<int>(sentence));
+    return found == m_rows.end() ? -1 : static_cast<int>(found - m_rows.begin());
+}
+
 QVariant SentenceTableModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount())

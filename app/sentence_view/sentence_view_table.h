@@ -36,6 +36,9 @@ public:
 
     // The sentence a row shows.
     const ShownSentence& sentenceAt(int row) const;
+    // The row that shows the content's sentence `sentence` (an index into its sentences); -1
+    // when none does (a span without a length is not listed).
+    int rowOf(std::size_t sentence) const;
 
 private:
     const SentenceViewContent& m_content;

@@ -1,11 +1,14 @@
 #pragma once
 // What the document views (the sentence view, the repetition view) share: their text box and
-// tables, the working text they show, how they open over the main window, and the size they
-// were left at, kept in the settings file.
+// tables, the working text they show, and how they open beside the main window: one of each,
+// not modal, at the size they were left at (kept in the settings).
 
+#include <QDialog>
+#include <QPointer>
 #include <QSize>
 #include <QWidget>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,26 +37,34 @@ std::string viewText(std::string_view workingText, std::size_t limit);
 // text small enough for the word lists.
 void collectForDocumentViews(DocumentAnalysisOptions& options);
 
-// Shows `document` in a modal `View` over `owner`, at `size` when that is known (a size stored on
-// a larger screen shrinks to this one when the view is shown), and keeps the size it is left at.
+// Shows `document` in `view`, the one `View` of `owner`. Without one, a view is made over
+// `owner` at `size` when that is known (a size stored on a larger screen shrinks to this one
+// when the view is shown), freed when it closes, and `size` (which must outlive the view)
+// receives the size it is left at; an open view shows `document` when it shows another. Not
+// modal: the main window goes on taking clicks. The view comes to the front.
 template <typename View>
-void openDocumentView(QWidget* owner, const DocumentAnalysis& document, QSize& size, QSize minimumSize)
+View* showDocumentView(QPointer<View>& view, QWidget* owner, const DocumentAnalysis& document,
+    std::optional<StoredSize>& size, QSize minimumSize)
 {
-    View view(owner);
-    if (size.isValid())
-        view.resize(size.expandedTo(minimumSize));
-    if (owner != nullptr)
-        centerOver(owner, &view);
-    view.followAnalysis(document);
-    view.exec();
-    size = view.size();
+    if (view == nullptr) {
+        view = new View(owner);
+        view->setAttribute(Qt::WA_DeleteOnClose);
+        if (size)
+            view->resize(QSize(size->width, size->height).expandedTo(minimumSize));
+        if (owner != nullptr)
+            centerOver(owner, view);
+        View* shown = view;
+        QObject::connect(view, &QDialog::finished, view, [shown, &size] {
+            size = StoredSize{shown->width(), shown->height()};
+        });
+        view->followAnalysis(document);
+    } else if (view->documentPath() != document.path) {
+        view->followAnalysis(document);
+    }
+    view->show();
+    view->raise();
+    view->activateWindow();
+    return view;
 }
-
-// The size stored under the two keys, or an invalid size when either side is missing or out
-// of range (1 to 16384 pixels).
-QSize loadStoredSize(const std::string& settingsPath, const char* widthKey, const char* heightKey);
-
-// Sets the two keys to `size` in `lines`.
-void replaceStoredSize(SettingsLines& lines, const char* widthKey, const char* heightKey, const QSize& size);
 
 } // namespace vorlane::app

@@ -12,6 +12,12 @@ TabChain::TabChain(std::initializer_list<QWidget*> controls)
         m_controls.append(control);
 }
 
+TabChain::TabChain(const QList<QWidget*>& controls)
+{
+    for (QWidget* control : controls)
+        m_controls.append(control);
+}
+
 bool TabChain::canTakeFocus(const QWidget* control)
 {
     // Any focus policy will do: the chain is the window's own order, and the platform's habit of

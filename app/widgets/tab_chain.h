@@ -14,6 +14,7 @@ class TabChain {
 public:
     TabChain() = default;
     TabChain(std::initializer_list<QWidget*> controls);
+    explicit TabChain(const QList<QWidget*>& controls);
 
     // The control after (or before) the one that holds `focused` (the control itself or a part
     // of it), going round the loop; the first (or last) that can take the focus when `focused`

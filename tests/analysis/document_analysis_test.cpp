@@ -129,13 +129,13 @@ TEST(DocumentAnalysisValue, KeepsItsOptionsAndTheStandardModelAskedFor)
     const std::string path = docs.write("bells.txt", text);
 
     DocumentAnalysisOptions options;
-    options.textOptions = textOptionsFor(false);
+    options.textOptions = TextOptions{false, ParagraphRule::BlankLines};
     options.standardFigures = true;
     options.standardModel = true;
     options.repetition = true;
     options.keptTextLimit = SIZE_MAX;
     const DocumentAnalysis whole = analyzeDocument(path, options);
-    EXPECT_EQ(textOptionsFor(false), whole.options);
+    EXPECT_EQ((TextOptions{false, ParagraphRule::BlankLines}), whole.options);
     EXPECT_EQ(ParagraphRule::BlankLines, whole.options.paragraphRule);
     ASSERT_TRUE(whole.standardModel && whole.standard && whole.repetition);
     const StandardText expected = standardText(whole.text, ParagraphRule::BlankLines);
@@ -167,7 +167,7 @@ TEST(DocumentAnalysisValue, KeepsItsOptionsAndTheStandardModelAskedFor)
 
     // The figures alone keep neither; a document without text has zero counts and no model.
     const DocumentAnalysis figures = analyzeDocument(path, {.standardFigures = true});
-    EXPECT_EQ(textOptionsFor(true), figures.options);
+    EXPECT_EQ(TextOptions{}, figures.options); // the paragraph rule left to the text
     EXPECT_FALSE(figures.standardModel || figures.repetition);
     options.repetition = true;
     const DocumentAnalysis empty = analyzeDocument(docs.write("empty.txt", ""), options);

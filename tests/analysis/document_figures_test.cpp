@@ -134,7 +134,7 @@ TEST(DocumentFiguresTest, TheWorkingFileAndTheFiguresComeFromTheValue)
     for (const bool lineBreaksAreSentences : {true, false}) {
         for (const std::string& file : files) {
             DocumentAnalysisOptions options;
-            options.textOptions = textOptionsFor(lineBreaksAreSentences);
+            options.textOptions = TextOptions{lineBreaksAreSentences, lineBreaksAreSentences ? ParagraphRule::EveryLine : ParagraphRule::BlankLines};
             options.sentenceSpans = true;
             const DocumentAnalysis full = analyzeDocument(file, options);
             ASSERT_TRUE(full.hasText) << file;
@@ -148,7 +148,7 @@ TEST(DocumentFiguresTest, TheWorkingFileAndTheFiguresComeFromTheValue)
             EXPECT_TRUE(analysed.hasText) << file;
             EXPECT_EQ(full.sentenceSpans.toVector(), analysed.sentenceSpans.toVector()) << file;
 
-            const DocumentFigures figures = analyzeDocumentFigures(file, textOptionsFor(lineBreaksAreSentences), false);
+            const DocumentFigures figures = analyzeDocumentFigures(file, TextOptions{lineBreaksAreSentences, lineBreaksAreSentences ? ParagraphRule::EveryLine : ParagraphRule::BlankLines}, false);
             DocumentFigures expected;
             expected.file = file;
             expected.kind = documentKindName(documentKindOf(file));

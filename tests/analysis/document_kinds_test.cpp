@@ -203,7 +203,7 @@ TEST_F(ContentKindsTest, AFileIsReadAsTheKindItsContentIsWhateverItsName)
             expectSame(honest, read(copy(document.honest, name)), document.honest + " named " + name);
     }
     // vorlane-scan's CSV and the folder overview name the kind read.
-    EXPECT_EQ("odt", analyzeDocumentFigures(copy(data + "pandoc.odt", "report.rtf"), textOptionsFor(true), false).kind);
+    EXPECT_EQ("odt", analyzeDocumentFigures(copy(data + "pandoc.odt", "report.rtf"), TextOptions{true, ParagraphRule::EveryLine}, false).kind);
 }
 
 // A file whose content is no known kind is read by its name: a ZIP archive that is no known

@@ -78,7 +78,7 @@ void checkDocument(const std::string& name, const std::string& document, bool li
     SCOPED_TRACE(name + (lineBreaksAreSentences ? " (line breaks on)" : " (line breaks off)"));
     ScratchFolder folder;
     DocumentAnalysisOptions options;
-    options.textOptions = textOptionsFor(lineBreaksAreSentences);
+    options.textOptions = TextOptions{lineBreaksAreSentences, lineBreaksAreSentences ? ParagraphRule::EveryLine : ParagraphRule::BlankLines};
     options.sentenceSpans = true;
     options.hardWordSyllables = 1;
     options.keptTextLimit = SIZE_MAX;

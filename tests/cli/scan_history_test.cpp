@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include "analysis/history/verdict_grade.h"
 #include "tests/cli/scan_run.h"
 #include "tests/support/scratch_folder.h"
 
@@ -72,7 +71,7 @@ TEST_F(ScanHistory, RecordsEachNewDraftAndListsThemOldestFirst)
     ASSERT_TRUE(std::regex_match(drafts[1], parts, shape)) << drafts[1];
     EXPECT_EQ("4", parts[2].str());
 
-    // The figures are those of --standard, the verdict grade the median of its five grades.
+    // The figures are those of --standard, its consensus grade the verdict grade.
     const Result standard = scan({"--standard", file});
     const auto value = [&](const std::string& key) {
         const std::regex keyLine(key + ": (-?[0-9.]+)\n");
@@ -80,9 +79,7 @@ TEST_F(ScanHistory, RecordsEachNewDraftAndListsThemOldestFirst)
         std::regex_search(standard.out, found, keyLine);
         return std::stod(found[1].str());
     };
-    const auto grade = history::medianGrade(
-        {value("flesch_kincaid_grade"), value("gunning_fog"), value("smog"), value("coleman_liau"), value("ari")});
-    EXPECT_NEAR(*grade, std::stod(parts[3].str()), 0.006);
+    EXPECT_NEAR(value("consensus_grade"), std::stod(parts[3].str()), 0.006);
     EXPECT_NEAR(value("flesch_reading_ease"), std::stod(parts[4].str()), 0.006);
 
     const Result labels = scan({"--history", file});

@@ -67,7 +67,7 @@ TEST(ComposeReportLines, HeadingsCaptionsTablesAndBlankLinesInOrder)
         "Syllables per word: 1.4",
         "",
         "",
-        "<b/><u/>|Flesch-Kincaid Readability Rating",
+        "<b/><u/>|Vorlane Readability Rating",
         "Reading age: 14.2",
         "Grade level: 9.2",
         "Readability: High school",
@@ -94,23 +94,24 @@ TEST(ComposeReportLines, HeadingsCaptionsTablesAndBlankLinesInOrder)
     EXPECT_EQ(expected, composeReportLines(statistics, readability, words, "example.net"));
 }
 
-TEST(ComposeReportLines, StandardMeasuresFollowTheReadabilityBlock)
+TEST(ComposeReportLines, BlocksFollowTheReadabilityBlockInTheirOrder)
 {
     const WordCountList words{{{"echo", 2}}, {0}};
-    const std::vector<std::string> lines
-        = composeReportLines("s", "r", words, "site", "sentences: 3\r\nwords: 18\r\nlix: 6.00");
+    const std::vector<ReportBlock> blocks = {{"Standard measures", {"Sentences: 3", "Words: 18"}},
+                                             {"Verdict", {"Grade 6.2: ages 11-14"}}};
+    const std::vector<std::string> lines = composeReportLines("s", "r", words, "site", blocks);
     const std::vector<std::string> before = composeReportLines("s", "r", words, "site");
-    ASSERT_EQ(before.size() + 6, lines.size());
-    const std::vector<std::string> block = {"<b/><u/>|Standard measures", "sentences: 3", "words: 18", "lix: 6.00", "",
-                                            ""};
-    EXPECT_EQ(block, std::vector<std::string>(lines.begin() + 8, lines.begin() + 14));
-    EXPECT_EQ("<b/><u/>|Flesch-Kincaid Readability Rating", lines[4]);
-    EXPECT_EQ("<b/><u/>|Word Frequency A to Z", lines[14]);
+    ASSERT_EQ(before.size() + 9, lines.size());
+    const std::vector<std::string> added = {"<b/><u/>|Standard measures", "Sentences: 3", "Words: 18", "", "",
+                                            "<b/><u/>|Verdict", "Grade 6.2: ages 11-14", "", ""};
+    EXPECT_EQ(added, std::vector<std::string>(lines.begin() + 8, lines.begin() + 17));
+    EXPECT_EQ("<b/><u/>|Vorlane Readability Rating", lines[4]);
+    EXPECT_EQ("<b/><u/>|Word Frequency A to Z", lines[17]);
     // The rest of the report stays as it is.
     EXPECT_EQ(std::vector<std::string>(before.begin(), before.begin() + 8),
               std::vector<std::string>(lines.begin(), lines.begin() + 8));
     EXPECT_EQ(std::vector<std::string>(before.begin() + 8, before.end()),
-              std::vector<std::string>(lines.begin() + 14, lines.end()));
+              std::vector<std::string>(lines.begin() + 17, lines.end()));
 }
 
 TEST(ComposeReportLines, OneRepeatedWordGivesOneRowPerTable)

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "analysis/history/verdict_grade.h"
+#include "analysis/standard/verdict.h"
 #include "tests/analysis/history/history_test_drafts.h"
 #include "tests/support/scratch_folder.h"
 
@@ -71,11 +71,12 @@ TEST(VerdictGrade, IsTheMedianOfTheFiveGrades)
 {
     EXPECT_EQ(3.96, medianGrade({1.08, 3.96, 5.68, 7.5, 0.32}));
     EXPECT_FALSE(medianGrade({1.08, 3.96, std::nullopt, 7.5, 0.32}).has_value());
-    // Of a text, from the measure table's grades.
+    // Of a text, the measure table's consensus grade: the median of its five grades.
     const DraftRecord draft = draftOf("The cat sat on the mat. The dog ran to the park. We had fun in the sun.");
     std::array<std::optional<double>, 5> grades;
+    const char* const keys[] = {"flesch_kincaid_grade", "gunning_fog", "smog", "coleman_liau", "ari"};
     for (std::size_t i = 0; i < grades.size(); ++i)
-        grades[i] = figureValue(draft.figures, VerdictGradeKeys[i]);
+        grades[i] = figureValue(draft.figures, keys[i]);
     ASSERT_TRUE(grades[0].has_value());
     EXPECT_EQ(medianGrade(grades), figureValue(draft.figures, "consensus_grade"));
 }

@@ -23,7 +23,7 @@ StandardFigures workedFigures()
     counts.characters = 460;
     counts.longWords = 20;
     counts.dictionaryWords = 60;
-    return standardFiguresOf(counts);
+    return standardFiguresOf(counts, ParagraphRule::EveryLine);
 }
 
 struct WorkedExample {
@@ -36,6 +36,8 @@ const WorkedExample WorkedExamples[] = {
     {"sentences", std::int64_t{5}},
     {"words", std::int64_t{100}},
     {"syllables", std::int64_t{150}},
+    {"words_per_sentence", 20.0},
+    {"syllables_per_word", 1.5},
     {"polysyllables", std::int64_t{10}},
     {"letters", std::int64_t{450}},
     {"characters", std::int64_t{460}},
@@ -48,6 +50,10 @@ const WorkedExample WorkedExamples[] = {
     {"coleman_liau", 9.18},           // 0.0588 x 450 - 0.296 x 5 - 15.8
     {"ari", 10.236},                  // 4.71 x 4.6 + 0.5 x 20 - 21.43
     {"lix", 40.0},                    // 20 + 100 x 20 / 100
+    {"consensus_grade", 10.236},      // the middle of 9.18, 9.91, 10.236, 11.208, 12.0
+    {"verdict", std::string("Grade 10.2: ages 14-16 (the five grade formulas give 9.2 to 12.0). "
+                            "Flesch Reading Ease 59.6: fairly difficult.")},
+    {"paragraphs", std::string("lines")},
 };
 
 TEST(MeasureTable, EveryMeasureGivesItsWorkedExample)
@@ -71,12 +77,13 @@ TEST(MeasureTable, ScoresAreNoneWithoutASentenceOrAWord)
     StandardCounts noSentence;
     noSentence.words = 3;
     noSentence.syllables = 3;
+    noSentence.dictionaryWords = 3;
     StandardCounts noWord;
     noWord.sentences = 2;
     for (const StandardCounts& counts : {noSentence, noWord}) {
         for (const Measure& measure : standardMeasures()) {
-            const MeasureValue value = measureValue(measure, standardFiguresOf(counts));
-            if (measure.format == MeasureFormat::Score) {
+            const MeasureValue value = measureValue(measure, standardFiguresOf(counts, ParagraphRule::EveryLine));
+            if (measure.format == MeasureFormat::Score || measure.key == "verdict") {
                 EXPECT_TRUE(std::holds_alternative<std::monostate>(value)) << measure.key;
             }
         }
@@ -111,6 +118,10 @@ TEST(MeasureTable, RowsAreWellFormed)
             break;
         case MeasureFormat::Score:
             EXPECT_TRUE(std::holds_alternative<double>(value));
+            break;
+        case MeasureFormat::Text:
+            EXPECT_TRUE(std::holds_alternative<std::string>(value));
+            EXPECT_TRUE(measure.csvColumn.empty()); // a column of numbers only
             break;
         }
         if (!measure.bands.empty()) {

@@ -199,13 +199,22 @@ TEST_F(FolderOverviewTest, NamesSortNaturallyAndTheGenreLabelByReadingAge)
         }
         app.write(std::string("docs/") + d.name, text);
     }
+    // In the C locale (LANG=C.UTF-8) as in a German one.
+    for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::German, QLocale::Germany)}) {
+        QLocale::setDefault(locale);
+        FolderOverview overview;
+        overview.showFolder(docsFolder(), QLatin1String(AllDocuments), TextOptions{}, 2);
+        waitFilled(overview);
+        lvDocuments(overview)->horizontalHeader()->setSortIndicator(FolderOverviewModel::FileColumn, Qt::AscendingOrder);
+        EXPECT_EQ(QStringList({"guide-1.txt", "Guide-2.txt", "guide-10.txt", "guide-100.txt"}),
+                  column(overview, FolderOverviewModel::FileColumn))
+            << locale.name().toStdString();
+    }
+    QLocale::setDefault(QLocale::c());
     FolderOverview overview;
     overview.showFolder(docsFolder(), QLatin1String(AllDocuments), TextOptions{}, 2);
     waitFilled(overview);
     QHeaderView* header = lvDocuments(overview)->horizontalHeader();
-    header->setSortIndicator(FolderOverviewModel::FileColumn, Qt::AscendingOrder);
-    EXPECT_EQ(QStringList({"guide-1.txt", "Guide-2.txt", "guide-10.txt", "guide-100.txt"}),
-              column(overview, FolderOverviewModel::FileColumn));
 
     header->setSortIndicator(FolderOverviewModel::ReadabilityColumn, Qt::AscendingOrder);
     const QStringList byLabel = column(overview, FolderOverviewModel::FileColumn);
@@ -255,13 +264,13 @@ TEST_F(FolderOverviewTest, ExportedCsvReadsBackAsVorlaneScanWritesItAndCopyGives
     app.write("docs/a, \"quoted\" name.txt", wordsText(30));
     app.write("docs/page.html", "<body>" + wordsText(20) + "</body>");
     FolderOverview overview;
-    overview.showFolder(docsFolder(), QLatin1String(AllDocuments), textOptionsFor(false), 2);
+    overview.showFolder(docsFolder(), QLatin1String(AllDocuments), TextOptions{false, ParagraphRule::BlankLines}, 2);
     waitFilled(overview);
 
     // What vorlane-scan --csv --standard --no-linebreak-sentences writes for the folder's documents.
     std::string expected = standardFiguresCsvHeader();
     for (const char* name : {"a, \"quoted\" name.txt", "page.html", "plain.txt"})
-        expected += standardFiguresCsvLine(analyzeDocumentFigures(docs() + name, textOptionsFor(false), true));
+        expected += standardFiguresCsvLine(analyzeDocumentFigures(docs() + name, TextOptions{false, ParagraphRule::BlankLines}, true));
     const std::string target = app.path() + "export.csv";
     const int dialogs = testing::runAnsweringModals([&] { overview.onExportCsvClicked(); }, [&](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
@@ -287,7 +296,7 @@ TEST_F(FolderOverviewTest, ExportedCsvReadsBackAsVorlaneScanWritesItAndCopyGives
     const QStringList lines = QApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_EQ(3, lines.size());
     EXPECT_EQ(QStringLiteral("File\tKind\tWords\tSentences\tSyllables\tWords per sentence\tSyllables per word\t"
-                             "Reading age\tGrade level\tReadability\tReading Ease\tFlesch-Kincaid grade"),
+                             "Reading age\tGrade level\tReadability\tReading Ease\tFlesch-Kincaid grade\tConsensus grade"),
               lines[0]);
     EXPECT_TRUE(lines[1].startsWith(QStringLiteral("a, \"quoted\" name.txt\ttext\t32\t"))) << lines[1].toStdString();
     EXPECT_TRUE(lines[2].startsWith(QStringLiteral("plain.txt\ttext\t14\t"))) << lines[2].toStdString();
@@ -335,8 +344,6 @@ TEST_F(FolderOverviewTest, OpenedFromTheMainWindowItHandsADoubleClickedDocumentO
         auto* link = windowControl<ui::LinkLabel>(*window, "hbFolderOverview");
         ASSERT_NE(nullptr, link);
         EXPECT_EQ(QStringLiteral("Folder overview"), link->text());
-        EXPECT_EQ(256, link->y());
-        EXPECT_LE(std::abs(link->geometry().center().x() - QRect(342, 256, 86, 14).center().x()), 1);
         QTest::mouseClick(link, Qt::LeftButton);
         auto* overview = windowControl<FolderOverview>(*window, "TFolderOverview");
         ASSERT_NE(nullptr, overview);
@@ -412,9 +419,13 @@ TEST(FolderOverviewModelStandard, ReadingEaseAndGradeColumnsSortAsNumbers)
     // The measure table's overview columns, in its order.
     const int readingEase = FolderOverviewModel::FirstMeasureColumn;
     const int grade = readingEase + 1;
-    EXPECT_EQ(grade + 1, model.columnCount());
+    const int consensus = grade + 1;
+    EXPECT_EQ(consensus + 1, model.columnCount());
     EXPECT_EQ(QStringLiteral("Reading\nEase"), model.headerData(readingEase, Qt::Horizontal));
     EXPECT_EQ(QStringLiteral("Flesch-Kincaid\ngrade"), model.headerData(grade, Qt::Horizontal));
+    EXPECT_EQ(QStringLiteral("Consensus\ngrade"), model.headerData(consensus, Qt::Horizontal));
+    EXPECT_EQ(QStringLiteral("-1.45"), model.index(0, consensus).data().toString());
+    EXPECT_EQ(QString(), model.index(2, consensus).data().toString());
     EXPECT_EQ(QStringLiteral("116.15"), model.index(0, readingEase).data().toString());
     EXPECT_EQ(QStringLiteral("-1.45"), model.index(0, grade).data().toString());
     EXPECT_EQ(QStringLiteral("43.58"), model.index(1, grade).data().toString());

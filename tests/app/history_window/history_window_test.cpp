@@ -304,7 +304,7 @@ TEST_F(HistoryWindowTest, TheChartIsSavedAndPrintedWhole)
 TEST_F(HistoryWindowTest, TheStoresFaultShowsAndADamagedFileIsSaidOnce)
 {
     // The main window's recording owns the lane the window and its future link read.
-    startHistoryRecording(&owner, app.path() + "Vorlane.ini");
+    startHistoryRecording(&owner);
     dataHome.write("Vorlane", "not a folder");
     openFor(essay);
     const QString fault = historyLinkOffReason(&owner);

@@ -7,7 +7,10 @@
 
 #include <QFileDialog>
 #include <QLabel>
+#include <QApplication>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTableView>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -18,6 +21,7 @@
 #include "app/file_list/document_watcher.h"
 #include "app/file_list/file_list_box.h"
 #include "app/file_list/filter_combo_box.h"
+#include "app/folder_overview/folder_overview.h"
 #include "app/main_window/main_window.h"
 #include "app/widgets/message_box.h"
 #include "app/occurrences/occurrences_window.h"
@@ -193,8 +197,8 @@ TEST_F(FollowingTheDisk, ClickingADeletedFileSaysItIsGone)
     EXPECT_FALSE(statistics().startsWith(QStringLiteral("Chars:")));
 }
 
-// The sentence view, the occurrences window and the repetition view, open over the window, show
-// the document as it now stands once it is analysed again.
+// The occurrences window over the main window, and the sentence and repetition views beside it,
+// show the document as it now stands once it is analysed again.
 TEST_F(FollowingTheDisk, OpenWindowsFollowTheDocument)
 {
     clickListedFile(*window, QStringLiteral("b-story.txt"));
@@ -214,30 +218,117 @@ TEST_F(FollowingTheDisk, OpenWindowsFollowTheDocument)
     EXPECT_EQ(QStringLiteral("2 occurrences of \"keeper\""), titleBefore);
     EXPECT_EQ(QStringLiteral("3 occurrences of \"keeper\""), titleAfter);
 
-    QString textAfter;
-    runAnsweringModals([&] { window->onShowSentencesClicked(); },
-                       [&](QWidget* modal) {
-                           auto* text = windowControl<QPlainTextEdit>(*modal, "reText");
-                           ASSERT_NE(nullptr, text);
-                           app.write("docs/b-story.txt", "A short one now. Two sentences.\n");
-                           EXPECT_TRUE(QTest::qWaitFor(
-                               [&] { return text->toPlainText().startsWith(QStringLiteral("A short")); }, ReportMs));
-                           textAfter = text->toPlainText();
-                       });
-    EXPECT_TRUE(textAfter.startsWith(QStringLiteral("A short one now."))) << textAfter.toStdString();
+    // The sentence and repetition views stand beside the window: the document goes on changing
+    // under them, and the main window goes on taking clicks.
+    window->onShowSentencesClicked();
+    window->onRepeatedWordsClicked();
+    auto* sentences = window->findChild<SentenceView*>();
+    auto* repetition = window->findChild<RepetitionView*>();
+    ASSERT_TRUE(sentences && repetition);
+    EXPECT_EQ(nullptr, QApplication::activeModalWidget());
+    EXPECT_TRUE(sentences->isVisible() && repetition->isVisible());
+    app.write("docs/b-story.txt", "The lighthouse stood. The lighthouse shone.\n");
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return windowControl<QPlainTextEdit>(*sentences, "reText")->toPlainText().startsWith(QStringLiteral("The lighthouse"))
+                && windowControl<QPlainTextEdit>(*repetition, "reText")->toPlainText().startsWith(QStringLiteral("The lighthouse"));
+        },
+        ReportMs));
+    EXPECT_FALSE(windowControl<QLabel>(*repetition, "lblSummary")->text().isEmpty());
 
-    QString repetitionAfter;
-    runAnsweringModals([&] { window->onRepeatedWordsClicked(); },
-                       [&](QWidget* modal) {
-                           auto* view = qobject_cast<RepetitionView*>(modal);
-                           ASSERT_NE(nullptr, view);
-                           app.write("docs/b-story.txt", "The lighthouse stood. The lighthouse shone.\n");
-                           EXPECT_TRUE(QTest::qWaitFor(
-                               [&] { return windowControl<QPlainTextEdit>(*view, "reText")->toPlainText().startsWith(QStringLiteral("The lighthouse")); },
-                               ReportMs));
-                           repetitionAfter = windowControl<QLabel>(*view, "lblSummary")->text();
-                       });
-    EXPECT_FALSE(repetitionAfter.isEmpty());
+    // A click in the file list shows another document, and the views follow it.
+    clickListedFile(*window, QStringLiteral("c-notes.txt"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !sentences->isFilling() && !repetition->isFilling(); }, ReportMs));
+    EXPECT_EQ(QStringLiteral("c-notes.txt"), sentences->windowTitle());
+    EXPECT_EQ(QStringLiteral("c-notes.txt"), repetition->windowTitle());
+    EXPECT_TRUE(windowControl<QPlainTextEdit>(*sentences, "reText")->toPlainText().startsWith(QStringLiteral("Some notes here.")));
+
+    // Opened again, a view comes to the front: still one of each.
+    window->onShowSentencesClicked();
+    EXPECT_EQ(1, window->findChildren<SentenceView*>().size());
+}
+
+// After a save, each view keeps its place: the chosen sentence or entry where it is still
+// there, and where it was scrolled to.
+TEST_F(FollowingTheDisk, TheViewsKeepTheirPlaceAfterASave)
+{
+    std::string longText;
+    for (int i = 0; i < 200; ++i)
+        longText += "Sentence number " + std::to_string(i) + " of the keeper's log tells the weather. \n";
+    longText += "An extraordinarily complicated administrative arrangement necessitated considerable deliberation. \n";
+    app.write("docs/b-story.txt", longText);
+    clickListedFile(*window, QStringLiteral("b-story.txt"));
+    window->onShowSentencesClicked();
+    window->onRepeatedWordsClicked();
+    auto* sentences = window->findChild<SentenceView*>();
+    auto* repetition = window->findChild<RepetitionView*>();
+    ASSERT_TRUE(sentences && repetition);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !sentences->isFilling() && !repetition->isFilling(); }, ReportMs));
+    // The hardest sentence heads the table; choose the fourth row and scroll the text.
+    const QModelIndex fourth = windowControl<QTableView>(*sentences, "tblSentences")->model()->index(3, 0);
+    const QString chosen = fourth.siblingAtColumn(3).data().toString();
+    windowControl<QTableView>(*sentences, "tblSentences")->setCurrentIndex(fourth);
+    windowControl<QPlainTextEdit>(*sentences, "reText")->verticalScrollBar()->setValue(40);
+    const int textScroll = windowControl<QPlainTextEdit>(*sentences, "reText")->verticalScrollBar()->value();
+    const auto* words = windowControl<QTableView>(*repetition, "tblWords")->model();
+    int weatherRow = -1;
+    for (int row = 0; row < words->rowCount(); ++row)
+        weatherRow = words->index(row, 0).data().toString() == QStringLiteral("weather") ? row : weatherRow;
+    ASSERT_GE(weatherRow, 0);
+    windowControl<QTableView>(*repetition, "tblWords")->setCurrentIndex(words->index(weatherRow, 0));
+
+    // Saved with a sentence added at the top: every row moves down one.
+    app.write("docs/b-story.txt", "A new first line, just added by the writer today. \n" + longText);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return windowControl<QPlainTextEdit>(*sentences, "reText")->toPlainText().startsWith(QStringLiteral("A new first line")); }, ReportMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !sentences->isFilling() && !repetition->isFilling(); }, ReportMs));
+    EXPECT_EQ(chosen, windowControl<QTableView>(*sentences, "tblSentences")->currentIndex().siblingAtColumn(3).data().toString());
+    EXPECT_EQ(textScroll, windowControl<QPlainTextEdit>(*sentences, "reText")->verticalScrollBar()->value());
+    EXPECT_EQ(QStringLiteral("weather"), windowControl<QTableView>(*repetition, "tblWords")->currentIndex().siblingAtColumn(0).data().toString());
+}
+
+// The export dialogs of the views and of the folder overview open in the document's folder.
+TEST_F(FollowingTheDisk, EveryExportStartsInTheDocumentsFolder)
+{
+    clickListedFile(*window, QStringLiteral("b-story.txt"));
+    window->onShowSentencesClicked();
+    window->onRepeatedWordsClicked();
+    window->onFolderOverviewClicked();
+    auto* sentences = window->findChild<SentenceView*>();
+    auto* repetition = window->findChild<RepetitionView*>();
+    ASSERT_TRUE(sentences && repetition);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !sentences->isFilling() && !repetition->isFilling(); }, ReportMs));
+    QStringList suggested;
+    const auto answer = [&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(nullptr, dialog);
+        suggested.append(dialog->selectedFiles().value(0));
+        dialog->reject();
+    };
+    runAnsweringModals([&] { sentences->onExportCsvClicked(); }, answer);
+    runAnsweringModals([&] { QTest::mouseClick(repetition->findChild<QWidget*>(QStringLiteral("hbExportWords")), Qt::LeftButton); },
+                       answer);
+    runAnsweringModals([&] { window->findChild<FolderOverview*>()->onExportCsvClicked(); }, answer);
+    EXPECT_EQ(QStringList({path("docs/b-story sentences.csv"), path("docs/b-story-words.csv"), path("docs/docs.csv")}),
+              suggested);
+}
+
+TEST_F(FollowingTheDisk, AViewWhoseDocumentIsDeletedSaysSo)
+{
+    clickListedFile(*window, QStringLiteral("b-story.txt"));
+    window->onShowSentencesClicked();
+    window->onRepeatedWordsClicked();
+    auto* sentences = window->findChild<SentenceView*>();
+    auto* repetition = window->findChild<RepetitionView*>();
+    ASSERT_TRUE(sentences && repetition);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !sentences->isFilling() && !repetition->isFilling(); }, ReportMs));
+    fs::remove(docs() + "b-story.txt");
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return sentences->windowTitle() == QStringLiteral("b-story.txt (deleted)"); }, ReportMs));
+    EXPECT_EQ(QStringLiteral("b-story.txt (deleted)"), repetition->windowTitle());
+    for (const QLabel* summary : {windowControl<QLabel>(*sentences, "lblSummary"), windowControl<QLabel>(*repetition, "lblSummary")})
+        EXPECT_EQ(QStringLiteral("b-story.txt has been deleted; this is the text as it was."), summary->text());
+    EXPECT_TRUE(windowControl<QPlainTextEdit>(*sentences, "reText")->toPlainText().startsWith(QStringLiteral("The keeper climbed")));
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 // The main window beyond the mouse: the reset record, the tab chain, the shortcuts, copying,
-// tooltips, the sentence option applied at once, and the window scaled with the screen.
+// tooltips and the sentence option applied at once.
 
 #include <algorithm>
 #include <filesystem>
@@ -22,7 +22,6 @@
 #include "app/file_list/folder_combo_box.h"
 #include "app/main_window/figure_tooltips.h"
 #include "app/file_list/file_list_box.h"
-#include "app/widgets/form_placement.h"
 #include "ui/link_label.h"
 #include "app/main_window/main_window.h"
 #include "app/widgets/message_box.h"
@@ -153,14 +152,27 @@ TEST_F(MainWindowKeyboard, TabWalksEveryControlOfTheWindowInOneLoopOnBothPages)
     const QStringList bottom = {"FilterComboBox1", "cbIsLBSentence", "hbPrintVorlane", "hbPrinterFont",
                                 "hbFolderOverview", "HotLabel1",     "hbGoSiteURL",   "lsDir"};
 
+    // The "Readability" page: the target (its grades pass while it is off), the links, the
+    // hardest sentences (the story has four of five words or more), the paragraph rule.
     control(*window, "lsDir")->setFocus();
-    const QStringList documentPage = QStringList({"lbFiles", "PageControl1", "hbShowSentences"}) + bottom;
-    EXPECT_EQ(documentPage, walk(documentPage.size(), true));
-    QStringList backwards = documentPage;
+    const QStringList readabilityPage = QStringList({"lbFiles", "PageControl1", "cbTargetGrade", "hbShowSentences",
+                                            "hbHardSentence1", "hbHardSentence2", "hbHardSentence3", "cmbParagraphs"})
+        + bottom;
+    EXPECT_EQ(readabilityPage, walk(readabilityPage.size(), true));
+    QStringList backwards = readabilityPage;
     std::reverse(backwards.begin(), backwards.end());
-    EXPECT_EQ(backwards.mid(1) + QStringList({"lsDir"}), walk(documentPage.size(), false));
+    EXPECT_EQ(backwards.mid(1) + QStringList({"lsDir"}), walk(readabilityPage.size(), false));
+    control<QCheckBox>(*window, "cbTargetGrade")->setChecked(true);
+    control(*window, "PageControl1")->setFocus();
+    EXPECT_EQ(QStringList({"cbTargetGrade", "seTargetFrom", "seTargetTo", "hbShowSentences"}), walk(4, true));
 
+    // The "Document" page has no controls of its own.
     control<QTabWidget>(*window, "PageControl1")->setCurrentIndex(1);
+    control(*window, "lsDir")->setFocus();
+    const QStringList documentPage = QStringList({"lbFiles", "PageControl1"}) + bottom;
+    EXPECT_EQ(documentPage, walk(documentPage.size(), true));
+
+    control<QTabWidget>(*window, "PageControl1")->setCurrentIndex(2);
     control(*window, "lsDir")->setFocus();
     // Of the two radio buttons, Tab stops at the checked one (the arrow keys move between them).
     const QStringList frequencyPage =
@@ -178,6 +190,35 @@ TEST_F(MainWindowKeyboard, TabWalksEveryControlOfTheWindowInOneLoopOnBothPages)
     clickFile(*window, QStringLiteral("empty.txt"));
     control(*window, "cbIsLBSentence")->setFocus();
     EXPECT_EQ(QStringList({"hbFolderOverview", "HotLabel1"}), walk(2, true));
+}
+
+TEST_F(MainWindowKeyboard, TheListsShowTheFocusAndCtrlTabTurnsThePages)
+{
+    const auto window = open();
+    clickFile(*window, QStringLiteral("story.txt"));
+    auto* files = control(*window, "lbFiles");
+    const QWidget* mark = files->findChild<QWidget*>(QStringLiteral("focusMark"));
+    ASSERT_NE(nullptr, mark);
+    control(*window, "lsDir")->setFocus();
+    const QImage unfocused = files->grab().toImage();
+    EXPECT_FALSE(mark->isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_TRUE(files->hasFocus());
+    EXPECT_TRUE(mark->isVisible());
+    EXPECT_EQ(files->rect(), mark->geometry());
+    EXPECT_NE(unfocused, files->grab().toImage());
+
+    // Ctrl+Tab and Ctrl+Shift+Tab, wherever the focus is, round from the last page to the first.
+    auto* pages = control<QTabWidget>(*window, "PageControl1");
+    ASSERT_EQ(0, pages->currentIndex());
+    QTest::keyClick(files, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(1, pages->currentIndex());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(0, pages->currentIndex());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(2, pages->currentIndex());
+    EXPECT_TRUE(files->hasFocus()); // the focus stays where it was
 }
 
 TEST_F(MainWindowKeyboard, LinksFireOnEnterAndSpaceAndShowTheirFocus)
@@ -216,6 +257,7 @@ TEST_F(MainWindowKeyboard, ShortcutsPrintCopyAndOpenTheAboutBox)
     EXPECT_EQ(1, about);
 
     // Ctrl+C on the "Document" page: the path, then the lines as the labels show them.
+    control<QTabWidget>(*window, "PageControl1")->setCurrentIndex(1);
     QApplication::clipboard()->clear();
     QTest::keyClick(window.get(), Qt::Key_C, Qt::ControlModifier);
     QTest::keyClick(control(*window, "lbFiles"), Qt::Key_C, Qt::ControlModifier);
@@ -232,7 +274,7 @@ TEST_F(MainWindowKeyboard, ShortcutsPrintCopyAndOpenTheAboutBox)
     EXPECT_EQ(figures, QApplication::clipboard()->text());
 
     // In the word list: the selected line, or the whole list from its context menu.
-    control<QTabWidget>(*window, "PageControl1")->setCurrentIndex(1);
+    control<QTabWidget>(*window, "PageControl1")->setCurrentIndex(2);
     auto* list = control<QListWidget>(*window, "lbWords");
     ASSERT_GE(list->count(), 2);
     list->setFocus();
@@ -250,7 +292,7 @@ TEST_F(MainWindowKeyboard, EnterOrADoubleClickOnAWordOpensItsOccurrences)
 {
     const auto window = open();
     clickFile(*window, QStringLiteral("story.txt"));
-    control<QTabWidget>(*window, "PageControl1")->setCurrentIndex(1);
+    control<QTabWidget>(*window, "PageControl1")->setCurrentIndex(2);
     auto* list = control<QListWidget>(*window, "lbWords");
     const QList<QListWidgetItem*> keeper = list->findItems(QStringLiteral("keeper - 2"), Qt::MatchExactly);
     ASSERT_EQ(1, keeper.size());
@@ -329,40 +371,6 @@ TEST(ClipboardText, FiguresAndWordLines)
                           QStringLiteral("Reading age: 3\r\nReadability: Primer")));
     EXPECT_EQ(QString(), listLinesText({}));
     EXPECT_EQ(QStringLiteral("the - 3\nkeeper - 2\n"), listLinesText({"the - 3", "keeper - 2"}));
-}
-
-TEST_F(MainWindowKeyboard, TheWindowScalesAsAWholeAndFitsTheScreen)
-{
-    const auto window = open();
-    EXPECT_EQ(window->minimumSize(), window->maximumSize());
-    EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-    const double linkPoints = control(*window, "HotLabel1")->font().pointSizeF();
-    const double windowPoints = window->font().pointSizeF();
-
-    // A 2560 x 1600 screen at a scale factor of 2 is 1280 x 800 to the window: 1280 : 800.
-    applyFormPlacement(window.get(), {"FormLeft=0", "FormTop=0"}, "Form", 1280, {QRect(0, 0, 1280, 800)});
-    EXPECT_EQ(QSize(765, 475), window->size());
-    EXPECT_EQ(window->minimumSize(), window->maximumSize());
-    EXPECT_DOUBLE_EQ(windowPoints * 1.6, window->font().pointSizeF());
-    EXPECT_DOUBLE_EQ(linkPoints * 1.6, control(*window, "HotLabel1")->font().pointSizeF());
-    EXPECT_EQ(QRect(13, 58, 411, 285), control(*window, "lbFiles")->geometry());
-    const QRect frame = window->frameGeometry();
-    EXPECT_TRUE(QRect(0, 0, 1280, 800).contains(frame));
-}
-
-TEST(FormPlacement, TheScaleIsLoweredToFitTheScreen)
-{
-    const QSize client(478, 297);
-    const QSize frame(16, 64);
-    EXPECT_EQ(800, fittingScreenWidth(800, client, frame, {800, 600}));
-    EXPECT_EQ(1280, fittingScreenWidth(1280, client, frame, {1280, 800}));
-    EXPECT_EQ(1024, fittingScreenWidth(1024, client, frame, {1024, 768}));
-    // A screen much wider than high: the height decides.
-    const int ultraWide = fittingScreenWidth(5120, client, frame, {5120, 1440});
-    EXPECT_LT(ultraWide, 5120);
-    EXPECT_LE(scaleLength(297, ultraWide, 800) + 64, 1440);
-    // Never below the designed size.
-    EXPECT_EQ(800, fittingScreenWidth(1600, client, frame, {1600, 200}));
 }
 
 } // namespace

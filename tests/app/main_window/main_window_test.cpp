@@ -4,6 +4,8 @@
 #include <memory>
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QSpinBox>
 #include <QFileSystemModel>
 #include <QFontDatabase>
 #include <QFontDialog>
@@ -78,45 +80,26 @@ protected:
     }
 };
 
-TEST_F(MainWindowTest, ControlsSitAtTheirPlacesAndTheFirstStartWritesTheDefaults)
+TEST_F(MainWindowTest, ControlsAreThereAndTheFirstStartWritesTheDefaults)
 {
     const auto window = open();
     EXPECT_EQ(QStringLiteral("Vorlane 3.3"), window->windowTitle());
-    EXPECT_EQ(QSize(478, 297), window->size());
-    const struct {
-        const char* name;
-        QRect geometry;
-    } places[] = {
-        {"lsDir", {8, 12, 257, 21}},          {"lbFiles", {8, 36, 257, 178}},
-        {"FilterComboBox1", {8, 218, 257, 21}}, {"PageControl1", {272, 12, 197, 229}},
-        {"Label2", {8, 4, 53, 13}},           {"lblStats", {8, 20, 149, 93}},
-        {"Label1", {8, 120, 151, 13}},        {"lblReadability", {8, 136, 149, 45}},
-        {"rbAtoZ", {16, 12, 57, 17}},         {"RadioButton1", {96, 12, 77, 17}},
-        {"lbWords", {4, 36, 181, 145}},       {"hbViewOccurrences", {28, 184, 133, 14}},
-        {"Bevel1", {4, 248, 465, 9}},         {"cbIsLBSentence", {12, 256, 169, 17}},
-        {"hbPrintVorlane", {200, 256, 71, 14}}, {"hbPrinterFont", {279, 256, 55, 14}},
-        {"HotLabel1", {436, 256, 29, 14}},    {"Shape1", {0, 280, 478, 16}},
-        {"hbGoSiteURL", {154, 282, 169, 14}},
-    };
-    for (const auto& place : places) {
-        const auto* widget = control<QWidget>(*window, place.name);
-        if (widget == nullptr)
-            continue;
-        if (qobject_cast<const ui::LinkLabel*>(widget) != nullptr) {
-            // A link may be a little wider than its place, about the same centre, to show its caption whole.
-            EXPECT_EQ(place.geometry.top(), widget->geometry().top()) << place.name;
-            EXPECT_EQ(place.geometry.height(), widget->height()) << place.name;
-            EXPECT_LE(std::abs(place.geometry.center().x() - widget->geometry().center().x()), 1) << place.name;
-            EXPECT_GE(widget->width(), place.geometry.width()) << place.name;
-            EXPECT_GE(widget->width(), widget->sizeHint().width()) << place.name;
-        } else {
-            EXPECT_EQ(place.geometry, widget->geometry()) << place.name;
-        }
-    }
+    // The window grows: it is laid out, and may be maximised.
+    EXPECT_NE(window->minimumSize(), window->maximumSize());
+    EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    for (const char* name : {"lsDir", "lbFiles", "FilterComboBox1", "PageControl1", "tsReadability", "tsStats", "Label2",
+             "lblStats", "Label1", "lblReadability", "tsFrequency", "rbAtoZ", "RadioButton1", "lbWords",
+             "hbViewOccurrences", "hbRepeatedWords", "hbShowSentences", "Bevel1", "cbIsLBSentence", "hbPrintVorlane",
+             "hbPrinterFont", "hbFolderOverview", "HotLabel1", "Shape1", "hbGoSiteURL"})
+        EXPECT_NE(nullptr, control<QWidget>(*window, name)) << name;
+    EXPECT_EQ(QStringLiteral("Statistics"), control<QLabel>(*window, "Label2")->text());
+    EXPECT_EQ(QStringLiteral("Vorlane Readability"), control<QLabel>(*window, "Label1")->text());
     const auto* pages = control<QTabWidget>(*window, "PageControl1");
-    EXPECT_EQ(QStringLiteral("Document"), pages->tabText(0));
-    EXPECT_EQ(QStringLiteral("Word Frequency"), pages->tabText(1));
-    EXPECT_EQ(control<QWidget>(*window, "tsStats"), pages->currentWidget());
+    ASSERT_EQ(3, pages->count());
+    EXPECT_EQ(QStringLiteral("Readability"), pages->tabText(0));
+    EXPECT_EQ(QStringLiteral("Document"), pages->tabText(1));
+    EXPECT_EQ(QStringLiteral("Word Frequency"), pages->tabText(2));
+    EXPECT_EQ(control<QWidget>(*window, "tsReadability"), pages->currentWidget());
     EXPECT_EQ(QStringLiteral("linebreaks are sentences."), control<QCheckBox>(*window, "cbIsLBSentence")->text());
     EXPECT_TRUE(control<QCheckBox>(*window, "cbIsLBSentence")->isChecked());
     EXPECT_TRUE(control<QRadioButton>(*window, "rbAtoZ")->isChecked());
@@ -147,7 +130,7 @@ TEST_F(MainWindowTest, ClickingADocumentShowsItsFiguresAndWordList)
     app.write("docs/story.txt", Prose);
     rememberFolder(docs());
     auto window = open();
-    control<QTabWidget>(*window, "PageControl1")->setCurrentIndex(1);
+    control<QTabWidget>(*window, "PageControl1")->setCurrentIndex(2);
     control<QRadioButton>(*window, "RadioButton1")->setChecked(true);
 
     clickFile(*window, QStringLiteral("story.txt"));
@@ -163,7 +146,8 @@ TEST_F(MainWindowTest, ClickingADocumentShowsItsFiguresAndWordList)
     EXPECT_EQ(QString::fromStdString(readabilityLabelText(expected.record)).replace(QStringLiteral("\r\n"),
                                                                                           QStringLiteral("\n")),
               control<QLabel>(*window, "lblReadability")->text());
-    EXPECT_EQ(control<QWidget>(*window, "tsStats"), control<QTabWidget>(*window, "PageControl1")->currentWidget());
+    // A new document opens on the "Readability" page, its list A to Z.
+    EXPECT_EQ(control<QWidget>(*window, "tsReadability"), control<QTabWidget>(*window, "PageControl1")->currentWidget());
     EXPECT_TRUE(control<QRadioButton>(*window, "rbAtoZ")->isChecked());
     EXPECT_EQ(linesOf(window->document().wordsAtoZ), itemTexts(control<QListWidget>(*window, "lbWords")));
     expectLinks(*window, !window->document().wordsAtoZ.empty());
@@ -238,12 +222,22 @@ TEST_F(MainWindowTest, SettingsAndPlacementSurviveARestart)
 {
     app.write("docs/story.txt", Prose);
     QSize frame;
+    QSize size;
     {
         const auto window = open();
         QTest::mouseClick(control<QCheckBox>(*window, "cbIsLBSentence"), Qt::LeftButton);
         EXPECT_FALSE(window->textOptions().lineBreaksAreSentences);
+        // The paragraph rule and the target, chosen on the "Readability" page.
+        auto* paragraphs = control<QComboBox>(*window, "cmbParagraphs");
+        paragraphs->setCurrentIndex(paragraphs->findText(QStringLiteral("Blank lines between")));
+        emit paragraphs->activated(paragraphs->currentIndex());
+        EXPECT_EQ(ParagraphRule::BlankLines, window->textOptions().paragraphRule);
+        control<QCheckBox>(*window, "cbTargetGrade")->setChecked(true);
+        control<QSpinBox>(*window, "seTargetTo")->setValue(7);
+        control<QSpinBox>(*window, "seTargetFrom")->setValue(4);
         window->move(100, 50);
-        window->resize(500, 300); // the window keeps its one size
+        size = window->minimumSize() + QSize(41, 23);
+        window->resize(size);
         frame = window->frameGeometry().size() - window->size();
 
         // Pick the documents folder in the folder tree with the keyboard.
@@ -258,18 +252,23 @@ TEST_F(MainWindowTest, SettingsAndPlacementSurviveARestart)
         window->close();
     }
     // The stored size includes the frame.
-    const std::string stored = "FormHeight=" + std::to_string(297 + frame.height()) + "\r\nFormLeft=100\r\nFormTop=50"
-        + "\r\nFormWidth=" + std::to_string(478 + frame.width()) + "\r\nIsLBSentence=False\r\nOpenDir=" + docs()
-        + "\r\nPrintBold=False\r\nPrintFont=Arial\r\nPrintItalic=False\r\nPrintSize=10\r\n";
+    const std::string stored = "FormHeight=" + std::to_string(size.height() + frame.height())
+        + "\r\nFormLeft=100\r\nFormTop=50\r\nFormWidth=" + std::to_string(size.width() + frame.width())
+        + "\r\nIsLBSentence=False\r\nOpenDir=" + docs()
+        + "\r\nParagraphRule=blank-lines\r\nPrintBold=False\r\nPrintFont=Arial\r\nPrintItalic=False\r\nPrintSize=10"
+          "\r\nTargetGrade=4-7\r\n";
     EXPECT_EQ(stored, app.read("Vorlane.ini"));
 
-    // A size stored by hand does not change the window's; its place is taken.
-    app.write("Vorlane.ini", "FormHeight=600\r\nFormWidth=900" + stored.substr(stored.find("\r\nFormLeft")));
+    // A size stored by hand is the window's, the frame taken off.
+    app.write("Vorlane.ini", "FormHeight=480\r\nFormWidth=640" + stored.substr(stored.find("\r\nFormLeft")));
     const auto window = open();
-    EXPECT_EQ(QRect(QPoint(100, 50), QSize(478, 297) + frame), window->frameGeometry());
-    EXPECT_EQ(QSize(478, 297), window->size());
+    EXPECT_EQ(QRect(QPoint(100, 50), QSize(640, 480)), window->frameGeometry());
     EXPECT_FALSE(control<QCheckBox>(*window, "cbIsLBSentence")->isChecked());
-    EXPECT_FALSE(window->textOptions().lineBreaksAreSentences);
+    EXPECT_EQ((TextOptions{false, ParagraphRule::BlankLines}), window->textOptions());
+    EXPECT_EQ(QStringLiteral("Blank lines between"), control<QComboBox>(*window, "cmbParagraphs")->currentText());
+    EXPECT_TRUE(control<QCheckBox>(*window, "cbTargetGrade")->isChecked());
+    EXPECT_EQ(4, control<QSpinBox>(*window, "seTargetFrom")->value());
+    EXPECT_EQ(7, control<QSpinBox>(*window, "seTargetTo")->value());
     EXPECT_EQ(QString::fromStdString(docs()), control<FileListBox>(*window, "lbFiles")->directory());
 }
 
@@ -374,12 +373,13 @@ TEST_F(MainWindowTest, ATextCutShortByANulSaysSoOnTheDocumentPage)
     const auto window = open();
     auto* note = control<QLabel>(*window, "lblTextEnds");
     vorlane::testing::clickListedFile(*window, QStringLiteral("cut.txt"));
+    control<QTabWidget>(*window, "PageControl1")->setCurrentWidget(control<QWidget>(*window, "tsStats"));
     EXPECT_TRUE(note->isVisible());
     EXPECT_EQ(
         QStringLiteral("The text ends at a NUL byte at offset 43; the rest of the file is not counted."), note->text());
     EXPECT_TRUE(statistics(*window).startsWith(QStringLiteral("Chars: ")));
     vorlane::testing::clickListedFile(*window, QStringLiteral("whole.txt"));
-    EXPECT_FALSE(note->isVisible());
+    EXPECT_TRUE(note->isHidden());
 }
 
 // From the moment the window's exit begins, a new start becomes the running copy: the window

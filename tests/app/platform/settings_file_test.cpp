@@ -3,6 +3,7 @@
 #include <QRect>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,103 @@ TEST(SettingsFile, UnusableValuesTakeTheirFallbacks)
     }
 }
 
+// The keys beyond the six options, each read only in its form; anything else reads as unset.
+TEST(SettingsFile, EveryKeyIsReadInItsFormAndNothingElse)
+{
+    const struct {
+        SettingsLines lines;
+        ParagraphRule rule;
+        std::optional<GradeRange> target;
+        StoredPlacement form;
+        std::optional<StoredSize> sentenceView;
+    } cases[] = {
+        {{}, ParagraphRule::Automatic, std::nullopt, {}, std::nullopt},
+        {{"ParagraphRule=lines", "TargetGrade=5-6"}, ParagraphRule::EveryLine, GradeRange{5, 6}, {}, std::nullopt},
+        {{"ParagraphRule=blank-lines", "TargetGrade=0-18"}, ParagraphRule::BlankLines, GradeRange{0, 18}, {}, std::nullopt},
+        {{"ParagraphRule=auto", "TargetGrade=7-7"}, ParagraphRule::Automatic, GradeRange{7, 7}, {}, std::nullopt},
+        {{"ParagraphRule=Lines", "TargetGrade=6-5"}, ParagraphRule::Automatic, std::nullopt, {}, std::nullopt},
+        {{"ParagraphRule=every line", "TargetGrade=5"}, ParagraphRule::Automatic, std::nullopt, {}, std::nullopt},
+        {{"ParagraphRule= lines", "TargetGrade=5-6 "}, ParagraphRule::Automatic, std::nullopt, {}, std::nullopt},
+        {{"FormLeft=-5", "FormTop=x", "FormWidth=99999999", "FormHeight=400"}, ParagraphRule::Automatic, std::nullopt,
+         {400, -5, std::nullopt, 1'000'000}, std::nullopt},
+        {{"SentenceViewWidth=900", "SentenceViewHeight=650"}, ParagraphRule::Automatic, std::nullopt, {},
+         StoredSize{900, 650}},
+        {{"SentenceViewWidth=900"}, ParagraphRule::Automatic, std::nullopt, {}, std::nullopt},
+        {{"SentenceViewWidth=900", "SentenceViewHeight=0"}, ParagraphRule::Automatic, std::nullopt, {}, std::nullopt},
+        {{"SentenceViewWidth=16385", "SentenceViewHeight=650"}, ParagraphRule::Automatic, std::nullopt, {},
+         std::nullopt},
+    };
+    for (const auto& c : cases) {
+        Settings settings;
+        readOptions(c.lines, "/app/", settings);
+        const std::string what = c.lines.empty() ? "no lines" : c.lines.front();
+        EXPECT_EQ(c.rule, settings.paragraphRule) << what;
+        EXPECT_EQ(c.target, settings.targetGrade) << what;
+        EXPECT_EQ(c.form, settings.form) << what;
+        EXPECT_EQ(c.sentenceView, settings.sentenceView) << what;
+    }
+}
+
+// What the history keeps: only "False" turns the texts off, and a bound outside its range (or
+// not a number) reads as its default.
+TEST(SettingsFile, TheHistorysKeysReadAsTheirDefaultsUnlessUsable)
+{
+    const struct {
+        SettingsLines lines;
+        HistorySettings history;
+    } cases[] = {
+        {{}, {true, 200, 500}},
+        {{"KeepSentenceTexts=False", "HistoryMaxDrafts=1", "HistoryMaxMegabytes=1000000"}, {false, 1, 1'000'000}},
+        {{"KeepSentenceTexts=false", "HistoryMaxDrafts=100000", "HistoryMaxMegabytes=1"}, {true, 100'000, 1}},
+        {{"KeepSentenceTexts=0", "HistoryMaxDrafts=0", "HistoryMaxMegabytes=1000001"}, {true, 200, 500}},
+        {{"KeepSentenceTexts=True", "HistoryMaxDrafts=-5", "HistoryMaxMegabytes=many"}, {true, 200, 500}},
+    };
+    for (const auto& c : cases) {
+        Settings settings;
+        readOptions(c.lines, "/app/", settings);
+        EXPECT_EQ(c.history, settings.history) << (c.lines.empty() ? "no lines" : c.lines.front());
+    }
+}
+
+// What the exit writes, every key of the table with a value, reads back as it was; unset
+// values leave their keys out.
+TEST(SettingsFile, EveryKeyWrittenReadsBackAsItWas)
+{
+    Settings settings;
+    settings.LineBreaksAreSentences = false;
+    settings.openDir = "/home/ann/Documents/";
+    settings.printFont = {"Times New Roman", 12, true, false};
+    settings.paragraphRule = ParagraphRule::BlankLines;
+    settings.targetGrade = GradeRange{4, 7};
+    settings.form = {500, -20, 30, 700};
+    settings.sentenceView = StoredSize{900, 650};
+    settings.repetitionView = StoredSize{820, 600};
+    settings.folderOverview = StoredSize{1000, 420};
+    settings.history = {false, 50, 800};
+    EXPECT_EQ("FolderOverviewHeight=420\r\nFolderOverviewWidth=1000\r\nFormHeight=500\r\nFormLeft=-20\r\nFormTop=30\r\n"
+              "FormWidth=700\r\nHistoryMaxDrafts=50\r\nHistoryMaxMegabytes=800\r\nIsLBSentence=False\r\n"
+              "KeepSentenceTexts=False\r\nOpenDir=/home/ann/Documents/\r\nParagraphRule=blank-lines\r\n"
+              "PrintBold=True\r\nPrintFont=Times New Roman\r\nPrintItalic=False\r\nPrintSize=12\r\n"
+              "RepetitionViewHeight=600\r\nRepetitionViewWidth=820\r\nSentenceViewHeight=650\r\nSentenceViewWidth=900\r\n"
+              "TargetGrade=4-7\r\n",
+              formatSettingsLines(settingsLines(settings)));
+    Settings readBack;
+    readOptions(parseSettingsLines(formatSettingsLines(settingsLines(settings))), "/app/", readBack);
+    EXPECT_EQ(settings, readBack);
+
+    // The rule left to the text, no target, no sizes and the history's defaults: their keys
+    // are left out.
+    const Settings defaults;
+    Settings plain;
+    readOptions(settingsLines(defaults), "/app/", plain);
+    EXPECT_EQ(defaults.paragraphRule, plain.paragraphRule);
+    for (const std::string& line : settingsLines(defaults)) {
+        for (const char* absent :
+             {"ParagraphRule=", "TargetGrade=", "Form", "View", "FolderOverview", "History", "KeepSentenceTexts"})
+            EXPECT_EQ(std::string::npos, line.find(absent)) << line;
+    }
+}
+
 TEST(SettingsFile, FirstLoadCreatesTheSixDefaultLines)
 {
     ScratchFolder app;
@@ -106,7 +204,8 @@ TEST(SettingsFile, SaveReplacesTheWholeFile)
     settings.LineBreaksAreSentences = false;
     settings.openDir = "/home/ann/Documents/";
     settings.printFont = {"Times New Roman", 12, true, true};
-    saveSettingsAndPlacement(app.path(), settings, "Form", QRect(5, 6, 300, 200));
+    settings.form = {200, 5, 6, 300};
+    saveSettings(app.path(), settings);
     EXPECT_EQ("FormHeight=200\r\nFormLeft=5\r\nFormTop=6\r\nFormWidth=300\r\n"
               "IsLBSentence=False\r\nOpenDir=/home/ann/Documents/\r\nPrintBold=True\r\nPrintFont=Times New Roman\r\n"
               "PrintItalic=True\r\nPrintSize=12\r\n",
@@ -118,7 +217,7 @@ TEST(SettingsFile, AValueWithALineBreakIsNotWrittenAsLines)
     ScratchFolder app;
     Settings settings;
     settings.openDir = "/tmp/x\r\nPrintSize=99/";
-    saveSettingsAndPlacement(app.path(), settings, "Form", QRect(0, 0, 300, 200));
+    saveSettings(app.path(), settings);
     Settings readBack;
     loadSettings(app.path(), readBack);
     EXPECT_EQ(10, readBack.printFont.pointSize);
@@ -150,7 +249,7 @@ TEST(SettingsFile, AFileThatCannotBeWrittenLeavesTheDefaultsAndAMessage)
     EXPECT_TRUE(settings.LineBreaksAreSentences); // as a newly written file would have it
     EXPECT_EQ(missingFolder, settings.openDir);
     EXPECT_EQ(10, settings.printFont.pointSize);
-    EXPECT_THROW(saveSettingsAndPlacement(missingFolder, settings, "Form", QRect(0, 0, 300, 200)), FileError);
+    EXPECT_THROW(saveSettings(missingFolder, settings), FileError);
 }
 
 // On a full disk the first write of the settings fails: it leaves no file at all (not an empty

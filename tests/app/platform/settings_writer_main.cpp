@@ -5,8 +5,6 @@
 #include <cstdio>
 #include <string>
 
-#include <QRect>
-
 #include "app/main_window/exit_work.h"
 
 int main(int argc, char** argv)
@@ -17,19 +15,19 @@ int main(int argc, char** argv)
     const std::string folder = argv[1];
     Settings first;
     first.openDir = folder;
-    const QRect firstFrame(10, 20, 500, 300);
+    first.form = {300, 10, 20, 500};
     // Longer than the first, and different in every option, so that a torn file shows.
     Settings second;
     second.LineBreaksAreSentences = false;
     second.openDir = folder + std::string(4000, 'x') + "/";
     second.printFont = {"Courier New", 12, true, true};
-    const QRect secondFrame(-5, 40, 640, 480);
+    second.form = {480, -5, 40, 640};
 
-    saveSettingsAndPlacement(folder, first, "Form", firstFrame);
+    saveSettings(folder, first);
     std::puts("saving");
     std::fflush(stdout);
     for (;;) {
-        saveSettingsAndPlacement(folder, second, "Form", secondFrame);
-        saveSettingsAndPlacement(folder, first, "Form", firstFrame);
+        saveSettings(folder, second);
+        saveSettings(folder, first);
     }
 }

@@ -165,6 +165,15 @@ TEST(RepetitionView, TheSummarySaysWhereListsThatReachedTheirBudgetStop)
                                   .arg(QLocale().toString(static_cast<qulonglong>(*partial.lists.stoppedAt)))));
 }
 
+TEST(RepetitionView, TheSummarysCountsAgreeWithTheirNouns)
+{
+    RepetitionView view;
+    // One of each: "lamp", "the lamp", "The" opening both, and "lamp" again three words on.
+    view.showRepetition(QStringLiteral("doc.txt"), contentOf("The lamp was lit. The lamp burned.\n", ParagraphRule::EveryLine));
+    EXPECT_EQ(QStringLiteral("1 repeated word, 1 repeated phrase, 1 repeated sentence opener, 1 echo."),
+              lblSummary(view)->text());
+}
+
 TEST(RepetitionView, ListsCopyAndExportWithTheirCounts)
 {
     RepetitionView view;
@@ -202,20 +211,6 @@ TEST(RepetitionView, EscClosesAndTabReachesListsLinksAndText)
     EXPECT_FALSE(view.isVisible());
 }
 
-TEST(RepetitionView, SizeIsKeptUnderKeysOfItsOwn)
-{
-    ScratchFolder folder;
-    const std::string path = folder.write("Vorlane.ini", "IsLBSentence=True\r\n");
-    EXPECT_FALSE(loadRepetitionViewSize(path).isValid());
-    SettingsLines lines = readSettingsFile(path);
-    replaceRepetitionViewSize(lines, QSize(901, 651));
-    writeSettingsFile(path, lines);
-    EXPECT_EQ(QSize(901, 651), loadRepetitionViewSize(path));
-    EXPECT_EQ("IsLBSentence=True\r\nRepetitionViewHeight=651\r\nRepetitionViewWidth=901\r\n", folder.read("Vorlane.ini"));
-    folder.write("Vorlane.ini", "RepetitionViewWidth=100000\r\nRepetitionViewHeight=400\r\n");
-    EXPECT_FALSE(loadRepetitionViewSize(path).isValid());
-}
-
 TEST(RepetitionView, TheWordFrequencyLinkOpensItAndItsSizeIsRemembered)
 {
     MessageBox::setTestMode(true);
@@ -229,6 +224,8 @@ TEST(RepetitionView, TheWordFrequencyLinkOpensItAndItsSizeIsRemembered)
         ASSERT_NE(nullptr, link);
         EXPECT_EQ(QStringLiteral("tsFrequency"), link->parentWidget()->objectName());
         EXPECT_FALSE(link->isEnabled());
+        window->findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentIndex(2);
+        QTest::qWait(20);
         // It overlaps none of the page's controls.
         for (QWidget* other : link->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (other != link) {
@@ -241,19 +238,19 @@ TEST(RepetitionView, TheWordFrequencyLinkOpensItAndItsSizeIsRemembered)
         QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(items.first()).center());
         vorlane::testing::waitForAnalysis(*window);
         EXPECT_TRUE(link->isEnabled());
-        windowControl<QTabWidget>(*window, "PageControl1")->setCurrentIndex(1);
+        windowControl<QTabWidget>(*window, "PageControl1")->setCurrentIndex(2);
 
-        QString title;
-        QSize opened;
-        const int seen = vorlane::testing::runAnsweringModals([&] { QTest::mouseClick(link, Qt::LeftButton); }, [&](QWidget* dialog) {
-            title = dialog->windowTitle();
-            opened = dialog->size();
-            dialog->resize(760, 560);
-            QTest::keyClick(dialog, Qt::Key_Escape);
-        });
-        EXPECT_EQ(1, seen);
-        EXPECT_EQ(QStringLiteral("a.txt"), title);
-        EXPECT_EQ(QSize(700, 500), opened);
+        // Beside the main window, not over it: no modal dialog.
+        QTest::mouseClick(link, Qt::LeftButton);
+        EXPECT_EQ(nullptr, QApplication::activeModalWidget());
+        auto* view = window->findChild<RepetitionView*>();
+        ASSERT_NE(nullptr, view);
+        EXPECT_TRUE(view->isVisible());
+        EXPECT_EQ(QStringLiteral("a.txt"), view->windowTitle());
+        EXPECT_EQ(QSize(700, 500), view->size());
+        view->resize(760, 560);
+        QTest::keyClick(view, Qt::Key_Escape);
+        EXPECT_FALSE(view->isVisible());
         window->close();
     }
     const std::string settings = app.read("Vorlane.ini");
@@ -269,7 +266,7 @@ TEST(RepetitionView, CountsOnTheModelThatCameWithTheAnalysis)
         SCOPED_TRACE(lineBreaksAreSentences ? "line breaks are sentences" : "line breaks are spaces");
         ScratchFolder folder;
         DocumentAnalysisOptions options;
-        options.textOptions = textOptionsFor(lineBreaksAreSentences);
+        options.textOptions = TextOptions{lineBreaksAreSentences, lineBreaksAreSentences ? ParagraphRule::EveryLine : ParagraphRule::BlankLines};
         collectForDocumentViews(options);
         options.keptTextLimit = SIZE_MAX;
         // Every line a sentence: "the" opens two.
@@ -292,24 +289,21 @@ TEST(RepetitionView, AStoredSizeLargerThanTheScreenIsFittedToIt)
     options.keptTextLimit = SIZE_MAX;
     collectForDocumentViews(options); // as the window has it analysed
     const DocumentAnalysis analysis = analyzeDocument(folder.write("a.txt", Document), options);
-    QSize size(9000, 7000);
-    QSize opened;
-    const int seen = vorlane::testing::runAnsweringModals([&] { openRepetitionView(nullptr, analysis, size); },
-                                                          [&](QWidget* dialog) {
-                                                              opened = dialog->size();
-                                                              QTest::keyClick(dialog, Qt::Key_Escape);
-                                                          });
-    EXPECT_EQ(1, seen);
+    std::optional<StoredSize> size = StoredSize{9000, 7000};
+    QPointer<RepetitionView> view;
+    ASSERT_NE(nullptr, openRepetitionView(view, nullptr, analysis, size));
+    const QSize opened = view->size();
     const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
     EXPECT_LE(opened.width(), screen.width());
     EXPECT_LE(opened.height(), screen.height());
-    EXPECT_EQ(opened, size); // what it closed at is kept
+    QTest::keyClick(view, Qt::Key_Escape);
+    EXPECT_EQ((StoredSize{opened.width(), opened.height()}), size); // what it closed at is kept
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view.isNull(); })); // and it is gone
 
     // Without a document it says so and opens nothing.
     const DocumentAnalysis none;
     MessageBox::clearRecordedMessages();
-    EXPECT_EQ(0, vorlane::testing::runAnsweringModals([&] { openRepetitionView(nullptr, none, size); },
-                                                      [](QWidget*) {}));
+    EXPECT_EQ(nullptr, openRepetitionView(view, nullptr, none, size));
     EXPECT_EQ(QStringList({"Please select a document to scan."}), MessageBox::recordedMessages());
 }
 

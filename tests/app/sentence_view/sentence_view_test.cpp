@@ -104,6 +104,17 @@ TEST(SentenceView, ColoursAHardSentenceAndLeavesAnEasyOneAlone)
               lblSummary(view)->text());
 }
 
+TEST(SentenceView, TheSummarysCountsAgreeWithTheirNouns)
+{
+    ShownSentence one;
+    one.length = 5;
+    one.words = 1;
+    EXPECT_EQ(QStringLiteral("1 sentence, 0 at grade 12 and over, 0 at grade 16 and over; the longest has 1 word."),
+              standardSentenceSummary({one}));
+    EXPECT_EQ(QStringLiteral("1 sentence, 0 at reading age 14 and over, 0 at 18 and over; the longest has 1 word."),
+              sentenceSummary({one}));
+}
+
 // Only the paragraphs that come into view are marked, and each one as it comes.
 TEST(SentenceView, AParagraphIsMarkedWhenItComesIntoView)
 {
@@ -211,23 +222,6 @@ TEST(SentenceView, EscClosesAndTabReachesTableAndText)
     EXPECT_FALSE(view.isVisible());
 }
 
-TEST(SentenceView, SizeIsKeptUnderKeysOfItsOwn)
-{
-    ScratchFolder folder;
-    const std::string path = folder.write("Vorlane.ini", "IsLBSentence=True\r\nFormWidth=500\r\n");
-    EXPECT_FALSE(loadSentenceViewSize(path).isValid());
-    for (const QSize size : {QSize(900, 650), QSize(901, 651)}) {
-        SettingsLines lines = readSettingsFile(path);
-        replaceSentenceViewSize(lines, size);
-        writeSettingsFile(path, lines);
-    }
-    EXPECT_EQ(QSize(901, 651), loadSentenceViewSize(path));
-    EXPECT_EQ("FormWidth=500\r\nIsLBSentence=True\r\nSentenceViewHeight=651\r\nSentenceViewWidth=901\r\n",
-              folder.read("Vorlane.ini"));
-    folder.write("Vorlane.ini", "SentenceViewWidth=-5\r\nSentenceViewHeight=400\r\n");
-    EXPECT_FALSE(loadSentenceViewSize(path).isValid());
-}
-
 TEST(SentenceView, TheLinkIsEnabledForADocumentWithSentences)
 {
     MessageBox::setTestMode(true);
@@ -239,8 +233,7 @@ TEST(SentenceView, TheLinkIsEnabledForADocumentWithSentences)
     const auto window = vorlane::testing::openMainWindow(app.path());
     auto* link = windowControl<ui::LinkLabel>(*window, "hbShowSentences");
     ASSERT_NE(nullptr, link);
-    EXPECT_EQ(QRect(28, 184, 133, 14).center().x(), link->geometry().center().x());
-    EXPECT_EQ(184, link->y());
+    EXPECT_TRUE(window->findChild<QWidget*>(QStringLiteral("tsReadability"))->isAncestorOf(link));
     EXPECT_FALSE(link->isEnabled());
     auto* files = windowControl<FileListBox>(*window, "lbFiles");
     const auto click = [&](const char* name) {
@@ -329,7 +322,7 @@ TEST(SentenceViewStandard, ShowsTheModelThatCameWithTheAnalysis)
         SCOPED_TRACE(lineBreaksAreSentences ? "line breaks are sentences" : "line breaks are spaces");
         ScratchFolder folder;
         DocumentAnalysisOptions options;
-        options.textOptions = textOptionsFor(lineBreaksAreSentences);
+        options.textOptions = TextOptions{lineBreaksAreSentences, lineBreaksAreSentences ? ParagraphRule::EveryLine : ParagraphRule::BlankLines};
         collectForSentenceView(options);
         collectForDocumentViews(options);
         options.keptTextLimit = SIZE_MAX;

@@ -1,43 +1,14 @@
 #include "app/widgets/form_placement.h"
 
-#include <QLabel>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
-#include "tests/support/scratch_folder.h"
 
 namespace vorlane::app {
 namespace {
 
-using vorlane::testing::ScratchFolder;
-
 const QList<QRect> OneScreen = {QRect(0, 0, 1024, 768)};
-
-// A window of the main window's design size with one named control on it.
-struct DesignedWindow {
-    DesignedWindow()
-    {
-        window.resize(478, 297);
-        window.move(208, 165);
-        window.setFont(QFont(QStringLiteral("Sans"), 8));
-        control = new QLabel(QStringLiteral("x"), &window);
-        control->setObjectName(QStringLiteral("lsDir"));
-        control->setGeometry(8, 12, 257, 21);
-    }
-    QWidget window;
-    QLabel* control;
-};
-
-TEST(FormPlacement, ScaledLengthsRoundToTheNearestInteger)
-{
-    EXPECT_EQ(612, scaleLength(478, 1024, 800));
-    EXPECT_EQ(380, scaleLength(297, 1024, 800));
-    EXPECT_EQ(478, scaleLength(612, 800, 1024));
-    EXPECT_EQ(2, scaleLength(1, 3, 2));   // 1.5
-    EXPECT_EQ(-2, scaleLength(-1, 3, 2)); // -1.5
-    EXPECT_EQ(0, scaleLength(0, 1920, 800));
-}
 
 TEST(FormPlacement, AWindowOutOfSightComesBackOnScreen)
 {
@@ -55,64 +26,35 @@ TEST(FormPlacement, AWindowOutOfSightComesBackOnScreen)
     EXPECT_EQ(QRect(1100, 727, 478, 297), keepOnScreen(QRect(1100, 900, 478, 297), twoScreens));
 }
 
-TEST(FormPlacement, OnlyTheFirstLineOfEachPlacementKeyIsReplaced)
+// The stored size and place come back as they were: a missing value keeps the window's own, a
+// size below the window's minimum is raised to it, one too large for the screen fitted to it.
+// (Before the window is shown it has no frame, so its size is the stored one.)
+TEST(FormPlacement, TheStoredSizeAndPlaceComeBackAsTheyWere)
 {
-    SettingsLines lines = {"FormLeft=1", "formleft=2", "OpenDir=/x/", "FormWidth=oops"};
-    replacePlacement(lines, "Form", QRect(-10, 20, 300, 200));
-    EXPECT_EQ(SettingsLines({"formleft=2", "OpenDir=/x/", "FormHeight=200", "FormLeft=-10", "FormTop=20", "FormWidth=300"}),
-              lines);
-}
-
-TEST(FormPlacement, StoredValuesApplyAndMissingOnesKeepTheWindowsOwn)
-{
-    DesignedWindow designed;
-    applyFormPlacement(&designed.window, {"FormLeft=100", "FormWidth=500", "FormTop=x"}, "Form", 800, OneScreen);
-    EXPECT_EQ(QRect(100, 165, 500, 297), designed.window.geometry());
-    EXPECT_EQ(QRect(8, 12, 257, 21), designed.control->geometry()); // 800 wide: no scaling
-
-    // A file without lines changes nothing, not even the scale.
-    applyFormPlacement(&designed.window, {}, "Form", 1024, OneScreen);
-    EXPECT_EQ(QRect(100, 165, 500, 297), designed.window.geometry());
-}
-
-TEST(FormPlacement, WideScreensScaleTheWindowAndItsControlsOnce)
-{
-    DesignedWindow designed;
-    applyFormPlacement(&designed.window, {"OpenDir=/x/"}, "Form", 1024, OneScreen);
-    EXPECT_EQ(QSize(612, 380), designed.window.size());
-    EXPECT_EQ(QPoint(208, 165), designed.window.pos()); // the window's own position is not scaled
-    EXPECT_EQ(QRect(10, 15, 329, 27), designed.control->geometry());
-    EXPECT_EQ(10, designed.window.font().pointSize()); // 8 * 1.28 = 10.24
-}
-
-TEST(FormPlacement, TheStoredSizeDoesNotGrowFromStartToStart)
-{
-    ScratchFolder app;
-    const std::string file = app.path() + "Vorlane.ini";
-    app.write("Vorlane.ini", "FormHeight=297\r\nFormLeft=30\r\nFormTop=40\r\nFormWidth=478\r\nOpenDir=/x/\r\n");
-    for (int start = 0; start < 3; ++start) {
-        DesignedWindow designed;
-        applyFormPlacement(&designed.window, readSettingsFile(file), "Form", 1024, OneScreen);
-        EXPECT_EQ(QSize(612, 380), designed.window.size());
-        // As the program's exit stores it.
-        SettingsLines lines = readSettingsFile(file);
-        replacePlacement(lines, "Form", storedFrameOf(&designed.window));
-        writeSettingsFile(file, lines);
-        EXPECT_EQ("FormHeight=297\r\nFormLeft=30\r\nFormTop=40\r\nFormWidth=478\r\nOpenDir=/x/\r\n",
-                  app.read("Vorlane.ini"));
+    const struct {
+        const char* what;
+        StoredPlacement stored;
+        QRect placed;
+    } cases[] = {
+        {"all four", {500, 30, 40, 800}, {30, 40, 800, 500}},
+        {"the place only", {std::nullopt, 30, 40, std::nullopt}, {30, 40, 600, 400}},
+        {"nothing stored", {}, {200, 100, 600, 400}},
+        {"below the minimum", {100, 30, 40, 100}, {30, 40, 320, 240}},
+        {"larger than the screen", {5000, 0, 0, 5000}, {0, 0, 1024, 768}},
+        {"off the screen", {500, 9000, -9000, 800}, {224, 0, 800, 500}},
+    };
+    for (const auto& c : cases) {
+        QWidget window;
+        window.setMinimumSize(320, 240);
+        window.resize(600, 400);
+        window.move(200, 100);
+        applyFormPlacement(&window, c.stored, OneScreen);
+        EXPECT_EQ(c.placed, window.geometry()) << c.what;
+        // As the program stores it at its exit, with no frame drawn here.
+        const StoredPlacement again = placementOf(&window);
+        EXPECT_EQ((StoredPlacement{c.placed.height(), c.placed.left(), c.placed.top(), c.placed.width()}), again)
+            << c.what;
     }
-}
-
-TEST(FormPlacement, NothingIsLoadedWithoutAFileOrAPrefix)
-{
-    ScratchFolder app;
-    DesignedWindow designed;
-    loadFormPlacement(&designed.window, app.path() + "Vorlane.ini", "Form");
-    EXPECT_EQ(QPoint(208, 165), designed.window.pos());
-    EXPECT_FALSE(app.exists("Vorlane.ini"));
-    app.write("Vorlane.ini", "FormLeft=1\r\n");
-    loadFormPlacement(&designed.window, app.path() + "Vorlane.ini", "");
-    EXPECT_EQ(QPoint(208, 165), designed.window.pos());
 }
 
 } // namespace
