@@ -26,6 +26,7 @@
 #include "app/file_list/file_list_box.h"
 #include "app/file_list/folder_combo_box.h"
 #include "app/folder_overview/folder_overview.h"
+#include "app/history_window/document_history_link.h"
 #include "app/history_window/history_recorder.h"
 #include "app/platform/byte_strings.h"
 #include "app/platform/instance_manager.h"
@@ -212,6 +213,7 @@ void MainWindow::showAnalysis(DocumentAnalysisResult& result)
     const bool again = std::exchange(m_analysedAgain, false);
     adoptDocumentAnalysis(m_document, m_workingFilePath, result); // may throw: the view then stays empty
     m_history->analysed(std::move(result.draft), again);
+    m_historyLink->showDocument(m_document.path);
     m_showSentencesLink->setEnabled(sentenceViewAvailable(m_document));
     m_repeatedWordsLink->setEnabled(repetitionViewAvailable(m_document));
     m_documentPage->showTextEndsNote(m_document.textEndsAt);
@@ -384,6 +386,7 @@ void MainWindow::clearDocumentView()
     m_wordList->clear();
     setLinksEnabled(false);
     m_showSentencesLink->setEnabled(false);
+    m_historyLink->showDocument({});
     m_repeatedWordsLink->setEnabled(false);
     explainDisabledLinks();
 }

@@ -33,6 +33,7 @@
 #include "tests/analysis/history/history_test_drafts.h"
 #include "tests/app/history_window/history_fixture.h"
 #include "tests/support/model_check.h"
+#include "ui/link_label.h"
 
 namespace vorlane::app {
 namespace {
@@ -370,6 +371,41 @@ TEST_F(HistorySettingsKept, KeepSentenceTextsAndTheBoundsAreRecordedByAndKeptInT
     history = openHistoryWindow(main.get(), docs() + "essay.txt");
     EXPECT_FALSE(windowControl<QCheckBox>(*history, "cbKeepSentenceTexts")->isChecked());
     EXPECT_EQ(windowControl<QSpinBox>(*history, "seHistoryMaxDrafts")->value(), 2);
+    main->close();
+}
+
+// The Readability page's "Document history" link.
+class DocumentHistoryLinkTest : public vorlane::testing::HistoryFixture {};
+
+TEST_F(DocumentHistoryLinkTest, OpensTheHistoryOfTheDocumentShownOrSaysWhyItIsOff)
+{
+    app.write("docs/essay.txt", "The cat sat on the mat.\n");
+    app.write("docs/notes.txt", "Some notes here. More notes.\n");
+    rememberFolder(docs());
+    // A file where the history's folder would be: the recording finds that out at its first draft.
+    dataHome.write("Vorlane", "not a folder");
+    auto main = open();
+    auto* link = windowControl<ui::LinkLabel>(*main, "hbDocumentHistory");
+    EXPECT_FALSE(link->isEnabled());
+    EXPECT_EQ(link->toolTip(), QStringLiteral("Please select a document to see its history."));
+    vorlane::testing::clickListedFile(*main, QStringLiteral("essay.txt"));
+    waitForHistory(*main);
+    EXPECT_FALSE(link->isEnabled());
+    EXPECT_EQ(link->toolTip(), QStringLiteral("The history cannot be used now: ") + historyLinkOffReason(main.get()));
+    EXPECT_TRUE(link->toolTip().contains(QString::fromStdString(dataHome.path() + "Vorlane")))
+        << link->toolTip().toStdString();
+
+    // Put right, the next draft is recorded and the link opens the document's history.
+    std::filesystem::remove(dataHome.path() + "Vorlane");
+    vorlane::testing::clickListedFile(*main, QStringLiteral("notes.txt"));
+    waitForHistory(*main);
+    ASSERT_TRUE(link->isEnabled());
+    QTest::mouseClick(link, Qt::LeftButton);
+    auto* history = main->findChild<HistoryWindow*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(history, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !history->isReading(); }, 20000));
+    EXPECT_EQ(history->windowTitle(), QStringLiteral("History - notes.txt"));
+    EXPECT_EQ(windowControl<QTableView>(*history, "tvHistoryDrafts")->model()->rowCount(), 1);
     main->close();
 }
 
