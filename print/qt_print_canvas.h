@@ -47,6 +47,8 @@ public:
 
     // Why the job could not start or be delivered; empty after a delivered or cancelled job.
     const QString& errorText() const { return m_error; }
+    // The painter of the page being drawn, for a picture drawn in the printer's device units.
+    QPainter& painter() { return m_painter; }
 
     // A seam for tests: called with the page number each time pending events are processed.
     using SpoolEventHook = void (*)(int pageNumber);

@@ -64,7 +64,7 @@ const std::map<std::string, std::set<std::string>> ProjectRooms = {
     {"ui", {}},
     {"print", {"analysis", "ui"}},
     {"cli", {"analysis", "history", "jobs", "pictures"}},
-    {"app", {"analysis", "jobs", "pictures", "print", "ui"}},
+    {"app", {"analysis", "history", "jobs", "pictures", "print", "ui"}},
 };
 
 TEST(Rooms, EachLibraryIncludesOnlyTheRoomsBelowIt)
@@ -103,9 +103,10 @@ const std::map<std::string, std::set<std::string>> AppRooms = {
     {"sentence_view", {"platform", "widgets"}},
     {"repetition_view", {"platform", "widgets"}},
     {"folder_overview", {"platform", "widgets", "file_list"}},
+    {"history_window", {"platform", "widgets"}},
     {"main_window",
      {"platform", "widgets", "about_box", "file_list", "occurrences", "sentence_view", "repetition_view",
-      "folder_overview"}},
+      "folder_overview", "history_window"}},
 };
 
 TEST(Rooms, TheDesktopProgramsRoomsIncludeDownwardOnly)
