@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include <unicode/uchar.h>
+#include <unicode/utf16.h>
+
 namespace vorlane {
 
 namespace {
@@ -16,7 +19,20 @@ struct BreakIteratorClose {
 
 bool endsToken(char16_t unit)
 {
-    return unit == u' ' || unit == u'\n' || unit >= 0x80;
+    return unit == u' ' || unit == u'\n';
+}
+
+// Whether the character at `pos` may follow a word boundary as it follows a space: not one
+// that WB4 joins to the character before it (an extending or format character, a zero width
+// joiner), nor a space that WB3d joins to a space.
+bool startsAfresh(const char16_t* units, std::int32_t pos, std::int32_t length)
+{
+    if (units[pos] < 0x80)
+        return units[pos] != u' ';
+    UChar32 c = 0;
+    U16_NEXT(units, pos, length, c);
+    const auto kind = static_cast<UWordBreakValues>(u_getIntPropertyValue(c, UCHAR_WORD_BREAK));
+    return kind != U_WB_EXTEND && kind != U_WB_FORMAT && kind != U_WB_ZWJ && kind != U_WB_WSEGSPACE;
 }
 
 constexpr std::size_t LongestToken = 24;
@@ -37,40 +53,48 @@ struct WordBreaks::MemoEntry {
 // ICU's segments of recent tokens, by their characters. Two places for each hash (the one used
 // last kept on a miss), as in the syllables' cache.
 struct WordBreaks::Memo {
-    static constexpr std::size_t Entries = 2048;
+    static constexpr std::size_t Entries = 4096;
     using Entry = MemoEntry;
     std::vector<Entry> entries = std::vector<Entry>(Entries);
     std::unique_ptr<UBreakIterator, BreakIteratorClose> scratch;
     std::u16string scratchText;
+    std::vector<Segment> filled; // the segments of the entry filled last
 
-    // ICU's segments of the entry's token (ASCII, no space or line feed) between two spaces.
-    void fill(Entry& entry)
+    // ICU's segments of `token` (no space or line feed) between two spaces, into
+    // `segments` (ends from the token's start); false when ICU does not cut it there.
+    bool segmentsOf(const char16_t* token, std::size_t length, std::vector<Segment>& segments)
     {
-        const std::size_t length = entry.length;
-        entry.segments = 0;
+        segments.clear();
         scratchText.assign(1, u' ');
-        scratchText.append(entry.text, length);
+        scratchText.append(token, length);
         scratchText.push_back(u' ');
         UErrorCode status = U_ZERO_ERROR;
         ubrk_setText(scratch.get(), scratchText.data(), static_cast<std::int32_t>(scratchText.size()), &status);
         if (U_FAILURE(status) || ubrk_first(scratch.get()) != 0 || ubrk_next(scratch.get()) != 1)
-            return;
+            return false;
         const auto end = static_cast<std::int32_t>(length) + 1;
-        std::uint8_t count = 0;
-        for (;;) {
-            const std::int32_t boundary = ubrk_next(scratch.get());
-            if (boundary == UBRK_DONE || boundary > end || count == MostSegments)
-                return;
-            const std::int32_t rule = ubrk_getRuleStatus(scratch.get());
-            if (rule < 0 || rule > INT16_MAX)
-                return;
-            entry.ends[count] = static_cast<std::uint8_t>(boundary - 1);
-            entry.statuses[count] = static_cast<std::int16_t>(rule);
-            ++count;
-            if (boundary == end)
-                break;
+        for (std::int32_t boundary = ubrk_next(scratch.get()); boundary != end; boundary = ubrk_next(scratch.get())) {
+            if (boundary == UBRK_DONE || boundary > end)
+                return false;
+            segments.push_back({boundary - 1, ubrk_getRuleStatus(scratch.get())});
         }
-        entry.segments = count;
+        segments.push_back({end - 1, ubrk_getRuleStatus(scratch.get())});
+        return true;
+    }
+
+    // The entry of a token of at most LongestToken characters, its segments from ICU.
+    void fill(Entry& entry)
+    {
+        entry.segments = 0;
+        if (!segmentsOf(entry.text, entry.length, filled) || filled.size() > MostSegments)
+            return;
+        for (std::size_t i = 0; i < filled.size(); ++i) {
+            if (filled[i].status < 0 || filled[i].status > INT16_MAX)
+                return;
+            entry.ends[i] = static_cast<std::uint8_t>(filled[i].end);
+            entry.statuses[i] = static_cast<std::int16_t>(filled[i].status);
+        }
+        entry.segments = static_cast<std::uint8_t>(filled.size());
     }
 };
 
@@ -93,6 +117,8 @@ std::int32_t WordBreaks::first(const char16_t* units, std::int32_t length)
     m_pos = 0;
     m_iteratorAt = true;
     m_entry = nullptr;
+    m_spill.clear();
+    m_spillNext = 0;
     return ubrk_first(m_words);
 }
 
@@ -100,34 +126,43 @@ bool WordBreaks::queueToken(std::int32_t end, std::uint64_t hash)
 {
     const auto length = static_cast<std::size_t>(end - m_pos);
     const char16_t* const token = m_units + m_pos;
-    Memo::Entry* const pair = &m_memo->entries[(hash >> 20) & (Memo::Entries - 2)];
-    Memo::Entry* found = nullptr;
-    for (std::uint8_t way = 0; way < 2 && found == nullptr; ++way) {
-        Memo::Entry& entry = pair[way];
-        if (entry.length == length && std::memcmp(entry.text, token, length * sizeof(char16_t)) == 0) {
+    if (length <= LongestToken) {
+        Memo::Entry* const pair = &m_memo->entries[(hash >> 20) & (Memo::Entries - 2)];
+        Memo::Entry* found = nullptr;
+        for (std::uint8_t way = 0; way < 2 && found == nullptr; ++way) {
+            Memo::Entry& entry = pair[way];
+            if (entry.length == length && std::memcmp(entry.text, token, length * sizeof(char16_t)) == 0) {
+                pair[0].lastUsed = way;
+                found = &entry;
+            }
+        }
+        if (found == nullptr) {
+            const std::uint8_t way = pair[0].lastUsed ^ 1;
+            found = &pair[way];
+            found->length = static_cast<std::uint8_t>(length);
+            std::memcpy(found->text, token, length * sizeof(char16_t));
+            m_memo->fill(*found);
             pair[0].lastUsed = way;
-            found = &entry;
+        }
+        if (found->segments > 0) {
+            m_entry = found;
+            m_entryStart = m_pos;
+            m_entryNext = 0;
+            return true;
         }
     }
-    if (found == nullptr) {
-        const std::uint8_t way = pair[0].lastUsed ^ 1;
-        found = &pair[way];
-        found->length = static_cast<std::uint8_t>(length);
-        std::memcpy(found->text, token, length * sizeof(char16_t));
-        m_memo->fill(*found);
-        pair[0].lastUsed = way;
-    }
-    if (found->segments == 0)
-        return false;
-    m_entry = found;
-    m_entryStart = m_pos;
-    m_entryNext = 0;
-    return true;
+    // Too long for the memo, or too many segments: ICU's answer for this token alone.
+    m_spillStart = m_pos;
+    m_spillNext = 0;
+    if (m_memo->segmentsOf(token, length, m_spill))
+        return true;
+    m_spill.clear();
+    return false;
 }
 
 std::int32_t WordBreaks::next(std::int32_t& status)
 {
-    if (m_entry == nullptr && m_pos < m_length) {
+    if (m_entry == nullptr && m_spillNext == m_spill.size() && m_pos < m_length) {
         const char16_t unit = m_units[m_pos];
         if (unit == u'\n') {
             // A line feed is a segment of its own, whatever comes around it.
@@ -140,17 +175,17 @@ std::int32_t WordBreaks::next(std::int32_t& status)
             std::int32_t end = m_pos + 1;
             while (end < m_length && m_units[end] == u' ')
                 ++end;
-            if (end == m_length || m_units[end] < 0x80) {
+            if (end == m_length || startsAfresh(m_units, end, m_length)) {
                 m_pos = end;
                 m_iteratorAt = false;
                 status = 0;
                 return m_pos;
             }
-        } else if (unit < 0x80 && (m_pos == 0 || m_units[m_pos - 1] == u' ' || m_units[m_pos - 1] == u'\n')) {
+        } else if ((m_pos == 0 || m_units[m_pos - 1] == u' ' || m_units[m_pos - 1] == u'\n')
+            && startsAfresh(m_units, m_pos, m_length)) {
             std::uint64_t hash = (1469598103934665603ull ^ unit) * 1099511628211ull; // FNV-1a
             std::int32_t end = m_pos + 1;
-            const std::int32_t longest = std::min(m_length, m_pos + static_cast<std::int32_t>(LongestToken));
-            while (end < longest && !endsToken(m_units[end])) {
+            while (end < m_length && !endsToken(m_units[end])) {
                 hash = (hash ^ m_units[end]) * 1099511628211ull;
                 ++end;
             }
@@ -164,6 +199,13 @@ std::int32_t WordBreaks::next(std::int32_t& status)
         status = m_entry->statuses[m_entryNext];
         if (++m_entryNext == m_entry->segments)
             m_entry = nullptr;
+        m_iteratorAt = false;
+        return m_pos;
+    }
+    if (m_spillNext < m_spill.size()) {
+        const Segment segment = m_spill[m_spillNext++];
+        m_pos = m_spillStart + segment.end;
+        status = segment.status;
         m_iteratorAt = false;
         return m_pos;
     }

@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include <unicode/ubrk.h>
 
@@ -40,10 +41,15 @@ public:
     std::int32_t next(std::int32_t& status);
 
 private:
+    struct Segment {
+        std::int32_t end;
+        std::int32_t status;
+    };
     struct Memo;
     struct MemoEntry;
-    // Looks up (or makes) the memo's entry of the token [m_pos, end), whose FNV-1a hash is
-    // `hash`, and hands its segments out next; false when ICU is asked for them instead.
+    // Hands out next the segments of the token [m_pos, end), whose FNV-1a hash is `hash`: its
+    // memo entry (made when missing), or ICU's answer for it alone when the memo does not keep
+    // it; false when ICU's iteration is to be asked instead.
     bool queueToken(std::int32_t end, std::uint64_t hash);
 
     UBreakIterator* m_words;
@@ -56,6 +62,10 @@ private:
     const MemoEntry* m_entry = nullptr;
     std::int32_t m_entryStart = 0;
     std::uint8_t m_entryNext = 0;
+    // The segments of a token the memo does not keep, from m_spillStart.
+    std::vector<Segment> m_spill;
+    std::size_t m_spillNext = 0;
+    std::int32_t m_spillStart = 0;
 };
 
 } // namespace vorlane
