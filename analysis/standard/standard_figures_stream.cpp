@@ -23,8 +23,10 @@ namespace {
 
 // Small parts keep each worker's buffers small (its decoded units, their offsets, its words'
 // notes: about 1 MB a worker at 64 KiB parts, 0.6 MB at 16 KiB), and setting one up costs
-// little against segmenting it.
-constexpr std::size_t PartBytes = std::size_t{1} << 14;
+// little against segmenting it. On one thread, which holds one part's buffers, they are as long
+// as standardFigures() makes its pieces, which costs less.
+constexpr std::size_t WorkerPartBytes = std::size_t{1} << 14;
+constexpr std::size_t OwnPartBytes = std::size_t{1} << 16;
 // A text held this long without a paragraph end is searched from its start each time, so that
 // a cut forced past the longest piece (pieceEnd()) backs off to the start of a character.
 constexpr std::size_t LongOpenParagraph = std::size_t{1} << 30;
@@ -95,6 +97,7 @@ private:
     const ParagraphRule askedRule;
     std::optional<ParagraphRule> rule; // once told
     const unsigned threads;
+    const std::size_t partBytes = threads == 1 ? OwnPartBytes : WorkerPartBytes;
     const StopFlag* stop;
     const TextLanguage language;
 
@@ -183,24 +186,30 @@ void StandardFiguresStream::Run::handOutCompleteParts()
 {
     for (;;) {
         const std::size_t open = pending.size() - pendingFrom;
-        // pieceEnd() looks for the first paragraph end PartBytes or more into the part: the
+        // pieceEnd() looks for the first paragraph end partBytes or more into the part: the
         // search goes on where the last one ended, but for the long paragraph whose cut may be
-        // forced, which is searched as the whole text is.
+        // forced, which is searched from the part's start.
         const std::size_t target = open > LongOpenParagraph
-            ? PartBytes
-            : std::max(PartBytes, searchedTo - std::min(searchedTo, pendingFrom));
+            ? partBytes
+            : std::max(partBytes, searchedTo - std::min(searchedTo, pendingFrom));
         if (open <= target)
-            return;
+            break;
         const std::size_t cut = pieceEnd(pending, pendingFrom, target, *rule);
         if (cut >= pending.size()) {
             // No cut yet (or one at the very end, found again once more text has come).
             searchedTo = pending.size() - 1;
-            return;
+            break;
         }
         handOut(std::string_view(pending).substr(pendingFrom, cut - pendingFrom));
-        pending.erase(0, cut - 1);
-        pendingFrom = 1;
+        pendingFrom = cut;
         searchedTo = 0;
+    }
+    // The parts handed out go at once, but for the byte before the next one.
+    if (pendingFrom > 1) {
+        const std::size_t gone = pendingFrom - 1;
+        pending.erase(0, gone);
+        pendingFrom = 1;
+        searchedTo -= std::min(searchedTo, gone);
     }
 }
 
@@ -302,7 +311,7 @@ StandardFigures StandardFiguresStream::Run::finish()
     // The rest, cut as the whole text is.
     handOutCompleteParts();
     for (std::size_t from = pendingFrom; from < pending.size();) {
-        const std::size_t to = pieceEnd(pending, from, PartBytes, *rule);
+        const std::size_t to = pieceEnd(pending, from, partBytes, *rule);
         handOut(std::string_view(pending).substr(from, to - from));
         from = to;
     }
