@@ -21,12 +21,11 @@ namespace vorlane {
 
 namespace {
 
-// Small parts keep each worker's buffers small (its decoded units, their offsets, its words'
-// notes: about 1 MB a worker at 64 KiB parts, 0.6 MB at 16 KiB), and setting one up costs
-// little against segmenting it. On one thread, which holds one part's buffers, they are as long
-// as standardFigures() makes its pieces, which costs less.
-constexpr std::size_t WorkerPartBytes = std::size_t{1} << 14;
-constexpr std::size_t OwnPartBytes = std::size_t{1} << 16;
+// As long as standardFigures() makes its pieces: the decoded units of one stay in the
+// processor's caches while ICU walks them. Shorter parts would keep each worker's buffers
+// smaller (its units, their offsets, its words' notes: about 0.6 MB at 16 KiB, 1 MB at 64 KiB)
+// but cost a tenth more processor time on many workers (setting a part up, handing it over).
+constexpr std::size_t PartBytes = std::size_t{1} << 16;
 // A text held this long without a paragraph end is searched from its start each time, so that
 // a cut forced past the longest piece (pieceEnd()) backs off to the start of a character.
 constexpr std::size_t LongOpenParagraph = std::size_t{1} << 30;
@@ -97,7 +96,6 @@ private:
     const ParagraphRule askedRule;
     std::optional<ParagraphRule> rule; // once told
     const unsigned threads;
-    const std::size_t partBytes = threads == 1 ? OwnPartBytes : WorkerPartBytes;
     const StopFlag* stop;
     const TextLanguage language;
 
@@ -186,12 +184,12 @@ void StandardFiguresStream::Run::handOutCompleteParts()
 {
     for (;;) {
         const std::size_t open = pending.size() - pendingFrom;
-        // pieceEnd() looks for the first paragraph end partBytes or more into the part: the
+        // pieceEnd() looks for the first paragraph end PartBytes or more into the part: the
         // search goes on where the last one ended, but for the long paragraph whose cut may be
         // forced, which is searched from the part's start.
         const std::size_t target = open > LongOpenParagraph
-            ? partBytes
-            : std::max(partBytes, searchedTo - std::min(searchedTo, pendingFrom));
+            ? PartBytes
+            : std::max(PartBytes, searchedTo - std::min(searchedTo, pendingFrom));
         if (open <= target)
             break;
         const std::size_t cut = pieceEnd(pending, pendingFrom, target, *rule);
@@ -311,7 +309,7 @@ StandardFigures StandardFiguresStream::Run::finish()
     // The rest, cut as the whole text is.
     handOutCompleteParts();
     for (std::size_t from = pendingFrom; from < pending.size();) {
-        const std::size_t to = pieceEnd(pending, from, partBytes, *rule);
+        const std::size_t to = pieceEnd(pending, from, PartBytes, *rule);
         handOut(std::string_view(pending).substr(from, to - from));
         from = to;
     }
