@@ -37,6 +37,8 @@ bool startsAfresh(const char16_t* units, std::int32_t pos, std::int32_t length)
 
 constexpr std::size_t LongestToken = 24;
 constexpr std::size_t MostSegments = 12;
+// The memo's share of misses is looked at every so many tokens of a text.
+constexpr std::uint32_t TokensJudged = 256;
 
 } // namespace
 
@@ -119,11 +121,21 @@ std::int32_t WordBreaks::first(const char16_t* units, std::int32_t length)
     m_entry = nullptr;
     m_spill.clear();
     m_spillNext = 0;
+    m_tokens = 0;
+    m_misses = 0;
+    m_memoUsed = true;
     return ubrk_first(m_words);
 }
 
 bool WordBreaks::queueToken(std::int32_t end, std::uint64_t hash)
 {
+    // A text whose tokens are seldom found again (random characters, a list of names) costs
+    // more through the memo than ICU's own iteration: the rest of it goes without.
+    if (++m_tokens % TokensJudged == 0) {
+        m_memoUsed = m_misses * 2 < m_tokens;
+        if (!m_memoUsed)
+            return false;
+    }
     const auto length = static_cast<std::size_t>(end - m_pos);
     const char16_t* const token = m_units + m_pos;
     if (length <= LongestToken) {
@@ -142,6 +154,7 @@ bool WordBreaks::queueToken(std::int32_t end, std::uint64_t hash)
             found->length = static_cast<std::uint8_t>(length);
             std::memcpy(found->text, token, length * sizeof(char16_t));
             m_memo->fill(*found);
+            ++m_misses;
             pair[0].lastUsed = way;
         }
         if (found->segments > 0) {
@@ -151,6 +164,7 @@ bool WordBreaks::queueToken(std::int32_t end, std::uint64_t hash)
             return true;
         }
     }
+    ++m_misses;
     // Too long for the memo, or too many segments: ICU's answer for this token alone.
     m_spillStart = m_pos;
     m_spillNext = 0;
@@ -162,7 +176,7 @@ bool WordBreaks::queueToken(std::int32_t end, std::uint64_t hash)
 
 std::int32_t WordBreaks::next(std::int32_t& status)
 {
-    if (m_entry == nullptr && m_spillNext == m_spill.size() && m_pos < m_length) {
+    if (m_entry == nullptr && m_spillNext == m_spill.size() && m_pos < m_length && m_memoUsed) {
         const char16_t unit = m_units[m_pos];
         if (unit == u'\n') {
             // A line feed is a segment of its own, whatever comes around it.

@@ -66,6 +66,10 @@ private:
     std::vector<Segment> m_spill;
     std::size_t m_spillNext = 0;
     std::int32_t m_spillStart = 0;
+    // The tokens of this text looked up, those not found, and whether the memo is still used.
+    std::uint32_t m_tokens = 0;
+    std::uint32_t m_misses = 0;
+    bool m_memoUsed = true;
 };
 
 } // namespace vorlane

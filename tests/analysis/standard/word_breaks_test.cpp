@@ -121,6 +121,12 @@ TEST(WordBreaks, RandomTextsOfEveryClass)
             text += Pieces[next(static_cast<std::uint32_t>(Pieces.size()))];
         texts.push_back(std::move(text));
     }
+    // And all of them in one text, whose tokens are seldom found again: the memo gives way to
+    // ICU's own iteration part of the way through it.
+    std::u16string joined;
+    for (const std::u16string& text : texts)
+        joined += text + u" ";
+    texts.push_back(joined + u"and then plain words, plain words and plain words again.");
     expectSameSegments(texts);
 }
 
