@@ -87,7 +87,8 @@ struct StandardFiguresStream::Run {
 
 private:
     void handOutCompleteParts();
-    void handOut(std::string_view part);
+    // `whole`, when given, holds `part` and nothing else, and is handed over as it is.
+    void handOut(std::string_view part, std::string* whole = nullptr);
     void work(StandardPieceCounter& counter);
     void merge(std::size_t index, Counted counted);
     void throwIfFailed();
@@ -211,7 +212,7 @@ void StandardFiguresStream::Run::handOutCompleteParts()
     }
 }
 
-void StandardFiguresStream::Run::handOut(std::string_view part)
+void StandardFiguresStream::Run::handOut(std::string_view part, std::string* whole)
 {
     const std::size_t index = handedOut++;
     if (threads == 1) {
@@ -235,7 +236,7 @@ void StandardFiguresStream::Run::handOut(std::string_view part)
         roomFreed.wait(lock, [&] { return failure || parts.size() < PartsAheadPerWorker * threads; });
         if (failure)
             std::rethrow_exception(failure);
-        parts.emplace_back(index, std::string(part));
+        parts.emplace_back(index, whole != nullptr ? std::move(*whole) : std::string(part));
     }
     partReady.notify_one();
 }
@@ -310,6 +311,12 @@ StandardFigures StandardFiguresStream::Run::finish()
     handOutCompleteParts();
     for (std::size_t from = pendingFrom; from < pending.size();) {
         const std::size_t to = pieceEnd(pending, from, PartBytes, *rule);
+        if (from == pendingFrom && to == pending.size() && threads > 1) {
+            // The last part, which may be a long paragraph held whole: not copied.
+            pending.erase(0, from);
+            handOut(pending, &pending);
+            break;
+        }
         handOut(std::string_view(pending).substr(from, to - from));
         from = to;
     }
