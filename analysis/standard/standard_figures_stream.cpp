@@ -45,25 +45,34 @@ constexpr std::uint8_t SyllableMask = 0x3F;
 constexpr std::uint8_t LongWord = 0x40;
 constexpr std::uint8_t SentenceEnd = 0x80;
 
-PartWords packed(const std::vector<SampledWord>& words)
-{
-    PartWords part;
-    part.notes.reserve(words.size());
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        const SampledWord& word = words[i];
-        std::uint8_t note = word.letters >= RaygorLongWordLetters ? LongWord : 0;
-        if (word.endsSentence)
-            note |= SentenceEnd;
-        if (word.syllables >= 0 && word.syllables < SyllableMask) {
-            note |= static_cast<std::uint8_t>(word.syllables);
+// Packs a part's words as they are counted.
+class PartNotes : public CountedWords {
+public:
+    void word(std::int32_t syllables, std::int32_t letters) override
+    {
+        std::uint8_t note = letters >= RaygorLongWordLetters ? LongWord : 0;
+        if (syllables >= 0 && syllables < SyllableMask) {
+            note |= static_cast<std::uint8_t>(syllables);
         } else {
             note |= SyllableMask;
-            part.large.emplace_back(static_cast<std::uint32_t>(i), word.syllables);
+            part.large.emplace_back(static_cast<std::uint32_t>(part.notes.size()), syllables);
         }
         part.notes.push_back(note);
     }
-    return part;
-}
+    void sentenceEnd() override
+    {
+        if (!part.notes.empty())
+            part.notes.back() |= SentenceEnd;
+    }
+    PartWords take()
+    {
+        part.notes.shrink_to_fit();
+        return std::move(part);
+    }
+
+private:
+    PartWords part;
+};
 
 // A part segmented: its counts and words.
 struct Counted {
@@ -107,7 +116,6 @@ private:
     std::size_t searchedTo = 0;                     // `pending` holds no cut before this
     std::size_t handedOut = 0;                      // parts handed out
     std::optional<StandardPieceCounter> ownCounter; // one thread: add() segments the parts
-    std::vector<SampledWord> ownWords;
 
     std::mutex mutex;
     std::condition_variable partReady;                     // for the workers
@@ -218,9 +226,10 @@ void StandardFiguresStream::Run::handOut(std::string_view part, std::string* who
     if (threads == 1) {
         if (!ownCounter)
             ownCounter.emplace(stop, language);
+        PartNotes notes;
         Counted counted;
-        counted.counts = ownCounter->count(part, *rule, ownWords);
-        counted.words = packed(ownWords);
+        counted.counts = ownCounter->count(part, *rule, notes);
+        counted.words = notes.take();
         merge(index, std::move(counted));
         return;
     }
@@ -243,7 +252,6 @@ void StandardFiguresStream::Run::handOut(std::string_view part, std::string* who
 
 void StandardFiguresStream::Run::work(StandardPieceCounter& counter)
 {
-    std::vector<SampledWord> counted;
     for (;;) {
         std::pair<std::size_t, std::string> part;
         {
@@ -256,9 +264,10 @@ void StandardFiguresStream::Run::work(StandardPieceCounter& counter)
         }
         roomFreed.notify_one(); // room for the next part
         try {
+            PartNotes notes;
             Counted done;
-            done.counts = counter.count(part.second, *rule, counted);
-            done.words = packed(counted);
+            done.counts = counter.count(part.second, *rule, notes);
+            done.words = notes.take();
             const std::lock_guard lock(mutex);
             merge(part.first, std::move(done));
         } catch (...) {

@@ -28,6 +28,13 @@ namespace vorlane {
 
 namespace {
 
+// A word as the graphs' samples read it.
+struct SampledWord {
+    std::int32_t syllables = 0;
+    std::int16_t letters = 0; // at most 32767: the samples only ask whether a word has 6 or more
+    bool endsSentence = false;
+};
+
 // A stretch of the text that was segmented on its own (it begins where a paragraph does), as
 // the graphs' samples need it: where it lies, how many words it has and, when they were
 // noted, the words themselves.
@@ -1207,27 +1214,25 @@ StandardFigures standardFigures(
 
 struct StandardPieceCounter::Parts {
     Segmenter segmenter;
-    std::vector<SampledStretch> stretches;
 };
 
 StandardPieceCounter::StandardPieceCounter(const StopFlag* stop, const TextLanguage& language)
-    : m_parts(std::make_unique<Parts>(Parts{Segmenter(stop, language), {}}))
+    : m_parts(std::make_unique<Parts>(Parts{Segmenter(stop, language)}))
 {
 }
 
 StandardPieceCounter::~StandardPieceCounter() = default;
 
-StandardCounts StandardPieceCounter::count(std::string_view piece, ParagraphRule rule, std::vector<SampledWord>& words)
+StandardCounts StandardPieceCounter::count(std::string_view piece, ParagraphRule rule, CountedWords& words)
 {
-    // One run, with its words noted, as standardFigures() runs each of its pieces.
+    // One run, as standardFigures() runs each of its pieces.
+    const std::function<void(const StandardWord&)> word
+        = [&](const StandardWord& counted) { words.word(counted.syllables, counted.letters); };
+    const std::function<void(const StandardSentence&)> sentence = [&](const StandardSentence&) { words.sentenceEnd(); };
     Sink sink;
-    m_parts->stretches.clear();
-    sink.stretches = &m_parts->stretches;
-    sink.noteWords = true;
+    sink.visitWord = &word;
+    sink.visit = &sentence;
     m_parts->segmenter.run(piece, 0, 0, rule, sink);
-    words.clear();
-    if (!m_parts->stretches.empty())
-        words.swap(m_parts->stretches.front().notes);
     return sink.counts;
 }
 

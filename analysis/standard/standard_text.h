@@ -213,11 +213,15 @@ StandardFigures forEachStandardPiece(std::string_view text, ParagraphRule rule,
     const std::function<bool(const StandardText& piece, std::uint64_t start)>& visit, const StopFlag* stop = nullptr,
     const TextLanguage& language = {});
 
-// A counted word as the graphs' samples read it (graph_samples.h).
-struct SampledWord {
-    std::int32_t syllables = 0;
-    std::int16_t letters = 0; // at most 32767: the samples only ask whether a word has 6 or more
-    bool endsSentence = false;
+// What StandardPieceCounter hands over of the words it counts, in text order.
+class CountedWords {
+public:
+    virtual void word(std::int32_t syllables, std::int32_t letters) = 0;
+    // After the last word of a sentence.
+    virtual void sentenceEnd() = 0;
+
+protected:
+    ~CountedWords() = default;
 };
 
 // The figures of one piece at a time, for a text that is not held whole
@@ -230,10 +234,10 @@ public:
     StandardPieceCounter(const StandardPieceCounter&) = delete;
     StandardPieceCounter& operator=(const StandardPieceCounter&) = delete;
 
-    // The counts of `piece` read by `rule` (EveryLine or BlankLines), and its counted words in
-    // `words` (replacing what it held), each sentence's end marked on its last word. A piece
-    // cut by pieceEnd() counts as it does in the whole text (standardFigures() cuts so too).
-    StandardCounts count(std::string_view piece, ParagraphRule rule, std::vector<SampledWord>& words);
+    // The counts of `piece` read by `rule` (EveryLine or BlankLines); its counted words and
+    // sentence ends go to `words` as they are counted. A piece cut by pieceEnd() counts as it
+    // does in the whole text (standardFigures() cuts so too).
+    StandardCounts count(std::string_view piece, ParagraphRule rule, CountedWords& words);
 
 private:
     struct Parts;
