@@ -18,8 +18,10 @@ DraftRecord draftOfAnalysis(const DocumentAnalysis& analysed, std::uint64_t file
     if (analysed.standardModel) {
         sentences = analysed.standardModel->sentences;
     } else if (analysed.text.size() <= MaxSentenceTextBytes) {
-        forEachStandardSentence(analysed.text, analysed.options.paragraphRule,
-            [&](const StandardSentence& sentence) { found.push_back(sentence); });
+        forEachStandardSentence(
+            analysed.text, analysed.options.paragraphRule,
+            [&](const StandardSentence& sentence) { found.push_back(sentence); }, nullptr,
+            readingTextLanguage(analysed));
         sentences = found;
     }
     DraftInput input;
