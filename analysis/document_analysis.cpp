@@ -215,6 +215,7 @@ DocumentFigures analyzeDocumentFigures(
         figures.kind = documentKindName(analysed.kind);
         figures.record = analysed.record;
         figures.fileTooLarge = analysed.fileTooLarge;
+        figures.textEndsAt = analysed.textEndsAt;
         figures.standard = std::move(analysed.standard);
     } catch (const AnalysisStopped&) {
         throw;
