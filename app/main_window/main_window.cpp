@@ -290,6 +290,7 @@ void MainWindow::connectHandlers()
     connectHandler(m_repeatedWordsLink, &ui::LinkLabel::clicked, this, &MainWindow::onRepeatedWordsClicked);
     connectHandler(m_folderOverviewLink, &ui::LinkLabel::clicked, this, &MainWindow::onFolderOverviewClicked);
     connectHandler(m_readabilityPage, &ReadabilityPage::paragraphRuleChanged, this, &MainWindow::onParagraphRuleChosen);
+    connectHandler(m_readabilityPage, &ReadabilityPage::languageChanged, this, &MainWindow::onLanguageChosen);
     connect(m_readabilityPage, &ReadabilityPage::targetChanged, this,
         [this] { m_settings.targetGrade = m_readabilityPage->target(); });
     connect(m_readabilityPage, &ReadabilityPage::sentenceChosen, this,

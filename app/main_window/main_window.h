@@ -85,6 +85,8 @@ public:
     void showSentenceInView(std::size_t index);
     // The paragraph rule chosen on the "Readability" page: the document is analysed again.
     void onParagraphRuleChosen();
+    // The language chosen on the "Readability" page: the document is analysed again in it.
+    void onLanguageChosen();
     void onFolderOverviewClicked();
     // Selects and analyses the document at `path` as a click in the file list would, when the
     // list shows its folder.
