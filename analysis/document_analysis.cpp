@@ -49,7 +49,6 @@ struct StandardParts {
 // piece.
 StandardParts streamedStandardParts(std::string_view text, ParagraphRule rule, const DocumentAnalysisOptions& options)
 {
-    StandardCounts counts;
     auto sentences = options.standardSentences ? std::make_shared<StandardText>() : nullptr;
     std::optional<RepetitionCounter> counter;
     if (options.repetition)
@@ -58,10 +57,10 @@ StandardParts streamedStandardParts(std::string_view text, ParagraphRule rule, c
     // the figures and sentences.
     const bool everyPiece = options.standardFigures || sentences;
     std::uint64_t wordsBefore = 0;
-    forEachStandardPiece(
+    StandardParts parts;
+    parts.figures = forEachStandardPiece(
         text, rule,
         [&](const StandardText& piece, std::uint64_t start) {
-            counts += piece.figures.counts;
             if (sentences) {
                 for (StandardSentence sentence : piece.sentences) {
                     sentence.start += start;
@@ -75,8 +74,6 @@ StandardParts streamedStandardParts(std::string_view text, ParagraphRule rule, c
             return everyPiece || !counter || !counter->full();
         },
         options.stop);
-    StandardParts parts;
-    parts.figures = standardFiguresOf(counts, rule);
     if (sentences) {
         sentences->sentences.shrink_to_fit();
         sentences->figures = *parts.figures;

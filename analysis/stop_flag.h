@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <stdexcept>
 #include <string_view>
 
@@ -46,5 +47,26 @@ void forEachStopSlice(std::string_view bytes, const StopFlag* stop, OnSlice&& on
         onSlice(bytes.substr(pos, StopCheckBytes));
     }
 }
+
+// For work that walks a text by offsets: at(offset) looks at the flag once the work has moved
+// StopCheckBytes past the offset of its last look (and at the first call).
+class StopChecks {
+public:
+    explicit StopChecks(const StopFlag* stop) : m_stop(stop) {}
+
+    void at(std::uint64_t offset)
+    {
+        if (m_stop != nullptr && (offset >= m_next || !m_looked)) {
+            throwIfStopped(m_stop);
+            m_looked = true;
+            m_next = offset + StopCheckBytes;
+        }
+    }
+
+private:
+    const StopFlag* m_stop;
+    bool m_looked = false;
+    std::uint64_t m_next = 0;
+};
 
 } // namespace vorlane

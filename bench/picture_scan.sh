@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Whole-process cost of vorlane-scan --picture: each picture against --json --standard (the same
 # analysis, the graphs' samples included) on the same document, and vorlane-scan's start-up
-# (--version), which loads Qt's libraries but never starts Qt (the aim: --picture adds under
-# 50 ms to the analysis).
+# (--version), which loads no Qt library: only --picture loads the drawing module and Qt with it,
+# so its figure includes that (the aim: --picture adds under 50 ms to the analysis).
 #
 #   bash bench/picture_scan.sh [SIZE_MB] [VORLANE_SCAN]
 #

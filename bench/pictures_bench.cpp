@@ -55,7 +55,7 @@ const LargeDocument& largeDocument()
         const std::string prose = vorlane::bench::makeProse(1'999'900);
         const vorlane::StandardText model = vorlane::standardText(prose, vorlane::ParagraphRule::EveryLine);
         made.marks = vorlane::sentenceMarksOf(model);
-        made.samples = vorlane::graphSamplesOf(model);
+        made.samples = model.figures.graphSamples;
         made.chars = prose.size();
         return made;
     }();

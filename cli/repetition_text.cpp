@@ -80,6 +80,11 @@ void writeRepetitionKeys(JsonWriter& json, const RepetitionLists& lists)
 {
     json.key("repetition");
     writeRepetitionJson(json.stream(), lists);
+    writeRepetitionPartialKey(json, lists);
+}
+
+void writeRepetitionPartialKey(JsonWriter& json, const RepetitionLists& lists)
+{
     if (lists.stoppedAt) {
         json.key("repetition_partial");
         json.boolean(true);

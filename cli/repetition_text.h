@@ -17,6 +17,9 @@ void writeRepetitionJson(std::ostream& out, const RepetitionLists& lists);
 // The key "repetition" with the lists' object, then, when the lists stop short of the end of
 // the text, "repetition_partial": true.
 void writeRepetitionKeys(JsonWriter& json, const RepetitionLists& lists);
+// "repetition_partial": true alone, when the lists stop short: for lists that are not written
+// but read by what follows (the marks).
+void writeRepetitionPartialKey(JsonWriter& json, const RepetitionLists& lists);
 
 // The line on standard error for lists of `file` that stop short of the end of its text at
 // `stoppedAt`, the budget they reached being `budget` bytes.

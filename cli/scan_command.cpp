@@ -14,13 +14,13 @@
 #include "analysis/document_analysis.h"
 #include "analysis/file_io.h"
 #include "analysis/occurrence_finder.h"
-#include "analysis/pictures/graph_samples.h"
 #include "analysis/repetition/text_repetition.h"
 #include "analysis/standard/standard_text.h"
 #include "analysis/statistics_text.h"
 #include "graph_json.h"
 #include "json_text.h"
 #include "json_writer.h"
+#include "marks_text.h"
 #include "ordered_jobs.h"
 #include "repetition_text.h"
 #include "scan_history.h"
@@ -47,8 +47,8 @@ std::string replaceCrLf(const std::string& text)
     return lines;
 }
 
-void printLabels(
-    const DocumentAnalysis& analysed, const ScanOptions& options, const Occurrences& occurrences, std::ostream& out)
+void printLabels(const DocumentAnalysis& analysed, const ScanOptions& options, const Occurrences& occurrences,
+    unsigned threads, std::ostream& out)
 {
     const Readability& record = analysed.record;
     out << escapedControlCharacters(analysed.path) << '\n'
@@ -70,6 +70,8 @@ void printLabels(
     }
     if (options.repetition)
         writeRepetitionLists(out, *analysed.repetition);
+    if (options.marks)
+        writeMarkLines(out, analysed.text, analysed.options.paragraphRule, *analysed.repetition, threads);
 }
 
 // The keys of the JSON object, in their order. A key whose value grows with the document
@@ -148,11 +150,18 @@ void writeStandardKeys(JsonWriter& json, const DocumentAnalysis& analysed, const
         writeStandardSentencesJson(
             json.stream(), model != nullptr ? std::span(model->sentences) : std::span<const StandardSentence>());
     }
-    writeGraphJson(json.stream(), graphSamplesOf(analysed.text, analysed.standard->paragraphRule, *analysed.standard));
+    writeGraphJson(json.stream(), analysed.standard->graphSamples);
+}
+
+// "marks" and "marks_summary", written as they are found.
+void writeMarksKeys(JsonWriter& json, const DocumentAnalysis& analysed, unsigned threads)
+{
+    // The writer puts its own comma and keys before the values.
+    writeMarksJson(json.stream(), analysed.text, analysed.options.paragraphRule, *analysed.repetition, threads);
 }
 
 void printJson(const DocumentAnalysis& analysed, const ScanOptions& options, const OccurrenceSearch& search,
-    const Occurrences& occurrences, std::ostream& out)
+    const Occurrences& occurrences, unsigned threads, std::ostream& out)
 {
     JsonWriter json(out);
     try {
@@ -167,6 +176,10 @@ void printJson(const DocumentAnalysis& analysed, const ScanOptions& options, con
             writeStandardKeys(json, analysed, options);
         if (options.repetition)
             writeRepetitionKeys(json, *analysed.repetition);
+        else if (options.marks)
+            writeRepetitionPartialKey(json, *analysed.repetition); // the marks' repetition stops short too
+        if (options.marks)
+            writeMarksKeys(json, analysed, threads);
         if (options.text) {
             json.key("text");
             json.bytes(analysed.text);
@@ -194,11 +207,11 @@ DocumentAnalysisOptions analysisOptions(const ScanOptions& options, unsigned sta
     asked.standardFigures = options.standard;
     asked.standardThreads = standardThreads;
     asked.standardSentences = options.standard && options.sentences && options.json;
-    asked.repetition = options.repetition;
+    // The marks read the repetition lists, and the text (a second pass over it).
+    asked.repetition = options.repetition || options.marks;
     // The text itself is printed, or its lines are (the hardest sentences), or the occurrences
-    // are found in it, or the graphs' samples are taken from it (a second pass over the text).
-    if ((options.json && options.text) || (options.sentences && !options.json) || options.occurrences
-        || (options.json && options.standard))
+    // are found in it, or the marks are (a second pass over the text).
+    if ((options.json && options.text) || (options.sentences && !options.json) || options.occurrences || options.marks)
         asked.keptTextLimit = SIZE_MAX;
     if (options.record)
         ScanRecorder::askFor(asked.standardFigures, asked.keptTextLimit);
@@ -241,9 +254,9 @@ bool scanFile(const std::string& file, const ScanOptions& options, unsigned stan
             occurrences = findOccurrences(analysed.text, search.word, search.limit);
         }
         if (options.json)
-            printJson(analysed, options, search, occurrences, out);
+            printJson(analysed, options, search, occurrences, standardThreads, out);
         else
-            printLabels(analysed, options, occurrences, out);
+            printLabels(analysed, options, occurrences, standardThreads, out);
         return recorded;
     } catch (const std::exception& error) {
         err << escapedControlCharacters(error.what()) << '\n';

@@ -12,8 +12,8 @@ namespace vorlane::cli {
 const std::string UsageText
     = "Usage: vorlane-scan [--no-linebreak-sentences] [--paragraphs auto|lines|blank-lines] [--json]\n"
       "                    [--text] [--words] [--by-frequency] [--occurrences WORD] [--sentences]\n"
-      "                    [--standard] [--repetition] [--csv] [--recursive] [--jobs N] [--record]\n"
-      "                    FILE...\n"
+      "                    [--standard] [--repetition] [--marks] [--csv] [--recursive] [--jobs N]\n"
+      "                    [--record] FILE...\n"
       "       vorlane-scan --picture fry|raygor|sentences|lengths --output FILE.svg|FILE.png\n"
       "                    [--paragraphs auto|lines|blank-lines] [--recursive] [--jobs N] FILE...\n"
       "       vorlane-scan --history [--json] FILE... | --forget FILE... | --forget-all\n"
@@ -33,7 +33,7 @@ const std::string UsageText
       "  --json                    one JSON object per file, on one line, with both word lists\n"
       "  --csv                     a header line, then one CSV line of figures per file (not\n"
       "                            with --json, --text, --words, --by-frequency, --occurrences,\n"
-      "                            --sentences or --repetition)\n"
+      "                            --sentences, --repetition or --marks)\n"
       "  --recursive               a folder's subfolders too (links to folders are not followed)\n"
       "  --jobs N                  analyse N files at a time (default: one per core); the\n"
       "                            output is the same, in the order of the arguments\n"
@@ -50,6 +50,10 @@ const std::string UsageText
       "                            with --csv, eleven more columns\n"
       "  --repetition              the repeated words, phrases and sentence openers (function\n"
       "                            words left out); with --json, key \"repetition\" with echoes\n"
+      "  --marks                   where the text may change: hard sentences, long words, passive\n"
+      "                            voice, adverbs, qualifiers, wordy phrases, repeated words and\n"
+      "                            echoes, one line each; with --json, keys \"marks\" and\n"
+      "                            \"marks_summary\"\n"
       "  --record                  keep each document's draft in the history when it differs\n"
       "                            from the last one kept (the history: $XDG_DATA_HOME/Vorlane/\n"
       "                            history.sqlite, else ~/.local/share/Vorlane/history.sqlite)\n"
@@ -99,6 +103,7 @@ constexpr OptionOutsideCsv OptionsOutsideCsv[] = {
     {"--occurrences", [](const ScanOptions& o) { return o.occurrences.has_value(); }},
     {"--sentences", [](const ScanOptions& o) { return o.sentences; }},
     {"--repetition", [](const ScanOptions& o) { return o.repetition; }},
+    {"--marks", [](const ScanOptions& o) { return o.marks; }},
 };
 
 // A picture's output is its file and its table: the options that print more have no place.
@@ -242,6 +247,8 @@ std::optional<ScanOptions> parseScanOptions(const std::vector<std::string>& args
             options.standard = true;
         } else if (arg == "--repetition") {
             options.repetition = true;
+        } else if (arg == "--marks") {
+            options.marks = true;
         } else if (arg == "--record") {
             options.record = true;
         } else if (arg == "--history") {

@@ -22,6 +22,7 @@ struct ScanOptions {
     bool sentences = false;                 // the sentence spans; without --json, hardest first
     bool standard = false;                  // the standard measures on ICU sentences and words
     bool repetition = false;                // repeated words, phrases, sentence openers (and echoes in JSON)
+    bool marks = false;                     // where the writer may change the text, and what to
     bool record = false;                    // each draft kept in the history (scan_history.h)
     bool history = false;                   // the recorded drafts of each FILE, no analysis
     bool forget = false;                    // each FILE's history deleted

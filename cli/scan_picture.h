@@ -2,9 +2,10 @@
 // vorlane-scan --picture: one document's picture, or several documents on one graph, drawn into
 // the --output file; the picture's table is printed as tab-separated lines.
 //
-// Qt draws the picture. Only this path starts it: a QGuiApplication on the offscreen platform is
-// made for the drawing and ended after it, so every other path of vorlane-scan runs without Qt's
-// start-up and needs no display.
+// The documents are analysed here; Qt draws the picture, in the drawing module that only this
+// path loads (picture_module_loader.h): vorlane-scan itself does not link Qt, so that no other
+// run loads its libraries. The module starts a QGuiApplication on the offscreen platform for the
+// drawing and ends it after, so no display is needed.
 
 #include <ostream>
 #include <vector>

@@ -30,7 +30,7 @@ void writeStandardJson(std::ostream& out, const StandardFigures& figures)
     out << ",\"standard\":{";
     const char* separator = "";
     for (const Measure& measure : standardMeasures()) {
-        if (!measure.inStandard)
+        if (!measure.inStandard || !measure.inStandardJson)
             continue;
         out << separator << '"' << measure.key << "\":" << jsonValue(measureValue(measure, figures));
         separator = ",";

@@ -9,8 +9,8 @@
 
 namespace vorlane::cli {
 
-// `,"standard":{...}`: every measure of the measure table under its key, in the table's order
-// (a score without a value as null).
+// `,"standard":{...}`: every measure of the measure table that JSON lists there, under its key,
+// in the table's order (a score without a value as null).
 void writeStandardJson(std::ostream& out, const StandardFigures& figures);
 
 // `,"standard_sentences":[{"start", "length", "words", "syllables", "polysyllables", "grade"}...]`

@@ -5,13 +5,15 @@
 // Checked: paragraphs, sentences and words lie inside the text, in order, without overlap,
 // without white space at the ends of a sentence; every word lies in the sentence that counts
 // it, and the counts add up; the figures alone (on pieces and threads) and the sentence visit
-// give what the whole model gives, by the rule the model says it used (never Automatic); every
-// measure's value is of its format, and a formula's is finite when defined and none otherwise.
+// give what the whole model gives (the graphs' samples too), by the rule the model says it used
+// (never Automatic); every measure's value is of its format, and a formula's is finite when
+// defined and none otherwise.
 
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
@@ -43,6 +45,15 @@ void checkMeasures(const vorlane::StandardFigures& figures, bool defined)
             check(std::holds_alternative<double>(value) == defined);
             check(!defined || std::isfinite(std::get<double>(value)));
             check(defined || std::holds_alternative<std::monostate>(value));
+            break;
+        case vorlane::MeasureFormat::GraphGrade:
+            // A zone's grade, or why the point reads none; none without samples.
+            if (const auto* grade = std::get_if<std::int64_t>(&value))
+                check(*grade >= 1 && *grade <= 17);
+            else if (const auto* reason = std::get_if<std::string>(&value))
+                check(*reason == "invalid (words too long)" || *reason == "invalid (sentences too long)");
+            else
+                check(!figures.graphSamples);
             break;
         case vorlane::MeasureFormat::Text:
             check(std::holds_alternative<std::string>(value) || std::holds_alternative<std::monostate>(value));
@@ -95,6 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             check(!word.lower.empty());
             syllables += word.syllables;
             polysyllables += word.syllables >= 3 ? 1 : 0;
+            counts.monosyllables += word.syllables == 1 ? 1 : 0;
             counts.letters += word.letters;
             counts.characters += word.characters;
             counts.longWords += word.letters > 6 ? 1 : 0;

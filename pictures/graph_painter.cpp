@@ -165,7 +165,9 @@ void paintGrid(QPainter& painter, const GraphLayout& layout, const PictureMetric
     painter.drawText(QPointF(plot.center().x() - text.horizontalAdvance(xCaption) / 2,
                          plot.bottom() + u * 0.5 + text.height() + text.ascent()),
         xCaption);
-    const QString yCaption = fromUtf8(graph.yCaption);
+    // Up a plot shorter than its caption, the caption is cut to the plot's height: it would run
+    // into the title.
+    const QString yCaption = text.elidedText(fromUtf8(graph.yCaption), Qt::ElideRight, plot.height() + u);
     painter.translate(plot.left() - widestLabel(graph.yTicks, text) - u * 0.9, plot.center().y());
     painter.rotate(-90);
     painter.drawText(QPointF(-text.horizontalAdvance(yCaption) / 2, -text.descent()), yCaption);
@@ -333,13 +335,9 @@ void paintDocumentGraph(QPainter& painter, const QRectF& area, GraphKind kind, c
     if (samples) {
         const qreal u = metrics.unit;
         if (samples->sampled) {
-            for (const GraphSample& sample : samples->samples) {
-                const double per100 = 100.0 / static_cast<double>(std::max<std::int64_t>(sample.words, 1));
-                const double x
-                    = static_cast<double>(kind == GraphKind::Fry ? sample.syllables : sample.longWords) * per100;
-                const double y = static_cast<double>(sample.sentenceTenths) / 10 * per100;
-                drawDot(painter, layout.at({x, y}), u * 0.32, QColor(255, 255, 255, 200), PointFill, u / 9);
-            }
+            for (const GraphSample& sample : samples->samples)
+                drawDot(painter, layout.at(samplePoint(kind, sample)), u * 0.32, QColor(255, 255, 255, 200), PointFill,
+                    u / 9);
         }
         drawDot(painter, layout.at(graphPoint(kind, *samples)), u * 0.5, PointFill, Qt::white, u / 7);
     }

@@ -51,22 +51,60 @@ struct Histogram {
     QString xCaption;
 };
 
+// The top of a histogram's count axis, a round number, and its step.
+struct CountAxis {
+    std::int64_t step = 1;
+    std::int64_t top = 1;
+};
+
+CountAxis countAxis(std::span<const HistogramBin> bins)
+{
+    std::int64_t highest = 1;
+    for (const HistogramBin& bin : bins)
+        highest = std::max(highest, bin.sentences);
+    const std::int64_t step = countStep(highest);
+    return {step, (highest + step - 1) / step * step};
+}
+
+// Where a histogram's bars stand in `content`: right of the count axis's labels, above the bar
+// labels and the axis caption.
+QRectF histogramPlot(const QRectF& content, std::span<const HistogramBin> bins, const PictureMetrics& metrics)
+{
+    const qreal u = metrics.unit;
+    const QFontMetricsF text(metrics.font);
+    const qreal labelWidth = text.horizontalAdvance(QString::number(countAxis(bins).top));
+    QRectF plot = content.adjusted(
+        text.height() + u * 0.5 + labelWidth + u * 0.4, text.height() * 0.6, -u * 0.4, -(text.height() * 2 + u * 0.5));
+    plot.setWidth(std::max<qreal>(plot.width(), 1));
+    plot.setHeight(std::max<qreal>(plot.height(), 1));
+    return plot;
+}
+
+// The content of the grade histogram's frame under its band legend, and of the length one.
+QRectF gradeHistogramContent(const QRectF& area, const PictureMetrics& metrics)
+{
+    const QRectF content = frameContent(area, metrics, 2);
+    return content.adjusted(0, QFontMetricsF(metrics.font).height() + metrics.unit * 0.8, 0, 0);
+}
+
+std::vector<QRectF> slotsOf(const QRectF& plot, std::size_t bins)
+{
+    std::vector<QRectF> places;
+    const qreal slot = plot.width() / static_cast<qreal>(std::max<std::size_t>(bins, 1));
+    for (std::size_t i = 0; i < bins; ++i)
+        places.emplace_back(plot.left() + slot * static_cast<qreal>(i), plot.top(), slot, plot.height());
+    return places;
+}
+
 // The bars of a histogram under its frame: a count axis at the left, a label under each bar.
 void paintHistogram(QPainter& painter, const QRectF& content, const Histogram& histogram, const PictureMetrics& metrics)
 {
     const qreal u = metrics.unit;
     const QFontMetricsF text(metrics.font);
     const QFontMetricsF small(metrics.smallFont);
-    std::int64_t highest = 1;
-    for (const HistogramBin& bin : histogram.bins)
-        highest = std::max(highest, bin.sentences);
-    const std::int64_t step = countStep(highest);
-    const std::int64_t top = (highest + step - 1) / step * step;
+    const auto [step, top] = countAxis(histogram.bins);
     const qreal labelWidth = text.horizontalAdvance(QString::number(top));
-    QRectF plot = content.adjusted(
-        text.height() + u * 0.5 + labelWidth + u * 0.4, text.height() * 0.6, -u * 0.4, -(text.height() * 2 + u * 0.5));
-    plot.setWidth(std::max<qreal>(plot.width(), 1));
-    plot.setHeight(std::max<qreal>(plot.height(), 1));
+    const QRectF plot = histogramPlot(content, histogram.bins, metrics);
     const auto yOf = [&](std::int64_t count) {
         return plot.bottom() - static_cast<qreal>(count) / static_cast<qreal>(top) * plot.height();
     };
@@ -241,8 +279,8 @@ void paintGradeHistogram(
     const PictureMetrics metrics = pictureMetrics(area, unit);
     const QRectF content = paintFrame(
         painter, area, metrics, QStringLiteral("Sentence grades: ") + document, gradeHistogramCaption(marks));
-    const qreal legend = paintBandLegend(painter, content, metrics, QStringLiteral("Bands:"));
-    paintHistogram(painter, content.adjusted(0, legend + metrics.unit * 0.8, 0, 0),
+    paintBandLegend(painter, content, metrics, QStringLiteral("Bands:"));
+    paintHistogram(painter, gradeHistogramContent(area, metrics),
         {gradeHistogram(marks), true, QStringLiteral("Grade of the sentence")}, metrics);
     painter.restore();
 }
@@ -256,6 +294,20 @@ void paintLengthHistogram(
         painter, area, metrics, QStringLiteral("Sentence lengths: ") + document, lengthHistogramCaption(marks));
     paintHistogram(painter, content, {lengthHistogram(marks), false, QStringLiteral("Words in the sentence")}, metrics);
     painter.restore();
+}
+
+std::vector<QRectF> gradeHistogramSlots(std::span<const SentenceMark> marks, const QRectF& area, qreal unit)
+{
+    const PictureMetrics metrics = pictureMetrics(area, unit);
+    const std::vector<HistogramBin> bins = gradeHistogram(marks);
+    return slotsOf(histogramPlot(gradeHistogramContent(area, metrics), bins, metrics), bins.size());
+}
+
+std::vector<QRectF> lengthHistogramSlots(std::span<const SentenceMark> marks, const QRectF& area, qreal unit)
+{
+    const PictureMetrics metrics = pictureMetrics(area, unit);
+    const std::vector<HistogramBin> bins = lengthHistogram(marks);
+    return slotsOf(histogramPlot(frameContent(area, metrics, 2), bins, metrics), bins.size());
 }
 
 std::size_t StripLayout::cellCount() const

@@ -10,6 +10,7 @@
 #include <QString>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "analysis/pictures/sentence_pictures.h"
 
@@ -25,6 +26,11 @@ void paintLengthHistogram(QPainter& painter, const QRectF& area, std::span<const
 void paintSentenceStrip(QPainter& painter, const QRectF& area, std::span<const SentenceMark> marks,
     const QString& document, qreal unit = 0);
 
+// Where each bin of a histogram drawn into `area` stands: its column over the plot, the bar at its
+// middle, in bin order (as gradeHistogram() and lengthHistogram() give the bins).
+std::vector<QRectF> gradeHistogramSlots(std::span<const SentenceMark> marks, const QRectF& area, qreal unit = 0);
+std::vector<QRectF> lengthHistogramSlots(std::span<const SentenceMark> marks, const QRectF& area, qreal unit = 0);
+
 // The sentences a strip cell stands for.
 struct SentenceRange {
     std::size_t first = 0;
@@ -35,7 +41,7 @@ struct SentenceRange {
 
 // Where the strip's cells lie: rows of `columns` cells, left to right and down, in document
 // order. When the sentences outnumber the cells that fit, each cell stands for
-// `sentencesPerCell` of them and shows the hardest.
+// `sentencesPerCell` of them and shows their bands stacked by their share.
 struct StripLayout {
     QRectF cells; // the region the rows fill from its top left
     qreal cellWidth = 0;

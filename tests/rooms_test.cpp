@@ -103,10 +103,11 @@ const std::map<std::string, std::set<std::string>> AppRooms = {
     {"sentence_view", {"platform", "widgets"}},
     {"repetition_view", {"platform", "widgets"}},
     {"folder_overview", {"platform", "widgets", "file_list"}},
+    {"pictures_window", {"platform", "widgets", "sentence_view"}},
     {"history_window", {"platform", "widgets"}},
     {"main_window",
      {"platform", "widgets", "about_box", "file_list", "occurrences", "sentence_view", "repetition_view",
-      "folder_overview", "history_window"}},
+      "folder_overview", "pictures_window", "history_window"}},
 };
 
 TEST(Rooms, TheDesktopProgramsRoomsIncludeDownwardOnly)

@@ -31,6 +31,7 @@ std::string numberText(std::string_view measure, double value)
 {
     switch (formatOf(measure)) {
     case MeasureFormat::Count:
+    case MeasureFormat::GraphGrade: // a draft keeps the zone's grade (a reason as none)
         return wholeNumber(value);
     case MeasureFormat::Flag:
         return value != 0 ? "yes" : "no";

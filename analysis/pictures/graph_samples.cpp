@@ -1,5 +1,7 @@
 #include "graph_samples.h"
 
+#include <algorithm>
+
 namespace vorlane {
 
 namespace {
@@ -15,6 +17,13 @@ std::int64_t tenthsOfSentence(std::int64_t inside, std::int64_t words)
 GraphPoint graphPoint(GraphKind kind, const GraphSamples& samples)
 {
     return {kind == GraphKind::Fry ? samples.syllablesPer100 : samples.longWordsPer100, samples.sentencesPer100};
+}
+
+GraphPoint samplePoint(GraphKind kind, const GraphSample& sample)
+{
+    const double per100 = 100.0 / static_cast<double>(std::max<std::int64_t>(sample.words, 1));
+    return {static_cast<double>(kind == GraphKind::Fry ? sample.syllables : sample.longWords) * per100,
+        static_cast<double>(sample.sentenceTenths) / 10 * per100};
 }
 
 void GraphSampler::Taking::begin(std::int64_t firstWord)
@@ -100,6 +109,12 @@ void GraphSampler::sentenceEnd()
     m_sentenceStart = m_words;
 }
 
+void GraphSampler::skip(std::int64_t words)
+{
+    m_words += words;
+    m_sentenceStart = m_words;
+}
+
 GraphSamples GraphSampler::samples() const
 {
     GraphSamples result;
@@ -129,30 +144,42 @@ GraphSamples GraphSampler::samples() const
     return result;
 }
 
-std::optional<GraphSamples> graphSamplesOf(const StandardText& model)
+std::vector<bool> piecesHoldingSamples(std::span<const std::int64_t> pieceWords)
 {
-    if (model.words.empty() || !model.figures.mostlyEnglish)
-        return std::nullopt;
-    GraphSampler sampler(static_cast<std::int64_t>(model.words.size()));
-    for (const StandardSentence& sentence : model.sentences) {
-        for (std::uint64_t index = sentence.firstWord; index < sentence.firstWord + sentence.words; ++index) {
-            const StandardWord& word = model.words[index];
-            sampler.word(word.syllables, word.letters);
-        }
-        sampler.sentenceEnd();
+    std::int64_t total = 0;
+    for (const std::int64_t words : pieceWords)
+        total += words;
+    if (total < SampledFrom)
+        return std::vector<bool>(pieceWords.size(), true);
+    // The word ranges the samples may read, [from, to).
+    struct Range {
+        std::int64_t from;
+        std::int64_t to;
+    };
+    const std::int64_t middleFrom = (total - SampleWords) / 2;
+    const std::int64_t endTo = total - SampleWords;
+    Range ranges[3] = {{0, SampleWords}, {middleFrom, total}, {endTo, total}};
+    std::int64_t first = 0; // the piece's first word
+    for (const std::int64_t words : pieceWords) {
+        const std::int64_t end = first + words;
+        if (first <= middleFrom && middleFrom < end)
+            ranges[1].to = std::min(total, end + SampleWords);
+        if (first <= endTo && endTo < end)
+            ranges[2].from = first;
+        first = end;
     }
-    return sampler.samples();
-}
-
-std::optional<GraphSamples> graphSamplesOf(std::string_view text, ParagraphRule rule, const StandardFigures& figures)
-{
-    if (figures.counts.words == 0 || !figures.mostlyEnglish)
-        return std::nullopt;
-    GraphSampler sampler(figures.counts.words);
-    forEachStandardWord(
-        text, rule, [&](const StandardWord& word) { sampler.word(word.syllables, word.letters); },
-        [&](const StandardSentence&) { sampler.sentenceEnd(); });
-    return sampler.samples();
+    std::vector<bool> holding;
+    holding.reserve(pieceWords.size());
+    first = 0;
+    for (const std::int64_t words : pieceWords) {
+        const std::int64_t end = first + words;
+        bool holds = false;
+        for (const Range& range : ranges)
+            holds = holds || (words > 0 && first < range.to && range.from < end);
+        holding.push_back(holds);
+        first = end;
+    }
+    return holding;
 }
 
 std::optional<GraphReading> graphReadingOf(GraphKind kind, const std::optional<GraphSamples>& samples)

@@ -28,13 +28,16 @@
 // and their words of 6 or more letters. They also leave numerals out of the 100 words; here a
 // numeral is a word as the standard model has it, as on the Fry graph, so that both graphs read
 // the same passages.
+//
+// The standard model takes every text's samples as it counts its figures
+// (StandardFigures::graphSamples): this header needs nothing of the model, so that the model
+// can hold the samples and a drawing that reads them needs no segmentation.
 
 #include <cstdint>
 #include <optional>
-#include <string_view>
+#include <span>
 #include <vector>
 
-#include "analysis/standard/standard_text.h"
 #include "readability_graph.h"
 
 namespace vorlane {
@@ -69,6 +72,8 @@ struct GraphSamples {
 // The point of `samples` on the graph of `kind`: (syllables, sentences) or (long words,
 // sentences) per 100 words.
 GraphPoint graphPoint(GraphKind kind, const GraphSamples& samples);
+// The point of one sample alone, per 100 of its words.
+GraphPoint samplePoint(GraphKind kind, const GraphSample& sample);
 
 // Takes the samples from the words of a document given one at a time in order, each sentence's
 // end marked after its last word; `totalWords` is the number of words that will be given.
@@ -78,6 +83,9 @@ public:
 
     void word(std::int32_t syllables, std::int32_t letters);
     void sentenceEnd();
+    // Passes over `words` words that begin at a sentence start and end at a sentence end, and
+    // that no sample reads (piecesHoldingSamples() says which those are).
+    void skip(std::int64_t words);
     // Once every word and sentence end has been given. Empty samples for a document without words.
     GraphSamples samples() const;
 
@@ -111,13 +119,18 @@ private:
     const Taking& end() const;
 };
 
-// The samples of a document without words, or of one not read as English (the graphs are made
-// for English), are none.
-std::optional<GraphSamples> graphSamplesOf(const StandardText& model);
-
-// The same for a working text whose standard figures are known, without keeping its words: the
-// text is segmented once more, with the paragraph rule the figures were made with.
-std::optional<GraphSamples> graphSamplesOf(std::string_view text, ParagraphRule rule, const StandardFigures& figures);
+// For a text cut into pieces that each begin at a sentence start and end at a sentence end,
+// `pieceWords` words each in text order: which pieces hold words that the samples read. A
+// sampler given every word of those pieces, and skip() over each of the others, takes the
+// samples it takes from every word. For a text of SampledFrom words or more these are the
+// pieces that hold one of:
+// - the beginning sample: words 0 to 99 (the sentence that word 99 ends in ends in its piece);
+// - the middle one: from word (N - 100) / 2 up to 100 words past the start of the next piece,
+//   which begins a sentence and so bounds where the middle sample may start;
+// - the end one: from the start of the piece that holds word N - 100 (the last sentence start
+//   up to there is in that piece, or the sample starts at that word) to the end.
+// A shorter text reads every piece.
+std::vector<bool> piecesHoldingSamples(std::span<const std::int64_t> pieceWords);
 
 // The grade of the samples on the graph of `kind`: a measure's value, or none without samples.
 std::optional<GraphReading> graphReadingOf(GraphKind kind, const std::optional<GraphSamples>& samples);

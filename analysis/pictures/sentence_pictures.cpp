@@ -18,14 +18,6 @@ std::vector<SentenceMark> sentenceMarksOf(const StandardText& model)
     return marks;
 }
 
-std::vector<SentenceMark> sentenceMarksOf(std::string_view text, ParagraphRule rule)
-{
-    std::vector<SentenceMark> marks;
-    forEachStandardSentence(
-        text, rule, [&](const StandardSentence& sentence) { marks.push_back(sentenceMarkOf(sentence)); });
-    return marks;
-}
-
 std::vector<HistogramBin> gradeHistogram(std::span<const SentenceMark> marks)
 {
     std::vector<HistogramBin> bins(HighestGradeBin + 1);

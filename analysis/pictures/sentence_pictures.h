@@ -24,11 +24,8 @@ struct SentenceMark {
 
 SentenceMark sentenceMarkOf(const StandardSentence& sentence);
 
-// One mark per sentence, in document order.
+// One mark per sentence of `model` (the whole model or its sentences alone), in document order.
 std::vector<SentenceMark> sentenceMarksOf(const StandardText& model);
-// The same from the working text, segmented once more without keeping its words: 16 bytes per
-// sentence.
-std::vector<SentenceMark> sentenceMarksOf(std::string_view text, ParagraphRule rule);
 
 struct HistogramBin {
     std::string label; // "below 1", "7", "18 and over"; "1-5", "61 and over"

@@ -48,7 +48,10 @@ void sortByCount(std::vector<RepeatedText>& list)
 
 } // namespace
 
-RepetitionCounter::RepetitionCounter(std::uint64_t memoryBudget) : m_budget(memoryBudget) {}
+RepetitionCounter::RepetitionCounter(std::uint64_t memoryBudget, std::string_view language)
+    : m_budget(memoryBudget), m_language(language)
+{
+}
 
 std::uint64_t RepetitionCounter::memoryUse() const
 {
@@ -93,7 +96,7 @@ std::uint32_t RepetitionCounter::wordId(std::string_view text)
             return id;
     }
     const auto id = static_cast<std::uint32_t>(m_words.size());
-    m_words.push_back({std::string(text), 0, 0, 0, 0, isStopWord(text)});
+    m_words.push_back({std::string(text), 0, 0, 0, 0, isStopWord(text, m_language)});
     if (text.size() > InlineStringBytes)
         m_wordTextBytes += text.size() + 1 + HeapBlockOverhead;
     m_wordSlots[slot] = {id + 1, print};
@@ -335,9 +338,10 @@ void RepetitionCounter::addText(const StandardText& text, std::uint64_t base, co
     }
 }
 
-RepetitionLists repetitionLists(const StandardText& text, std::uint64_t memoryBudget, const StopFlag* stop)
+RepetitionLists repetitionLists(
+    const StandardText& text, std::uint64_t memoryBudget, const StopFlag* stop, std::string_view language)
 {
-    RepetitionCounter counter(memoryBudget);
+    RepetitionCounter counter(memoryBudget, language);
     counter.addText(text, 0, stop);
     return counter.finish();
 }

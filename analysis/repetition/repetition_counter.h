@@ -21,8 +21,9 @@ namespace vorlane {
 
 class RepetitionCounter {
 public:
-    // `memoryBudget`: bytes the counter and its lists may take.
-    explicit RepetitionCounter(std::uint64_t memoryBudget = UINT64_MAX);
+    // `memoryBudget`: bytes the counter and its lists may take; `language`: the code of the
+    // language whose function words the lists leave out.
+    explicit RepetitionCounter(std::uint64_t memoryBudget = UINT64_MAX, std::string_view language = "en");
 
     // The next sentence's words, in order, their offsets counted from `base`. A sentence
     // without words changes nothing; once the budget is reached, no sentence does.
@@ -91,11 +92,12 @@ private:
     std::uint64_t m_wordTextBytes = 0; // the words' own heap bytes
     std::uint64_t m_listed = 0;        // entries that reached a count of 2: the lists will hold them
     std::optional<std::uint64_t> m_stoppedAt;
+    std::string m_language;
 };
 
-// The lists of a whole text, within `memoryBudget` bytes as RepetitionCounter keeps it; `stop`
-// as for addText().
-RepetitionLists repetitionLists(
-    const StandardText& text, std::uint64_t memoryBudget = UINT64_MAX, const StopFlag* stop = nullptr);
+// The lists of a whole text, within `memoryBudget` bytes as RepetitionCounter keeps it, without
+// the function words of `language`; `stop` as for addText().
+RepetitionLists repetitionLists(const StandardText& text, std::uint64_t memoryBudget = UINT64_MAX,
+    const StopFlag* stop = nullptr, std::string_view language = "en");
 
 } // namespace vorlane

@@ -25,18 +25,47 @@ std::set<std::string, std::less<>> parseStopWords(std::string_view file)
 
 constexpr std::string_view CurlyApostrophe = "\xE2\x80\x99";
 
-} // namespace
+using WordSet = std::set<std::string, std::less<>>;
 
-bool isStopWord(std::string_view word)
+// The lists, each parsed once and read-only afterwards: safe to share between threads.
+const WordSet& stopWords(std::string_view language)
 {
-    // Built once, read-only afterwards: safe to share between threads.
-    static const std::set<std::string, std::less<>> words = parseStopWords(englishStopWordsFile());
+    static const WordSet english = parseStopWords(stopWordsFile("en"));
+    static const WordSet german = parseStopWords(stopWordsFile("de"));
+    static const WordSet french = parseStopWords(stopWordsFile("fr"));
+    static const WordSet spanish = parseStopWords(stopWordsFile("es"));
+    static const WordSet italian = parseStopWords(stopWordsFile("it"));
+    static const WordSet dutch = parseStopWords(stopWordsFile("nl"));
+    static const WordSet none;
+    return language == "en" ? english
+        : language == "de"  ? german
+        : language == "fr"  ? french
+        : language == "es"  ? spanish
+        : language == "it"  ? italian
+        : language == "nl"  ? dutch
+                            : none;
+}
+
+bool contains(const WordSet& words, std::string_view word)
+{
     if (word.find(CurlyApostrophe) == std::string_view::npos)
         return words.contains(word);
     std::string straight(word);
     for (std::size_t pos; (pos = straight.find(CurlyApostrophe)) != std::string::npos;)
         straight.replace(pos, CurlyApostrophe.size(), "'");
     return words.contains(straight);
+}
+
+} // namespace
+
+bool isStopWord(std::string_view word)
+{
+    return contains(stopWords("en"), word);
+}
+
+bool isStopWord(std::string_view word, std::string_view language)
+{
+    return contains(stopWords(language), word);
 }
 
 } // namespace vorlane

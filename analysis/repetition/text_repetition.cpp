@@ -5,23 +5,24 @@
 
 namespace vorlane {
 
-RepetitionLists textRepetition(
-    std::string_view workingText, ParagraphRule rule, std::uint64_t memoryBudget, const StopFlag* stop)
+RepetitionLists textRepetition(std::string_view workingText, ParagraphRule rule, std::uint64_t memoryBudget,
+    const StopFlag* stop, const TextLanguage& language)
 {
-    RepetitionCounter counter(memoryBudget);
+    RepetitionCounter counter(memoryBudget, language.code);
     forEachStandardPiece(
         workingText, rule,
         [&](const StandardText& piece, std::uint64_t start) {
             counter.addText(piece, start, stop);
             return !counter.full(); // past the budget no sentence counts: the rest is not segmented
         },
-        stop);
+        stop, language);
     return counter.finish();
 }
 
-RepetitionLists textRepetition(std::string_view workingText, ParagraphRule rule, const StopFlag* stop)
+RepetitionLists textRepetition(
+    std::string_view workingText, ParagraphRule rule, const StopFlag* stop, const TextLanguage& language)
 {
-    return textRepetition(workingText, rule, repetitionMemoryBudget(workingText.size()), stop);
+    return textRepetition(workingText, rule, repetitionMemoryBudget(workingText.size()), stop, language);
 }
 
 } // namespace vorlane

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "analysis/repetition/repetition_lists.h"
+#include "analysis/standard/standard_text.h"
 #include "analysis/stop_flag.h"
 #include "analysis/text_options.h"
 
@@ -26,13 +27,14 @@ inline std::uint64_t repetitionMemoryBudget(std::uint64_t textBytes)
 // over: memory grows with the distinct words and phrases (and the echoes), not with the text,
 // and stays within `memoryBudget` bytes (RepetitionCounter): past it, the lists are those of
 // the text up to where it was reached (RepetitionLists::stoppedAt), and the rest of the text is
-// not segmented.
+// not segmented. The text is read in `language`, whose function words the lists leave out.
 //
 // With a stop flag, looks at it at least every StopCheckBytes of text segmented or counted and
 // throws AnalysisStopped once it is set.
-RepetitionLists textRepetition(
-    std::string_view workingText, ParagraphRule rule, std::uint64_t memoryBudget, const StopFlag* stop = nullptr);
+RepetitionLists textRepetition(std::string_view workingText, ParagraphRule rule, std::uint64_t memoryBudget,
+    const StopFlag* stop = nullptr, const TextLanguage& language = {});
 // The same within repetitionMemoryBudget(workingText.size()).
-RepetitionLists textRepetition(std::string_view workingText, ParagraphRule rule, const StopFlag* stop = nullptr);
+RepetitionLists textRepetition(std::string_view workingText, ParagraphRule rule, const StopFlag* stop = nullptr,
+    const TextLanguage& language = {});
 
 } // namespace vorlane

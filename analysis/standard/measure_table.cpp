@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/pictures/graph_samples.h"
 #include "verdict.h"
 
 namespace vorlane {
@@ -40,6 +41,18 @@ MeasureValue formula(const StandardFigures& figures)
     return Formula({static_cast<double>(c.sentences), static_cast<double>(c.words), static_cast<double>(c.syllables),
         static_cast<double>(c.polysyllables), static_cast<double>(c.letters), static_cast<double>(c.characters),
         static_cast<double>(c.longWords)});
+}
+
+// The grade of the text's samples on the graph of `Kind`.
+template <GraphKind Kind>
+MeasureValue graphGrade(const StandardFigures& figures)
+{
+    if (!figures.graphSamples)
+        return {};
+    const GraphReading reading = readGraph(readabilityGraph(Kind), graphPoint(Kind, *figures.graphSamples));
+    if (reading.verdict == GraphVerdict::Grade)
+        return std::int64_t{reading.grade};
+    return graphGradeText(reading);
 }
 
 // Flesch's published words.
@@ -268,6 +281,31 @@ constexpr Measure Table[] = {
         .value = [](const StandardFigures& figures) -> MeasureValue {
             return std::string(paragraphRuleName(figures.paragraphRule));
         }},
+    // The graphs' grades: JSON gives them with their points, in "fry" and "raygor".
+    {.key = "fry_grade",
+        .caption = "Fry graph grade",
+        .meaning = "The US school grade read off the Fry graph, from syllables and sentences per 100 words.",
+        .about = "Fry's readability graph (1968, extended to grade 17 in 1977): syllables per 100 words against "
+                 "sentences per 100 words, counted on three 100-word samples (beginning, middle, end) of a text of "
+                 "300 words or more, else on the whole text. The zone the point falls in is the grade; a point "
+                 "outside the zones is invalid, its words or its sentences too long for the graph. Used by teachers "
+                 "to level school texts.",
+        .languages = "en",
+        .format = MeasureFormat::GraphGrade,
+        .value = graphGrade<GraphKind::Fry>,
+        .pageControl = "lblStdFryGrade",
+        .inStandardJson = false},
+    {.key = "raygor_grade",
+        .caption = "Raygor graph grade",
+        .meaning = "The grade read off the Raygor estimate graph, from long words and sentences per 100 words.",
+        .about = "Raygor's estimate graph (1977): words of six or more letters per 100 words against sentences per "
+                 "100 words, on the same samples as the Fry graph. Grades 3 to 12, then 13 for college and 17 for "
+                 "professional readers; a point outside the zones is invalid. A quick check that needs no syllables.",
+        .languages = "en",
+        .format = MeasureFormat::GraphGrade,
+        .value = graphGrade<GraphKind::Raygor>,
+        .pageControl = "lblStdRaygorGrade",
+        .inStandardJson = false},
 };
 
 } // namespace

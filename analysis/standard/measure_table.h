@@ -34,10 +34,14 @@ enum class MeasureFormat {
     Score,
     // Words, as UTF-8 (a JSON string), or none.
     Text,
+    // A grade read off a readability graph: a whole number ("7"), or why the text's point
+    // reads no grade ("invalid (words too long)"); none for a text without a point.
+    GraphGrade,
 };
 
 // A figure's value: std::int64_t for a Count, bool for a Flag, double for a Score, std::string
-// for a Text, and std::monostate for a score or text without a value.
+// for a Text; std::int64_t or std::string (the reason, as written) for a GraphGrade; and
+// std::monostate for a score, text or grade without a value.
 using MeasureValue = std::variant<std::monostate, std::int64_t, bool, double, std::string>;
 
 // One stretch of a measure's published scale: the values from `from` up to the next band's.
@@ -79,6 +83,9 @@ struct Measure {
     bool inStandard = true;
     // One of the grade formulas whose middle value is the consensus grade (verdict.h).
     bool inConsensus = false;
+    // Whether vorlane-scan's JSON lists it in `standard`; false for a figure that JSON gives
+    // under a key of its own (the graphs' grades, in "fry" and "raygor").
+    bool inStandardJson = true;
 };
 
 // Every row, in the order of every listing.

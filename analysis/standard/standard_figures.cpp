@@ -10,6 +10,7 @@ StandardCounts& StandardCounts::operator+=(const StandardCounts& other)
     words += other.words;
     syllables += other.syllables;
     polysyllables += other.polysyllables;
+    monosyllables += other.monosyllables;
     letters += other.letters;
     characters += other.characters;
     longWords += other.longWords;
@@ -24,7 +25,7 @@ bool mostlyEnglish(const StandardCounts& counts)
 
 StandardFigures standardFiguresOf(const StandardCounts& counts, ParagraphRule rule)
 {
-    return {counts, mostlyEnglish(counts), rule};
+    return {counts, mostlyEnglish(counts), std::nullopt, rule};
 }
 
 double sentenceGrade(std::int32_t words, std::int32_t syllables)

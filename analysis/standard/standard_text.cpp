@@ -9,10 +9,13 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <stdexcept>
 
 #include <unicode/ubrk.h>
 #include <unicode/uchar.h>
+#include <unicode/udata.h>
+#include <unicode/ures.h>
 #include <unicode/ustring.h>
 #include <unicode/utf16.h>
 
@@ -24,6 +27,28 @@ namespace vorlane {
 
 namespace {
 
+// A word as the graphs' samples read it.
+struct SampledWord {
+    std::int32_t syllables = 0;
+    std::int16_t letters = 0; // at most 32767: the samples only ask whether a word has 6 or more
+    bool endsSentence = false;
+};
+
+// A stretch of the text that was segmented on its own (it begins where a paragraph does), as
+// the graphs' samples need it: where it lies, how many words it has and, when they were
+// noted, the words themselves.
+struct SampledStretch {
+    std::uint64_t start = 0;
+    std::uint64_t end = 0;
+    std::int64_t words = 0;
+    bool noted = false;
+    std::vector<SampledWord> notes;
+};
+
+// Texts up to this size note every word for the samples as they are counted (8 bytes a word);
+// a longer one segments the few stretches that hold the samples again instead.
+constexpr std::size_t NotedSampleTextLimit = std::size_t(1) << 20;
+
 // What a segmentation run keeps besides the counts; each pointer may be null.
 struct Sink {
     std::vector<StandardParagraph>* paragraphs = nullptr;
@@ -31,6 +56,9 @@ struct Sink {
     std::vector<StandardWord>* words = nullptr;
     const std::function<void(const StandardSentence&)>* visit = nullptr;
     const std::function<void(const StandardWord&)>* visitWord = nullptr;
+    // A stretch per run, for the samples, its words noted when noteWords is set.
+    std::vector<SampledStretch>* stretches = nullptr;
+    bool noteWords = false;
     StandardCounts counts;
 };
 
@@ -48,17 +76,20 @@ BreakIterator openBreakIterator(UBreakIteratorType type, const char* locale)
     return iterator;
 }
 
-// A copy of the iterator of that kind: opening one (the sentence iterator builds its list of
-// abbreviations) costs far more than cloning it. The prototypes are made once and never given
-// a text; the clones are made one at a time, so that no two threads read a prototype at once.
-BreakIterator cloneBreakIterator(UBreakIteratorType type)
+// A copy of the iterator of that kind for that locale: opening one (the sentence iterator
+// builds its list of abbreviations) costs far more than cloning it. The prototypes are made
+// once for each kind and locale and never given a text; the clones are made one at a time, so
+// that no two threads read a prototype at once.
+BreakIterator cloneBreakIterator(UBreakIteratorType type, const std::string& locale)
 {
-    static const BreakIterator sentencePrototype = openBreakIterator(UBRK_SENTENCE, "en_US@ss=standard");
-    static const BreakIterator wordPrototype = openBreakIterator(UBRK_WORD, "en_US");
+    static std::map<std::pair<int, std::string>, BreakIterator> prototypes;
     static std::mutex cloning;
     const std::lock_guard lock(cloning);
+    BreakIterator& prototype = prototypes[{static_cast<int>(type), locale}];
+    if (!prototype)
+        prototype = openBreakIterator(type, locale.c_str());
     UErrorCode status = U_ZERO_ERROR;
-    BreakIterator iterator(ubrk_clone(type == UBRK_SENTENCE ? sentencePrototype.get() : wordPrototype.get(), &status));
+    BreakIterator iterator(ubrk_clone(prototype.get(), &status));
     if (U_FAILURE(status) || !iterator)
         throw std::runtime_error(std::string("ICU break iterator: ") + u_errorName(status));
     return iterator;
@@ -69,12 +100,122 @@ bool isWhiteUnit(char16_t unit)
     return unit == u' ' || unit == u'\n' || (unit > 0x20 && unit < 0x7F ? false : u_isUWhiteSpace(unit));
 }
 
+struct ResourceClose {
+    void operator()(UResourceBundle* bundle) const { ures_close(bundle); }
+};
+using Resource = std::unique_ptr<UResourceBundle, ResourceClose>;
+
+// The abbreviations after which a sentence goes on ("z.B.", "Nr.", "Mr."): ICU's own list for
+// a locale, the one "@ss=standard" reads, but matched against whole words. ICU's own filter
+// also holds back the break after any word that merely ends like an abbreviation ("kam." as
+// "am.", "animaux." as "aux.", "usted." as "ed."), which joins ordinary sentences; so the model
+// takes ICU's plain boundaries and applies the list itself. A locale ICU has no list for (Dutch)
+// holds nothing back.
+class SentenceExceptions {
+public:
+    explicit SentenceExceptions(const std::string& locale)
+    {
+        UErrorCode status = U_ZERO_ERROR;
+        const Resource bundle(ures_open(U_ICUDATA_NAME U_TREE_SEPARATOR_STRING "brkitr", locale.c_str(), &status));
+        // ICU answers a locale without data of its own with the default locale's.
+        if (U_FAILURE(status) || status == U_USING_DEFAULT_WARNING)
+            return;
+        const Resource exceptions(ures_getByKey(bundle.get(), "exceptions", nullptr, &status));
+        const Resource list(ures_getByKey(exceptions.get(), "SentenceBreak", nullptr, &status));
+        if (U_FAILURE(status))
+            return;
+        const int32_t size = ures_getSize(list.get());
+        for (int32_t i = 0; i < size; ++i) {
+            int32_t length = 0;
+            UErrorCode itemStatus = U_ZERO_ERROR;
+            const UChar* item = ures_getStringByIndex(list.get(), i, &length, &itemStatus);
+            if (U_SUCCESS(itemStatus) && length > 0 && static_cast<std::size_t>(length) <= MaxLength)
+                m_words.emplace(item, static_cast<std::size_t>(length));
+        }
+    }
+
+    bool empty() const { return m_words.empty(); }
+
+    // Whether the boundary at `end` follows one of the abbreviations: its last word before the
+    // white space, or its last two or three words ending in "." joined ("z. B." as "z.B."). A
+    // boundary at a paragraph's end is always kept.
+    bool holdsBack(const std::u16string& units, std::size_t end) const
+    {
+        std::size_t pos = end;
+        while (pos > 0 && units[pos - 1] != u'\n' && isWhiteUnit(units[pos - 1]))
+            --pos;
+        std::u16string joined;
+        for (int part = 0; part < 3; ++part) {
+            if (pos == 0 || units[pos - 1] != u'.')
+                return false;
+            std::size_t start = pos;
+            while (start > 0 && !isWhiteUnit(units[start - 1]) && pos - start <= MaxLength)
+                --start;
+            while (start < pos && isOpening(units[start]))
+                ++start;
+            if (pos - start > MaxLength)
+                return false;
+            joined.insert(0, units, start, pos - start);
+            if (m_words.contains(joined))
+                return true;
+            pos = start;
+            if (pos == 0 || units[pos - 1] == u'\n')
+                return false;
+            while (pos > 0 && units[pos - 1] != u'\n' && isWhiteUnit(units[pos - 1]))
+                --pos;
+        }
+        return false;
+    }
+
+private:
+    static constexpr std::size_t MaxLength = 16;
+    static bool isOpening(char16_t unit)
+    {
+        return unit == u'(' || unit == u'[' || unit == u'"' || unit == u'\'' || unit == u'\u00AB' || unit == u'\u00BF'
+            || unit == u'\u00A1' || unit == u'\u201C' || unit == u'\u2018' || unit == u'\u201E';
+    }
+
+    std::set<std::u16string, std::less<>> m_words;
+};
+
+// A sentence locale is a locale, or one with "@ss=standard" for its list of abbreviations.
+struct SentenceLocale {
+    std::string locale;
+    bool abbreviations = false;
+};
+
+SentenceLocale sentenceLocaleOf(const std::string& name)
+{
+    constexpr std::string_view Suffix = "@ss=standard";
+    if (name.size() > Suffix.size() && name.compare(name.size() - Suffix.size(), Suffix.size(), Suffix) == 0)
+        return {name.substr(0, name.size() - Suffix.size()), true};
+    return {name, false};
+}
+
+// The list of a sentence locale, made once and read-only afterwards; null when it holds none.
+std::shared_ptr<const SentenceExceptions> sentenceExceptions(const std::string& sentenceLocale)
+{
+    const SentenceLocale parsed = sentenceLocaleOf(sentenceLocale);
+    if (!parsed.abbreviations)
+        return nullptr;
+    static std::map<std::string, std::shared_ptr<const SentenceExceptions>> lists;
+    static std::mutex making;
+    const std::lock_guard lock(making);
+    auto& list = lists[parsed.locale];
+    if (!list)
+        list = std::make_shared<const SentenceExceptions>(parsed.locale);
+    return list->empty() ? nullptr : list;
+}
+
 // Segments one piece of text at a time; keeps its ICU iterators and buffers between pieces.
 class Segmenter {
 public:
-    explicit Segmenter(const StopFlag* stop)
-        : m_stop(stop), m_sentenceIterator(cloneBreakIterator(UBRK_SENTENCE)),
-          m_wordIterator(cloneBreakIterator(UBRK_WORD))
+    Segmenter(const StopFlag* stop, const TextLanguage& language)
+        : m_stop(stop),
+          m_sentenceIterator(cloneBreakIterator(UBRK_SENTENCE, sentenceLocaleOf(language.sentenceLocale).locale)),
+          m_exceptions(sentenceExceptions(language.sentenceLocale)),
+          m_wordIterator(cloneBreakIterator(UBRK_WORD, language.wordLocale)), m_syllables(language.syllables),
+          m_cache(language.syllables != nullptr ? PatternCacheSize : EnglishCacheSize)
     {
     }
 
@@ -93,10 +234,15 @@ private:
     // The same for a word of at most ShortWord ASCII characters, the common case, without
     // allocating; false (and nothing filled) for any other word.
     bool measureShortAsciiWord(std::size_t from, std::size_t to, StandardWord& word, bool keepLower);
+    // The syllables of m_lower, a word with a letter, through the cache when it is short.
+    SyllableCount cachedSyllables(std::string_view lower, std::uint64_t hash, bool plain, std::string_view key);
+    SyllableCount countSyllables(std::string_view lower, bool plain, std::string_view key) const;
 
     const StopFlag* m_stop;
     BreakIterator m_sentenceIterator;
+    std::shared_ptr<const SentenceExceptions> m_exceptions; // null: none held back
     BreakIterator m_wordIterator;
+    const WordSyllables* m_syllables; // null: English
     std::u16string m_units;
     // The byte offset in the piece of every unit, and of the end; unused (unit i at byte i)
     // while m_identityOffsets is set.
@@ -109,11 +255,15 @@ private:
     // The syllables of recent short words, by their lower case.
     struct CachedWord {
         std::uint8_t length = 0xFF; // no word yet
+        std::uint8_t lastUsed = 0;  // in the first of a pair: which of the two was used last
         char text[ShortWord];
         SyllableCount count;
     };
-    static constexpr std::size_t CacheSize = 4096;
-    std::vector<CachedWord> m_cache = std::vector<CachedWord>(CacheSize);
+    // English words cost a look-up in the dictionary when they are not found here; words of a
+    // language with hyphenation patterns cost far more, so more of them are kept.
+    static constexpr std::size_t EnglishCacheSize = 4096;
+    static constexpr std::size_t PatternCacheSize = 65536;
+    std::vector<CachedWord> m_cache;
 };
 
 void Segmenter::decode(std::string_view piece, ParagraphRule rule)
@@ -264,18 +414,46 @@ bool Segmenter::measureShortAsciiWord(std::size_t from, std::size_t to, Standard
         word.inDictionary = false;
         return true;
     }
-    // Prose repeats its words: most are found among the recent ones.
-    CachedWord& cached = m_cache[(hash >> 20) & (CacheSize - 1)];
-    if (cached.length != length || std::memcmp(cached.text, lower, length) != 0) {
-        const std::string_view lowerWord(lower, length);
-        const auto syllables = plain ? dictionarySyllables(std::string_view(key, keyLength)) : std::nullopt;
-        cached.count = {syllables ? *syllables : fallbackSyllables(lowerWord), syllables.has_value()};
-        cached.length = static_cast<std::uint8_t>(length);
-        std::memcpy(cached.text, lower, length);
-    }
-    word.syllables = cached.count.syllables;
-    word.inDictionary = cached.count.inDictionary;
+    const SyllableCount count
+        = cachedSyllables(std::string_view(lower, length), hash, plain, std::string_view(key, keyLength));
+    word.syllables = count.syllables;
+    word.inDictionary = count.inDictionary;
     return true;
+}
+
+SyllableCount Segmenter::countSyllables(std::string_view lower, bool plain, std::string_view key) const
+{
+    if (m_syllables != nullptr)
+        return {m_syllables->syllables(lower), false};
+    if (!plain)
+        return syllablesOf(lower);
+    if (const auto syllables = dictionarySyllables(key))
+        return {*syllables, true};
+    return syllablesOf(lower);
+}
+
+SyllableCount Segmenter::cachedSyllables(std::string_view lower, std::uint64_t hash, bool plain, std::string_view key)
+{
+    if (lower.size() > ShortWord)
+        return countSyllables(lower, plain, key);
+    // Prose repeats its words: most are found among the recent ones. Two places for each hash
+    // (the one used last kept on a miss), so that two common words that share one do not push
+    // each other out.
+    CachedWord* const pair = &m_cache[(hash >> 20) & (m_cache.size() - 2)];
+    for (std::uint8_t way = 0; way < 2; ++way) {
+        CachedWord& cached = pair[way];
+        if (cached.length == lower.size() && std::memcmp(cached.text, lower.data(), lower.size()) == 0) {
+            pair[0].lastUsed = way;
+            return cached.count;
+        }
+    }
+    const std::uint8_t way = pair[0].lastUsed ^ 1;
+    CachedWord& cached = pair[way];
+    cached.count = countSyllables(lower, plain, key);
+    cached.length = static_cast<std::uint8_t>(lower.size());
+    std::memcpy(cached.text, lower.data(), lower.size());
+    pair[0].lastUsed = way;
+    return cached.count;
 }
 
 void Segmenter::measureWord(std::size_t from, std::size_t to, StandardWord& word, bool keepLower)
@@ -313,7 +491,10 @@ void Segmenter::measureWord(std::size_t from, std::size_t to, StandardWord& word
         word.inDictionary = false;
         return;
     }
-    const SyllableCount count = syllablesOf(m_lower);
+    std::uint64_t hash = 1469598103934665603ull; // FNV-1a, as for the short ASCII words
+    for (const char c : m_lower)
+        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    const SyllableCount count = cachedSyllables(m_lower, hash, false, {});
     word.syllables = count.syllables;
     word.inDictionary = count.inDictionary;
 }
@@ -327,6 +508,14 @@ void Segmenter::run(std::string_view piece, std::uint64_t base, std::uint64_t wo
     std::size_t paragraph = firstParagraph;
     if (m_units.empty())
         return;
+    SampledStretch* stretch = nullptr;
+    if (sink.stretches) {
+        stretch = &sink.stretches->emplace_back();
+        stretch->start = base;
+        stretch->end = base + piece.size();
+        stretch->words = sink.counts.words;
+        stretch->noted = sink.noteWords;
+    }
 
     UErrorCode status = U_ZERO_ERROR;
     const auto length = static_cast<int32_t>(m_units.size());
@@ -364,9 +553,16 @@ void Segmenter::run(std::string_view piece, std::uint64_t base, std::uint64_t wo
             checkAt = at + static_cast<int32_t>(StopCheckBytes);
         }
     };
+    const auto nextSentenceEnd = [&] {
+        int32_t end = ubrk_next(sentences);
+        while (m_exceptions && end != UBRK_DONE && end < length
+            && m_exceptions->holdsBack(m_units, static_cast<std::size_t>(end)))
+            end = ubrk_next(sentences);
+        return end;
+    };
     int32_t sentenceStart = ubrk_first(sentences);
-    for (int32_t sentenceEnd = ubrk_next(sentences); sentenceEnd != UBRK_DONE;
-         sentenceStart = sentenceEnd, sentenceEnd = ubrk_next(sentences)) {
+    for (int32_t sentenceEnd = nextSentenceEnd(); sentenceEnd != UBRK_DONE;
+         sentenceStart = sentenceEnd, sentenceEnd = nextSentenceEnd()) {
         StandardSentence sentence;
         sentence.firstWord = wordIndex;
         checkStop(sentenceStart);
@@ -378,6 +574,8 @@ void Segmenter::run(std::string_view piece, std::uint64_t base, std::uint64_t wo
             sentence.syllables += word.syllables;
             if (word.syllables >= 3)
                 ++sentence.polysyllables;
+            if (word.syllables == 1)
+                ++sink.counts.monosyllables;
             sink.counts.letters += word.letters;
             sink.counts.characters += word.characters;
             if (word.letters > 6)
@@ -395,11 +593,16 @@ void Segmenter::run(std::string_view piece, std::uint64_t base, std::uint64_t wo
             }
             if (sink.visitWord)
                 (*sink.visitWord)(word);
+            if (stretch && stretch->noted)
+                stretch->notes.push_back(
+                    {word.syllables, static_cast<std::int16_t>(std::min(word.letters, 32767)), false});
             ++wordIndex;
             nextWord();
         }
         if (sentence.words == 0)
             continue;
+        if (stretch && stretch->noted)
+            stretch->notes.back().endsSentence = true;
         const std::size_t from
             = trimStart(static_cast<std::size_t>(sentenceStart), static_cast<std::size_t>(sentenceEnd));
         const std::size_t to = trimEnd(from, static_cast<std::size_t>(sentenceEnd));
@@ -429,6 +632,8 @@ void Segmenter::run(std::string_view piece, std::uint64_t base, std::uint64_t wo
         if (sink.visit)
             (*sink.visit)(sentence);
     }
+    if (stretch)
+        stretch->words = sink.counts.words - stretch->words;
 }
 
 // Whether the line that the line feed at `lineFeed` ends is blank (white space only), and a
@@ -448,16 +653,8 @@ bool endsBlankLine(std::string_view text, std::size_t lineFeed)
 // Pieces stay below 2 GiB, the reach of the offsets kept per unit.
 constexpr std::size_t MaxPiece = (std::size_t(1) << 31) - 16;
 
-struct PieceCut {
-    std::size_t end;
-    bool forced; // no paragraph ends within the piece's longest: cut there, maybe within a sentence
-};
+} // namespace
 
-// Where the piece from `from` may end at about `from + target` bytes: just after a line feed
-// that ends a paragraph whatever comes around it (any line feed when every line is a
-// paragraph, else the one ending a blank line), so that the pieces segment exactly as the
-// whole text does. Where none comes within `longest` bytes of `from`, there, at the start of
-// a character (forced).
 PieceCut pieceCut(std::string_view text, std::size_t from, std::size_t target, ParagraphRule rule, std::size_t longest)
 {
     if (text.size() - from <= target)
@@ -485,6 +682,8 @@ std::size_t pieceEnd(std::string_view text, std::size_t from, std::size_t target
     return pieceCut(text, from, target, rule, MaxPiece).end;
 }
 
+namespace {
+
 // The offsets where the pieces of about `target` bytes begin, and the end of the text last.
 std::vector<std::size_t> pieceCuts(std::string_view text, std::size_t target, ParagraphRule rule, const StopFlag* stop)
 {
@@ -509,8 +708,22 @@ constexpr unsigned PiecesAhead = 2;
 // What a model made of pieces keeps: all of it, or its sentences (and figures) alone.
 enum class ModelParts { Whole, Sentences };
 
-// The model of `text` on one segmenter, offsets and word indices counted from its start.
-StandardText segment(Segmenter& segmenter, std::string_view text, ParagraphRule rule, ModelParts parts)
+// What the samples of a text segmented in pieces need of each: its stretches, their words noted
+// or not.
+struct StretchNotes {
+    std::vector<SampledStretch>* stretches = nullptr; // none: the samples come from elsewhere
+    bool noteWords = false;
+};
+
+StretchNotes stretchNotesFor(std::string_view text, std::vector<SampledStretch>& stretches)
+{
+    return {&stretches, text.size() <= NotedSampleTextLimit};
+}
+
+// The model of `text` on one segmenter, offsets and word indices counted from its start; each
+// run's stretch goes to `notes`, offsets counted from the start of `text` too.
+StandardText segment(
+    Segmenter& segmenter, std::string_view text, ParagraphRule rule, ModelParts parts, StretchNotes notes = {})
 {
     StandardText model;
     Sink sink;
@@ -519,6 +732,8 @@ StandardText segment(Segmenter& segmenter, std::string_view text, ParagraphRule 
         sink.paragraphs = &model.paragraphs;
         sink.words = &model.words;
     }
+    sink.stretches = notes.stretches;
+    sink.noteWords = notes.noteWords;
     for (std::size_t from = 0; from < text.size();) {
         const std::size_t to = pieceEnd(text, from, SequentialPiece, rule);
         segmenter.run(text.substr(from, to - from), from, static_cast<std::uint64_t>(sink.counts.words), rule, sink);
@@ -528,27 +743,96 @@ StandardText segment(Segmenter& segmenter, std::string_view text, ParagraphRule 
     return model;
 }
 
+// The samples of `text` (its `figures` made with `rule`) from the stretches it was segmented
+// in, in any order: the words noted of the stretches that hold samples, or those stretches
+// segmented again (looking at `stop` as any segmenting does); the others passed over.
+std::optional<GraphSamples> samplesOfStretches(std::string_view text, ParagraphRule rule,
+    std::vector<SampledStretch>& stretches, const StandardFigures& figures, const StopFlag* stop,
+    const TextLanguage& language)
+{
+    if (figures.counts.words == 0 || !figures.mostlyEnglish)
+        return std::nullopt;
+    std::ranges::sort(stretches, {}, &SampledStretch::start);
+    std::vector<std::int64_t> words;
+    words.reserve(stretches.size());
+    for (const SampledStretch& stretch : stretches)
+        words.push_back(stretch.words);
+    const std::vector<bool> holding = piecesHoldingSamples(words);
+    GraphSampler sampler(figures.counts.words);
+    std::optional<Segmenter> segmenter; // made for the first stretch segmented again
+    const std::function<void(const StandardWord&)> word
+        = [&](const StandardWord& counted) { sampler.word(counted.syllables, counted.letters); };
+    const std::function<void(const StandardSentence&)> sentence
+        = [&](const StandardSentence&) { sampler.sentenceEnd(); };
+    for (std::size_t index = 0; index < stretches.size(); ++index) {
+        const SampledStretch& stretch = stretches[index];
+        if (!holding[index]) {
+            sampler.skip(stretch.words);
+        } else if (stretch.noted) {
+            for (const SampledWord& noted : stretch.notes) {
+                sampler.word(noted.syllables, noted.letters);
+                if (noted.endsSentence)
+                    sampler.sentenceEnd();
+            }
+        } else {
+            if (!segmenter)
+                segmenter.emplace(stop, language);
+            Sink sink;
+            sink.visitWord = &word;
+            sink.visit = &sentence;
+            segmenter->run(text.substr(stretch.start, stretch.end - stretch.start), stretch.start, 0, rule, sink);
+        }
+    }
+    return sampler.samples();
+}
+
+// The samples of a whole model, read off its words.
+std::optional<GraphSamples> samplesOfModel(const StandardText& model)
+{
+    if (model.words.empty() || !model.figures.mostlyEnglish)
+        return std::nullopt;
+    GraphSampler sampler(static_cast<std::int64_t>(model.words.size()));
+    for (const StandardSentence& sentence : model.sentences) {
+        for (std::uint64_t index = sentence.firstWord; index < sentence.firstWord + sentence.words; ++index)
+            sampler.word(model.words[index].syllables, model.words[index].letters);
+        sampler.sentenceEnd();
+    }
+    return sampler.samples();
+}
+
 // Segments the pieces between `cuts` on up to `threads` workers (each with a segmenter of its
 // own) and hands each piece's model (`parts` of it), with its start, to `visit` on the calling
-// thread in text order. At most `ahead` pieces are segmented past the one visited last. A
-// stop ends the workers' segmenting and comes out of here as AnalysisStopped.
+// thread in text order. At most `ahead` pieces are segmented past the one visited last. The
+// stretches the pieces were segmented in go to `notes`. A stop ends the workers' segmenting and
+// comes out of here as AnalysisStopped.
 void visitPiecesInOrder(std::string_view text, const std::vector<std::size_t>& cuts, ParagraphRule rule,
-    ModelParts parts, unsigned threads, std::size_t ahead, const StopFlag* stop,
-    const std::function<void(StandardText&, std::uint64_t)>& visit)
+    ModelParts parts, unsigned threads, std::size_t ahead, const StopFlag* stop, const TextLanguage& language,
+    StretchNotes notes, const std::function<void(StandardText&, std::uint64_t)>& visit)
 {
     const std::size_t count = cuts.size() - 1;
     std::mutex mutex;
     std::condition_variable segmented;
     std::vector<std::optional<StandardText>> models(count);
+    // Each piece's stretches, written by the task of that piece alone.
+    std::vector<std::vector<SampledStretch>> pieceStretches(notes.stretches ? count : 0);
     bool failed = false;
     jobs::JobRun run(
         count, threads,
         [&]() -> jobs::JobTask {
-            auto segmenter = std::make_shared<Segmenter>(stop);
+            auto segmenter = std::make_shared<Segmenter>(stop, language);
             return [&, segmenter](std::size_t index) {
                 try {
-                    StandardText model
-                        = segment(*segmenter, text.substr(cuts[index], cuts[index + 1] - cuts[index]), rule, parts);
+                    StretchNotes pieceNotes = notes;
+                    if (notes.stretches)
+                        pieceNotes.stretches = &pieceStretches[index];
+                    StandardText model = segment(
+                        *segmenter, text.substr(cuts[index], cuts[index + 1] - cuts[index]), rule, parts, pieceNotes);
+                    if (notes.stretches) {
+                        for (SampledStretch& stretch : pieceStretches[index]) {
+                            stretch.start += cuts[index];
+                            stretch.end += cuts[index];
+                        }
+                    }
                     const std::lock_guard lock(mutex);
                     models[index] = std::move(model);
                 } catch (...) {
@@ -575,6 +859,10 @@ void visitPiecesInOrder(std::string_view text, const std::vector<std::size_t>& c
         visit(model, cuts[index]);
     }
     run.wait();
+    for (std::vector<SampledStretch>& stretches : pieceStretches) {
+        for (SampledStretch& stretch : stretches)
+            notes.stretches->push_back(std::move(stretch));
+    }
 }
 
 // `piece`, whose offsets count from `start` and whose word indices from `wordsBefore`, added at
@@ -599,34 +887,43 @@ void appendPiece(StandardText& model, StandardText& piece, std::uint64_t start, 
     }
 }
 
-// The model (`parts` of it) of `text`, its pieces segmented side by side on `threads`.
-StandardText joinedModel(
-    std::string_view text, ParagraphRule rule, ModelParts parts, unsigned threads, const StopFlag* stop)
+// The model (`parts` of it) of `text`, its pieces segmented side by side on `threads`, with the
+// samples in its figures.
+StandardText joinedModel(std::string_view text, ParagraphRule rule, ModelParts parts, unsigned threads,
+    const StopFlag* stop, const TextLanguage& language)
 {
+    // A whole model reads its samples off its words; its sentences alone, off its stretches.
+    std::vector<SampledStretch> stretches;
+    const StretchNotes notes = parts == ModelParts::Whole ? StretchNotes{} : stretchNotesFor(text, stretches);
     // Pieces small enough to share out, large enough that setting up each costs little.
     const std::size_t target = std::clamp<std::size_t>(
         text.size() / (std::size_t(std::max(threads, 1u)) * 4), SequentialPiece, VisitedPiece);
     const std::vector<std::size_t> cuts
         = threads > 1 ? pieceCuts(text, target, rule, stop) : std::vector<std::size_t>{};
-    if (cuts.size() <= 2) {
-        Segmenter segmenter(stop);
-        return segment(segmenter, text, rule, parts);
-    }
     StandardText model;
-    StandardCounts counts;
-    visitPiecesInOrder(
-        text, cuts, rule, parts, threads, jobs::JobRun::Unbounded, stop, [&](StandardText& piece, std::uint64_t start) {
-            appendPiece(model, piece, start, static_cast<std::uint64_t>(counts.words));
-            counts += piece.figures.counts;
-        });
-    model.figures = standardFiguresOf(counts, rule);
+    if (cuts.size() <= 2) {
+        Segmenter segmenter(stop, language);
+        model = segment(segmenter, text, rule, parts, notes);
+    } else {
+        StandardCounts counts;
+        visitPiecesInOrder(text, cuts, rule, parts, threads, jobs::JobRun::Unbounded, stop, language, notes,
+            [&](StandardText& piece, std::uint64_t start) {
+                appendPiece(model, piece, start, static_cast<std::uint64_t>(counts.words));
+                counts += piece.figures.counts;
+            });
+        model.figures = standardFiguresOf(counts, rule);
+    }
+    model.figures.graphSamples = parts == ModelParts::Whole
+        ? samplesOfModel(model)
+        : samplesOfStretches(text, rule, stretches, model.figures, stop, language);
     return model;
 }
 
 // The text's pieces one after the other on one thread, for a sink that visits in text order.
-void segmentInOrder(std::string_view text, ParagraphRule rule, Sink& sink, const StopFlag* stop)
+void segmentInOrder(
+    std::string_view text, ParagraphRule rule, Sink& sink, const StopFlag* stop, const TextLanguage& language)
 {
-    Segmenter segmenter(stop);
+    Segmenter segmenter(stop, language);
     for (std::size_t from = 0; from < text.size();) {
         const std::size_t to = pieceEnd(text, from, SequentialPiece, rule);
         segmenter.run(text.substr(from, to - from), from, static_cast<std::uint64_t>(sink.counts.words), rule, sink);
@@ -653,6 +950,7 @@ std::size_t leaveLastSentence(StandardText& piece, std::size_t length)
         const StandardWord& word = piece.words[i];
         counts.letters -= word.letters;
         counts.characters -= word.characters;
+        counts.monosyllables -= word.syllables == 1 ? 1 : 0;
         counts.longWords -= word.letters > 6 ? 1 : 0;
         counts.dictionaryWords -= word.inDictionary ? 1 : 0;
     }
@@ -668,6 +966,28 @@ std::size_t leaveLastSentence(StandardText& piece, std::size_t length)
     return static_cast<std::size_t>(last.start);
 }
 
+// Leaves out of the stretches of a forced piece (in text order) its last sentence, as
+// leaveLastSentence() leaves it out of the model: the `words` words from `cut` on, where the next
+// piece starts and counts them again. Runs are cut at paragraph ends, so that sentence lies in
+// the last stretch that holds words; stretches after it hold none. A stretch so shortened ends
+// at the sentence's start: segmented again, it gives the words before it, as the sentences before
+// the last are those of the whole paragraph.
+void leaveLastSentenceOf(std::vector<SampledStretch>& stretches, std::uint64_t cut, std::size_t words)
+{
+    auto left = static_cast<std::int64_t>(words);
+    while (!stretches.empty() && stretches.back().start >= cut) {
+        left -= stretches.back().words;
+        stretches.pop_back();
+    }
+    if (left <= 0 || stretches.empty())
+        return;
+    SampledStretch& last = stretches.back();
+    last.end = cut;
+    last.words -= left;
+    if (last.noted)
+        last.notes.resize(last.notes.size() - static_cast<std::size_t>(left));
+}
+
 // forEachStandardPiece(): the pieces are planned as they are handed out, since a piece whose
 // end is forced decides where the next one starts only once it is segmented. Until then the
 // worker that would segment the next piece waits; elsewhere PiecesAhead pieces are segmented
@@ -675,8 +995,12 @@ std::size_t leaveLastSentence(StandardText& piece, std::size_t length)
 // piece after a forced one is not begun before the visit has taken the forced one either: in a
 // paragraph cut so the pieces are segmented one after the other anyway, and the models held
 // stay two (the one visited and the next), well within what the repetition budget leaves.
-void visitPlannedPieces(std::string_view text, ParagraphRule rule, const StopFlag* stop,
-    const std::function<bool(const StandardText&, std::uint64_t)>& visit)
+//
+// The stretches of the pieces the visit takes go to `notes`, so the samples are those of the
+// pieces handed over, also when the visit ends early; those of a forced piece leave out its
+// last sentence as its model does (leaveLastSentenceOf).
+void visitPlannedPieces(std::string_view text, ParagraphRule rule, const StopFlag* stop, const TextLanguage& language,
+    StretchNotes notes, const std::function<bool(const StandardText&, std::uint64_t)>& visit)
 {
     struct Planned {
         std::size_t start;
@@ -685,12 +1009,16 @@ void visitPlannedPieces(std::string_view text, ParagraphRule rule, const StopFla
     };
     std::mutex mutex;
     std::condition_variable changed;
-    std::vector<Planned> plan;                     // the pieces planned so far, in text order
-    std::size_t nextStart = 0;                     // where the piece after them starts...
-    bool nextKnown = true;                         // ...once the forced piece before it is segmented
-    std::map<std::size_t, StandardText> segmented; // models not visited yet, by piece number
-    std::size_t taken = 0;                         // the models the visit has taken
-    bool over = false;                             // a failure, or the visit wants no more
+    std::vector<Planned> plan; // the pieces planned so far, in text order
+    std::size_t nextStart = 0; // where the piece after them starts...
+    bool nextKnown = true;     // ...once the forced piece before it is segmented
+    struct Segmented {
+        StandardText model;
+        std::vector<SampledStretch> stretches; // offsets counted from the start of `text`
+    };
+    std::map<std::size_t, Segmented> segmented; // pieces not visited yet, by piece number
+    std::size_t taken = 0;                      // the models the visit has taken
+    bool over = false;                          // a failure, or the visit wants no more
     const auto everyPiecePlanned = [&] { return nextKnown && nextStart >= text.size(); };
     // Piece `index` (not planned yet) may be planned and begun.
     const auto mayBegin = [&](std::size_t index) {
@@ -714,14 +1042,24 @@ void visitPlannedPieces(std::string_view text, ParagraphRule rule, const StopFla
             }
             piece = plan[index];
         }
-        StandardText model
-            = segment(segmenter, text.substr(piece.start, piece.end - piece.start), rule, ModelParts::Whole);
+        Segmented done;
+        StretchNotes pieceNotes = notes;
+        if (notes.stretches)
+            pieceNotes.stretches = &done.stretches;
+        done.model = segment(
+            segmenter, text.substr(piece.start, piece.end - piece.start), rule, ModelParts::Whole, pieceNotes);
+        for (SampledStretch& stretch : done.stretches) {
+            stretch.start += piece.start;
+            stretch.end += piece.start;
+        }
         const std::lock_guard lock(mutex);
         if (piece.forced) {
-            nextStart = piece.start + leaveLastSentence(model, piece.end - piece.start);
+            const std::size_t words = done.model.words.size();
+            nextStart = piece.start + leaveLastSentence(done.model, piece.end - piece.start);
+            leaveLastSentenceOf(done.stretches, nextStart, words - done.model.words.size());
             nextKnown = true;
         }
-        segmented.emplace(index, std::move(model));
+        segmented.emplace(index, std::move(done));
         changed.notify_all();
     };
     const auto end = [&] {
@@ -734,7 +1072,7 @@ void visitPlannedPieces(std::string_view text, ParagraphRule rule, const StopFla
     jobs::JobRun run(
         text.size(), PiecesAhead,
         [&]() -> jobs::JobTask {
-            auto segmenter = std::make_shared<Segmenter>(stop);
+            auto segmenter = std::make_shared<Segmenter>(stop, language);
             return [&, segmenter](std::size_t index) {
                 try {
                     segmentPiece(*segmenter, index);
@@ -756,7 +1094,11 @@ void visitPlannedPieces(std::string_view text, ParagraphRule rule, const StopFla
                 const auto found = segmented.find(index);
                 if (found == segmented.end())
                     break; // a failure, or no piece is left
-                model = std::move(found->second);
+                model = std::move(found->second.model);
+                if (notes.stretches) {
+                    for (SampledStretch& stretch : found->second.stretches)
+                        notes.stretches->push_back(std::move(stretch));
+                }
                 segmented.erase(found);
                 start = plan[index].start;
                 taken = index + 1;
@@ -780,71 +1122,92 @@ void visitPlannedPieces(std::string_view text, ParagraphRule rule, const StopFla
 // Every call below reads the text by a rule of the two, the one detected for Automatic; the
 // functions above are only handed those two.
 
-StandardText standardText(std::string_view text, ParagraphRule rule, unsigned threads, const StopFlag* stop)
+StandardText standardText(
+    std::string_view text, ParagraphRule rule, unsigned threads, const StopFlag* stop, const TextLanguage& language)
 {
-    return joinedModel(text, resolvedParagraphRule(text, rule), ModelParts::Whole, threads, stop);
+    return joinedModel(text, resolvedParagraphRule(text, rule), ModelParts::Whole, threads, stop, language);
 }
 
-StandardText standardSentences(std::string_view text, ParagraphRule rule, unsigned threads, const StopFlag* stop)
+StandardText standardSentences(
+    std::string_view text, ParagraphRule rule, unsigned threads, const StopFlag* stop, const TextLanguage& language)
 {
-    return joinedModel(text, resolvedParagraphRule(text, rule), ModelParts::Sentences, threads, stop);
+    return joinedModel(text, resolvedParagraphRule(text, rule), ModelParts::Sentences, threads, stop, language);
 }
 
 void forEachStandardSentence(std::string_view text, ParagraphRule rule,
-    const std::function<void(const StandardSentence&)>& visit, const StopFlag* stop)
+    const std::function<void(const StandardSentence&)>& visit, const StopFlag* stop, const TextLanguage& language)
 {
     Sink sink;
     sink.visit = &visit;
-    segmentInOrder(text, resolvedParagraphRule(text, rule), sink, stop);
+    segmentInOrder(text, resolvedParagraphRule(text, rule), sink, stop, language);
 }
 
-void forEachStandardWord(std::string_view text, ParagraphRule rule,
-    const std::function<void(const StandardWord&)>& word, const std::function<void(const StandardSentence&)>& sentence,
-    const StopFlag* stop)
+StandardFigures forEachStandardPiece(std::string_view text, ParagraphRule rule,
+    const std::function<bool(const StandardText& piece, std::uint64_t start)>& visit, const StopFlag* stop,
+    const TextLanguage& language)
 {
-    Sink sink;
-    sink.visit = &sentence;
-    sink.visitWord = &word;
-    segmentInOrder(text, resolvedParagraphRule(text, rule), sink, stop);
+    rule = resolvedParagraphRule(text, rule);
+    std::vector<SampledStretch> stretches;
+    StandardCounts counts;
+    visitPlannedPieces(text, rule, stop, language, stretchNotesFor(text, stretches),
+        [&](const StandardText& piece, std::uint64_t start) {
+            counts += piece.figures.counts;
+            return visit(piece, start);
+        });
+    StandardFigures figures = standardFiguresOf(counts, rule);
+    figures.graphSamples = samplesOfStretches(text, rule, stretches, figures, stop, language);
+    return figures;
 }
 
-void forEachStandardPiece(std::string_view text, ParagraphRule rule,
-    const std::function<bool(const StandardText& piece, std::uint64_t start)>& visit, const StopFlag* stop)
-{
-    visitPlannedPieces(text, resolvedParagraphRule(text, rule), stop, visit);
-}
-
-StandardFigures standardFigures(std::string_view text, ParagraphRule rule, unsigned threads, const StopFlag* stop)
+StandardFigures standardFigures(
+    std::string_view text, ParagraphRule rule, unsigned threads, const StopFlag* stop, const TextLanguage& language)
 {
     rule = resolvedParagraphRule(text, rule);
     threads = std::max(threads, 1u);
     const std::vector<std::size_t> cuts = pieceCuts(text, SequentialPiece, rule, stop);
     const std::size_t count = cuts.size() - 1;
     const auto piece = [&](std::size_t index) { return text.substr(cuts[index], cuts[index + 1] - cuts[index]); };
+    const bool noteWords = text.size() <= NotedSampleTextLimit;
+    std::vector<SampledStretch> stretches;
+    StandardCounts total;
     if (threads == 1 || count <= 1) {
-        Segmenter segmenter(stop);
+        Segmenter segmenter(stop, language);
         Sink sink;
+        sink.stretches = &stretches;
+        sink.noteWords = noteWords;
         for (std::size_t index = 0; index < count; ++index)
             segmenter.run(piece(index), cuts[index], 0, rule, sink);
-        return standardFiguresOf(sink.counts, rule);
-    }
-    // Each worker counts the pieces it is handed into a sink of its own.
-    std::mutex mutex;
-    std::vector<std::shared_ptr<Sink>> sinks;
-    jobs::JobRun run(count, threads, [&]() -> jobs::JobTask {
-        auto segmenter = std::make_shared<Segmenter>(stop);
-        auto sink = std::make_shared<Sink>();
-        {
-            const std::lock_guard lock(mutex);
-            sinks.push_back(sink);
+        total = sink.counts;
+    } else {
+        // Each worker counts the pieces it is handed into a sink of its own.
+        struct Worker {
+            Sink sink;
+            std::vector<SampledStretch> stretches;
+        };
+        std::mutex mutex;
+        std::vector<std::shared_ptr<Worker>> workers;
+        jobs::JobRun run(count, threads, [&]() -> jobs::JobTask {
+            auto segmenter = std::make_shared<Segmenter>(stop, language);
+            auto worker = std::make_shared<Worker>();
+            worker->sink.stretches = &worker->stretches;
+            worker->sink.noteWords = noteWords;
+            {
+                const std::lock_guard lock(mutex);
+                workers.push_back(worker);
+            }
+            return [&, segmenter, worker](
+                       std::size_t index) { segmenter->run(piece(index), cuts[index], 0, rule, worker->sink); };
+        });
+        run.wait();
+        for (const std::shared_ptr<Worker>& worker : workers) {
+            total += worker->sink.counts;
+            for (SampledStretch& stretch : worker->stretches)
+                stretches.push_back(std::move(stretch));
         }
-        return [&, segmenter, sink](std::size_t index) { segmenter->run(piece(index), cuts[index], 0, rule, *sink); };
-    });
-    run.wait();
-    StandardCounts total;
-    for (const std::shared_ptr<Sink>& sink : sinks)
-        total += sink->counts;
-    return standardFiguresOf(total, rule);
+    }
+    StandardFigures figures = standardFiguresOf(total, rule);
+    figures.graphSamples = samplesOfStretches(text, rule, stretches, figures, stop, language);
+    return figures;
 }
 
 } // namespace vorlane

@@ -1,5 +1,6 @@
 // Syllables of a word: the dictionary, then the rule for words it does not hold.
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <memory>
@@ -48,6 +49,7 @@ public:
             while (m_slots[slot].length != 0)
                 slot = (slot + 1) & m_mask;
             m_slots[slot] = {start, static_cast<std::uint16_t>(key.size()), static_cast<std::uint8_t>(c - '0')};
+            m_longest = std::max(m_longest, key.size());
             start = pos + 1;
         }
     }
@@ -64,6 +66,9 @@ public:
         return std::nullopt;
     }
 
+    // The length of the longest key.
+    std::size_t longest() const { return m_longest; }
+
 private:
     struct Slot {
         std::uint32_t start = 0;
@@ -72,6 +77,7 @@ private:
     };
     std::unique_ptr<Slot[]> m_slots;
     std::size_t m_mask = 0;
+    std::size_t m_longest = 0;
 };
 
 const SyllableIndex& syllableIndex()
@@ -163,6 +169,29 @@ bool isVowel(const std::string& w, std::size_t i)
     }
 }
 
+// A word the dictionary lacks as two words it holds ("codebase", "makefile"): the rule of
+// letters would count the silent e inside such a word as a syllable. Parts of at least 4
+// letters keep out the dictionary's many short entries (letters, abbreviations, names:
+// "cached" is no "cac" + "hed"); the longest first part is tried first. Neither part is longer
+// than the dictionary's longest key, so a word of any length costs at most a few hundred
+// look-ups (a run of two million letters is no compound).
+std::optional<std::int32_t> compoundSyllables(std::string_view key)
+{
+    constexpr std::size_t ShortestPart = 4;
+    const std::size_t longest = syllableIndex().longest();
+    if (key.size() < 2 * ShortestPart || key.size() > 2 * longest)
+        return std::nullopt;
+    const std::size_t lastCut = key.size() > longest ? std::max(ShortestPart, key.size() - longest) : ShortestPart;
+    for (std::size_t cut = std::min(key.size() - ShortestPart, longest); cut >= lastCut; --cut) {
+        const auto first = syllableIndex().find(key.substr(0, cut));
+        if (!first)
+            continue;
+        if (const auto second = syllableIndex().find(key.substr(cut)))
+            return *first + *second;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<std::int32_t> dictionarySyllables(std::string_view key)
@@ -221,6 +250,8 @@ std::int32_t fallbackSyllables(std::string_view lowerWord)
         }
     }
     // A syllabic m in "-ism", the "Mc" of names, and a silent e before a suffix ("sameness").
+    if ((endsWith("ier") || endsWith("iers")) && n > 5 && consonantAt(n - (endsWith("s") ? 5 : 4)))
+        ++syllables;
     if (endsWith("ism") || endsWith("isms"))
         ++syllables;
     if (n > 3 && w.compare(0, 2, "mc") == 0)
@@ -260,6 +291,8 @@ SyllableCount syllablesOf(std::string_view lowerWord)
     if (plain) {
         if (const auto syllables = dictionarySyllables(key))
             return {*syllables, true};
+        if (const auto syllables = compoundSyllables(key))
+            return {*syllables, false};
     }
     return {fallbackSyllables(lowerWord), false};
 }

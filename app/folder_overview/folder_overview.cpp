@@ -1,6 +1,7 @@
 #include "folder_overview.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QProgressBar>
@@ -17,6 +18,7 @@
 #include "app/platform/byte_strings.h"
 #include "app/widgets/csv_export.h"
 #include "app/widgets/table_copy.h"
+#include "folder_graph_window.h"
 #include "folder_overview_model.h"
 
 namespace vorlane::app {
@@ -92,6 +94,7 @@ FolderOverview::FolderOverview(QWidget* owner) : KeyPreviewDialog(owner)
     m_cancelButton = button(this, "btnCancel", QStringLiteral("Cancel"));
     m_exportCsvButton = button(this, "btnExportCsv", QStringLiteral("Export CSV..."));
     m_copyButton = button(this, "btnCopy", QStringLiteral("Copy"));
+    m_graphButton = button(this, "btnGraph", QStringLiteral("Graph..."));
 
     auto* bottomRow = new QHBoxLayout;
     bottomRow->addWidget(m_progressBar, 1);
@@ -99,6 +102,7 @@ FolderOverview::FolderOverview(QWidget* owner) : KeyPreviewDialog(owner)
     bottomRow->addSpacing(12);
     bottomRow->addWidget(m_exportCsvButton);
     bottomRow->addWidget(m_copyButton);
+    bottomRow->addWidget(m_graphButton);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_table, 1);
     layout->addLayout(bottomRow);
@@ -106,7 +110,14 @@ FolderOverview::FolderOverview(QWidget* owner) : KeyPreviewDialog(owner)
     connect(m_cancelButton, &QPushButton::clicked, this, &FolderOverview::onCancelClicked);
     connect(m_exportCsvButton, &QPushButton::clicked, this, &FolderOverview::onExportCsvClicked);
     connect(m_copyButton, &QPushButton::clicked, this, &FolderOverview::onCopyClicked);
+    connect(m_graphButton, &QPushButton::clicked, this, &FolderOverview::onGraphClicked);
     connect(m_table, &QTableView::doubleClicked, this, &FolderOverview::onDocumentDoubleClicked);
+    // For the graph of the documents.
+    connect(m_sorted, &QAbstractItemModel::rowsInserted, this, &FolderOverview::rowsChanged);
+    connect(m_sorted, &QAbstractItemModel::rowsRemoved, this, &FolderOverview::rowsChanged);
+    connect(m_sorted, &QAbstractItemModel::modelReset, this, &FolderOverview::rowsChanged);
+    connect(m_sorted, &QAbstractItemModel::layoutChanged, this, &FolderOverview::rowsChanged);
+    connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this, &FolderOverview::rowChoiceChanged);
 
     enableKeyPreview();
     showProgress();
@@ -258,6 +269,54 @@ void FolderOverview::onExportCsvClicked()
 void FolderOverview::onCopyClicked()
 {
     copySelectedRows(*m_table);
+}
+
+std::vector<GraphDocument> FolderOverview::graphDocuments(std::vector<int>& rows) const
+{
+    std::vector<GraphDocument> documents;
+    rows.clear();
+    const QItemSelectionModel* selection = m_table->selectionModel();
+    for (int row = 0; row < m_sorted->rowCount(); ++row) {
+        const DocumentFigures& figures = m_model->figures(m_sorted->mapToSource(m_sorted->index(row, 0)).row());
+        if (!figures.error.empty())
+            continue; // a file that could not be read has no point and no row, as in vorlane-scan
+        const QString name = QFileInfo(pathFromBytes(figures.file)).fileName();
+        documents.push_back({name.toStdString(), figures.standard ? figures.standard->graphSamples : std::nullopt,
+            selection->isRowSelected(row, QModelIndex())});
+        rows.push_back(row);
+    }
+    return documents;
+}
+
+QString FolderOverview::fileOfRow(int row) const
+{
+    if (row < 0 || row >= m_sorted->rowCount())
+        return {};
+    const DocumentFigures& figures = m_model->figures(m_sorted->mapToSource(m_sorted->index(row, 0)).row());
+    return pathFromBytes(figures.file);
+}
+
+void FolderOverview::chooseRow(int row)
+{
+    if (row < 0 || row >= m_sorted->rowCount())
+        return;
+    const QModelIndex index = m_sorted->index(row, 0);
+    if (m_table->currentIndex().row() == row && m_table->selectionModel()->isRowSelected(row, {}))
+        return;
+    m_table->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    m_table->scrollTo(index);
+}
+
+void FolderOverview::onGraphClicked()
+{
+    if (m_graph == nullptr) {
+        m_graph = new FolderGraphWindow(this);
+        m_graph->setAttribute(Qt::WA_DeleteOnClose);
+        connect(m_graph, &FolderGraphWindow::documentActivated, this, &FolderOverview::documentActivated);
+    }
+    m_graph->show();
+    m_graph->raise();
+    m_graph->activateWindow();
 }
 
 void FolderOverview::onDocumentDoubleClicked(const QModelIndex& index)

@@ -5,6 +5,7 @@
 // as tab-separated text. Esc closes it. Its size is kept in the settings file under keys of
 // its own ("FolderOverviewHeight", "FolderOverviewWidth").
 
+#include <QPointer>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -12,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "analysis/pictures/picture_tables.h"
 #include "app/platform/settings_file.h"
 #include "app/widgets/key_preview_dialog.h"
 #include "folder_overview_scan.h"
@@ -24,6 +26,7 @@ class QTableView;
 
 namespace vorlane::app {
 
+class FolderGraphWindow;
 class FolderOverviewModel;
 
 class FolderOverview : public KeyPreviewDialog {
@@ -45,6 +48,15 @@ public:
     // message to the user naming the file) when it cannot be written.
     bool writeCsv(const QString& path);
 
+    // The folder shown, for the graph of its documents.
+    QString folder() const { return m_folder; }
+    // The rows that could be read, in their shown order, as documents on one graph (named by
+    // their file names, the selected rows selected), with the shown row of each in `rows`.
+    std::vector<GraphDocument> graphDocuments(std::vector<int>& rows) const;
+    // The file of the row shown at `row`.
+    QString fileOfRow(int row) const;
+    // Chooses the row shown at `row` alone, as a click on it does, and shows it.
+    void chooseRow(int row);
     // The program's own files, never listed (as in the main window's list).
     void setOwnFiles(const QStringList& paths) { m_ownFiles = paths; }
     // The scan behind the rows, for tests: how far it got before a cancel.
@@ -54,12 +66,17 @@ public:
     void onCancelClicked();
     void onExportCsvClicked();
     void onCopyClicked();
+    // Opens the graph of the documents, or brings the one open to the front.
+    void onGraphClicked();
 
 signals:
     // The user double-clicked the row of the document at `path`.
     void documentActivated(const QString& path);
     // Every document of the folder has its row.
     void filled();
+    // Rows came or went, or were sorted; the choice of rows changed.
+    void rowsChanged();
+    void rowChoiceChanged();
 
 private:
     void addAnalysed(const DocumentFigures& figures);
@@ -75,6 +92,7 @@ private:
     QPushButton* m_cancelButton;
     QPushButton* m_exportCsvButton;
     QPushButton* m_copyButton;
+    QPushButton* m_graphButton;
     FolderOverviewModel* m_model;
     QSortFilterProxyModel* m_sorted;
     FolderOverviewScan* m_scan;
@@ -87,6 +105,7 @@ private:
     int m_total = 0;
     bool m_running = false;
     bool m_cancelled = false;
+    QPointer<FolderGraphWindow> m_graph;
 };
 
 } // namespace vorlane::app

@@ -183,6 +183,8 @@ private:
     // Brings the windows that follow the shown document up to date: the sentence and repetition
     // views after every analysis, the occurrences window after one of the same document (`again`).
     void updateFollowingWindows(bool again);
+    // The Pictures window, an ordinary window beside this one, shows every document shown here.
+    void followWithPicturesWindow();
 
     DocumentAnalysis m_document;
     std::string m_workingFolder; // ends in '/'

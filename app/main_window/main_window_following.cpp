@@ -7,6 +7,7 @@
 #include "app/file_list/document_watcher.h"
 #include "app/file_list/file_list_box.h"
 #include "app/occurrences/occurrences_window.h"
+#include "app/pictures_window/pictures_window.h"
 #include "app/platform/byte_strings.h"
 #include "app/repetition_view/repetition_view.h"
 #include "app/sentence_view/sentence_view.h"
@@ -101,6 +102,12 @@ void MainWindow::updateFollowingWindows(bool again)
         m_sentenceView->followAnalysis(m_document);
     if (m_repetitionView != nullptr)
         m_repetitionView->followAnalysis(m_document);
+}
+
+void MainWindow::followWithPicturesWindow()
+{
+    for (PicturesWindow* pictures : findChildren<PicturesWindow*>())
+        pictures->followAnalysis(m_document);
 }
 
 } // namespace vorlane::app

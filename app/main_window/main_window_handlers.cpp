@@ -233,6 +233,7 @@ void MainWindow::showAnalysis(DocumentAnalysisResult& result)
             selectWordLine(*m_wordList, chosenWord->word);
     }
     updateFollowingWindows(again);
+    followWithPicturesWindow();
 }
 
 void MainWindow::onFolderChanged()

@@ -320,6 +320,15 @@ TEST(VorlaneScanRepetition, PartialListsAreSaidSo)
         "{\"repetition\":{\"words\":[{\"word\":\"storm\",\"count\":2}],\"phrases\":[],\"openers\":[],\"echoes\":[]},"
         "\"repetition_partial\":true,\"text\":\"\"}",
         keys(lists));
+    // For the marks alone, the key without the lists.
+    std::ostringstream alone;
+    {
+        JsonWriter json(alone);
+        json.beginObject();
+        writeRepetitionPartialKey(json, lists);
+        json.endObject();
+    }
+    EXPECT_EQ("{\"repetition_partial\":true}", alone.str());
     EXPECT_EQ("big.txt: the repetition lists stop at byte 1234 of the text, where they reached their memory budget "
               "of 1184 MB; the text after it is not counted in them\n",
         repetitionPartialNote("big.txt", 1234, std::uint64_t{1184} << 20));

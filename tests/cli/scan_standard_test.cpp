@@ -70,11 +70,13 @@ TEST(VorlaneScanStandard, LinesAfterTheReadabilityLines)
                          "flesch_kincaid_grade: -1.45\ngunning_fog: 2.40\nsmog: 3.13\ncoleman_liau: -4.07\n"
                          "ari: -5.09\nlix: 6.00\nconsensus_grade: -1.45\nverdict: Grade below 1: beginning readers, ages "
                          "5-6 (the five grade formulas give below 1 to 3.1). Flesch Reading Ease 116.1: very easy.\n"
-                         "paragraphs: lines\n\n"))
+                         "paragraphs: lines\nfry_grade: 1\nraygor_grade: 3\n\n"))
         << r.out;
     const std::string none = docs.write("none.txt", "...");
-    EXPECT_NE(std::string::npos, scan({"--standard", none}).out.find("flesch_reading_ease: none\n"));
-    EXPECT_NE(std::string::npos, scan({"--standard", none}).out.find("consensus_grade: none\nverdict: none\n"));
+    const std::string noneLines = scan({"--standard", none}).out;
+    EXPECT_NE(std::string::npos, noneLines.find("flesch_reading_ease: none\n"));
+    // No point without words.
+    EXPECT_NE(std::string::npos, noneLines.find("consensus_grade: none\nverdict: none\nparagraphs: lines\nfry_grade: none\nraygor_grade: none\n"));
 }
 
 TEST(VorlaneScanStandard, CsvColumnsAfterTheError)

@@ -6,8 +6,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 #include "tests/cli/scan_run.h"
 #include "tests/support/scratch_folder.h"
@@ -67,6 +70,43 @@ TEST(StreamedJson, TenMegabytesParseWithTextAndSpansIntact)
     }
     ASSERT_LE(end, bytes.size() - 2);
     EXPECT_EQ(std::string::npos, bytes.find_first_not_of(" \r\n", end));
+}
+
+TEST(StreamedJson, MarksParseInDocumentOrderAndAgreeWithTheirSummary)
+{
+    std::string document;
+    for (int i = 0; document.size() < 200'000; ++i) {
+        document += "The \"old\" caf\xe9 was quickly repainted in order\nto please the owner, who was really tired. ";
+        document += (i % 4 == 0) ? std::string("A committee decided, basically, that it was utterly unnecessary.\n\n")
+                                 : std::string("It ") + std::to_string(i) + " stood.\n";
+    }
+    ScratchFolder docs;
+    const std::string file = docs.write("marks.txt", document);
+    const auto result = vorlane::cli::testing::scan({"--json", "--marks", "--jobs", "1", file});
+    ASSERT_EQ(0, result.code) << result.err;
+    QJsonParseError error;
+    const QJsonDocument json = QJsonDocument::fromJson(QByteArray::fromStdString(result.out), &error);
+    ASSERT_EQ(QJsonParseError::NoError, error.error) << error.errorString().toStdString() << " at " << error.offset;
+    const QJsonObject object = json.object();
+    const QJsonArray marks = object.value("marks").toArray();
+    const QJsonObject summary = object.value("marks_summary").toObject();
+    ASSERT_EQ(8, summary.size());
+    std::map<QString, qint64> counted;
+    qint64 previous = 0;
+    for (const QJsonValue value : marks) {
+        const QJsonObject mark = value.toObject();
+        const qint64 start = mark.value("start").toInteger();
+        ASSERT_LE(previous, start);
+        ASSERT_LE(start + mark.value("length").toInteger(), static_cast<qint64>(document.size() * 2));
+        ASSERT_FALSE(mark.value("reason").toString().isEmpty());
+        ASSERT_TRUE(mark.value("suggestion").isNull() || mark.value("suggestion").isString());
+        ++counted[mark.value("kind").toString()];
+        previous = start;
+    }
+    for (const QString& kind : summary.keys())
+        EXPECT_EQ(summary.value(kind).toInteger(), counted[kind]) << kind.toStdString();
+    EXPECT_GT(counted["passive"], 1000);
+    EXPECT_GT(counted["wordy"], 1000);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "analysis/history/draft_comparison.h"
+#include "analysis/history/draft_record.h"
 #include "tests/history/store_fixture.h"
 
 namespace vorlane::history {
@@ -127,7 +128,9 @@ TEST_F(HistoryStoreTest, KeepsSoManyDraftsOfADocumentTheOldestGoingFirst)
             EXPECT_TRUE(sentence.text.has_value());
     }
     EXPECT_EQ(3 + 13, count("SELECT count(*) FROM sentence_texts"));
-    EXPECT_EQ(4 * 16, count("SELECT count(*) FROM figures"));
+    // Each of the 4 drafts keeps a figure per row of the measure table (and the verdict grade).
+    EXPECT_EQ(4 * static_cast<int>(standardDraftFigures(StandardFigures{}).size()),
+        count("SELECT count(*) FROM figures"));
 }
 
 TEST_F(HistoryStoreTest, KeepsSoManyBytesTheOldestGoingFirst)

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix and checks what a desktop reads there: the programs,
-# the desktop entry, the icons, the AppStream metadata and the manual pages.
-# Usage: installed_tree_test.sh BUILD_DIR VERSION
+# vorlane-scan's drawing module, the desktop entry, the icons, the AppStream metadata and the
+# manual pages.
+# Usage: installed_tree_test.sh BUILD_DIR VERSION LIBDIR
 set -euo pipefail
 build=$1
 version=$2
+libdir=$3
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 
@@ -12,6 +14,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 id=org.example.Vorlane
 expected="bin/vorlane
 bin/vorlane-scan
+$libdir/vorlane/vorlane-scan-pictures.so
 share/applications/$id.desktop
 share/doc/vorlane/changelog.gz
 share/doc/vorlane/copyright
@@ -22,6 +25,7 @@ share/icons/hicolor/scalable/apps/$id.svg
 share/man/man1/vorlane-scan.1.gz
 share/man/man1/vorlane.1.gz
 share/metainfo/$id.metainfo.xml"
+expected=$(echo "$expected" | LC_ALL=C sort)
 actual=$(cd "$prefix" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
 if [[ "$actual" != "$expected" ]]; then
   echo "installed files differ:"; diff <(echo "$expected") <(echo "$actual") || true
@@ -42,4 +46,8 @@ gzip -dc "$prefix/share/man/man1/vorlane.1.gz" | grep -q '^\.TH VORLANE 1'
 gzip -dc "$prefix/share/man/man1/vorlane-scan.1.gz" | grep -q '^\.TH VORLANE-SCAN 1'
 [[ "$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/vorlane" --version)" == "vorlane $version" ]]
 [[ "$("$prefix/bin/vorlane-scan" --version)" == "vorlane-scan $version" ]]
+# The installed vorlane-scan finds its drawing module in the package's library folder.
+"$prefix/bin/vorlane-scan" --picture fry --output "$prefix/fry.svg" "$(dirname "$0")/../../samples/the-lighthouse-keeper.txt" \
+  | grep -q "^Per 100 words"
+grep -q "Fry graph" "$prefix/fry.svg"
 echo "installed tree ok"

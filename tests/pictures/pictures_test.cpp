@@ -239,6 +239,40 @@ TEST(StripLayout, EverySentenceHasACellInsideThePicture)
     EXPECT_FALSE(stripLayout(0, PictureArea).sentencesAt(PictureArea.center()));
 }
 
+// A bin's slot stands over its bar: the bar's colour just above the axis at the slot's middle,
+// white where the bin is empty; at a window's text size and at a file's.
+TEST(HistogramSlots, StandOverTheirBars)
+{
+    std::vector<SentenceMark> marks;
+    for (const double grade : {-2.0, 3.5, 3.6, 9.0, 12.5, 12.5, 12.5, 19.0})
+        marks.push_back({grade, 12 + static_cast<int>(grade), gradeBandOf(grade, 12)});
+    const std::vector<HistogramBin> gradeBins = gradeHistogram(marks);
+    const std::vector<HistogramBin> lengthBins = lengthHistogram(marks);
+    for (const qreal unit : {qreal(0), qreal(13)}) {
+        const struct {
+            std::vector<QRectF> places;
+            const std::vector<HistogramBin>& bins;
+            PictureRoutine paint;
+        } histograms[] = {
+            {gradeHistogramSlots(marks, PictureArea, unit), gradeBins,
+                [&](QPainter& painter, const QRectF& area) { paintGradeHistogram(painter, area, marks, {}, unit); }},
+            {lengthHistogramSlots(marks, PictureArea, unit), lengthBins,
+                [&](QPainter& painter, const QRectF& area) { paintLengthHistogram(painter, area, marks, {}, unit); }},
+        };
+        for (const auto& histogram : histograms) {
+            ASSERT_EQ(histogram.bins.size(), histogram.places.size());
+            const QImage image = imageOf(histogram.paint, PictureArea.size().toSize());
+            for (std::size_t bin = 0; bin < histogram.bins.size(); ++bin) {
+                const QRectF slot = histogram.places[bin];
+                EXPECT_TRUE(PictureArea.contains(slot)) << bin;
+                const QPoint above(static_cast<int>(slot.center().x()), static_cast<int>(slot.bottom()) - 3);
+                EXPECT_EQ(histogram.bins[bin].sentences == 0, image.pixelColor(above) == QColor(Qt::white))
+                    << "unit " << unit << ", bin " << bin;
+            }
+        }
+    }
+}
+
 TEST(SentencePictures, TheirTextsNameWhatTheyShow)
 {
     std::vector<SentenceMark> marks;

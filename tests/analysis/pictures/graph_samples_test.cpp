@@ -1,9 +1,13 @@
 #include "analysis/pictures/graph_samples.h"
 
+#include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "analysis/standard/standard_text.h"
 
 namespace vorlane {
 namespace {
@@ -165,11 +169,90 @@ TEST(GraphSampler, SyllablesAndLongWordsOfTheSamplesOnly)
     EXPECT_DOUBLE_EQ(10, samples.sentencesPer100);
 }
 
-TEST(GraphSamplesOf, TheStandardModelsWordsAndSentences)
+// A sampler given only the pieces that piecesHoldingSamples() names, and skip() over the others,
+// takes the samples of every word: on texts of random sentences (some far longer than a
+// sample) cut at random sentence ends into pieces (some of no words).
+TEST(PiecesHoldingSamples, SkippingTheOtherPiecesTakesTheSameSamples)
+{
+    std::mt19937 random(33);
+    const auto below = [&](int limit) { return static_cast<int>(random() % static_cast<unsigned>(limit)); };
+    int skippedSome = 0;
+    for (int round = 0; round < 400; ++round) {
+        std::vector<int> sentences;
+        const int total = 150 + below(round % 2 == 0 ? 900 : 6000);
+        for (int words = 0; words < total;) {
+            const int length = below(10) == 0 ? 1 + below(700) : 1 + below(30);
+            sentences.push_back(length);
+            words += length;
+        }
+        std::vector<Word> words;
+        for (const int length : sentences) {
+            for (int i = 0; i < length; ++i)
+                words.push_back({1 + below(4), 1 + below(9)});
+        }
+        // Pieces of whole sentences: a cut after a sentence one time in eight, and now and
+        // then a piece of no words.
+        std::vector<std::int64_t> pieceWords{0};
+        std::vector<std::vector<int>> pieceSentences{{}};
+        for (const int length : sentences) {
+            pieceWords.back() += length;
+            pieceSentences.back().push_back(length);
+            if (below(8) == 0) {
+                pieceWords.push_back(0);
+                pieceSentences.emplace_back();
+                if (below(4) == 0) {
+                    pieceWords.push_back(0);
+                    pieceSentences.emplace_back();
+                }
+            }
+        }
+        const std::vector<bool> holding = piecesHoldingSamples(pieceWords);
+        ASSERT_EQ(pieceWords.size(), holding.size());
+        GraphSampler sampler(static_cast<std::int64_t>(words.size()));
+        std::size_t next = 0;
+        for (std::size_t piece = 0; piece < pieceWords.size(); ++piece) {
+            if (!holding[piece]) {
+                sampler.skip(pieceWords[piece]);
+                next += static_cast<std::size_t>(pieceWords[piece]);
+                skippedSome += pieceWords[piece] > 0 ? 1 : 0;
+                continue;
+            }
+            for (const int length : pieceSentences[piece]) {
+                for (int i = 0; i < length; ++i, ++next)
+                    sampler.word(words[next].syllables, words[next].letters);
+                sampler.sentenceEnd();
+            }
+        }
+        ASSERT_EQ(sampled(sentences, [&](std::int64_t index) { return words[static_cast<std::size_t>(index)]; }),
+            sampler.samples())
+            << "round " << round << ", " << words.size() << " words";
+    }
+    EXPECT_GT(skippedSome, 1000); // the long texts pass over most of their pieces
+}
+
+TEST(PiecesHoldingSamples, AShortTextReadsEveryPiece)
+{
+    EXPECT_EQ((std::vector<bool>{true, true, true}), piecesHoldingSamples(std::vector<std::int64_t>{100, 0, 199}));
+    // 300 words in pieces of 50: the beginning (0-99), the middle from 100 to 100 words past the
+    // next piece start (150), the end from the piece holding word 200.
+    EXPECT_EQ((std::vector<bool>{true, true, true, true, true, true}),
+        piecesHoldingSamples(std::vector<std::int64_t>(6, 50)));
+    // 2,000 words in pieces of 100: 0; 9 (word 950) and 10 (up to 100 words past word 1,000); 19.
+    std::vector<bool> expected(20, false);
+    for (const std::size_t piece : {0, 9, 10, 19})
+        expected[piece] = true;
+    EXPECT_EQ(expected, piecesHoldingSamples(std::vector<std::int64_t>(20, 100)));
+}
+
+// Every way the standard model makes figures takes the samples the whole model reads off its
+// words: the figures alone and the sentences alone (on one thread and on several, a text short
+// enough to note its words and one long enough to segment the pieces holding samples again),
+// and the pieces streamed in order.
+TEST(StandardFiguresSamples, EveryWayOfCountingTakesTheModelsSamples)
 {
     // 18 words of one syllable in 3 sentences: off the Fry graph's left edge, in zone 1.
-    const std::string text = "The cat sat on the mat. The dog ran to the park. We had fun in the sun.";
-    const auto samples = graphSamplesOf(standardText(text, ParagraphRule::EveryLine));
+    const std::string cat = "The cat sat on the mat. The dog ran to the park. We had fun in the sun.";
+    const auto samples = standardText(cat, ParagraphRule::EveryLine).figures.graphSamples;
     ASSERT_TRUE(samples);
     EXPECT_FALSE(samples->sampled);
     EXPECT_DOUBLE_EQ(100, samples->syllablesPer100);
@@ -177,29 +260,77 @@ TEST(GraphSamplesOf, TheStandardModelsWordsAndSentences)
     EXPECT_DOUBLE_EQ(0, samples->longWordsPer100);
     EXPECT_EQ("1", graphGradeText(*graphReadingOf(GraphKind::Fry, samples)));
     EXPECT_EQ("3", graphGradeText(*graphReadingOf(GraphKind::Raygor, samples)));
-
-    // No words, or not English: none.
-    EXPECT_FALSE(graphSamplesOf(standardText("", ParagraphRule::EveryLine)));
-    EXPECT_FALSE(graphSamplesOf(standardText("... !!!", ParagraphRule::EveryLine)));
-    EXPECT_FALSE(graphSamplesOf(standardText("Zorblat quenxiv thrummock plivvet. Gaxxor wumblet snerk.", ParagraphRule::EveryLine)));
     EXPECT_FALSE(graphReadingOf(GraphKind::Fry, std::nullopt));
-}
 
-TEST(GraphSamplesOf, TheStreamedTextGivesTheModelsSamples)
-{
-    std::string text;
+    // No words, or not English: none, whichever way.
+    for (const std::string_view none : {"", "... !!!", "Zorblat quenxiv thrummock plivvet. Gaxxor wumblet snerk."}) {
+        EXPECT_FALSE(standardText(none, ParagraphRule::EveryLine).figures.graphSamples) << none;
+        EXPECT_FALSE(standardFigures(none, ParagraphRule::EveryLine, 2).graphSamples) << none;
+    }
+
     const char* const sentences[] = {"Readers meet long sentences with patience, until they do not.",
         "Short ones rest.", "A thoroughly complicated administrative arrangement discourages everybody.",
         "The dog ran.", "Numbers like 1945 and 3.14 count as words here.\n\n"};
+    std::string text;
     for (int i = 0; i < 60; ++i)
         text += std::string(sentences[i % 5]) + (i % 7 == 0 ? "\n" : " ");
+    // Past a megabyte, in pieces of every length.
+    std::string longText;
+    for (int i = 0; longText.size() < 1'200'000; ++i)
+        longText += std::string(sentences[i % 5]) + (i % 7 == 0 ? "\n" : i % 11 == 0 ? "\n\n" : " ");
+    for (const std::string* tested : {&text, &longText}) {
+        for (const ParagraphRule rule : {ParagraphRule::EveryLine, ParagraphRule::BlankLines}) {
+            SCOPED_TRACE(std::to_string(tested->size()) + " bytes, rule " + std::to_string(static_cast<int>(rule)));
+            const StandardFigures whole = standardText(*tested, rule).figures;
+            ASSERT_TRUE(whole.graphSamples);
+            EXPECT_TRUE(whole.graphSamples->sampled);
+            EXPECT_EQ(whole, standardText(*tested, rule, 3).figures);
+            EXPECT_EQ(whole, standardFigures(*tested, rule, 1));
+            EXPECT_EQ(whole, standardFigures(*tested, rule, 3));
+            EXPECT_EQ(whole, standardSentences(*tested, rule, 1).figures);
+            EXPECT_EQ(whole, standardSentences(*tested, rule, 3).figures);
+            EXPECT_EQ(
+                whole, forEachStandardPiece(*tested, rule, [](const StandardText&, std::uint64_t) { return true; }));
+        }
+    }
+}
+
+// The streamed pieces' figures are those of the pieces handed over: a visit that ends after
+// the first gets the samples of the text up to that piece's end, taken from its stretches
+// alone; and a stop set while the last piece is visited still stops the segmenting the samples
+// do afterwards.
+TEST(StandardFiguresSamples, ThePiecesHandedOverGiveTheSamplesAndHonourTheStop)
+{
+    const char* const sentences[] = {"Readers meet long sentences with patience, until they do not.",
+        "Short ones rest.", "A thoroughly complicated administrative arrangement discourages everybody.",
+        "The dog ran.", "Numbers like 1945 and 3.14 count as words here."};
+    std::string text;
+    for (int i = 0; text.size() < 1'200'000; ++i)
+        text += std::string(sentences[i % 5]) + (i % 3 == 0 ? "\n\n" : " ");
     for (const ParagraphRule rule : {ParagraphRule::EveryLine, ParagraphRule::BlankLines}) {
-        const StandardText model = standardText(text, rule);
-        ASSERT_GE(model.words.size(), 300u);
-        const auto fromModel = graphSamplesOf(model);
-        ASSERT_TRUE(fromModel);
-        EXPECT_TRUE(fromModel->sampled);
-        EXPECT_EQ(fromModel, graphSamplesOf(text, rule, model.figures));
+        SCOPED_TRACE(static_cast<int>(rule));
+        std::uint64_t firstEnd = 0;
+        const StandardFigures first = forEachStandardPiece(text, rule, [&](const StandardText& piece, std::uint64_t) {
+            firstEnd = piece.paragraphs.back().start + piece.paragraphs.back().length;
+            return false;
+        });
+        ASSERT_GT(firstEnd, 300'000u);
+        ASSERT_LT(firstEnd, text.size() - 100'000);
+        const StandardFigures prefix = standardText(std::string_view(text).substr(0, firstEnd), rule).figures;
+        ASSERT_TRUE(prefix.graphSamples);
+        EXPECT_EQ(prefix, first);
+        EXPECT_NE(standardFigures(text, rule), first);
+
+        StopFlag stop;
+        std::size_t pieces = 0;
+        const auto stopAtTheLast = [&](const StandardText&, std::uint64_t start) {
+            ++pieces;
+            if (start > 0)
+                stop.request(); // every piece is segmented by now: only the samples are left
+            return true;
+        };
+        EXPECT_THROW(forEachStandardPiece(text, rule, stopAtTheLast, &stop), AnalysisStopped);
+        EXPECT_EQ(2u, pieces);
     }
 }
 

@@ -27,7 +27,7 @@ TEST(SentenceMarks, BandedAsTheSentenceViewBandsThem)
     EXPECT_EQ(model.sentences[1].grade, marks[1].grade);
     EXPECT_EQ(ReadingBand::Strongest, marks[1].band);
     EXPECT_EQ(ReadingBand::Easy, marks[2].band);
-    EXPECT_EQ(marks, sentenceMarksOf(text, ParagraphRule::EveryLine));
+    EXPECT_EQ(marks, sentenceMarksOf(standardSentences(text, ParagraphRule::EveryLine))); // the sentences alone
 
     // A short sentence gets no band, however hard.
     EXPECT_EQ(ReadingBand::Easy, mark(20, 4).band);

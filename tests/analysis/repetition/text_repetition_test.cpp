@@ -9,6 +9,7 @@
 
 #include "analysis/repetition/repetition_counter.h"
 #include "analysis/repetition/repetition_occurrences.h"
+#include "analysis/repetition/stop_words.h"
 #include "analysis/repetition/text_repetition.h"
 #include "analysis/standard/standard_text.h"
 
@@ -190,7 +191,7 @@ TEST(TextRepetition, AnOverlongParagraphIsCutAtASentence)
         StandardCounts counts;
         std::uint64_t wordsBefore = 0;
         std::size_t pieces = 0;
-        forEachStandardPiece(text, rule, [&](const StandardText& piece, std::uint64_t start) {
+        const StandardFigures figures = forEachStandardPiece(text, rule, [&](const StandardText& piece, std::uint64_t start) {
             for (StandardSentence sentence : piece.sentences) {
                 sentence.start += start;
                 sentence.firstWord += wordsBefore;
@@ -205,6 +206,78 @@ TEST(TextRepetition, AnOverlongParagraphIsCutAtASentence)
         EXPECT_EQ(sentences, whole.sentences);
         EXPECT_EQ(counts, whole.figures.counts);
         EXPECT_EQ(wordsBefore, whole.words.size());
+        // The samples too: the stretches of a forced piece leave out its last sentence as well.
+        ASSERT_TRUE(whole.figures.graphSamples);
+        EXPECT_EQ(figures, whole.figures);
+    }
+}
+
+// Read in its own language, a text leaves out that language's function words, not English
+// ones: "der", "die", "den" and "el", "la", "al" go. The language's syllables do not matter
+// here, so no patterns are read.
+TEST(TextRepetition, EachLanguageLeavesOutItsOwnFunctionWords)
+{
+    const TextLanguage german{"de", "de@ss=standard", "de", nullptr};
+    const TextLanguage spanish{"es", "es@ss=standard", "es", nullptr};
+    const std::string germanText = "Der Hund bellt. Der Hund schläft, weil er müde ist. Die Katze sieht den Hund.\n";
+    const std::string spanishText = "El perro ladra. El perro duerme porque está cansado. La gata mira al perro.\n";
+
+    const RepetitionLists inGerman = textRepetition(germanText, ParagraphRule::BlankLines, nullptr, german);
+    EXPECT_EQ(inGerman.words, (List{{"hund", 3}}));
+    EXPECT_EQ(inGerman.phrases, (List{{"der hund", 2}}));
+    EXPECT_EQ(inGerman.openers, (List{{"der", 2}}));
+
+    const RepetitionLists inSpanish = textRepetition(spanishText, ParagraphRule::BlankLines, nullptr, spanish);
+    EXPECT_EQ(inSpanish.words, (List{{"perro", 3}}));
+    EXPECT_EQ(inSpanish.phrases, (List{{"el perro", 2}}));
+
+    // Read as English, "der" is a word like any other.
+    EXPECT_EQ(textRepetition(germanText, ParagraphRule::BlankLines).words, (List{{"hund", 3}, {"der", 2}}));
+    // A language without a list leaves nothing out.
+    const RepetitionLists inRussian
+        = textRepetition("И он. И она.\n", ParagraphRule::BlankLines, nullptr, {"ru", "ru", "ru", nullptr});
+    EXPECT_EQ(inRussian.words, (List{{"и", 2}}));
+}
+
+TEST(StopWords, EachLanguageListHoldsItsFunctionWordsInLowerCase)
+{
+    const struct {
+        const char* language;
+        std::vector<std::string> function;
+        std::vector<std::string> content;
+    } cases[] = {
+        {"de", {"der", "und", "nicht", "würde", "daß", "dass", "zum"}, {"hund", "haus", "sagte", "Der"}},
+        {"fr",
+            {"le", "et", "ne", "sont", "c'est",
+                "c\xE2\x80\x99"
+                "est",
+                "aujourd'hui"},
+            {"chien", "maison", "dit"}},
+        {"es", {"el", "y", "no", "habían", "del", "usted"}, {"perro", "casa", "dijo"}},
+        {"it", {"il", "e", "non", "sono", "della", "c'è"}, {"cane", "casa", "disse"}},
+        {"nl", {"de", "het", "en", "niet", "zou", "zo'n"}, {"hond", "huis", "zei"}},
+        {"ru", {}, {"и", "в"}},
+        {"", {}, {"the"}},
+    };
+    for (const auto& c : cases) {
+        for (const std::string& word : c.function)
+            EXPECT_TRUE(isStopWord(word, c.language)) << c.language << ": " << word;
+        for (const std::string& word : c.content)
+            EXPECT_FALSE(isStopWord(word, c.language)) << c.language << ": " << word;
+        std::string_view file = stopWordsFile(c.language);
+        EXPECT_EQ(file.empty(), c.function.empty()) << c.language;
+        std::vector<std::string> words;
+        while (!file.empty()) {
+            const std::size_t end = file.find('\n');
+            const std::string line(file.substr(0, end));
+            file = end == std::string_view::npos ? std::string_view() : file.substr(end + 1);
+            if (!line.empty() && line[0] != '#') {
+                EXPECT_EQ(line.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ \t"), std::string::npos) << line;
+                words.push_back(line);
+            }
+        }
+        std::sort(words.begin(), words.end());
+        EXPECT_EQ(std::adjacent_find(words.begin(), words.end()), words.end()) << c.language;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <set>
 #include <string>
 #include <variant>
@@ -10,8 +11,19 @@
 namespace vorlane {
 namespace {
 
+// A point on the graphs: syllables, sentences and long words (6 or more letters) per 100 words.
+GraphSamples graphPointAt(double syllables, double sentences, double longWords)
+{
+    GraphSamples samples;
+    samples.syllablesPer100 = syllables;
+    samples.sentencesPer100 = sentences;
+    samples.longWordsPer100 = longWords;
+    return samples;
+}
+
 // The counts every worked example below is computed on: W 100, S 5, Sy 150, P 10, L 450,
-// C 460, long words 20; 60 of the words in the dictionary.
+// C 460, long words 20; 60 of the words in the dictionary. The text is one sample: 150
+// syllables, 5 sentences and 20 words of 6 letters or more per 100 words.
 StandardFigures workedFigures()
 {
     StandardCounts counts;
@@ -23,7 +35,9 @@ StandardFigures workedFigures()
     counts.characters = 460;
     counts.longWords = 20;
     counts.dictionaryWords = 60;
-    return standardFiguresOf(counts, ParagraphRule::EveryLine);
+    StandardFigures figures = standardFiguresOf(counts, ParagraphRule::EveryLine);
+    figures.graphSamples = graphPointAt(150, 5, 20);
+    return figures;
 }
 
 struct WorkedExample {
@@ -54,6 +68,8 @@ const WorkedExample WorkedExamples[] = {
     {"verdict", std::string("Grade 10.2: ages 14-16 (the five grade formulas give 9.2 to 12.0). "
                             "Flesch Reading Ease 59.6: fairly difficult.")},
     {"paragraphs", std::string("lines")},
+    {"fry_grade", std::int64_t{9}},    // (150, 5) on the Fry graph; on the Raygor graph it is 17
+    {"raygor_grade", std::int64_t{7}}, // (20, 5) on the Raygor graph; below the Fry graph's axis
 };
 
 TEST(MeasureTable, EveryMeasureGivesItsWorkedExample)
@@ -119,6 +135,10 @@ TEST(MeasureTable, RowsAreWellFormed)
         case MeasureFormat::Score:
             EXPECT_TRUE(std::holds_alternative<double>(value));
             break;
+        case MeasureFormat::GraphGrade:
+            EXPECT_TRUE(std::holds_alternative<std::int64_t>(value));
+            EXPECT_FALSE(measure.inStandardJson); // "fry" and "raygor" give them with their points
+            break;
         case MeasureFormat::Text:
             EXPECT_TRUE(std::holds_alternative<std::string>(value));
             EXPECT_TRUE(measure.csvColumn.empty()); // a column of numbers only
@@ -129,6 +149,31 @@ TEST(MeasureTable, RowsAreWellFormed)
         }
         for (std::size_t band = 1; band < measure.bands.size(); ++band)
             EXPECT_LT(measure.bands[band - 1].from, measure.bands[band].from);
+    }
+}
+
+// A graph's grade is its zone's number, or the reason its point reads none, or none without
+// samples (no words, or not English).
+TEST(MeasureTable, AGraphGradeIsTheZoneOrWhyThePointReadsNone)
+{
+    const struct {
+        std::string_view key;
+        std::optional<GraphSamples> samples;
+        MeasureValue expected;
+    } cases[] = {
+        {"fry_grade", graphPointAt(170, 15, 20), std::string("invalid (words too long)")},
+        {"fry_grade", graphPointAt(112, 2.5, 20), std::string("invalid (sentences too long)")},
+        {"fry_grade", graphPointAt(195, 4, 20), std::int64_t{17}}, // clamped to the axis to be read
+        {"raygor_grade", graphPointAt(150, 27, 30), std::string("invalid (words too long)")},
+        {"raygor_grade", graphPointAt(150, 3.5, 10), std::string("invalid (sentences too long)")},
+        {"raygor_grade", graphPointAt(150, 5, 60), std::int64_t{17}},
+        {"fry_grade", std::nullopt, MeasureValue()},
+        {"raygor_grade", std::nullopt, MeasureValue()},
+    };
+    for (const auto& c : cases) {
+        StandardFigures figures = workedFigures();
+        figures.graphSamples = c.samples;
+        EXPECT_EQ(measureValue(*findStandardMeasure(c.key), figures), c.expected) << c.key;
     }
 }
 

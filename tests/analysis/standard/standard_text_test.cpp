@@ -80,6 +80,43 @@ INSTANTIATE_TEST_SUITE_P(
         CountCase{"Empty", "", EveryLine, 0, 0, 0}),
     [](const testing::TestParamInfo<CountCase>& param) { return std::string(param.param.name); });
 
+// Another language's locale: ICU's abbreviations of that language hold a sentence back only
+// after a whole word ("z. B." and "Nr." do; "kam." and "Team." do not end like "am."), and
+// never at a paragraph's end. English syllables, the model's default, are fine for counting
+// sentences.
+TEST(StandardTextModel, AbbreviationsOfTheLanguageAreWholeWords)
+{
+    const TextLanguage german{"de", "de@ss=standard", "de", nullptr};
+    const TextLanguage french{"fr", "fr@ss=standard", "fr", nullptr};
+    const struct {
+        const TextLanguage& language;
+        std::string text;
+        std::vector<std::string> sentences;
+    } cases[] = {
+        {german, "Man braucht z. B. Mehl. Das ist gut.", {"Man braucht z. B. Mehl.", "Das ist gut."}},
+        {german, "Man braucht z.B. Mehl. Das ist gut.", {"Man braucht z.B. Mehl.", "Das ist gut."}},
+        {german, "Das ist Nr. 5. Sie ging.", {"Das ist Nr. 5.", "Sie ging."}},
+        {german, "Er kam. Sie ging.", {"Er kam.", "Sie ging."}},
+        {german, "Er war im Team. Sie ging.", {"Er war im Team.", "Sie ging."}},
+        {german, "Siehe z.B.\n\nDas ist gut.", {"Siehe z.B.", "Das ist gut."}},
+        {french, "Il a des animaux. Le chat dort.", {"Il a des animaux.", "Le chat dort."}},
+        {french, "Voir fig. 3 et M. Dupont. Il dort.", {"Voir fig. 3 et M. Dupont.", "Il dort."}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> texts;
+        for (const StandardSentence& sentence : standardText(c.text, BlankLines, 1, nullptr, c.language).sentences)
+            texts.push_back(sentenceText(c.text, sentence));
+        EXPECT_EQ(texts, c.sentences) << c.text;
+    }
+}
+
+TEST(StandardTextModel, CountsWordsOfOneSyllable)
+{
+    // "The" "cat" "sat" "on" "the" "mat" and the number are monosyllables; "carpet" is not.
+    const StandardText model = standardText("The cat sat on the carpet 42 times.", BlankLines);
+    EXPECT_EQ(model.figures.counts.monosyllables, 7);
+}
+
 TEST(StandardTextModel, SentencesAndWordsCarryTheirPlaceInTheText)
 {
     const std::string text = "  Hello, world.  \r\nBye now!\r\n";
@@ -251,6 +288,28 @@ TEST(Syllables, DictionaryThenRule)
     }
 }
 
+TEST(Syllables, WordsTheDictionaryLacksAsTwoOfItsWords)
+{
+    const SyllableCase cases[] = {
+        {"codebase", 2, false}, // code + base: the rule of letters would say the inner e
+        {"makefile", 2, false}, {"lifecycle", 3, false}, {"namespace", 2, false},
+        {"codebases", 3, false}, // code + bases
+        {"cached", 1, false},    // no "cac" + "hed": parts of at least 4 letters
+        {"subnet", 2, false},    // too short to cut: the rule
+    };
+    for (const SyllableCase& c : cases) {
+        const SyllableCount count = syllablesOf(c.word);
+        EXPECT_EQ(count.syllables, c.syllables) << c.word;
+        EXPECT_EQ(count.inDictionary, c.inDictionary) << c.word;
+    }
+    // A run of letters far longer than any two dictionary words is no compound, and is not
+    // tried as one cut after cut (that would take minutes for a megabyte), nor is a document
+    // that is one such word.
+    const std::string run(1'000'000, 'x');
+    EXPECT_EQ(syllablesOf(run).syllables, 1);
+    EXPECT_EQ(standardText(run, BlankLines).figures.counts.syllables, 1);
+}
+
 TEST(Syllables, DictionaryHoldsOnlyItsHeadwords)
 {
     EXPECT_EQ(dictionarySyllables("syllable"), 3);
@@ -267,7 +326,7 @@ TEST(Syllables, FallbackRule)
         {"mangled", 2, false},  {"makes", 1, false},   {"boxes", 2, false},    {"radio", 3, false},
         {"nation", 2, false},   {"yes", 1, false},     {"happy", 2, false},    {"racism", 3, false},
         {"mcgregor", 3, false}, {"sameness", 2, false}, {"caf\u00e9", 2, false}, {"rhythm", 1, false},
-        {"brr", 1, false},
+        {"brr", 1, false},      {"identifier", 5, false}, {"modifiers", 4, false}, {"pier", 1, false},
     };
     for (const SyllableCase& c : cases)
         EXPECT_EQ(fallbackSyllables(c.word), c.syllables) << c.word;

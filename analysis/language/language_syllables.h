@@ -1,0 +1,36 @@
+#pragma once
+// Syllables of a word in a language with hyphenation patterns: the patterns (minimum lengths
+// 1, so that a syllable of one letter at a word's edge counts) cut the word, and the
+// language's vowel rules (vowel_rules.h) count the syllables of each piece.
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+#include "analysis/language/hyphenator.h"
+#include "analysis/language/vowel_rules.h"
+#include "analysis/standard/standard_text.h"
+
+namespace vorlane {
+
+class LanguageSyllables final : public WordSyllables {
+public:
+    // `patternFile` is read at the first word; empty, or unreadable: the rules alone.
+    LanguageSyllables(VowelRules rules, std::string patternFile);
+
+    std::int32_t syllables(std::string_view lowerWord) const override;
+
+    // Reads the patterns if they were not yet; false when there are none.
+    bool patternsRead() const { return hyphenator() != nullptr; }
+
+private:
+    const Hyphenator* hyphenator() const;
+
+    VowelRules m_rules;
+    std::string m_patternFile;
+    mutable std::once_flag m_loaded;
+    mutable std::unique_ptr<Hyphenator> m_hyphenator;
+};
+
+} // namespace vorlane

@@ -1,0 +1,475 @@
+#include "pictures_window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "app/sentence_view/sentence_view.h"
+#include "app/widgets/fitted_table.h"
+#include "app/widgets/message_box.h"
+#include "app/widgets/picture_table_model.h"
+#include "app/widgets/table_copy.h"
+#include "picture_views.h"
+#include "pictures/graph_painter.h"
+#include "pictures/picture_file.h"
+#include "pictures/picture_style.h"
+#include "pictures/sentence_painters.h"
+#include "print/print_picture.h"
+
+namespace vorlane::app {
+
+namespace {
+
+constexpr QSize DefaultSize(1000, 700);
+constexpr QSize MinimumSize(480, 340);
+// The size of a saved picture, in pixels (SVG: its view box), as vorlane-scan saves them.
+constexpr QSize SavedSize(1200, 900);
+
+PicturesWindow::AskPathHook s_askPath = nullptr;
+PicturesWindow::AskPrinterHook s_askPrinter = nullptr;
+
+enum ShownIndex { FryShown, RaygorShown, GradesShown, StripShown, LengthsShown };
+
+QString askPicturePath(QWidget* owner, const QString& suggested)
+{
+    if (s_askPath != nullptr)
+        return s_askPath(owner, suggested);
+    QFileDialog dialog(
+        owner, QStringLiteral("Save picture"), suggested, QStringLiteral("PNG pictures (*.png);;SVG pictures (*.svg)"));
+    dialog.setObjectName(QStringLiteral("SavePictureDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    // A name typed without its extension takes the one of the kind chosen.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+        dialog.setDefaultSuffix(
+            filter.contains(QStringLiteral("*.svg")) ? QStringLiteral("svg") : QStringLiteral("png"));
+    });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().first();
+}
+
+bool askForPrinter(QWidget* owner, QPrinter& printer)
+{
+    if (s_askPrinter != nullptr)
+        return s_askPrinter(owner, printer);
+    QPrintDialog dialog(&printer, owner);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+QPushButton* button(QWidget* parent, const char* name, const QString& caption)
+{
+    auto* control = new QPushButton(caption, parent);
+    control->setObjectName(QLatin1String(name));
+    control->setAutoDefault(false);
+    return control;
+}
+
+QString fromBytes(const std::string& bytes)
+{
+    return QFile::decodeName(QByteArray::fromStdString(bytes));
+}
+
+// The hint a picture's status line gives while no item is chosen.
+QString hintFor(ShownIndex index)
+{
+    switch (index) {
+    case FryShown:
+    case RaygorShown:
+        return QStringLiteral("Left and Right go from point to point; Ctrl+C copies the table.");
+    case StripShown:
+        return QStringLiteral("Click a cell, or choose one with the arrow keys and press Enter, to read its sentence "
+                              "in the sentence view.");
+    case GradesShown:
+    case LengthsShown:
+        break;
+    }
+    return QStringLiteral("Left and Right go from bar to bar; Ctrl+C copies the table.");
+}
+
+} // namespace
+
+void PicturesWindow::setAskPathHook(AskPathHook hook)
+{
+    s_askPath = hook;
+}
+
+void PicturesWindow::setAskPrinterHook(AskPrinterHook hook)
+{
+    s_askPrinter = hook;
+}
+
+PicturesWindow::PicturesWindow(QWidget* owner) : KeyPreviewDialog(owner)
+{
+    setObjectName(QStringLiteral("TPicturesWindow"));
+    // A window of its own with the usual frame, beside the main window.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+        | Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("Pictures"));
+    setMinimumSize(MinimumSize);
+    resize(DefaultSize);
+
+    m_fryGraph = new DocumentGraphView(GraphKind::Fry);
+    m_raygorGraph = new DocumentGraphView(GraphKind::Raygor);
+    m_gradeHistogram = new SentenceHistogramView(SentenceHistogramView::Of::Grades);
+    m_strip = new SentenceStripView;
+    m_lengthHistogram = new SentenceHistogramView(SentenceHistogramView::Of::Lengths);
+    m_shown = {{m_fryGraph}, {m_raygorGraph}, {m_gradeHistogram}, {m_strip}, {m_lengthHistogram}};
+
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("tcPictures"));
+    // A graph's table of a few rows goes below it, so that the graph keeps the window's width;
+    // the histograms' and the strip's long tables go beside them.
+    const auto page
+        = [&](Shown& shown, Qt::Orientation orientation, const char* name, const char* status, const char* table) {
+              auto* splitter = new QSplitter(orientation);
+              splitter->setObjectName(QLatin1String(name));
+              splitter->setChildrenCollapsible(false);
+              splitter->addWidget(pictureColumn(shown, QLatin1String(status)));
+              splitter->addWidget(tableOf(shown, QLatin1String(table)));
+              splitter->setStretchFactor(0, 1);
+              splitter->setStretchFactor(1, 0);
+              keepMovedSplitter(*splitter);
+              m_pageSplitters.push_back(splitter);
+              return splitter;
+          };
+    m_tabs->addTab(page(m_shown[FryShown], Qt::Vertical, "tsFryGraph", "lblFryGraphItem", "tvFryGraph"),
+        QStringLiteral("Fry graph"));
+    m_tabs->addTab(page(m_shown[RaygorShown], Qt::Vertical, "tsRaygorGraph", "lblRaygorGraphItem", "tvRaygorGraph"),
+        QStringLiteral("Raygor graph"));
+    m_tabs->addTab(
+        page(m_shown[GradesShown], Qt::Horizontal, "tsSentenceGrades", "lblGradeHistogramItem", "tvGradeHistogram"),
+        QStringLiteral("Grades"));
+    m_tabs->addTab(
+        page(m_shown[StripShown], Qt::Horizontal, "tsSentenceStrip", "lblSentenceStripItem", "tvSentenceStrip"),
+        QStringLiteral("Sentences"));
+    m_tabs->addTab(
+        page(m_shown[LengthsShown], Qt::Horizontal, "tsSentenceLengths", "lblLengthHistogramItem", "tvLengthHistogram"),
+        QStringLiteral("Lengths"));
+
+    m_savePictureButton = button(this, "btnSavePicture", QStringLiteral("Save picture..."));
+    m_printBlankFryButton = button(this, "btnPrintBlankFry", QStringLiteral("Print blank Fry graph"));
+    m_copyButton = button(this, "btnCopyTable", QStringLiteral("Copy table"));
+    m_closeButton = button(this, "btnClose", QStringLiteral("Close"));
+    auto* bottomRow = new QHBoxLayout;
+    bottomRow->addWidget(m_savePictureButton);
+    bottomRow->addWidget(m_printBlankFryButton);
+    bottomRow->addWidget(m_copyButton);
+    bottomRow->addStretch(1);
+    bottomRow->addWidget(m_closeButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_tabs, 1);
+    layout->addLayout(bottomRow);
+
+    for (Shown& shown : m_shown)
+        connectShown(shown);
+    connect(m_strip, &PictureView::itemActivated, this, &PicturesWindow::onStripCellActivated);
+    connect(m_savePictureButton, &QPushButton::clicked, this, &PicturesWindow::onSavePictureClicked);
+    connect(m_printBlankFryButton, &QPushButton::clicked, this, &PicturesWindow::onPrintBlankFryClicked);
+    connect(m_copyButton, &QPushButton::clicked, this, &PicturesWindow::copyTable);
+    connect(m_closeButton, &QPushButton::clicked, this, &QWidget::close);
+    for (Shown& shown : m_shown)
+        refreshShown(shown, -1);
+    enableKeyPreview();
+}
+
+PicturesWindow::~PicturesWindow() = default;
+
+QWidget* PicturesWindow::pictureColumn(Shown& shown, const QString& statusName)
+{
+    auto* column = new QWidget;
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(shown.view, 1);
+    shown.status = new QLabel;
+    shown.status->setObjectName(statusName);
+    shown.status->setWordWrap(true);
+    shown.status->setTextFormat(Qt::PlainText);
+    shown.status->setMinimumHeight(shown.status->fontMetrics().lineSpacing() + 2);
+    shown.status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    layout->addWidget(shown.status);
+    return column;
+}
+
+QTableView* PicturesWindow::tableOf(Shown& shown, const QString& name)
+{
+    shown.model = new PictureTableModel(this);
+    shown.table = new FittedTable;
+    shown.table->setObjectName(name);
+    shown.table->setModel(shown.model);
+    shown.table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    shown.table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    shown.table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    shown.table->setWordWrap(false);
+    shown.table->verticalHeader()->hide();
+    shown.table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    shown.table->verticalHeader()->setDefaultSectionSize(shown.table->fontMetrics().height() + 6);
+    shown.table->horizontalHeader()->setStretchLastSection(false);
+    return shown.table;
+}
+
+void PicturesWindow::fitSplitters()
+{
+    for (QSplitter* splitter : m_pageSplitters)
+        fitTableInSplitter(*splitter);
+}
+
+void PicturesWindow::resizeEvent(QResizeEvent* event)
+{
+    KeyPreviewDialog::resizeEvent(event);
+    fitSplitters();
+}
+
+void PicturesWindow::showEvent(QShowEvent* event)
+{
+    KeyPreviewDialog::showEvent(event);
+    fitSplitters();
+}
+
+void PicturesWindow::connectShown(Shown& shown)
+{
+    PictureView* view = shown.view;
+    QTableView* table = shown.table;
+    const Shown* kept = &shown;
+    connect(view, &PictureView::currentItemChanged, this, [this, view, table, kept](int item) {
+        const int row = view->rowOfItem(item);
+        if (row >= 0 && table->currentIndex().row() != row) {
+            const QModelIndex index = table->model()->index(row, 0);
+            table->selectionModel()->setCurrentIndex(
+                index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            table->scrollTo(index);
+        }
+        showStatus(*kept);
+    });
+    connect(table->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [view](const QModelIndex& current) {
+        if (current.isValid())
+            view->setCurrentItem(view->itemOfRow(current.row()));
+    });
+}
+
+void PicturesWindow::refreshShown(Shown& shown, int keptItem)
+{
+    shown.model->setTable(shown.view->table());
+    shown.table->resizeColumnsToContents();
+    shown.table->updateGeometry();
+    if (keptItem >= 0 && keptItem < shown.view->itemCount())
+        shown.view->setCurrentItem(keptItem);
+    showStatus(shown);
+}
+
+void PicturesWindow::showStatus(const Shown& shown)
+{
+    const auto index = static_cast<ShownIndex>(&shown - m_shown.data());
+    const bool sentencePicture = index == GradesShown || index == StripShown || index == LengthsShown;
+    if (sentencePicture && !m_document.path.empty() && !m_document.standardModel) {
+        shown.status->setText(
+            QStringLiteral("The pictures of the sentences are made for documents of up to 2,000,000 characters."));
+        return;
+    }
+    const int item = shown.view->currentItem();
+    shown.status->setText(item >= 0 ? shown.view->itemText(item) : hintFor(index));
+}
+
+void PicturesWindow::followAnalysis(const DocumentAnalysis& document)
+{
+    const bool sameDocument = document.path == m_document.path;
+    std::vector<int> kept;
+    for (const Shown& shown : m_shown)
+        kept.push_back(sameDocument ? shown.view->currentItem() : -1);
+    m_document = document;
+    m_name = QFileInfo(fromBytes(document.path)).fileName();
+    setWindowTitle(m_name.isEmpty() ? QStringLiteral("Pictures") : QStringLiteral("Pictures - ") + m_name);
+    // The model's figures when it came with the analysis, else the figures streamed alone.
+    m_samples = document.standardModel ? document.standardModel->figures.graphSamples
+        : document.standard            ? document.standard->graphSamples
+                                       : std::nullopt;
+    m_marks = document.standardModel ? sentenceMarksOf(*document.standardModel) : std::vector<SentenceMark>();
+    m_fryGraph->showDocument(m_name, m_samples);
+    m_raygorGraph->showDocument(m_name, m_samples);
+    m_gradeHistogram->showSentences(m_name, m_marks);
+    m_strip->showSentences(m_name, m_marks);
+    m_lengthHistogram->showSentences(m_name, m_marks);
+    for (std::size_t i = 0; i < m_shown.size(); ++i)
+        refreshShown(m_shown[i], kept[i]);
+    // A sentence view opened here follows along; one the main window owns follows it.
+    if (m_sentenceView && m_sentenceView->parentWidget() == this)
+        m_sentenceView->followAnalysis(m_document);
+}
+
+PictureView* PicturesWindow::pictureInHand() const
+{
+    const QWidget* focus = QApplication::focusWidget();
+    QWidget* page = m_tabs->currentWidget();
+    for (const Shown& shown : m_shown) {
+        if (focus == shown.view || focus == shown.table)
+            return shown.view;
+    }
+    if (m_lastInHand != nullptr && page->isAncestorOf(m_lastInHand))
+        return m_lastInHand;
+    for (const Shown& shown : m_shown) {
+        if (page->isAncestorOf(shown.view))
+            return shown.view;
+    }
+    return m_fryGraph;
+}
+
+QString PicturesWindow::copiedText() const
+{
+    const PictureView* view = pictureInHand();
+    for (const Shown& shown : m_shown) {
+        if (shown.view == view && QApplication::focusWidget() == shown.table
+            && shown.table->selectionModel()->hasSelection())
+            return selectedRowsText(*shown.table);
+    }
+    return QString::fromStdString(tabSeparatedText(view->table()));
+}
+
+void PicturesWindow::copyTable()
+{
+    QApplication::clipboard()->setText(copiedText());
+}
+
+bool PicturesWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+        if (static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+            event->accept();
+            if (event->type() == QEvent::KeyPress)
+                copyTable();
+            return true;
+        }
+    }
+    if (event->type() == QEvent::FocusIn) {
+        for (const Shown& shown : m_shown) {
+            if (watched == shown.view || watched == shown.table)
+                m_lastInHand = shown.view;
+        }
+    }
+    return KeyPreviewDialog::eventFilter(watched, event);
+}
+
+QString PicturesWindow::documentFolder() const
+{
+    const QFileInfo document(fromBytes(m_document.path));
+    return m_document.path.empty() ? QDir::homePath() : document.absolutePath();
+}
+
+void PicturesWindow::onSavePictureClicked()
+{
+    static const QString Names[] = {QStringLiteral("Fry graph"), QStringLiteral("Raygor graph"),
+        QStringLiteral("sentence grades"), QStringLiteral("sentences in order"), QStringLiteral("sentence lengths")};
+    const QString base = m_name.isEmpty() ? QStringLiteral("picture") : QFileInfo(m_name).completeBaseName();
+    const QString suggested
+        = QDir(documentFolder())
+              .filePath(base + u' ' + Names[std::clamp(m_tabs->currentIndex(), 0, 4)] + QStringLiteral(".png"));
+    const QString path = askPicturePath(this, suggested);
+    if (!path.isEmpty())
+        savePictures(path);
+}
+
+bool PicturesWindow::savePictures(const QString& path)
+{
+    // The tab's picture as a file draws it: its measures from the file's size.
+    const int tab = m_tabs->currentIndex();
+    const auto paint = [this, tab](QPainter& painter, const QRectF& area) {
+        switch (tab) {
+        case FryShown:
+        case RaygorShown:
+            pictures::paintDocumentGraph(
+                painter, area, tab == FryShown ? GraphKind::Fry : GraphKind::Raygor, m_name, m_samples);
+            break;
+        case GradesShown:
+            pictures::paintGradeHistogram(painter, area, m_marks, m_name);
+            break;
+        case StripShown:
+            pictures::paintSentenceStrip(painter, area, m_marks, m_name);
+            break;
+        default:
+            pictures::paintLengthHistogram(painter, area, m_marks, m_name);
+            break;
+        }
+    };
+    const QString error
+        = pictures::savePicture(path, SavedSize, paint, m_tabs->tabText(tab) + QStringLiteral(": ") + m_name);
+    if (!error.isEmpty())
+        MessageBox::warning(this, error);
+    return error.isEmpty();
+}
+
+void PicturesWindow::onPrintBlankFryClicked()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    if (!askForPrinter(this, printer))
+        return;
+    const QString problem
+        = print::printPicture(printer, QStringLiteral("Blank Fry graph"), [](QPainter& painter, const QRectF& page) {
+              // As wide as the page, a little taller than wide, as the graph is published.
+              pictures::paintBlankGraph(painter,
+                  QRectF(page.left(), page.top(), page.width(), std::min(page.height(), page.width() * 1.25)),
+                  GraphKind::Fry);
+          });
+    if (!problem.isEmpty())
+        MessageBox::warning(this, problem);
+}
+
+void PicturesWindow::onStripCellActivated(int item)
+{
+    const pictures::SentenceRange range = m_strip->sentencesOf(item);
+    if (range.count > 0)
+        openSentence(range.first);
+}
+
+void PicturesWindow::openSentence(std::size_t index)
+{
+    if (!sentenceViewAvailable(m_document)) {
+        MessageBox::information(this, QStringLiteral("Please select a document with at least one sentence."));
+        return;
+    }
+    if (!m_sentenceView) {
+        // The main window's, when it is the owner, so that it follows the shown document with
+        // the main window's other views.
+        m_sentenceView = new SentenceView(parentWidget() != nullptr ? parentWidget() : this);
+        m_sentenceView->setAttribute(Qt::WA_DeleteOnClose);
+        m_sentenceView->followAnalysis(m_document);
+    }
+    m_sentenceView->showStandardSentence(index);
+    m_sentenceView->show();
+    m_sentenceView->raise();
+    m_sentenceView->activateWindow();
+}
+
+PicturesWindow* openPicturesWindow(QWidget* owner, const DocumentAnalysis& document)
+{
+    if (document.path.empty()) {
+        MessageBox::information(owner, QStringLiteral("Please select a document to scan."));
+        return nullptr;
+    }
+    PicturesWindow* window
+        = owner != nullptr ? owner->findChild<PicturesWindow*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    if (window == nullptr) {
+        window = new PicturesWindow(owner);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    window->followAnalysis(document);
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+}
+
+} // namespace vorlane::app
