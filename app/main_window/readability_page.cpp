@@ -361,18 +361,21 @@ void ReadabilityPage::createReadAs(QBoxLayout* layout)
     auto* choice = new QHBoxLayout;
     choice->addWidget(caption);
     choice->addWidget(m_paragraphs);
+    choice->addStretch(1);
+    // On a line of its own: beside the paragraphs it would widen the page past a small window.
     m_language = newLanguageChoice();
     auto* languageCaption = new QLabel(QStringLiteral("Language:"));
     languageCaption->setBuddy(m_language);
-    choice->addSpacing(12);
-    choice->addWidget(languageCaption);
-    choice->addWidget(m_language);
-    choice->addStretch(1);
+    auto* languageChoice = new QHBoxLayout;
+    languageChoice->addWidget(languageCaption);
+    languageChoice->addWidget(m_language);
+    languageChoice->addStretch(1);
     m_readAs = wrappingLabel("lblReadAs");
     m_readAsLanguage = wrappingLabel("lblReadAsLanguage");
     m_readAsLayout = new QVBoxLayout;
     m_readAsLayout->setSpacing(2);
     m_readAsLayout->addLayout(choice);
+    m_readAsLayout->addLayout(languageChoice);
     m_readAsLayout->addWidget(m_readAs);
     m_readAsLayout->addWidget(m_readAsLanguage);
     layout->addSpacing(8);
