@@ -162,8 +162,9 @@ DocumentAnalysis analyzeDocument(const std::string& path, const DocumentAnalysis
     if (wantsStandard(options))
         analysed.language = settledLanguage(analysed.text, options.textOptions);
     if (wantsStandard(options) && analysed.hasText) {
-        // A detected language's patterns are read while the word lists are built.
-        if (!patterns)
+        // A detected language's patterns are read while the word lists are built. (A stop
+        // during the first read of a process waits for it: libhyphen's read cannot be cut.)
+        if (!patterns && wordLists)
             readPatterns(analysed.language.code);
         // The standard parts are made while the word lists are built: both only read the text.
         // A stop ends both: the first to see it throws, and the other ends at its next look.
