@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <mutex>
 
 #include <hyphen.h>
 
@@ -52,22 +54,40 @@ bool toLatin1(std::string_view word, std::string& latin1, std::vector<std::size_
 
 struct HyphenationPatterns::Dictionary {
     HyphenDict* dict = nullptr;
+    std::mutex asking;
     ~Dictionary() { hnj_hyphen_free(dict); }
 };
+
+namespace {
+
+// The patterns of each file loaded so far, by path; a file that did not load is not asked again.
+std::shared_ptr<HyphenationPatterns::Dictionary> loadedPatterns(const std::string& path)
+{
+    static std::mutex loading;
+    static std::map<std::string, std::shared_ptr<HyphenationPatterns::Dictionary>> loaded;
+    const std::lock_guard lock(loading);
+    const auto found = loaded.find(path);
+    if (found != loaded.end())
+        return found->second;
+    std::shared_ptr<HyphenationPatterns::Dictionary> dictionary;
+    std::error_code error;
+    if (std::filesystem::is_regular_file(path, error)) {
+        if (HyphenDict* dict = hnj_hyphen_load(path.c_str())) {
+            dictionary = std::make_shared<HyphenationPatterns::Dictionary>();
+            dictionary->dict = dict;
+        }
+    }
+    loaded.emplace(path, dictionary);
+    return dictionary;
+}
+
+} // namespace
 
 HyphenationPatterns::HyphenationPatterns(std::string_view language, const std::string& folder)
 {
     const std::string file = patternFile(language);
-    if (file.empty())
-        return;
-    const std::string path = folder + "/" + file;
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
-        return;
-    if (HyphenDict* dict = hnj_hyphen_load(path.c_str())) {
-        m_dictionary = std::make_unique<Dictionary>();
-        m_dictionary->dict = dict;
-    }
+    if (!file.empty())
+        m_dictionary = loadedPatterns(folder + "/" + file);
 }
 
 HyphenationPatterns::~HyphenationPatterns() = default;
@@ -78,14 +98,17 @@ std::vector<std::size_t> HyphenationPatterns::breaks(std::string_view word) cons
     if (!m_dictionary || word.empty() || word.size() > 200)
         return found;
     HyphenDict* dict = m_dictionary->dict;
+    const std::lock_guard lock(m_dictionary->asking);
     // The patterns are in UTF-8 or in ISO 8859-1, as the file's first line says.
     const bool utf8 = dict->utf8 != 0;
     std::string encoded;
     std::vector<std::size_t> offsets;
     if (utf8) {
         encoded.assign(word);
-        for (std::size_t i = 0; i < word.size(); ++i)
-            offsets.push_back(i);
+        for (std::size_t i = 0; i < word.size(); ++i) {
+            if ((static_cast<unsigned char>(word[i]) & 0xC0) != 0x80)
+                offsets.push_back(i);
+        }
     } else if (!toLatin1(word, encoded, offsets)) {
         return found;
     }
@@ -95,14 +118,11 @@ std::vector<std::size_t> HyphenationPatterns::breaks(std::string_view word) cons
     int* cut = nullptr;
     hnj_hyphen_hyphenate2(
         dict, encoded.data(), static_cast<int>(encoded.size()), hyphens.data(), nullptr, &rep, &pos, &cut);
-    // An odd number after byte i: a break after it (in UTF-8, after the character's last byte).
-    for (std::size_t i = 0; i + 1 < encoded.size(); ++i) {
-        if ((hyphens[i] - '0') % 2 == 1) {
-            const std::size_t next = i + 1;
-            if (utf8 && (static_cast<unsigned char>(encoded[next]) & 0xC0) == 0x80)
-                continue;
-            found.push_back(offsets[next]);
-        }
+    // An odd number at character i: a break after it. (The vector counts characters, in UTF-8
+    // as in Latin-1.)
+    for (std::size_t i = 0; i + 1 < offsets.size(); ++i) {
+        if ((hyphens[i] - '0') % 2 == 1)
+            found.push_back(offsets[i + 1]);
     }
     if (rep != nullptr) {
         for (std::size_t i = 0; i < encoded.size(); ++i)

@@ -2,6 +2,10 @@
 // The hyphenation patterns of a language (Debian's hyphen-* packages, read by libhyphen): where
 // a word may be broken at a line's end. A small wrapper, so that everything reading the
 // patterns shares one way of loading and asking them.
+//
+// A file's patterns are loaded once per process and shared by every HyphenationPatterns and
+// thread (the German ones take libhyphen two seconds to load); each question to them is asked
+// under their own lock.
 
 #include <memory>
 #include <string>
@@ -28,9 +32,10 @@ public:
 
     static constexpr const char* DefaultFolder = "/usr/share/hyphen";
 
+    struct Dictionary; // a file's patterns as libhyphen loaded them
+
 private:
-    struct Dictionary;
-    std::unique_ptr<Dictionary> m_dictionary;
+    std::shared_ptr<Dictionary> m_dictionary;
 };
 
 } // namespace vorlane

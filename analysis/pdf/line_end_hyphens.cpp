@@ -33,12 +33,8 @@ bool inDictionary(const std::string& word)
 } // namespace
 
 DictionaryHyphens::DictionaryHyphens(std::string_view language, const std::string& patternFolder)
+    : m_language(language), m_patternFolder(patternFolder)
 {
-    if (language != "en" && !language.empty()) {
-        auto patterns = std::make_unique<HyphenationPatterns>(language, patternFolder);
-        if (patterns->loaded())
-            m_patterns = std::move(patterns);
-    }
 }
 
 bool DictionaryHyphens::keepsHyphen(std::string_view before, std::string_view after) const
@@ -48,6 +44,12 @@ bool DictionaryHyphens::keepsHyphen(std::string_view before, std::string_view af
     if (first.empty() || second.empty())
         return true;
     const std::string joined = first + second;
+    if (!m_loaded && m_language != "en" && !m_language.empty()) {
+        auto patterns = std::make_unique<HyphenationPatterns>(m_language, m_patternFolder);
+        if (patterns->loaded())
+            m_patterns = std::move(patterns);
+    }
+    m_loaded = true;
     if (m_patterns) {
         const std::vector<std::size_t> breaks = m_patterns->breaks(joined);
         return std::find(breaks.begin(), breaks.end(), first.size()) == breaks.end();

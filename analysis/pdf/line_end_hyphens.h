@@ -25,7 +25,11 @@ public:
     bool keepsHyphen(std::string_view before, std::string_view after) const override;
 
 private:
-    std::unique_ptr<HyphenationPatterns> m_patterns; // null for English and the unknown
+    std::string m_language;
+    std::string m_patternFolder;
+    // Loaded at the first hyphen asked about; null for English and the unknown.
+    mutable std::unique_ptr<HyphenationPatterns> m_patterns;
+    mutable bool m_loaded = false;
 };
 
 // The language of a text as CLD2 reads it (an ISO 639-1 code such as "en" or "de"); "" when it

@@ -117,7 +117,7 @@ private:
     pid_t m_pid;
 };
 
-pid_t spawn(const std::string& helperPath, int input, int output, int errors)
+pid_t spawn(const std::string& helperPath, std::vector<std::string> arguments, int input, int output, int errors)
 {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -135,11 +135,14 @@ pid_t spawn(const std::string& helperPath, int input, int output, int errors)
     posix_spawnattr_setsigmask(&attributes, &none);
     posix_spawnattr_setsigdefault(&attributes, &all);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-    std::string program = helperPath;
-    char* argv[] = {program.data(), nullptr};
+    arguments.insert(arguments.begin(), helperPath);
+    std::vector<char*> argv;
+    for (std::string& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
     char* envp[] = {nullptr};
     pid_t pid = -1;
-    const int error = ::posix_spawn(&pid, helperPath.c_str(), &actions, &attributes, argv, envp);
+    const int error = ::posix_spawn(&pid, helperPath.c_str(), &actions, &attributes, argv.data(), envp);
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     if (error != 0)
@@ -161,13 +164,13 @@ HelperOutcome outcomeOf(int status)
 
 } // namespace
 
-HelperOutcome runPdfHelper(const std::string& helperPath, int inputFd, PdfFrameReader& frames,
-    std::chrono::milliseconds timeLimit, const StopFlag* stop)
+HelperOutcome runPdfHelper(const std::string& helperPath, const std::vector<std::string>& arguments, int inputFd,
+    PdfFrameReader& frames, std::chrono::milliseconds timeLimit, const StopFlag* stop)
 {
     const Clock::time_point deadline = Clock::now() + timeLimit;
     Pipe output = makePipe();
     Pipe errors = makePipe();
-    Child child(spawn(helperPath, inputFd, output.write.get(), errors.write.get()));
+    Child child(spawn(helperPath, arguments, inputFd, output.write.get(), errors.write.get()));
     output.write.reset();
     errors.write.reset();
 

@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "analysis/stop_flag.h"
 #include "pdf_frames.h"
@@ -28,12 +29,12 @@ struct HelperOutcome {
     std::string diagnostics;
 };
 
-// Runs the helper at `helperPath` (no arguments, an empty environment) with `inputFd` as its
+// Runs the helper at `helperPath` with `arguments` (an empty environment) and `inputFd` as its
 // standard input, and feeds its standard output to `frames` as it arrives, until it exits or
 // `timeLimit` has passed (then it is killed). When `stop` is set it is killed and
 // AnalysisStopped thrown; when `frames` refuses the output it is killed and the
 // PdfFrameError passed on. Throws std::system_error when it cannot be started.
-HelperOutcome runPdfHelper(const std::string& helperPath, int inputFd, PdfFrameReader& frames,
-    std::chrono::milliseconds timeLimit, const StopFlag* stop);
+HelperOutcome runPdfHelper(const std::string& helperPath, const std::vector<std::string>& arguments, int inputFd,
+    PdfFrameReader& frames, std::chrono::milliseconds timeLimit, const StopFlag* stop);
 
 } // namespace vorlane::pdf

@@ -12,6 +12,9 @@ namespace {
 constexpr std::size_t EdgeLines = 2;
 constexpr double SameHeight = 4.0; // points
 constexpr std::size_t RunningPages = 3;
+// Furniture stands apart from the text: the gap to the next line inwards is at least this share
+// of its height (lines of a paragraph stand closer).
+constexpr double ApartShare = 0.5;
 
 bool isBlank(char c)
 {
@@ -123,6 +126,7 @@ struct EdgeLine {
     double height = 0; // its top for a head, its bottom for a foot
     std::string key;
     std::optional<long> number;
+    bool apart = true; // set off from the next line inwards
 };
 
 } // namespace
@@ -188,7 +192,13 @@ std::vector<std::vector<bool>> pageFurniture(const std::vector<PageLines>& pages
             std::string text;
             for (const PdfWord* word : lines[i].words)
                 text.append(word->text).push_back(' ');
-            edges.push_back({p, i, top, top ? lines[i].top : lines[i].bottom, runningKey(text), pageNumberValue(text)});
+            EdgeLine edge{p, i, top, top ? lines[i].top : lines[i].bottom, runningKey(text), pageNumberValue(text)};
+            const std::size_t inwards = top ? i + 1 : i - 1;
+            if (top ? i + 1 < lines.size() : i > 0) {
+                const double gap = top ? lines[inwards].top - lines[i].bottom : lines[i].top - lines[inwards].bottom;
+                edge.apart = gap >= ApartShare * lines[i].height();
+            }
+            edges.push_back(std::move(edge));
         }
     }
     // A document's first page often has no head: all other pages may be enough.
@@ -237,7 +247,7 @@ std::vector<std::vector<bool>> pageFurniture(const std::vector<PageLines>& pages
 
     const auto isFurniture = [&](std::size_t i) {
         const EdgeLine& edge = edges[i];
-        return running[i] || (edge.number && *edge.number - pages[edge.page].pageNumber == offset);
+        return edge.apart && (running[i] || (edge.number && *edge.number - pages[edge.page].pageNumber == offset));
     };
     // From each edge inwards, while the lines are furniture.
     for (std::size_t i = 0; i < edges.size(); ++i) {

@@ -8,8 +8,9 @@
 // - A lone page number is such an edge line that holds only a number ("12", "- 12 -", "xii",
 //   "Page 12", "12 of 40") that follows the pages' order: its value less the page's number is
 //   what most pages with such a line agree on (the value itself on a page alone).
-// Only lines at the very edge count: once a line is body text, the lines inside it are too, so
-// a page that starts with a number in a sentence keeps it.
+// Both stand apart from the line inwards of them (by half their height at least). Only lines at
+// the very edge count: once a line is body text, the lines inside it are too, so a page that
+// starts with a number in a sentence keeps it.
 
 #include <optional>
 #include <string>

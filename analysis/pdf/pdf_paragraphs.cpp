@@ -30,11 +30,12 @@ std::string_view trimmed(std::string_view text)
     return text;
 }
 
-// Appends `text` without its soft hyphens and with its blanks collapsed.
+// Appends `text` with its blanks collapsed and without its soft hyphens, but one that ends it
+// (which marks a break at the line's end).
 void appendClean(std::string& out, std::string_view text)
 {
     for (std::size_t pos = 0; pos < text.size(); ++pos) {
-        if (text.substr(pos, SoftHyphen.size()) == SoftHyphen) {
+        if (text.substr(pos, SoftHyphen.size()) == SoftHyphen && pos + SoftHyphen.size() < text.size()) {
             pos += SoftHyphen.size() - 1;
             continue;
         }
@@ -96,8 +97,10 @@ std::string joinLines(const std::vector<std::string>& lines, const LineEndHyphen
             appendClean(text, next);
             continue;
         }
-        if (text.ends_with(SoftHyphen) && isLetter(firstCharacter(next))) {
+        if (text.ends_with(SoftHyphen)) {
             text.resize(text.size() - SoftHyphen.size());
+            if (!isLetter(firstCharacter(next)))
+                text.push_back(' ');
         } else if (const std::string_view before = lettersBeforeFinalHyphen(text); !before.empty()) {
             const std::string_view after = leadingLetters(next);
             if (!after.empty() && startsWithSmallLetter(after) && !hyphens.keepsHyphen(before, after))

@@ -18,9 +18,21 @@ namespace vorlane::pdf {
 
 namespace {
 
-// The helper's limits, as its messages name them (helper/pdf_text_helper.cpp sets the memory).
-constexpr const char* TimeLimitText = "30 seconds";
-constexpr const char* MemoryLimitText = "1 GB";
+// The limits as the messages name them: "30 seconds", "1 GB", "256 MB".
+std::string timeText(std::chrono::milliseconds limit)
+{
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(limit).count();
+    if (seconds >= 1)
+        return std::to_string(seconds) + (seconds == 1 ? " second" : " seconds");
+    return std::to_string(limit.count()) + " ms";
+}
+
+std::string memoryText(std::uint64_t bytes)
+{
+    if (bytes >= (std::uint64_t{1} << 30))
+        return std::to_string(bytes >> 30) + " GB";
+    return std::to_string(bytes >> 20) + " MB";
+}
 
 class InputFile {
 public:
@@ -60,6 +72,13 @@ FileError readError(const std::string& path, const std::string& reason)
     return FileError("Cannot read file " + path + ": " + reason);
 }
 
+FileError memoryError(const std::string& path, const PdfReadOptions& options)
+{
+    return readError(path,
+        "This PDF needs more than " + memoryText(options.memoryLimit)
+            + " of memory to read; Vorlane stopped reading it.");
+}
+
 std::string signalName(int signal)
 {
     if (const char* name = ::sigabbrev_np(signal))
@@ -68,19 +87,17 @@ std::string signalName(int signal)
 }
 
 // What a helper that gave no whole answer says, as a message.
-FileError unansweredError(const std::string& path, const HelperOutcome& outcome)
+FileError unansweredError(const std::string& path, const HelperOutcome& outcome, const PdfReadOptions& options)
 {
     switch (outcome.end) {
     case HelperOutcome::End::TimedOut:
         return readError(
-            path, std::string("This PDF took longer than ") + TimeLimitText + " to read; Vorlane stopped reading it.");
+            path, "This PDF took longer than " + timeText(options.timeLimit) + " to read; Vorlane stopped reading it.");
     case HelperOutcome::End::Signalled:
         // Poppler says so on its standard error before it aborts for want of memory.
         if (outcome.diagnostics.find("Out of memory") != std::string::npos
             || outcome.diagnostics.find("bad_alloc") != std::string::npos)
-            return readError(path,
-                std::string("This PDF needs more than ") + MemoryLimitText
-                    + " of memory to read; Vorlane stopped reading it.");
+            return memoryError(path, options);
         return readError(path,
             "Vorlane's PDF reader failed on this file (" + signalName(outcome.status)
                 + "); Vorlane stopped reading it.");
@@ -93,7 +110,8 @@ FileError unansweredError(const std::string& path, const HelperOutcome& outcome)
             : "Vorlane's PDF reader gave no answer (it ended with status " + std::to_string(outcome.status) + ").");
 }
 
-FileError failureError(const std::string& path, PdfFailure failure, const std::string& message)
+FileError failureError(
+    const std::string& path, PdfFailure failure, const std::string& message, const PdfReadOptions& options)
 {
     switch (failure) {
     case PdfFailure::Locked:
@@ -109,9 +127,7 @@ FileError failureError(const std::string& path, PdfFailure failure, const std::s
                 + withSeparators(MaxPdfPages) + " pages.");
     }
     case PdfFailure::OutOfMemory:
-        return readError(path,
-            std::string("This PDF needs more than ") + MemoryLimitText
-                + " of memory to read; Vorlane stopped reading it.");
+        return memoryError(path, options);
     case PdfFailure::Damaged:
         break;
     }
@@ -148,7 +164,8 @@ std::string readPdfText(const std::string& path, const PdfReadOptions& options)
     PdfFrameReader frames;
     HelperOutcome outcome;
     try {
-        outcome = runPdfHelper(helper, input.fd(), frames, options.timeLimit, options.stop);
+        outcome = runPdfHelper(helper, {"--address-space=" + std::to_string(options.memoryLimit)}, input.fd(), frames,
+            options.timeLimit, options.stop);
     } catch (const PdfTooMuchText&) {
         throw readError(
             path, "This PDF holds more text than Vorlane reads (" + withSeparators(MaxPdfWords) + " words).");
@@ -158,11 +175,11 @@ std::string readPdfText(const std::string& path, const PdfReadOptions& options)
         throw readError(path, std::string("Vorlane's PDF reader cannot be started: ") + error.what());
     }
     if (outcome.end == HelperOutcome::End::TimedOut)
-        throw unansweredError(path, outcome);
+        throw unansweredError(path, outcome, options);
     if (frames.failure())
-        throw failureError(path, *frames.failure(), frames.failureMessage());
+        throw failureError(path, *frames.failure(), frames.failureMessage(), options);
     if (!frames.ended())
-        throw unansweredError(path, outcome);
+        throw unansweredError(path, outcome, options);
 
     throwIfStopped(options.stop);
     std::string text = pdfContentText(frames.content(), options.patternFolder);

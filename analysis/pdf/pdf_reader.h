@@ -13,6 +13,7 @@
 // - "This PDF has <n> pages; Vorlane reads PDFs of up to 2,000 pages."
 // - "This PDF took longer than 30 seconds to read; Vorlane stopped reading it."
 // - "This PDF needs more than 1 GB of memory to read; Vorlane stopped reading it."
+//   (the limits as the options set them)
 // - "This PDF holds more text than Vorlane reads (4,000,000 words)."
 // - "Vorlane's PDF reader failed on this file (<signal>); Vorlane stopped reading it."
 // - "Vorlane's PDF reader gave no answer (<how it ended>)."
@@ -21,6 +22,7 @@
 // and "Cannot open file <path>" when the file cannot be opened.
 
 #include <chrono>
+#include <cstdint>
 #include <string>
 
 #include "analysis/stop_flag.h"
@@ -32,8 +34,9 @@ namespace vorlane::pdf {
 struct PdfReadOptions {
     // The helper program; "" for the one pdfHelperPath() finds.
     std::string helperPath;
-    // How long the helper may take before it is killed.
+    // How long the helper may take before it is killed, and the address space it may use.
     std::chrono::milliseconds timeLimit{30'000};
+    std::uint64_t memoryLimit = std::uint64_t{1} << 30;
     // Set from another thread, it kills the helper: readPdfText() then throws AnalysisStopped.
     const StopFlag* stop = nullptr;
     // The hyphenation patterns' folder.

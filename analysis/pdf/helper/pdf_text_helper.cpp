@@ -3,8 +3,11 @@
 // it once per document (analysis/pdf/pdf_helper_process.h) so that Poppler, which runs on
 // outside input, can crash or hang without taking the program with it.
 //
-// Limits, set before the document is opened: 1 GiB of address space (Poppler aborts, saying
-// "Out of memory", when it needs more: a decompression bomb ends so), 40 seconds of processor
+// Usage: vorlane-pdf-text [--address-space=BYTES]
+//
+// Limits, set before the document is opened: 1 GiB of address space, or what the argument
+// says (Poppler aborts, saying "Out of memory", when it needs more: a decompression bomb ends
+// so), 40 seconds of processor
 // time (the program kills it after 30 seconds of waiting anyway; this is for a helper whose
 // program has gone), no core file, no file written, and 2,000 pages. It dies with the program.
 
@@ -14,6 +17,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <string_view>
 
 #include <poppler-document.h>
 #include <poppler-global.h>
@@ -28,7 +32,7 @@ namespace {
 
 using vorlane::pdf::PdfFailure;
 
-constexpr rlim_t AddressSpace = rlim_t{1} << 30;
+constexpr rlim_t DefaultAddressSpace = rlim_t{1} << 30;
 constexpr rlim_t ProcessorSeconds = 40;
 constexpr std::size_t FlushBytes = 64 * 1024;
 constexpr std::size_t KeptMessages = 8;
@@ -39,9 +43,9 @@ void limit(int resource, rlim_t value)
     ::setrlimit(resource, &bound);
 }
 
-void setLimits()
+void setLimits(rlim_t addressSpace)
 {
-    limit(RLIMIT_AS, AddressSpace);
+    limit(RLIMIT_AS, addressSpace);
     limit(RLIMIT_CPU, ProcessorSeconds);
     limit(RLIMIT_CORE, 0);
     limit(RLIMIT_FSIZE, 0);
@@ -76,11 +80,23 @@ struct Reports {
 void keepReport(const std::string& message, void* closure)
 {
     auto* reports = static_cast<Reports*>(closure);
-    if (reports->count++ >= KeptMessages || message.empty())
+    if (reports->count >= KeptMessages)
         return;
+    // "error: Couldn't read xref table", "error (2803): Unknown operator ']'": the message, once.
+    std::string text = message.substr(0, 200);
+    if (text.starts_with("error")) {
+        const std::size_t colon = text.find(": ");
+        if (colon != std::string::npos && colon < 24)
+            text.erase(0, colon + 2);
+    }
+    while (!text.empty() && (text.back() == '\n' || text.back() == ' '))
+        text.pop_back();
+    if (text.empty() || reports->messages.find(text) != std::string::npos)
+        return;
+    ++reports->count;
     if (!reports->messages.empty())
         reports->messages.append("; ");
-    reports->messages.append(message.substr(0, 200));
+    reports->messages.append(text);
 }
 
 vorlane::pdf::PdfWord wordOf(const poppler::text_box& box)
@@ -122,6 +138,7 @@ int readDocument()
         return 0;
     }
     vorlane::pdf::appendDocumentFrame(out, pages);
+    std::size_t words = 0;
     for (int index = 0; index < pages; ++index) {
         const std::unique_ptr<poppler::page> page(document->create_page(index));
         if (!page)
@@ -133,20 +150,45 @@ int readDocument()
             out, index + 1, sideways ? size.height() : size.width(), sideways ? size.width() : size.height());
         for (const poppler::text_box& box : page->text_list(poppler::page::text_list_include_font)) {
             vorlane::pdf::appendWordFrame(out, wordOf(box));
+            ++words;
             if (out.size() >= FlushBytes)
                 writeOut(out);
         }
     }
-    vorlane::pdf::appendEndFrame(out);
+    // No word, and Poppler reported what is wrong (a page tree that leads nowhere, a content
+    // stream it gave up on): the file is damaged, not a scan.
+    if (words == 0 && !reports.messages.empty())
+        vorlane::pdf::appendFailureFrame(out, PdfFailure::Damaged, reports.messages);
+    else
+        vorlane::pdf::appendEndFrame(out);
     writeOut(out);
     return 0;
 }
 
+// The address space an argument "--address-space=BYTES" asks for; the default otherwise.
+rlim_t addressSpace(int argc, char** argv)
+{
+    constexpr std::string_view Option = "--address-space=";
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument.starts_with(Option)) {
+            rlim_t bytes = 0;
+            for (const char c : argument.substr(Option.size())) {
+                if (c < '0' || c > '9' || bytes > (rlim_t{1} << 50))
+                    return DefaultAddressSpace;
+                bytes = bytes * 10 + static_cast<rlim_t>(c - '0');
+            }
+            return bytes;
+        }
+    }
+    return DefaultAddressSpace;
+}
+
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
-    setLimits();
+    setLimits(addressSpace(argc, argv));
     try {
         return readDocument();
     } catch (const std::bad_alloc&) {
