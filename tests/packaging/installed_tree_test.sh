@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix and checks what a desktop reads there: the programs,
-# the desktop entry, the icons, the AppStream metadata and the manual pages.
+# the desktop entry, the icons, the AppStream metadata and the manual pages; the PDF reader's
+# helper in the package's library folder.
 # Usage: installed_tree_test.sh BUILD_DIR VERSION
 set -euo pipefail
 build=$1
@@ -12,6 +13,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 id=org.example.Vorlane
 expected="bin/vorlane
 bin/vorlane-scan
+libexec/vorlane/vorlane-pdf-text
 share/applications/$id.desktop
 share/doc/vorlane/changelog.gz
 share/doc/vorlane/copyright
