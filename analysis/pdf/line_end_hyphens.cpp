@@ -3,31 +3,38 @@
 #include <algorithm>
 
 #include <cld2/public/compact_lang_det.h>
-#include <unicode/uchar.h>
 
 #include "analysis/display_text.h"
 #include "analysis/standard/standard_text.h"
-#include "analysis/utf8.h"
-#include "pdf_text_cleanup.h"
 
 namespace vorlane::pdf {
 
 namespace {
-
-// `word` in small letters (UTF-8).
-std::string lowered(std::string_view word)
-{
-    std::string lower;
-    for (std::size_t pos = 0; pos < word.size();)
-        appendUtf8(lower, static_cast<char32_t>(u_tolower(static_cast<UChar32>(nextCharacter(word, pos)))));
-    return lower;
-}
 
 // The dictionary holds words of the letters a-z only.
 bool inDictionary(const std::string& word)
 {
     return !word.empty() && std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; })
         && dictionarySyllables(word).has_value();
+}
+
+// The word or a form of it is in the dictionary, which lacks many plurals and derived forms
+// ("watchwords" of "watchword", "typesetters" of "typeset": a final consonant doubled before
+// the ending counts once).
+bool inDictionaryAsForm(const std::string& word)
+{
+    if (inDictionary(word))
+        return true;
+    for (const std::string_view ending : {"s", "es", "ed", "d", "ing", "er", "ers", "ly"}) {
+        if (word.size() < ending.size() + 3 || !word.ends_with(ending))
+            continue;
+        const std::string stem = word.substr(0, word.size() - ending.size());
+        if (inDictionary(stem))
+            return true;
+        if (stem[stem.size() - 1] == stem[stem.size() - 2] && inDictionary(stem.substr(0, stem.size() - 1)))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -39,8 +46,8 @@ DictionaryHyphens::DictionaryHyphens(std::string_view language, const std::strin
 
 bool DictionaryHyphens::keepsHyphen(std::string_view before, std::string_view after) const
 {
-    const std::string first = lowered(before);
-    const std::string second = lowered(after);
+    const std::string first = smallLetters(before);
+    const std::string second = smallLetters(after);
     if (first.empty() || second.empty())
         return true;
     const std::string joined = first + second;
@@ -54,9 +61,9 @@ bool DictionaryHyphens::keepsHyphen(std::string_view before, std::string_view af
         const std::vector<std::size_t> breaks = m_patterns->breaks(joined);
         return std::find(breaks.begin(), breaks.end(), first.size()) == breaks.end();
     }
-    if (inDictionary(joined))
+    if (inDictionaryAsForm(joined))
         return false;
-    return inDictionary(first) && inDictionary(second);
+    return inDictionary(first) && inDictionaryAsForm(second);
 }
 
 std::string textLanguage(std::string_view utf8)

@@ -1,9 +1,11 @@
 #pragma once
-// The judgement of a hyphen at a line's end (pdf_paragraphs.h) by the text's language:
+// The judgement of a hyphen at a line's end (pdf_paragraphs.h) by the text's language, where
+// the document's own use of the word does not decide (DocumentHyphens):
 // - English (and a language Vorlane has no patterns for): the hyphen only breaks the word when
-//   the joined word is in the CMU Pronouncing Dictionary ("informa" + "tion"); it belongs to
-//   the word when both halves are in it and the joined word is not ("well" + "known"); a word
-//   the dictionary does not know is joined, as most line-end hyphens are a typesetter's.
+//   the joined word, or a form of it (a plural, "-ed", "-ing", "-er", "-ly"), is in the CMU
+//   Pronouncing Dictionary ("informa" + "tion"); it belongs to the word when both halves are in
+//   it and the joined word is not ("well" + "known"); a word the dictionary does not know is
+//   joined, as most line-end hyphens are a typesetter's.
 // - German, French, Spanish, Italian and Dutch: the hyphen only breaks the word when the
 //   language's hyphenation patterns allow a break at that place of the joined word.
 

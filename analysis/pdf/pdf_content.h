@@ -16,7 +16,9 @@ struct PdfWord {
     double top = 0;
     double right = 0;
     double bottom = 0;
-    double fontSize = 0; // points; 0 when the helper could not tell
+    // The size of its print in points: the helper gives the height of its box (its font's
+    // ascent to descent), a little more than the font size, in proportion to it within a font.
+    double fontSize = 0;
     // Which way the word reads: 0 left to right, 1 top to bottom, 2 right to left (upside
     // down), 3 bottom to top.
     int rotation = 0;

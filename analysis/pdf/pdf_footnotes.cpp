@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <string>
 
 namespace vorlane::pdf {
 
@@ -21,10 +23,37 @@ bool overlapsAcross(const PdfBlock& a, const PdfBlock& b)
     return std::min(a.right, b.right) > std::max(a.left, b.left);
 }
 
+// The leading digits of `text` when letters follow them ("2This": 2), for a note's number glued
+// to its first word.
+std::optional<long> gluedNumber(std::string_view text)
+{
+    std::size_t digits = 0;
+    long value = 0;
+    while (digits < text.size() && digits < 3 && text[digits] >= '0' && text[digits] <= '9')
+        value = value * 10 + (text[digits++] - '0');
+    if (digits == 0 || digits == text.size()
+        || !((text[digits] >= 'A' && text[digits] <= 'Z') || (text[digits] >= 'a' && text[digits] <= 'z')))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<long> markNumber(std::string_view mark)
+{
+    long value = 0;
+    for (const char c : mark) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return mark.empty() ? std::nullopt : std::optional<long>(value);
+}
+
 bool startsWithMark(const PdfBlock& block)
 {
-    return !block.lines.empty() && !block.lines.front().words.empty()
-        && isNoteMark(block.lines.front().words.front()->text);
+    if (block.lines.empty() || block.lines.front().words.empty())
+        return false;
+    const std::string& first = block.lines.front().words.front()->text;
+    return isNoteMark(first) || gluedNumber(first).has_value();
 }
 
 } // namespace
@@ -81,23 +110,90 @@ std::vector<bool> footnoteBlocks(const std::vector<PdfBlock>& blocks, double bod
     return notes;
 }
 
-void dropNoteMarks(std::vector<PdfBlock>& blocks, const std::vector<bool>& notes)
+namespace {
+
+const PdfWord* madeWord(std::deque<PdfWord>& madeWords, const PdfWord& word, std::string text)
+{
+    madeWords.push_back(word);
+    madeWords.back().text = std::move(text);
+    return &madeWords.back();
+}
+
+// Takes the note marks off the lines of a footnote block; the numbers of the notes go to
+// `numbers`.
+void dropMarksOfNotes(PdfBlock& block, std::vector<long>& numbers, std::deque<PdfWord>& madeWords)
+{
+    std::optional<long> last;
+    for (std::size_t i = 0; i < block.lines.size(); ++i) {
+        PdfLine& line = block.lines[i];
+        if (line.words.empty())
+            continue;
+        const PdfWord& first = *line.words.front();
+        std::string_view mark = first.text;
+        if (!mark.empty() && (mark.back() == '.' || mark.back() == ')'))
+            mark.remove_suffix(1);
+        const std::optional<long> glued = isNoteMark(first.text) ? std::nullopt : gluedNumber(first.text);
+        const std::optional<long> number = glued ? glued : markNumber(mark);
+        const bool sign = isNoteMark(first.text) && !number;
+        const bool starts
+            = (isNoteMark(first.text) || glued) && (i == 0 || sign || (number && last && *number == *last + 1));
+        if (!starts)
+            continue;
+        line.startsParagraph = true;
+        if (number) {
+            numbers.push_back(*number);
+            last = number;
+        }
+        if (glued) {
+            const std::size_t digits = std::to_string(*glued).size();
+            line.words.front() = madeWord(madeWords, first, first.text.substr(digits));
+        } else if (line.words.size() > 1) {
+            line.words.erase(line.words.begin());
+        } else {
+            line.words.clear();
+        }
+    }
+}
+
+} // namespace
+
+void dropNoteMarks(std::vector<PdfBlock>& blocks, const std::vector<bool>& notes, std::deque<PdfWord>& madeWords)
 {
     if (std::find(notes.begin(), notes.end(), true) == notes.end())
         return;
+    std::vector<long> numbers;
     for (std::size_t i = 0; i < blocks.size(); ++i) {
-        std::vector<PdfLine>& lines = blocks[i].lines;
-        if (notes[i]) {
-            if (startsWithMark(blocks[i]))
-                lines.front().words.erase(lines.front().words.begin());
+        if (notes[i])
+            dropMarksOfNotes(blocks[i], numbers, madeWords);
+    }
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        if (notes[i])
             continue;
-        }
-        for (PdfLine& line : lines) {
+        for (PdfLine& line : blocks[i].lines) {
             std::erase_if(line.words, [&](const PdfWord* word) {
                 return line.words.size() > 1 && isNoteMark(word->text) && word->text.back() != '.'
                     && word->text.back() != ')' && word->fontSize <= MarkSize * line.fontSize
                     && word->bottom <= line.baseBottom - MarkRise * line.fontSize;
             });
+            // A note's number glued to the word it belongs to, once.
+            for (const PdfWord*& word : line.words) {
+                const std::string& text = word->text;
+                std::size_t digits = 0;
+                while (digits < text.size() && digits < 3 && text[text.size() - 1 - digits] >= '0'
+                    && text[text.size() - 1 - digits] <= '9')
+                    ++digits;
+                if (digits == 0 || digits == text.size())
+                    continue;
+                const char before = text[text.size() - 1 - digits];
+                if (before >= '0' && before <= '9')
+                    continue;
+                const auto number = markNumber(std::string_view(text).substr(text.size() - digits));
+                const auto found = std::find(numbers.begin(), numbers.end(), *number);
+                if (found == numbers.end())
+                    continue;
+                numbers.erase(found);
+                word = madeWord(madeWords, *word, text.substr(0, text.size() - digits));
+            }
         }
     }
 }

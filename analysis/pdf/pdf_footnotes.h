@@ -3,6 +3,7 @@
 // "*", "†", "¹"), and the raised marks in the body that point to them. A reader reads the
 // notes after the page's body; neither kind of mark is read as a word.
 
+#include <deque>
 #include <string_view>
 #include <vector>
 
@@ -28,8 +29,13 @@ std::vector<bool> footnoteBlocks(const std::vector<PdfBlock>& blocks, double bod
 // with a "." or ")" after it or not.
 bool isNoteMark(std::string_view text);
 
-// Takes the leading mark off each footnote block, and the raised small marks off the lines of
-// the other blocks (only on a page with footnotes).
-void dropNoteMarks(std::vector<PdfBlock>& blocks, const std::vector<bool>& notes);
+// Takes the marks off a page's footnotes and off its body:
+// - in a footnote block, a line starts a note when it starts with a mark: its first line, and a
+//   line whose number follows the note before's ("2" after "1", also glued to the note's first
+//   word: "2This") or whose mark is a sign; the line is marked to start a paragraph;
+// - in the body, raised small marks, and a note's number glued to the end of a word ("alone.1",
+//   "word1"), once each.
+// Words whose text changes are copied into `madeWords`, which must outlive the blocks.
+void dropNoteMarks(std::vector<PdfBlock>& blocks, const std::vector<bool>& notes, std::deque<PdfWord>& madeWords);
 
 } // namespace vorlane::pdf

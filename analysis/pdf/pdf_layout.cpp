@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <deque>
 #include <map>
 #include <string_view>
 
@@ -206,7 +207,8 @@ void splitBlock(const PdfBlock& block, bool footnote, std::vector<LaidParagraph>
                 = indent >= IndentEms * em && indent <= MaxIndentEms * em && previous.left - left < IndentEms * em;
             const bool gap = pitch > 0 && line.baseBottom - previous.baseBottom > ParagraphGap * pitch;
             const bool shortEnd = previous.right < block.right - ShortLine * width && endsSentence(previousText);
-            starts = indented || gap || shortEnd || sizesDiffer(line.fontSize, previous.fontSize);
+            starts
+                = line.startsParagraph || indented || gap || shortEnd || sizesDiffer(line.fontSize, previous.fontSize);
         }
         if (starts) {
             LaidParagraph laid;
@@ -226,13 +228,13 @@ struct PageParagraphs {
     std::vector<LaidParagraph> notes;
 };
 
-PageParagraphs layPage(const std::vector<const PdfWord*>& words, double bodyEm)
+PageParagraphs layPage(const std::vector<const PdfWord*>& words, double bodyEm, std::deque<PdfWord>& madeWords)
 {
     std::vector<PdfBlock> blocks;
     for (std::vector<const PdfWord*>& block : readingOrderBlocks(words, bodyEm))
         blocks.push_back(blockOf(std::move(block)));
     const std::vector<bool> notes = footnoteBlocks(blocks, bodyEm);
-    dropNoteMarks(blocks, notes);
+    dropNoteMarks(blocks, notes, madeWords);
     PageParagraphs laid;
     for (std::size_t i = 0; i < blocks.size(); ++i)
         splitBlock(blocks[i], notes[i], notes[i] ? laid.notes : laid.body);
@@ -280,7 +282,8 @@ std::vector<PdfParagraph> pdfParagraphs(const PdfContent& content)
             if (!furniture[p][l])
                 words.insert(words.end(), pageLines[p].lines[l].words.begin(), pageLines[p].lines[l].words.end());
         }
-        PageParagraphs laid = layPage(words, bodyEm);
+        std::deque<PdfWord> madeWords; // words whose marks are gone, for this page's paragraphs
+        PageParagraphs laid = layPage(words, bodyEm, madeWords);
         for (LaidParagraph& paragraph : laid.body) {
             if (hasBody && runsOn(lastBody, paragraph)) {
                 std::vector<std::string>& lines = paragraphs[lastBodyIndex].lines;

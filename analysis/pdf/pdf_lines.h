@@ -19,6 +19,8 @@ struct PdfLine {
     double fontSize = 0;
     double baseBottom = 0;
     std::vector<const PdfWord*> words; // left to right
+    // Known to start a paragraph (a footnote's first line).
+    bool startsParagraph = false;
 
     double height() const { return bottom - top; }
 };

@@ -178,6 +178,8 @@ std::vector<std::vector<bool>> pageFurniture(const std::vector<PageLines>& pages
 {
     std::vector<std::vector<bool>> furniture(pages.size());
     std::vector<EdgeLine> edges;
+    // How often each key stands inside the pages, away from their edges.
+    std::map<std::string, std::size_t> inside;
     std::size_t pagesWithText = 0;
     for (std::size_t p = 0; p < pages.size(); ++p) {
         const std::vector<PdfLine>& lines = pages[p].lines;
@@ -187,11 +189,13 @@ std::vector<std::vector<bool>> pageFurniture(const std::vector<PageLines>& pages
         const std::size_t tops = std::min(EdgeLines, lines.size());
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const bool top = i < tops;
-            if (!top && i + EdgeLines < lines.size())
-                continue;
             std::string text;
             for (const PdfWord* word : lines[i].words)
                 text.append(word->text).push_back(' ');
+            if (!top && i + EdgeLines < lines.size()) {
+                ++inside[runningKey(text)];
+                continue;
+            }
             EdgeLine edge{p, i, top, top ? lines[i].top : lines[i].bottom, runningKey(text), pageNumberValue(text)};
             const std::size_t inwards = top ? i + 1 : i - 1;
             if (top ? i + 1 < lines.size() : i > 0) {
@@ -224,7 +228,10 @@ std::vector<std::vector<bool>> pageFurniture(const std::vector<PageLines>& pages
                     lastPage = edges[j].page;
                 }
             }
-            running[i] = onPages >= needed;
+            // A line of the body that happens to repeat at the edge stands inside the pages
+            // more often than there.
+            const auto within = inside.find(key.second);
+            running[i] = onPages >= needed && (within == inside.end() || 2 * within->second < onPages);
         }
     }
 

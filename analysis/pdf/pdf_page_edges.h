@@ -4,7 +4,8 @@
 //
 // - A running line is one of the two lines nearest a page's top or bottom whose text, without
 //   its numbers, stands at the same height (within 4 points) on at least three pages (on two,
-//   in a document of up to three pages).
+//   in a document of up to three pages), and inside the pages less than half as often (a
+//   chapter's title may stand in its first page's body too).
 // - A lone page number is such an edge line that holds only a number ("12", "- 12 -", "xii",
 //   "Page 12", "12 of 40") that follows the pages' order: its value less the page's number is
 //   what most pages with such a line agree on (the value itself on a page alone).

@@ -1,7 +1,10 @@
 #include "pdf_paragraphs.h"
 
+#include <algorithm>
+
 #include <unicode/uchar.h>
 
+#include "analysis/utf8.h"
 #include "pdf_text_cleanup.h"
 
 namespace vorlane::pdf {
@@ -45,7 +48,73 @@ void appendClean(std::string& out, std::string_view text)
     }
 }
 
+// The blank-separated words of `line` without what is no letter or hyphen around them.
+template <typename Visit>
+void forEachWord(std::string_view line, Visit visit)
+{
+    std::size_t pos = 0;
+    while (pos < line.size()) {
+        const std::size_t start = line.find_first_not_of(' ', pos);
+        if (start == std::string_view::npos)
+            break;
+        const std::size_t end = std::min(line.find(' ', start), line.size());
+        std::string_view word = line.substr(start, end - start);
+        pos = end;
+        while (!word.empty()) {
+            std::size_t last = word.size();
+            if (isLetter(static_cast<UChar32>(previousCharacter(word, last))))
+                break;
+            word = word.substr(0, last);
+        }
+        std::size_t lead = 0;
+        while (lead < word.size()) {
+            std::size_t next = lead;
+            if (isLetter(static_cast<UChar32>(nextCharacter(word, next))))
+                break;
+            lead = next;
+        }
+        if (lead < word.size())
+            visit(word.substr(lead));
+    }
+}
+
 } // namespace
+
+DocumentHyphens::DocumentHyphens(const std::vector<PdfParagraph>& paragraphs, const LineEndHyphens& fallback)
+    : m_fallback(fallback)
+{
+    for (const PdfParagraph& paragraph : paragraphs) {
+        for (const std::string& line : paragraph.lines)
+            forEachWord(line, [&](std::string_view word) {
+                std::string lower = smallLetters(word);
+                // "lampkeeper's" holds "lampkeeper"
+                for (const std::string_view possessive : {"'s", "\xE2\x80\x99s"}) {
+                    if (lower.ends_with(possessive))
+                        m_words.insert(lower.substr(0, lower.size() - possessive.size()));
+                }
+                m_words.insert(std::move(lower));
+            });
+    }
+}
+
+bool DocumentHyphens::keepsHyphen(std::string_view before, std::string_view after) const
+{
+    const std::string first = smallLetters(before);
+    const std::string second = smallLetters(after);
+    if (m_words.contains(first + second))
+        return false;
+    if (m_words.contains(first + "-" + second))
+        return true;
+    return m_fallback.keepsHyphen(before, after);
+}
+
+std::string smallLetters(std::string_view word)
+{
+    std::string lower;
+    for (std::size_t pos = 0; pos < word.size();)
+        appendUtf8(lower, static_cast<char32_t>(u_tolower(static_cast<UChar32>(nextCharacter(word, pos)))));
+    return lower;
+}
 
 std::string_view lettersBeforeFinalHyphen(std::string_view text)
 {

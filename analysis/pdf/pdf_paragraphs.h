@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace vorlane::pdf {
@@ -21,6 +22,20 @@ public:
 struct PdfParagraph {
     std::vector<std::string> lines;
     bool footnote = false;
+};
+
+// The document's own use first: a broken word is joined when the document has the whole word
+// inside a line ("watch-" + "words" where "watchwords" stands elsewhere), and keeps its hyphen
+// when the document has it with the hyphen inside a line ("second-hand"); otherwise `fallback`
+// judges. Words are compared in small letters.
+class DocumentHyphens : public LineEndHyphens {
+public:
+    DocumentHyphens(const std::vector<PdfParagraph>& paragraphs, const LineEndHyphens& fallback);
+    bool keepsHyphen(std::string_view before, std::string_view after) const override;
+
+private:
+    std::unordered_set<std::string> m_words;
+    const LineEndHyphens& m_fallback;
 };
 
 // The lines joined with a space, and at a line that ends in a hyphen:
@@ -45,5 +60,7 @@ std::string_view leadingLetters(std::string_view text);
 bool startsWithCapital(std::string_view text);
 // Whether `text` starts with a small letter.
 bool startsWithSmallLetter(std::string_view text);
+// `word` (UTF-8) in small letters.
+std::string smallLetters(std::string_view word);
 
 } // namespace vorlane::pdf

@@ -148,7 +148,8 @@ std::string pdfContentText(const PdfContent& content, const std::string& pattern
             sample.append(line).push_back(' ');
         }
     }
-    const DictionaryHyphens hyphens(textLanguage(sample), patternFolder);
+    const DictionaryHyphens dictionary(textLanguage(sample), patternFolder);
+    const DocumentHyphens hyphens(paragraphs, dictionary);
     return paragraphsText(paragraphs, hyphens);
 }
 

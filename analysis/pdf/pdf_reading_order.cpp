@@ -11,9 +11,10 @@ using Words = std::vector<const PdfWord*>;
 
 // A gutter is at least this many ems wide, and both parts beside it this many ems wide: wider
 // than the spaces of a loosely set line, narrower than the gutters of a two-column page; a
-// column of list numbers or a table's narrow column of figures stays with its text.
+// column of list numbers or a table's narrow columns stay with their text (a table is read row
+// by row), while columns of text are wider (a two-column page's are some 20 ems).
 constexpr double GutterEms = 0.8;
-constexpr double ColumnEms = 4.0;
+constexpr double ColumnEms = 8.0;
 // A lone line has no gutter, unless a gap this wide parts it (a running head in two halves).
 constexpr double LoneLineGutterEms = 3.0;
 // A horizontal cut needs a gap at least this tall, and this much taller than the usual gap

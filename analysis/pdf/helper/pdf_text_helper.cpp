@@ -107,7 +107,9 @@ vorlane::pdf::PdfWord wordOf(const poppler::text_box& box)
     word.top = bounds.top();
     word.right = bounds.right();
     word.bottom = bounds.bottom();
-    word.fontSize = box.has_font_info() ? box.get_font_size() : 0;
+    // The height of the word's box (its font's ascent to descent at its size) stands in for the
+    // font size: Poppler's font information per glyph would double the helper's time.
+    word.fontSize = bounds.height();
     word.rotation = box.rotation() & 3;
     word.spaceAfter = box.has_space_after();
     const poppler::byte_array utf8 = box.text().to_utf8();
@@ -148,7 +150,7 @@ int readDocument()
         const bool sideways = orientation == poppler::page::landscape || orientation == poppler::page::seascape;
         vorlane::pdf::appendPageFrame(
             out, index + 1, sideways ? size.height() : size.width(), sideways ? size.width() : size.height());
-        for (const poppler::text_box& box : page->text_list(poppler::page::text_list_include_font)) {
+        for (const poppler::text_box& box : page->text_list()) {
             vorlane::pdf::appendWordFrame(out, wordOf(box));
             ++words;
             if (out.size() >= FlushBytes)

@@ -34,6 +34,8 @@ TEST(PdfParagraphs, EnglishHyphensAtLineEndsAreJudgedByTheDictionary)
             {{"be-", "cause"}, "because"},
             {{"(exam-", "ple)"}, "(example)"},
             {{"tokeniza-", "tion"}, "tokenization"},
+            {{"type-", "setters"}, "typesetters"},
+            {{"watch-", "words"}, "watchwords"},
             // Kept: both halves are words and the whole is not, before a capital, after a digit.
             {{"a well-", "known rule"}, "a well-known rule"},
             {{"mother-in-", "law"}, "mother-in-law"},
@@ -49,6 +51,27 @@ TEST(PdfParagraphs, EnglishHyphensAtLineEndsAreJudgedByTheDictionary)
             // Blanks collapse; empty lines are no lines.
             {{"  spaced   out ", "", " words "}, "spaced out words"},
         });
+}
+
+TEST(PdfParagraphs, TheDocumentsOwnUseOfAWordComesFirst)
+{
+    const DictionaryHyphens english("en");
+    const std::vector<PdfParagraph> paragraphs{
+        {{"The Lampkeeper's house, (second-hand)", "bookshops."}, false},
+    };
+    const DocumentHyphens hyphens(paragraphs, english);
+    expectJoins(hyphens,
+        {
+            // The dictionary alone would keep the first and join the second.
+            {{"the lamp-", "keeper"}, "the lampkeeper"},
+            {{"a second-", "hand shop"}, "a second-hand shop"},
+            // Not in the document: the dictionary's judgement.
+            {{"the informa-", "tion"}, "the information"},
+            {{"a well-", "known rule"}, "a well-known rule"},
+        });
+    EXPECT_EQ("a second-hand shop", joinLines({"a second-", "hand shop"}, hyphens));
+    EXPECT_EQ("a secondhand shop", joinLines({"a second-", "hand shop"}, english));
+    EXPECT_EQ("the lamp-keeper", joinLines({"the lamp-", "keeper"}, english));
 }
 
 TEST(PdfParagraphs, OtherLanguagesAreJudgedByTheirPatterns)
