@@ -1,4 +1,4 @@
-// vorlane_pdf_text FILE...: the text the PDF reader makes of each file, written to standard
+// vorlane_pdf_corpus_text FILE...: the text the PDF reader makes of each file, written to standard
 // output (files one after the other, each followed by an empty line), its errors to standard
 // error. For bench/pdf/score_corpus.py, which compares it with the known texts and times it.
 
