@@ -24,6 +24,9 @@ int main()
     std::string mode;
     words >> mode;
     std::string out;
+    // As without the sanitizers, whose handlers would turn the signal into an exit status.
+    std::signal(SIGSEGV, SIG_DFL);
+    std::signal(SIGABRT, SIG_DFL);
     if (mode == "crash") {
         std::raise(SIGSEGV);
     } else if (mode == "sleep") {
