@@ -133,5 +133,19 @@ TEST(PdfFrames, MorePagesThanAllowedAreRefused)
     EXPECT_THROW(reader.feed(more), PdfFrameError);
 }
 
+TEST(PdfFrames, MoreTextThanAllowedIsRefused)
+{
+    std::string start;
+    appendDocumentFrame(start, 1);
+    appendPageFrame(start, 1, 10, 10);
+    std::string longWord;
+    appendWordFrame(longWord, word(std::string(MaxWordBytes, 'x'), 0, 0));
+    PdfFrameReader reader;
+    reader.feed(start);
+    for (std::size_t text = 0; text + MaxWordBytes <= MaxPdfTextBytes; text += MaxWordBytes)
+        reader.feed(longWord);
+    EXPECT_THROW(reader.feed(longWord), PdfTooMuchText);
+}
+
 } // namespace
 } // namespace vorlane::pdf
