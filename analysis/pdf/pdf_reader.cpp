@@ -156,6 +156,11 @@ std::string pdfContentText(const PdfContent& content, const std::string& pattern
 std::string readPdfText(const std::string& path, const PdfReadOptions& options)
 {
     const InputFile input(path);
+    return readPdfText(input.fd(), path, options);
+}
+
+std::string readPdfText(int fd, const std::string& path, const PdfReadOptions& options)
+{
     const std::string helper = options.helperPath.empty() ? pdfHelperPath() : options.helperPath;
     if (helper.empty())
         throw readError(path,
@@ -165,7 +170,7 @@ std::string readPdfText(const std::string& path, const PdfReadOptions& options)
     PdfFrameReader frames;
     HelperOutcome outcome;
     try {
-        outcome = runPdfHelper(helper, {"--address-space=" + std::to_string(options.memoryLimit)}, input.fd(), frames,
+        outcome = runPdfHelper(helper, {"--address-space=" + std::to_string(options.memoryLimit)}, fd, frames,
             options.timeLimit, options.stop);
     } catch (const PdfTooMuchText&) {
         throw readError(

@@ -44,6 +44,9 @@ struct PdfReadOptions {
 };
 
 std::string readPdfText(const std::string& path, const PdfReadOptions& options = {});
+// The same for the file open on `fd` (a regular file, which the helper reads again from its
+// start), named `path` in the messages. The descriptor stays the caller's, its offset untouched.
+std::string readPdfText(int fd, const std::string& path, const PdfReadOptions& options = {});
 
 // The text of what a helper found, as readPdfText() makes it; "" when it holds no text.
 std::string pdfContentText(const PdfContent& content, const std::string& patternFolder);
