@@ -14,6 +14,8 @@
 #include "app/file_list/file_list_box.h"
 #include "app/file_list/filter_combo_box.h"
 #include "app/file_list/folder_combo_box.h"
+#include "app/marks_view/marks_view.h"
+#include "app/marks_view/show_marks_link.h"
 #include "app/platform/byte_strings.h"
 #include "app/platform/product_info.h"
 #include "app/widgets/error_handler.h"
@@ -146,6 +148,7 @@ void MainWindow::createPages()
 
     m_readabilityPage = named(new ReadabilityPage, "tsReadability");
     m_showSentencesLink = m_readabilityPage->showSentencesLink();
+    m_showMarksLink = createShowMarksLink(*m_readabilityPage);
     m_pages->addTab(m_readabilityPage, QStringLiteral("Readability"));
 
     m_documentPage = named(new DocumentPage, "tsStats");
@@ -282,10 +285,16 @@ void MainWindow::connectHandlers()
     connectHandler(m_websiteLink, &ui::LinkLabel::clicked, this, &MainWindow::onWebsiteClicked);
     connectHandler(m_showSentencesLink, &ui::LinkLabel::clicked, this, &MainWindow::onShowSentencesClicked);
     connectHandler(m_repeatedWordsLink, &ui::LinkLabel::clicked, this, &MainWindow::onRepeatedWordsClicked);
+    connectHandler(m_showMarksLink, &ui::LinkLabel::clicked, this, &MainWindow::onShowMarksClicked);
     connectHandler(m_folderOverviewLink, &ui::LinkLabel::clicked, this, &MainWindow::onFolderOverviewClicked);
     connectHandler(m_readabilityPage, &ReadabilityPage::paragraphRuleChanged, this, &MainWindow::onParagraphRuleChosen);
     connect(m_readabilityPage, &ReadabilityPage::targetChanged, this,
         [this] { m_settings.targetGrade = m_readabilityPage->target(); });
+    // The marked text follows the target: its sentences above it are marked anew.
+    connect(m_readabilityPage, &ReadabilityPage::targetChanged, this, [this] {
+        if (m_marksView != nullptr && m_marksView->documentPath() == m_document.path)
+            m_marksView->followAnalysis(m_document, markOptionsFor(m_document, m_readabilityPage->target()));
+    });
     connect(m_readabilityPage, &ReadabilityPage::sentenceChosen, this,
         [this](std::size_t index) { runGuarded([&] { showSentenceInView(index); }); });
 }

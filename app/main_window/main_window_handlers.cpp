@@ -26,6 +26,7 @@
 #include "app/file_list/file_list_box.h"
 #include "app/file_list/folder_combo_box.h"
 #include "app/folder_overview/folder_overview.h"
+#include "app/marks_view/marks_view.h"
 #include "app/platform/byte_strings.h"
 #include "app/platform/instance_manager.h"
 #include "app/platform/product_info.h"
@@ -208,6 +209,7 @@ void MainWindow::showAnalysis(DocumentAnalysisResult& result)
     adoptDocumentAnalysis(m_document, m_workingFilePath, result); // may throw: the view then stays empty
     m_showSentencesLink->setEnabled(sentenceViewAvailable(m_document));
     m_repeatedWordsLink->setEnabled(repetitionViewAvailable(m_document));
+    m_showMarksLink->setEnabled(marksViewAvailable(m_document));
     m_documentPage->showTextEndsNote(m_document.textEndsAt);
     setCaptions(displayString(statisticsLabelText(m_document.record, userNumberFormat())),
         displayString(readabilityLabelText(m_document.record)));
@@ -341,6 +343,12 @@ void MainWindow::onRepeatedWordsClicked()
     app::openRepetitionView(m_repetitionView, this, m_document, m_settings.repetitionView);
 }
 
+void MainWindow::onShowMarksClicked()
+{
+    app::openMarksView(m_marksView, this, m_document, markOptionsFor(m_document, m_readabilityPage->target()),
+        m_settings.marksView, m_settings.hiddenMarkKinds);
+}
+
 void MainWindow::restoreAndBringToFront()
 {
     if (isMinimized())
@@ -379,6 +387,7 @@ void MainWindow::clearDocumentView()
     setLinksEnabled(false);
     m_showSentencesLink->setEnabled(false);
     m_repeatedWordsLink->setEnabled(false);
+    m_showMarksLink->setEnabled(false);
     explainDisabledLinks();
 }
 

@@ -64,6 +64,8 @@ struct Settings {
     std::optional<StoredSize> sentenceView;
     std::optional<StoredSize> repetitionView;
     std::optional<StoredSize> folderOverview;
+    std::optional<StoredSize> marksView;
+    std::string hiddenMarkKinds; // the marked-text window's hidden kinds: their keys, comma-separated
 
     bool operator==(const Settings&) const = default;
 };
