@@ -104,9 +104,10 @@ const std::map<std::string, std::set<std::string>> AppRooms = {
     {"repetition_view", {"platform", "widgets"}},
     {"folder_overview", {"platform", "widgets", "file_list"}},
     {"pictures_window", {"platform", "widgets", "sentence_view"}},
+    {"marks_view", {"platform", "widgets", "sentence_view"}},
     {"main_window",
      {"platform", "widgets", "about_box", "file_list", "occurrences", "sentence_view", "repetition_view",
-      "folder_overview", "pictures_window"}},
+      "folder_overview", "pictures_window", "marks_view"}},
 };
 
 TEST(Rooms, TheDesktopProgramsRoomsIncludeDownwardOnly)

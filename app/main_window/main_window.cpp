@@ -148,7 +148,7 @@ void MainWindow::createPages()
 
     m_readabilityPage = named(new ReadabilityPage, "tsReadability");
     m_showSentencesLink = m_readabilityPage->showSentencesLink();
-    m_showMarksLink = createShowMarksLink(*m_readabilityPage);
+    m_showMarksLink = createShowMarksLink(m_readabilityPage, *m_readabilityPage->linksRow(), m_showSentencesLink);
     m_pages->addTab(m_readabilityPage, QStringLiteral("Readability"));
 
     m_documentPage = named(new DocumentPage, "tsStats");

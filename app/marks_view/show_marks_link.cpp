@@ -4,19 +4,17 @@
 #include <QLocale>
 
 #include "analysis/document_analysis.h"
-#include "app/main_window/readability_page.h"
 #include "marks_view.h"
 #include "ui/link_label.h"
 
 namespace vorlane::app {
 
-ui::LinkLabel* createShowMarksLink(ReadabilityPage& page)
+ui::LinkLabel* createShowMarksLink(QWidget* page, QBoxLayout& row, QWidget* after)
 {
-    auto* link = new ui::LinkLabel(QStringLiteral("Show marked text"), &page);
+    auto* link = new ui::LinkLabel(QStringLiteral("Show marked text"), page);
     link->setObjectName(QStringLiteral("hbShowMarks"));
     link->setEnabled(false);
-    QBoxLayout* row = page.linksRow();
-    row->insertWidget(row->indexOf(page.showSentencesLink()) + 1, link);
+    row.insertWidget(row.indexOf(after) + 1, link);
     return link;
 }
 

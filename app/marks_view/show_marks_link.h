@@ -4,6 +4,9 @@
 
 #include <QString>
 
+class QBoxLayout;
+class QWidget;
+
 namespace vorlane {
 struct DocumentAnalysis;
 }
@@ -14,11 +17,9 @@ class LinkLabel;
 
 namespace vorlane::app {
 
-class ReadabilityPage;
-
-// Makes the link, off until a document is shown, and puts it in the page's row of links just
-// after "Show hard sentences" (and so after it in the Tab order).
-ui::LinkLabel* createShowMarksLink(ReadabilityPage& page);
+// Makes the link, off until a document is shown, in `row` (the Readability page's row of links,
+// on `page`) just after `after` ("Show hard sentences"), and so after it in the Tab order.
+ui::LinkLabel* createShowMarksLink(QWidget* page, QBoxLayout& row, QWidget* after);
 
 // Why the link is off for `document` (none shown while `analysing` is set, or one without
 // marks to show); "" when it is on.
