@@ -9,10 +9,12 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QSplitter>
+#include <QStyle>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QVBoxLayout>
@@ -27,6 +29,7 @@
 #include "app/widgets/document_views.h"
 #include "app/widgets/message_box.h"
 #include "jobs/background_job.h"
+#include "marks_text_box.h"
 #include "marks_view_marker.h"
 #include "marks_view_style.h"
 #include "ui/link_label.h"
@@ -91,7 +94,7 @@ MarksView::MarksView(QWidget* owner) : KeyPreviewDialog(owner)
     m_summary->setWordWrap(true);
 
     auto* splitter = new QSplitter(Qt::Horizontal, this);
-    m_textBox = createDocumentTextBox(splitter);
+    m_textBox = new MarksTextBox(splitter);
     QPalette colours = m_textBox->palette();
     // A chosen mark shows in a colour of its own, under which the text and its lines stay legible.
     colours.setColor(QPalette::Highlight, QColor(0x9C, 0xC8, 0xF0));
@@ -134,8 +137,7 @@ MarksView::MarksView(QWidget* owner) : KeyPreviewDialog(owner)
     m_markLine->setObjectName(QStringLiteral("lblMarkReason"));
     m_markLine->setTextFormat(Qt::PlainText);
     m_markLine->setWordWrap(true);
-    // Two lines' room, so that the window does not jump as the line grows and shrinks.
-    m_markLine->setMinimumHeight(m_markLine->fontMetrics().lineSpacing() * 2 + 2);
+    // Two lines' room at least, so that the window does not jump as the line grows and shrinks.
     m_markLine->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     m_exportHtmlLink = new ui::LinkLabel(QStringLiteral("Export HTML..."), this);
@@ -177,6 +179,7 @@ MarksView::MarksView(QWidget* owner) : KeyPreviewDialog(owner)
     setTabOrder(m_nextLink, m_exportHtmlLink);
     setTabOrder(m_exportHtmlLink, m_closeLink);
     fillKindList();
+    fitLabelHeights();
     m_kinds->setFocus();
     enableKeyPreview();
 }
@@ -192,12 +195,20 @@ void MarksView::keepHiddenKindsIn(std::string& hidden)
     m_hiddenKinds = &hidden;
     m_shown = shownKindsOf(hidden);
     fillKindList();
+    showKinds();
+}
+
+void MarksView::showKinds()
+{
     if (m_marker != nullptr)
         m_marker->setShown(m_shown);
+    const bool boxed = m_content != nullptr && isKindShown(MarkKind::Repeated);
+    m_textBox->setOutlined(boxed ? &m_content->of(MarkKind::Repeated) : nullptr);
 }
 
 void MarksView::dropShownContent()
 {
+    m_textBox->setOutlined(nullptr);
     delete m_marker;
     m_marker = nullptr;
 }
@@ -221,8 +232,11 @@ void MarksView::fillKindList()
         item->setCheckState(isKindShown(kind.kind) ? Qt::Checked : Qt::Unchecked);
         item->setToolTip(fromUtf8(kind.meaning));
     }
-    m_kinds->setIconSize(m_kinds->count() > 0 ? m_kinds->item(0)->icon().availableSizes().value(0) : QSize());
+    m_kinds->setIconSize(markKindIconSize(m_kinds->font()));
     m_kinds->setCurrentRow(std::min(row, m_kinds->count() - 1));
+    // Every kind and its count whole, without a scroll bar across.
+    m_kinds->setMinimumWidth(m_kinds->sizeHintForColumn(0) + 2 * m_kinds->frameWidth()
+        + m_kinds->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4);
 }
 
 void MarksView::onKindItemChanged(QListWidgetItem* item)
@@ -233,8 +247,7 @@ void MarksView::onKindItemChanged(QListWidgetItem* item)
         return;
     m_shown[static_cast<std::size_t>(kind)] = shown;
     storeHiddenKinds();
-    if (m_marker != nullptr)
-        m_marker->setShown(m_shown);
+    showKinds();
     showMarkAtCursor();
 }
 
@@ -309,6 +322,7 @@ void MarksView::showMarkLine(const ShownMark& mark)
     if (!others.isEmpty())
         line += QStringLiteral(" Also here: %1.").arg(others.join(QStringLiteral(", ")));
     m_markLine->setText(line);
+    fitLabelHeights();
 }
 
 bool MarksView::showMarkAt(qsizetype position)
@@ -329,6 +343,28 @@ void MarksView::showMarkAtCursor()
         m_markLine->setText(m_content != nullptr && !m_content->marks.empty()
                 ? QStringLiteral("Point at a mark, or choose a kind and press F3, to see why it is marked.")
                 : QString());
+    fitLabelHeights();
+}
+
+void MarksView::resizeEvent(QResizeEvent* event)
+{
+    KeyPreviewDialog::resizeEvent(event);
+    fitLabelHeights();
+}
+
+void MarksView::fitLabelHeights()
+{
+    const QMargins margins = layout()->contentsMargins();
+    const int width = std::max(1, this->width() - margins.left() - margins.right());
+    const int lineLeast = m_markLine->fontMetrics().lineSpacing() * 2 + 2;
+    const int summary = m_summary->heightForWidth(width);
+    const int line = std::max(lineLeast, m_markLine->heightForWidth(width));
+    if (summary == m_summary->minimumHeight() && line == m_markLine->minimumHeight())
+        return;
+    m_summary->setMinimumHeight(summary);
+    m_markLine->setMinimumHeight(line);
+    // Laid out now, not at the next turn of the event loop: the window is drawn as it stands.
+    layout()->activate();
 }
 
 bool MarksView::eventFilter(QObject* watched, QEvent* event)
@@ -355,6 +391,7 @@ void MarksView::showMarks(const QString& fileName, MarksViewContent content)
     dropShownContent();
     m_content = std::make_unique<MarksViewContent>(std::move(content));
     m_summary->setText(m_content->summary);
+    fitLabelHeights();
     fillKindList();
     {
         const QSignalBlocker quiet(m_textBox);
@@ -363,6 +400,7 @@ void MarksView::showMarks(const QString& fileName, MarksViewContent content)
     }
     m_marker = new MarksViewMarker(m_textBox, *m_content, m_shown);
     m_marker->start();
+    showKinds();
     showMarkAtCursor();
 }
 
@@ -383,6 +421,7 @@ void MarksView::followAnalysis(const DocumentAnalysis& document, const MarkOptio
         unsetCursor();
         showMarks(fileName, marksViewContent(viewText(document.text, MaxWordListChars + 2), nullptr, options));
         m_summary->setText(document.hasText ? noMarksText() : QString());
+        fitLabelHeights();
         return;
     }
     m_filling = fill;
@@ -432,6 +471,7 @@ void MarksView::showDocumentGone()
     const QString fileName = QFileInfo(pathFromBytes(m_documentPath)).fileName();
     setWindowTitle(QStringLiteral("%1 (deleted)").arg(fileName));
     m_summary->setText(QStringLiteral("%1 has been deleted; this is the text as it was.").arg(fileName));
+    fitLabelHeights();
 }
 
 bool MarksView::writeHtml(const QString& path)

@@ -44,6 +44,7 @@ class BackgroundJob;
 
 namespace vorlane::app {
 
+class MarksTextBox;
 class MarksViewMarker;
 
 class MarksView : public KeyPreviewDialog {
@@ -90,6 +91,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void showContent(std::uint64_t fill, MarksViewContent& content);
@@ -103,6 +105,11 @@ private:
     bool showMarkAt(qsizetype position);
     void showMarkLine(const ShownMark& mark);
     void storeHiddenKinds() const;
+    // The summary and the bottom line take the height their wrapped text needs at the window's
+    // width, so that a window fitted to a small screen squeezes the text box, not them.
+    void fitLabelHeights();
+    // Draws the marks of the kinds shown.
+    void showKinds();
 
     // Where the user is in the window: kept over a new analysis of the same document.
     struct Place {
@@ -120,7 +127,7 @@ private:
     ShownKinds m_shown;
 
     QLabel* m_summary;
-    QPlainTextEdit* m_textBox;
+    MarksTextBox* m_textBox;
     QLabel* m_kindsTitle;
     QListWidget* m_kinds;
     ui::LinkLabel* m_nextLink;

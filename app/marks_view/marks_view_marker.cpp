@@ -12,7 +12,6 @@ namespace {
 constexpr unsigned BandBits = 0x07;
 constexpr unsigned LineShift = 3;
 constexpr unsigned LineBits = 0x38;
-constexpr unsigned RepeatedBit = 0x40;
 constexpr int AboveTargetOnly = 4; // the band code of a sentence marked only for the target
 constexpr std::size_t LineKinds = std::size(UnderlinePriority);
 
@@ -55,8 +54,6 @@ MarksViewMarker::MarksViewMarker(QPlainTextEdit* editor, const MarksViewContent&
             format.setUnderlineStyle(drawn.style);
             format.setUnderlineColor(drawn.color);
         }
-        if ((code & RepeatedBit) != 0)
-            format.setFontOverline(true);
     }
 }
 
@@ -77,7 +74,7 @@ QList<QTextLayout::FormatRange> MarksViewMarker::blockFormats(qsizetype blockSta
             set(codes[static_cast<std::size_t>(at - blockStart)]);
     };
     for (std::size_t k = 0; k < MarkKindCount; ++k) {
-        if (!m_shown[k])
+        if (!m_shown[k] || static_cast<MarkKind>(k) == MarkKind::Repeated)
             continue;
         const auto kind = static_cast<MarkKind>(k);
         const ShownKind& marks = m_content.kinds[k];
@@ -89,8 +86,6 @@ QList<QTextLayout::FormatRange> MarksViewMarker::blockFormats(qsizetype blockSta
                 const auto band = static_cast<unsigned char>(bandCodeOf(m_content.marks[shown->mark]));
                 mark(*shown,
                     [band](unsigned char& code) { code = static_cast<unsigned char>((code & ~BandBits) | band); });
-            } else if (kind == MarkKind::Repeated) {
-                mark(*shown, [](unsigned char& code) { code |= RepeatedBit; });
             } else {
                 const unsigned line = lineCodeOf(kind);
                 mark(*shown, [line](unsigned char& code) {
@@ -100,7 +95,7 @@ QList<QTextLayout::FormatRange> MarksViewMarker::blockFormats(qsizetype blockSta
             }
         }
     }
-    return formatRuns(codes, [this](unsigned char code) { return m_formats[code & 0x7F]; });
+    return formatRuns(codes, [this](unsigned char code) { return m_formats[code & 0x3F]; });
 }
 
 } // namespace vorlane::app

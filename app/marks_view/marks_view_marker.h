@@ -2,7 +2,7 @@
 // Draws the marks of the marked-text window on the paragraphs that come into view
 // (InViewFormatter): a long document's marks run to hundreds of thousands. Each character takes
 // the background of its band and the line of the most particular kind over it
-// (marks_view_style.h), of the kinds shown.
+// (marks_view_style.h), of the kinds shown. (The text box boxes repeated words itself.)
 
 #include <QList>
 #include <QTextCharFormat>
@@ -32,8 +32,8 @@ protected:
 private:
     const MarksViewContent& m_content;
     ShownKinds m_shown;
-    // By a character's code: its band (bits 0-2), its line (bits 3-5), repeated (bit 6).
-    std::array<QTextCharFormat, 128> m_formats;
+    // By a character's code: its band (bits 0-2), its line (bits 3-5).
+    std::array<QTextCharFormat, 64> m_formats;
 };
 
 } // namespace vorlane::app

@@ -29,26 +29,32 @@ MarkLine markLineOf(MarkKind kind)
 {
     switch (kind) {
     case MarkKind::LongWord:
-        return {QTextCharFormat::SingleUnderline, QColor(0x55, 0x55, 0x55), false};
+        return {QTextCharFormat::SingleUnderline, QColor(0x55, 0x55, 0x55)};
     case MarkKind::Passive:
-        return {QTextCharFormat::WaveUnderline, QColor(0xC0, 0x2B, 0x2B), false};
+        return {QTextCharFormat::WaveUnderline, QColor(0xC0, 0x2B, 0x2B)};
     case MarkKind::Adverb:
-        return {QTextCharFormat::DotLine, QColor(0x1E, 0x7B, 0x34), false};
+        return {QTextCharFormat::DotLine, QColor(0x1E, 0x7B, 0x34)};
     case MarkKind::Qualifier:
-        return {QTextCharFormat::DashUnderline, QColor(0xA8, 0x5A, 0x00), false};
+        return {QTextCharFormat::DashUnderline, QColor(0xA8, 0x5A, 0x00)};
     case MarkKind::Wordy:
-        return {QTextCharFormat::DashDotLine, QColor(0x6A, 0x3D, 0x9A), false};
+        return {QTextCharFormat::DashDotLine, QColor(0x6A, 0x3D, 0x9A)};
     case MarkKind::Echo:
-        return {QTextCharFormat::DashDotDotLine, QColor(0x1F, 0x5F, 0xA8), false};
+        return {QTextCharFormat::DashDotDotLine, QColor(0x1F, 0x5F, 0xA8)};
     case MarkKind::Repeated:
-        return {QTextCharFormat::SingleUnderline, Qt::black, true};
     case MarkKind::Band:
         break;
     }
     return {};
 }
 
+QPen repeatedOutline()
+{
+    return QPen(QColor(0x00, 0x80, 0x80), 1.0);
+}
+
 namespace {
+
+constexpr char Sample[] = "abc";
 
 Qt::PenStyle penStyleOf(QTextCharFormat::UnderlineStyle style)
 {
@@ -68,10 +74,16 @@ Qt::PenStyle penStyleOf(QTextCharFormat::UnderlineStyle style)
 
 } // namespace
 
+QSize markKindIconSize(const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    return {metrics.horizontalAdvance(QLatin1String(Sample)) + 6, metrics.height() + 4};
+}
+
 QIcon markKindIcon(MarkKind kind, const QFont& font, qreal ratio)
 {
     const QFontMetrics metrics(font);
-    const QSize size(metrics.horizontalAdvance(QStringLiteral("abcd")) + 6, metrics.height() + 4);
+    const QSize size = markKindIconSize(font);
     QPixmap pixmap(size * ratio);
     pixmap.setDevicePixelRatio(ratio);
     pixmap.fill(Qt::white);
@@ -83,13 +95,17 @@ QIcon markKindIcon(MarkKind kind, const QFont& font, qreal ratio)
     painter.setFont(font);
     painter.setPen(Qt::black);
     const qreal baseline = 2 + metrics.ascent();
-    painter.drawText(QPointF(3, baseline), QStringLiteral("abcd"));
+    painter.drawText(QPointF(3, baseline), QLatin1String(Sample));
+    if (kind == MarkKind::Repeated) {
+        painter.setPen(repeatedOutline());
+        painter.drawRoundedRect(area.adjusted(1.5, 1.5, -1.5, -1.5), 2, 2);
+    }
     const MarkLine line = markLineOf(kind);
     if (line.style != QTextCharFormat::NoUnderline) {
         QPen pen(line.color, 1.2);
         const qreal left = 3;
         const qreal right = size.width() - 3;
-        const qreal y = line.over ? 2.5 : std::min<qreal>(baseline + 2.5, size.height() - 2.5);
+        const qreal y = std::min<qreal>(baseline + 2.5, size.height() - 2.5);
         if (line.style == QTextCharFormat::WaveUnderline) {
             QPainterPath wave(QPointF(left, y));
             for (qreal x = left; x <= right; x += 1)
