@@ -2,6 +2,7 @@
 
 #include "analysis/document_analysis.h"
 #include "app/main_window/main_window.h"
+#include "app/main_window/print_vorlane.h"
 #include "app/marks_view/marks_view_style.h"
 #include "app/widgets/document_views.h"
 #include "app/widgets/message_box.h"
@@ -269,6 +270,26 @@ TEST(MarksView, ExportHtmlWritesAPrivatePageWhoseTextIsText)
     EXPECT_EQ(1, MessageBox::recordedMessages().size());
     EXPECT_FALSE(std::filesystem::exists(folder.path() + "missing"));
     MessageBox::setTestMode(false);
+}
+
+// The report gives the marks' counts after the hardest sentences, with the target's sentences.
+TEST(MarksReport, TheCountsFollowTheHardestSentences)
+{
+    ScratchFolder folder;
+    DocumentAnalysisOptions options;
+    options.standardFigures = true;
+    options.keptTextLimit = SIZE_MAX;
+    collectForDocumentViews(options);
+    const DocumentAnalysis analysis = analyzeDocument(folder.write("a.txt", Document), options);
+    const std::vector<print::ReportBlock> blocks = reportBlocks(analysis, GradeRange{5, 6});
+    ASSERT_GE(blocks.size(), 2u);
+    EXPECT_EQ("Hardest sentences", blocks[blocks.size() - 2].heading);
+    const print::ReportBlock& marks = blocks.back();
+    EXPECT_EQ("Marks", marks.heading);
+    EXPECT_NE(marks.lines.end(), std::find(marks.lines.begin(), marks.lines.end(), "Passive voice: 1"));
+    EXPECT_NE(marks.lines.end(), std::find_if(marks.lines.begin(), marks.lines.end(), [](const std::string& line) {
+                  return line.find("above your target of 5 to 6") != std::string::npos;
+              }));
 }
 
 class MarksViewInTheWindow : public vorlane::testing::MainWindowFixture {};
