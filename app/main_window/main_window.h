@@ -43,6 +43,8 @@ class FolderComboBox;
 class FileListBox;
 class FilterComboBox;
 class FolderOverview;
+class DocumentHistoryLink;
+class HistoryRecorder;
 class ReadabilityPage;
 class MarksView;
 class RepetitionView;
@@ -191,6 +193,8 @@ private:
     std::string m_workingFilePath;
     TextOptions m_textOptions; // the window's one home of the options; the settings store them
     DocumentAnalysisRunner* m_analysisRunner = nullptr;
+    HistoryRecorder* m_history = nullptr;         // records the drafts of the documents opened and saved
+    DocumentHistoryLink* m_historyLink = nullptr; // "Document history" on the Readability page
     // The word shown before a document is analysed again after a change on disk.
     std::optional<WordCount> m_chosenWord;
     // The document analysed is the one shown, again after a change on disk.
