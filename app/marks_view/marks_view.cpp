@@ -357,7 +357,8 @@ void MarksView::fitLabelHeights()
     const QMargins margins = layout()->contentsMargins();
     const int width = std::max(1, this->width() - margins.left() - margins.right());
     const int lineLeast = m_markLine->fontMetrics().lineSpacing() * 2 + 2;
-    const int summary = m_summary->heightForWidth(width);
+    // An empty label has no height for a width (-1).
+    const int summary = std::max(0, m_summary->heightForWidth(width));
     const int line = std::max(lineLeast, m_markLine->heightForWidth(width));
     if (summary == m_summary->minimumHeight() && line == m_markLine->minimumHeight())
         return;
