@@ -18,6 +18,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QVBoxLayout>
+#include <new>
 #include <utility>
 
 #include "analysis/document_analysis.h"
@@ -390,7 +391,7 @@ void MarksView::showMarks(const QString& fileName, MarksViewContent content)
     setWindowTitle(fileName);
     // What shows the old content goes before it does.
     dropShownContent();
-    m_content = std::make_unique<MarksViewContent>(std::move(content));
+    m_content = std::make_shared<MarksViewContent>(std::move(content));
     m_summary->setText(m_content->summary);
     fitLabelHeights();
     fillKindList();
@@ -475,21 +476,34 @@ void MarksView::showDocumentGone()
     fitLabelHeights();
 }
 
-bool MarksView::writeHtml(const QString& path)
+void MarksView::exportHtml(const QString& path)
 {
-    if (m_content == nullptr)
-        return false;
-    const MarkedText marked{m_content->marks, m_content->counts};
+    if (m_content == nullptr || m_exporting)
+        return;
+    m_exporting = true;
+    setCursor(Qt::BusyCursor);
     const std::string name = pathToBytes(QFileInfo(pathFromBytes(m_documentPath)).fileName());
-    try {
-        // The page holds the document's text: it is the user's alone (writeMarkedTextHtml()).
-        writeMarkedTextHtml(
-            pathToBytes(path), markedTextHtml(m_content->workingText, marked, name, m_content->options));
-    } catch (const FileError& error) {
-        MessageBox::critical(this, fromUtf8(error.what()));
-        return false;
-    }
-    return true;
+    m_exportJob = jobs::runThenCallback(
+        [content = m_content, name, path = pathToBytes(path)]() -> std::string {
+            runBelowTheWindow();
+            try {
+                // The page holds the document's text: it is the user's alone (writeMarkedTextHtml()).
+                const MarkedText marked{content->marks, content->counts};
+                writeMarkedTextHtml(path, markedTextHtml(content->workingText, marked, name, content->options));
+            } catch (const FileError& error) {
+                return error.what();
+            } catch (const std::bad_alloc&) {
+                return "Cannot write file " + path + ": out of memory";
+            }
+            return {};
+        },
+        this,
+        [this](const std::string& problem) {
+            m_exporting = false;
+            unsetCursor();
+            if (!problem.empty())
+                MessageBox::critical(this, fromUtf8(problem));
+        });
 }
 
 void MarksView::onExportHtmlClicked()
@@ -504,7 +518,7 @@ void MarksView::onExportHtmlClicked()
     dialog.setDefaultSuffix(QStringLiteral("html"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
-    writeHtml(dialog.selectedFiles().first());
+    exportHtml(dialog.selectedFiles().first());
 }
 
 bool marksViewAvailable(const DocumentAnalysis& document)

@@ -85,8 +85,11 @@ public:
     void stepMark(bool forward = true);
 
     // Writes the marked text as HTML to `path`, readable by the user alone, whole or not at
-    // all; false (after a message) when it cannot be written.
-    bool writeHtml(const QString& path);
+    // all, on a worker (a long document's page runs to tens of megabytes); a message says so
+    // when it cannot be written.
+    void exportHtml(const QString& path);
+    // An export is being written.
+    bool isExporting() const { return m_exporting; }
     void onExportHtmlClicked();
 
 protected:
@@ -140,7 +143,10 @@ private:
     std::uint64_t m_filling = 0;
     std::uint64_t m_fills = 0;
     std::shared_ptr<jobs::BackgroundJob> m_fillJob;
-    std::unique_ptr<MarksViewContent> m_content;
+    // Shared with an export being written, which may outlast it.
+    std::shared_ptr<MarksViewContent> m_content;
+    std::shared_ptr<jobs::BackgroundJob> m_exportJob;
+    bool m_exporting = false;
     MarksViewMarker* m_marker = nullptr;
 };
 

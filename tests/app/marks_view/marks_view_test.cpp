@@ -195,6 +195,20 @@ TEST(MarksView, F3AndEnterStepThroughTheChosenKindRoundTheText)
     EXPECT_TRUE(shown.view.isKindShown(MarkKind::Wordy));
 }
 
+TEST(MarksView, TabWalksTheControlsInOneLoopAndEscCloses)
+{
+    Shown shown;
+    reText(shown.view)->setFocus();
+    QStringList walked;
+    for (int i = 0; i < 6; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        walked << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(QStringList({"lbMarkKinds", "hbPreviousMark", "hbNextMark", "hbExportHtml", "hbClose", "reText"}), walked);
+    QTest::keyClick(reText(shown.view), Qt::Key_Escape);
+    EXPECT_FALSE(shown.view.isVisible());
+}
+
 TEST(MarksView, TheBottomLineGivesTheReasonAndSuggestionAtTheCursorAndUnderTheMouse)
 {
     Shown shown;
@@ -252,7 +266,9 @@ TEST(MarksView, ExportHtmlWritesAPrivatePageWhoseTextIsText)
     Shown shown;
     const mode_t old = ::umask(0);
     const std::string page = folder.path() + "marked.html";
-    EXPECT_TRUE(shown.view.writeHtml(QString::fromStdString(page)));
+    shown.view.exportHtml(QString::fromStdString(page));
+    EXPECT_TRUE(shown.view.isExporting()); // on a worker
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown.view.isExporting(); }, 10000));
     ::umask(old);
     struct stat status {};
     ASSERT_EQ(0, ::stat(page.c_str(), &status));
@@ -266,7 +282,8 @@ TEST(MarksView, ExportHtmlWritesAPrivatePageWhoseTextIsText)
     EXPECT_TRUE(MessageBox::recordedMessages().isEmpty());
 
     // A folder that is not there: a message, and no file.
-    EXPECT_FALSE(shown.view.writeHtml(QString::fromStdString(folder.path() + "missing/marked.html")));
+    shown.view.exportHtml(QString::fromStdString(folder.path() + "missing/marked.html"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown.view.isExporting(); }, 10000));
     EXPECT_EQ(1, MessageBox::recordedMessages().size());
     EXPECT_FALSE(std::filesystem::exists(folder.path() + "missing"));
     MessageBox::setTestMode(false);
