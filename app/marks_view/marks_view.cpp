@@ -27,7 +27,6 @@
 #include "app/platform/background_priority.h"
 #include "app/platform/byte_strings.h"
 #include "app/widgets/center_over.h"
-#include "app/widgets/document_views.h"
 #include "app/widgets/message_box.h"
 #include "jobs/background_job.h"
 #include "marks_text_box.h"
@@ -421,7 +420,7 @@ void MarksView::followAnalysis(const DocumentAnalysis& document, const MarkOptio
     if (!marksViewAvailable(document)) {
         m_filling = 0;
         unsetCursor();
-        showMarks(fileName, marksViewContent(viewText(document.text, MaxWordListChars + 2), nullptr, options));
+        showMarks(fileName, marksViewContent({}, nullptr, options));
         m_summary->setText(document.hasText ? noMarksText() : QString());
         fitLabelHeights();
         return;
@@ -429,9 +428,9 @@ void MarksView::followAnalysis(const DocumentAnalysis& document, const MarkOptio
     m_filling = fill;
     setCursor(Qt::BusyCursor);
     // The worker reads a copy of the text, and shares the model, which is never changed. The
-    // model is of the whole text the window keeps, which is the whole working text here.
+    // model is of the whole working text, which the value keeps whole for a text this size.
     m_fillJob = jobs::runThenCallback(
-        [text = viewText(document.text, document.text.size()), model = document.standardModel, options]() mutable {
+        [text = document.text, model = document.standardModel, options]() mutable {
             runBelowTheWindow();
             return std::make_shared<MarksViewContent>(marksViewContent(std::move(text), model.get(), options));
         },

@@ -71,7 +71,12 @@ MarksViewContent marksViewContent(std::string workingText, const StandardText* m
     MarksViewContent content;
     content.workingText = std::move(workingText);
     content.options = options;
-    content.text = textBoxLines(content.workingText);
+    // The text box leaves out the line break that ends the last line, as the other views do;
+    // the marks are made on the whole text their model was made on.
+    std::string_view shown = content.workingText;
+    if (shown.ends_with("\r\n"))
+        shown.remove_suffix(2);
+    content.text = textBoxLines(shown);
     if (model != nullptr) {
         MarkedText marked = markedText(content.workingText, *model, options);
         content.marks = std::move(marked.marks);

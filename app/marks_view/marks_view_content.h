@@ -48,8 +48,8 @@ struct MarksViewContent {
 };
 
 // The content of `workingText` on its standard model `model` (made on that text), its marks
-// made with `options`; the repetition lists are counted here. Marks that lie past the end of
-// the text (a model of more text) are left out. Null `model`: the text alone, without marks.
+// made with `options`; the repetition lists are counted here. The text box's text leaves out
+// the CR LF that ends the last line. Null `model`: the text alone, without marks.
 MarksViewContent marksViewContent(std::string workingText, const StandardText* model, const MarkOptions& options);
 
 // Which kinds are shown, by MarkKind.
