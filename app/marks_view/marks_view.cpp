@@ -1,7 +1,5 @@
 #include "marks_view.h"
 
-#include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,16 +16,11 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QVBoxLayout>
-#include <new>
 #include <utility>
 
 #include "analysis/document_analysis.h"
-#include "analysis/file_error.h"
-#include "analysis/findings/marked_text_html.h"
 #include "app/platform/background_priority.h"
 #include "app/platform/byte_strings.h"
-#include "app/widgets/center_over.h"
-#include "app/widgets/message_box.h"
 #include "jobs/background_job.h"
 #include "marks_text_box.h"
 #include "marks_view_marker.h"
@@ -39,7 +32,6 @@ namespace vorlane::app {
 namespace {
 
 constexpr QSize DefaultSize(900, 620);
-constexpr QSize MinimumSize(520, 380);
 
 QString fromUtf8(std::string_view text)
 {
@@ -49,11 +41,6 @@ QString fromUtf8(std::string_view text)
 bool isEnglish(const MarkOptions& options)
 {
     return isEnglishLanguage(options.language);
-}
-
-bool sameOptions(const MarkOptions& a, const MarkOptions& b)
-{
-    return a.language == b.language && a.target == b.target;
 }
 
 // The kinds a stored value hides: the keys it lists, separated by commas; others are ignored.
@@ -84,7 +71,7 @@ MarksView::MarksView(QWidget* owner) : KeyPreviewDialog(owner)
 {
     setObjectName(QStringLiteral("TMarksView"));
     setSizeGripEnabled(true);
-    setMinimumSize(MinimumSize);
+    setMinimumSize(MarksViewMinimumSize);
     resize(DefaultSize);
     m_shown.fill(true);
 
@@ -473,94 +460,6 @@ void MarksView::showDocumentGone()
     setWindowTitle(QStringLiteral("%1 (deleted)").arg(fileName));
     m_summary->setText(QStringLiteral("%1 has been deleted; this is the text as it was.").arg(fileName));
     fitLabelHeights();
-}
-
-void MarksView::exportHtml(const QString& path)
-{
-    if (m_content == nullptr || m_exporting)
-        return;
-    m_exporting = true;
-    setCursor(Qt::BusyCursor);
-    const std::string name = pathToBytes(QFileInfo(pathFromBytes(m_documentPath)).fileName());
-    m_exportJob = jobs::runThenCallback(
-        [content = m_content, name, path = pathToBytes(path)]() -> std::string {
-            runBelowTheWindow();
-            try {
-                // The page holds the document's text: it is the user's alone (writeMarkedTextHtml()).
-                const MarkedText marked{content->marks, content->counts};
-                writeMarkedTextHtml(path, markedTextHtml(content->workingText, marked, name, content->options));
-            } catch (const FileError& error) {
-                return error.what();
-            } catch (const std::bad_alloc&) {
-                return "Cannot write file " + path + ": out of memory";
-            }
-            return {};
-        },
-        this,
-        [this](const std::string& problem) {
-            m_exporting = false;
-            unsetCursor();
-            if (!problem.empty())
-                MessageBox::critical(this, fromUtf8(problem));
-        });
-}
-
-void MarksView::onExportHtmlClicked()
-{
-    // Beside the document.
-    const QFileInfo document(pathFromBytes(m_documentPath));
-    const QString suggested = document.dir().filePath(document.completeBaseName() + QStringLiteral(" marked.html"));
-    QFileDialog dialog(
-        this, QStringLiteral("Export HTML"), suggested, QStringLiteral("HTML files (*.html *.htm);;All files (*)"));
-    dialog.setObjectName(QStringLiteral("SaveDialog1"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("html"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-    exportHtml(dialog.selectedFiles().first());
-}
-
-bool marksViewAvailable(const DocumentAnalysis& document)
-{
-    return !document.fileTooLarge && document.hasText && document.standardModel != nullptr;
-}
-
-MarkOptions markOptionsFor(const DocumentAnalysis&, std::optional<GradeRange> target)
-{
-    MarkOptions options;
-    // The language stays English until the value says what the text was read in.
-    if (target)
-        options.target = GradeTarget{static_cast<double>(target->from), static_cast<double>(target->to)};
-    return options;
-}
-
-MarksView* openMarksView(QPointer<MarksView>& view, QWidget* owner, const DocumentAnalysis& document,
-    const MarkOptions& options, std::optional<StoredSize>& size, std::string& hiddenKinds)
-{
-    if (!marksViewAvailable(document)) {
-        MessageBox::information(owner, QStringLiteral("Please select a document to scan."));
-        return nullptr;
-    }
-    if (view == nullptr) {
-        view = new MarksView(owner);
-        view->setAttribute(Qt::WA_DeleteOnClose);
-        view->keepHiddenKindsIn(hiddenKinds);
-        if (size)
-            view->resize(QSize(size->width, size->height).expandedTo(MinimumSize));
-        if (owner != nullptr)
-            centerOver(owner, view);
-        MarksView* shown = view;
-        QObject::connect(view, &QDialog::finished, view, [shown, &size] {
-            size = StoredSize{shown->width(), shown->height()};
-        });
-        view->followAnalysis(document, options);
-    } else if (view->documentPath() != document.path || !sameOptions(view->markOptions(), options)) {
-        view->followAnalysis(document, options);
-    }
-    view->show();
-    view->raise();
-    view->activateWindow();
-    return view;
 }
 
 } // namespace vorlane::app

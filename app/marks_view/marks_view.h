@@ -47,6 +47,9 @@ namespace vorlane::app {
 class MarksTextBox;
 class MarksViewMarker;
 
+// The window's least size.
+inline constexpr QSize MarksViewMinimumSize(520, 380);
+
 class MarksView : public KeyPreviewDialog {
     Q_OBJECT
 
