@@ -156,7 +156,7 @@ TEST_F(MainWindowKeyboard, TabWalksEveryControlOfTheWindowInOneLoopOnBothPages)
     // hardest sentences (the story has four of five words or more), the paragraph rule.
     control(*window, "lsDir")->setFocus();
     const QStringList readabilityPage = QStringList({"lbFiles", "PageControl1", "cbTargetGrade", "hbShowSentences",
-                                            "hbDocumentHistory", "hbHardSentence1", "hbHardSentence2", "hbHardSentence3", "cmbParagraphs", "cmbLanguage"})
+                                            "hbShowMarks", "hbDocumentHistory", "hbHardSentence1", "hbHardSentence2", "hbHardSentence3", "cmbParagraphs", "cmbLanguage"})
         + bottom;
     EXPECT_EQ(readabilityPage, walk(readabilityPage.size(), true));
     QStringList backwards = readabilityPage;
