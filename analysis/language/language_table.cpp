@@ -1,5 +1,6 @@
 #include "language_table.h"
 
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -25,9 +26,12 @@ const LanguageSyllables& syllableCounter(std::string_view code)
     const std::string key = row != nullptr ? std::string(row->code) : std::string();
     auto found = counters.find(key);
     if (found == counters.end()) {
-        auto counter = row != nullptr ? std::make_unique<LanguageSyllables>(
-                           row->vowelRules, hyphenationPatternFolder() + "/" + std::string(row->patternFile))
-                                      : std::make_unique<LanguageSyllables>(VowelRules::Other, std::string());
+        const std::string cacheFolder = patternCacheFolder();
+        auto counter = row != nullptr
+            ? std::make_unique<LanguageSyllables>(row->vowelRules,
+                hyphenationPatternFolder() + "/" + std::string(row->patternFile),
+                cacheFolder.empty() ? std::string() : cacheFolder + "/" + std::string(row->patternFile) + ".cache")
+            : std::make_unique<LanguageSyllables>(VowelRules::Other, std::string());
         found = counters.emplace(key, std::move(counter)).first;
     }
     return *found->second;
@@ -38,6 +42,17 @@ const LanguageSyllables& syllableCounter(std::string_view code)
 std::string hyphenationPatternFolder()
 {
     return VORLANE_HYPHENATION_DIR;
+}
+
+std::string patternCacheFolder()
+{
+    if (const char* chosen = std::getenv("VORLANE_PATTERN_CACHE"))
+        return chosen;
+    if (const char* cache = std::getenv("XDG_CACHE_HOME"); cache != nullptr && cache[0] == '/')
+        return std::string(cache) + "/vorlane";
+    if (const char* home = std::getenv("HOME"); home != nullptr && home[0] == '/')
+        return std::string(home) + "/.cache/vorlane";
+    return {};
 }
 
 TextLanguage textLanguage(std::string_view code)
