@@ -49,9 +49,9 @@ std::string patternCacheFolder()
     if (const char* chosen = std::getenv("VORLANE_PATTERN_CACHE"))
         return chosen;
     if (const char* cache = std::getenv("XDG_CACHE_HOME"); cache != nullptr && cache[0] == '/')
-        return std::string(cache) + "/vorlane";
+        return std::string(cache) + "/vorlane/hyphenation";
     if (const char* home = std::getenv("HOME"); home != nullptr && home[0] == '/')
-        return std::string(home) + "/.cache/vorlane";
+        return std::string(home) + "/.cache/vorlane/hyphenation";
     return {};
 }
 

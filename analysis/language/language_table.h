@@ -41,8 +41,8 @@ std::string englishLanguageName(std::string_view code);
 std::string hyphenationPatternFolder();
 
 // Where the pattern files' caches are kept (pattern_cache.h), each as its file's name with
-// ".cache": $VORLANE_PATTERN_CACHE when set (empty: no cache), else $XDG_CACHE_HOME/vorlane,
-// else ~/.cache/vorlane; "" without a home.
+// ".cache": $VORLANE_PATTERN_CACHE when set (empty: no cache), else
+// $XDG_CACHE_HOME/vorlane/hyphenation, else ~/.cache/vorlane/hyphenation; "" without a home.
 std::string patternCacheFolder();
 
 // How a text in `code` is read by the standard text model: English as the model's default,
