@@ -147,6 +147,7 @@ void MainWindow::createPages()
     m_readabilityPage = named(new ReadabilityPage, "tsReadability");
     m_showSentencesLink = m_readabilityPage->showSentencesLink();
     m_pages->addTab(m_readabilityPage, QStringLiteral("Readability"));
+    createPicturesLink();
 
     m_documentPage = named(new DocumentPage, "tsStats");
     m_pages->addTab(m_documentPage, QStringLiteral("Document"));

@@ -86,6 +86,8 @@ void MainWindow::showDocumentGone(const QString& path)
         m_sentenceView->showDocumentGone();
     if (m_repetitionView != nullptr && m_repetitionView->documentPath() == gone)
         m_repetitionView->showDocumentGone();
+    if (m_picturesWindow != nullptr && m_picturesWindow->documentPath() == gone)
+        m_picturesWindow->showDocumentGone();
     resetDocument();
     clearDocumentView();
     // In place of the figures; the captions that Ctrl+C and the report take stay empty.
@@ -102,12 +104,8 @@ void MainWindow::updateFollowingWindows(bool again)
         m_sentenceView->followAnalysis(m_document);
     if (m_repetitionView != nullptr)
         m_repetitionView->followAnalysis(m_document);
-}
-
-void MainWindow::followWithPicturesWindow()
-{
-    for (PicturesWindow* pictures : findChildren<PicturesWindow*>())
-        pictures->followAnalysis(m_document);
+    if (m_picturesWindow != nullptr)
+        m_picturesWindow->followAnalysis(m_document);
 }
 
 } // namespace vorlane::app

@@ -35,6 +35,7 @@ void MainWindow::explainDisabledLinks()
     explain(m_viewOccurrencesLink, reasons.occurrences);
     explain(m_showSentencesLink, reasons.sentences);
     explain(m_repeatedWordsLink, reasons.repetitions);
+    explainPicturesLink();
 }
 
 } // namespace vorlane::app

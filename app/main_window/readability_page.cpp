@@ -16,6 +16,7 @@
 #include "analysis/document_analysis.h"
 #include "analysis/standard/standard_output.h"
 #include "figure_tooltips.h"
+#include "readability_pictures.h"
 #include "ui/link_label.h"
 
 namespace vorlane::app {
@@ -150,6 +151,10 @@ ReadabilityPage::ReadabilityPage(QWidget* parent) : QWidget(parent)
     createHardestSentences(column);
     m_picturesArea = new QVBoxLayout;
     column->addLayout(m_picturesArea);
+    m_pictures = new ReadabilityPictures;
+    m_picturesArea->addSpacing(6);
+    m_picturesArea->addWidget(m_pictures);
+    connect(m_pictures, &ReadabilityPictures::sentenceChosen, this, &ReadabilityPage::sentenceChosen);
     createFigures(column);
     createReadAs(column);
     column->addStretch(1);
@@ -378,6 +383,7 @@ void ReadabilityPage::showDocument(const DocumentAnalysis& document)
         link->setVisible(!line.isEmpty());
     }
     m_hardestTitle->setVisible(!m_hardest.empty());
+    m_pictures->showDocument(document);
     m_readAs->setText(QString::fromStdString(readAsLine(*m_figures, document.options.paragraphRule)));
     showVerdict();
 }
@@ -394,6 +400,7 @@ void ReadabilityPage::clear()
         link->hide();
     }
     m_hardestTitle->hide();
+    m_pictures->clear();
     m_readAs->clear();
     showVerdict();
 }
@@ -501,6 +508,7 @@ QList<QWidget*> ReadabilityPage::tabOrder() const
     }
     for (ui::LinkLabel* link : m_hardestLinks)
         order.append(link);
+    order += m_pictures->tabOrder();
     order.append(m_paragraphs);
     return order;
 }
