@@ -1,9 +1,8 @@
 #include "readability_pictures.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 
 #include "analysis/document_analysis.h"
@@ -16,7 +15,9 @@ namespace {
 
 // The pictures' height in units of the page's text: room for the title, the caption, the
 // legend and the bars with their labels, and no more, so that the figures below stay near.
-constexpr int PictureHeightUnits = 15;
+constexpr int PictureHeightUnits = 16;
+// Narrower than this many units each, their captions and axis labels no longer fit side by side.
+constexpr int PictureWidthUnits = 17;
 
 const QString Hint = QStringLiteral("Point at a bar or a cell, or choose one with the arrow keys; Enter on a cell "
                                     "opens its sentence.");
@@ -32,7 +33,6 @@ ReadabilityPictures::ReadabilityPictures(QWidget* parent) : QWidget(parent)
     m_strip->setObjectName(QStringLiteral("pbPageSentenceStrip"));
     for (PictureView* view : {static_cast<PictureView*>(m_grades), static_cast<PictureView*>(m_strip)}) {
         view->setFixedHeight(static_cast<int>(view->unit()) * PictureHeightUnits);
-        view->setMinimumWidth(static_cast<int>(view->unit()) * 12);
         connect(view, &PictureView::currentItemChanged, this, [this, view] { showItem(view); });
     }
     connect(m_strip, &PictureView::itemActivated, this, [this](int item) {
@@ -46,14 +46,14 @@ ReadabilityPictures::ReadabilityPictures(QWidget* parent) : QWidget(parent)
     m_item->setTextFormat(Qt::PlainText);
     m_item->setForegroundRole(QPalette::PlaceholderText);
 
-    auto* row = new QHBoxLayout;
-    row->setSpacing(8);
-    row->addWidget(m_grades, 1);
-    row->addWidget(m_strip, 1);
+    m_pictures = new QHBoxLayout;
+    m_pictures->setSpacing(8);
+    m_pictures->addWidget(m_grades, 1);
+    m_pictures->addWidget(m_strip, 1);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
-    layout->addLayout(row);
+    layout->addLayout(m_pictures);
     layout->addWidget(m_item);
     clear();
 }
@@ -64,10 +64,10 @@ void ReadabilityPictures::showDocument(const DocumentAnalysis& document)
         clear();
         return;
     }
-    const QString name = QFileInfo(QFile::decodeName(QByteArray::fromStdString(document.path))).fileName();
+    // The page names the document already: the pictures' titles name only themselves.
     std::vector<SentenceMark> marks = sentenceMarksOf(*document.standardModel);
-    m_grades->showSentences(name, marks);
-    m_strip->showSentences(name, std::move(marks));
+    m_grades->showSentences({}, marks);
+    m_strip->showSentences({}, std::move(marks));
     m_item->setText(Hint);
     show();
 }
@@ -77,6 +77,13 @@ void ReadabilityPictures::clear()
     m_grades->showSentences({}, {});
     m_strip->showSentences({}, {});
     hide();
+}
+
+void ReadabilityPictures::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const int sideBySide = 2 * static_cast<int>(m_grades->unit()) * PictureWidthUnits + m_pictures->spacing();
+    m_pictures->setDirection(width() >= sideBySide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
 }
 
 QList<QWidget*> ReadabilityPictures::tabOrder() const

@@ -1,6 +1,7 @@
 #pragma once
-// The Readability page's small pictures of the document's sentences, side by side: the
-// histogram of their grades and the strip of the sentences in order, drawn by the Pictures
+// The Readability page's small pictures of the document's sentences, side by side (one above the
+// other where the page is too narrow for both): the histogram of their grades and the strip of
+// the sentences in order, drawn by the Pictures
 // window's views (the same routines) at the page's text size, with a line under them that says
 // the chosen bar or cell in words. A click on a strip cell, or Enter on it, asks for the
 // sentence view at the cell's first sentence. Hidden while the document has no sentences to
@@ -10,6 +11,7 @@
 #include <QWidget>
 #include <cstddef>
 
+class QBoxLayout;
 class QLabel;
 
 namespace vorlane {
@@ -28,7 +30,7 @@ class ReadabilityPictures : public QWidget {
 public:
     explicit ReadabilityPictures(QWidget* parent = nullptr);
 
-    // Draws the sentences of `document`'s standard model, named by its file name.
+    // Draws the sentences of `document`'s standard model.
     void showDocument(const DocumentAnalysis& document);
     void clear();
 
@@ -39,12 +41,16 @@ signals:
     // The user asked for the sentence view at the model's sentence `index`.
     void sentenceChosen(std::size_t index);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void showItem(const PictureView* view);
 
     SentenceHistogramView* m_grades = nullptr;
     SentenceStripView* m_strip = nullptr;
     QLabel* m_item = nullptr;
+    QBoxLayout* m_pictures = nullptr;
 };
 
 } // namespace vorlane::app

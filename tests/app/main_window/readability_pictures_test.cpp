@@ -61,12 +61,21 @@ TEST_F(ReadabilityPicturesTest, TheSentencesAtAGlanceAsThePicturesDrawThem)
     EXPECT_EQ(tabSeparatedText(sentenceStripTable(marks)), tabSeparatedText(strip->table()));
 
     // Pixel for pixel the routine's own drawing, at the page's text size.
-    QImage drawn(grades->size(), QImage::Format_ARGB32_Premultiplied);
+    const qreal ratio = grades->devicePixelRatioF();
+    QImage drawn(grades->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    drawn.setDevicePixelRatio(ratio);
     {
         QPainter painter(&drawn);
-        pictures::paintGradeHistogram(painter, QRectF(grades->rect()), marks, QStringLiteral("mixed.txt"), grades->unit());
+        pictures::paintGradeHistogram(painter, QRectF(grades->rect()), marks, QString(), grades->unit());
     }
-    EXPECT_EQ(drawn.convertToFormat(QImage::Format_RGB32), grades->grab().toImage().convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(
+        drawn.convertToFormat(QImage::Format_RGB32), grades->grab().toImage().convertToFormat(QImage::Format_RGB32));
+
+    // With VORLANE_GRAB_DIR set, the pictures as the page shows them, to look at.
+    if (const QString folder = qEnvironmentVariable("VORLANE_GRAB_DIR"); !folder.isEmpty())
+        windowControl(*window, "pnReadabilityPictures")
+            ->grab()
+            .save(folder + QStringLiteral("/readability-pictures.png"));
 
     // The chosen bar in words under the pictures.
     grades->setFocus();
