@@ -189,6 +189,7 @@ DocumentFigures analyzeDocumentFigures(
         figures.kind = documentKindName(analysed.kind);
         figures.record = analysed.record;
         figures.fileTooLarge = analysed.fileTooLarge;
+        figures.textEndsAt = analysed.textEndsAt;
         figures.standard = std::move(analysed.standard);
     } catch (const AnalysisStopped&) {
         throw;

@@ -3,6 +3,7 @@
 // their CSV form: RFC 4180 fields and CR LF line ends, text in UTF-8, numbers in the C locale
 // with the shortest digits that read back as the same value (as vorlane-scan's JSON has them).
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,8 @@ struct DocumentFigures {
     Readability record;        // the statistics; all zero when `error` is set
     bool fileTooLarge = false; // more than MaxWordListChars characters of text
     std::string error;         // "" when analysed, otherwise why not ("Cannot open file ...")
+    // The byte offset of a NUL that ends the text (textEndsAtNote()); the rest is not counted.
+    std::optional<std::uint64_t> textEndsAt;
     // The standard figures, when asked for.
     std::optional<StandardFigures> standard;
 };

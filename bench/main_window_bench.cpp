@@ -1,7 +1,8 @@
 // The main window analysing one document: the longest time the GUI thread was busy in one go
 // while it did (measured as the longest gap between the ticks of a 1 ms timer), and how long
 // until its figures showed. Usage: vorlane_main_window_bench DOCUMENT (under
-// QT_QPA_PLATFORM=offscreen or on a display). The window keeps its files in a temporary folder.
+// QT_QPA_PLATFORM=offscreen or on a display). The window keeps its files, and the history it
+// records, in a temporary folder.
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -24,6 +25,7 @@ int main(int argc, char** argv)
     }
     const QString document = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
     QTemporaryDir home;
+    qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
     vorlane::app::MessageBox::setTestMode(true); // an error is recorded, not waited on
     vorlane::app::MainWindow window(home.path());
     window.show();

@@ -37,8 +37,10 @@ JobOutput scanCsvLine(const FolderEntry& input, const TextOptions& options, std:
     }
     JobOutput output;
     out << (standard ? standardFiguresCsvLine(figures) : figuresCsvLine(figures));
+    if (figures.textEndsAt)
+        output.err = escapedControlCharacters(input.path) + ": " + textEndsAtNote(*figures.textEndsAt) + '\n';
     if (!figures.error.empty()) {
-        output.err = escapedControlCharacters(figures.error) + '\n';
+        output.err += escapedControlCharacters(figures.error) + '\n';
         output.read = false;
     }
     return output;

@@ -47,15 +47,6 @@ struct RecordOutcome {
     std::size_t draftsDropped = 0; // old drafts deleted by the bounds
 };
 
-// A draft as listed, without its sentences.
-struct DraftEntry {
-    std::int64_t id = 0;
-    std::int64_t time = 0; // milliseconds since 1970-01-01 UTC
-    std::uint64_t size = 0;
-    std::string options;
-    std::vector<DraftFigure> figures;
-};
-
 struct DocumentHistory {
     std::string path;
     // The path the history was recorded under before the document was renamed or moved (the

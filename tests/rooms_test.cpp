@@ -64,7 +64,7 @@ const std::map<std::string, std::set<std::string>> ProjectRooms = {
     {"ui", {}},
     {"print", {"analysis", "ui"}},
     {"cli", {"analysis", "history", "jobs", "pictures"}},
-    {"app", {"analysis", "jobs", "pictures", "print", "ui"}},
+    {"app", {"analysis", "history", "jobs", "pictures", "print", "ui"}},
 };
 
 TEST(Rooms, EachLibraryIncludesOnlyTheRoomsBelowIt)
@@ -104,9 +104,10 @@ const std::map<std::string, std::set<std::string>> AppRooms = {
     {"repetition_view", {"platform", "widgets"}},
     {"folder_overview", {"platform", "widgets", "file_list"}},
     {"pictures_window", {"platform", "widgets", "sentence_view"}},
+    {"history_window", {"platform", "widgets"}},
     {"main_window",
      {"platform", "widgets", "about_box", "file_list", "occurrences", "sentence_view", "repetition_view",
-      "folder_overview", "pictures_window"}},
+      "folder_overview", "pictures_window", "history_window"}},
 };
 
 TEST(Rooms, TheDesktopProgramsRoomsIncludeDownwardOnly)

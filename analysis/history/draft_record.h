@@ -55,6 +55,15 @@ struct DraftRecord {
     bool operator==(const DraftRecord&) const = default;
 };
 
+// A draft as the store lists it, without its sentences.
+struct DraftEntry {
+    std::int64_t id = 0;
+    std::int64_t time = 0; // milliseconds since 1970-01-01 UTC
+    std::uint64_t size = 0;
+    std::string options;
+    std::vector<DraftFigure> figures;
+};
+
 // Texts longer than this keep their figures but not their sentences (a draft of a 100 MB text
 // would hold a million of them).
 inline constexpr std::size_t MaxSentenceTextBytes = 16 * 1024 * 1024;

@@ -13,7 +13,7 @@ void SaveBursts::saved(DraftRecord draft, Clock::time_point time)
 std::vector<DraftRecord> SaveBursts::takeDue(Clock::time_point now)
 {
     std::vector<DraftRecord> due;
-    const auto isDue = [&](const Waiting& waiting) { return now - waiting.savedAt >= QuietTime; };
+    const auto isDue = [&](const Waiting& waiting) { return now - waiting.savedAt >= m_quietTime; };
     for (Waiting& waiting : m_waiting) {
         if (isDue(waiting))
             due.push_back(std::move(waiting.draft));
@@ -49,7 +49,7 @@ std::optional<SaveBursts::Clock::time_point> SaveBursts::nextDue() const
     // Saves come in time order, so the oldest waits longest.
     const auto oldest = std::min_element(
         m_waiting.begin(), m_waiting.end(), [](const Waiting& a, const Waiting& b) { return a.savedAt < b.savedAt; });
-    return oldest->savedAt + QuietTime;
+    return oldest->savedAt + m_quietTime;
 }
 
 } // namespace vorlane::history

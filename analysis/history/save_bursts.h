@@ -23,11 +23,14 @@ public:
     using Clock = std::chrono::steady_clock;
     static constexpr Clock::duration QuietTime = std::chrono::seconds(10);
 
+    // `quietTime`: how long a draft waits for another save; QuietTime but in tests.
+    explicit SaveBursts(Clock::duration quietTime = QuietTime) : m_quietTime(quietTime) {}
+
     // The draft of a save of draft.path, analysed at `time`: it waits, in place of one of the
     // same path that waits already.
     void saved(DraftRecord draft, Clock::time_point time);
 
-    // The drafts whose save was followed by none for QuietTime up to `now`, in save order;
+    // The drafts whose save was followed by none for the quiet time up to `now`, in save order;
     // they no longer wait.
     std::vector<DraftRecord> takeDue(Clock::time_point now);
 
@@ -44,6 +47,7 @@ private:
         DraftRecord draft;
         Clock::time_point savedAt;
     };
+    Clock::duration m_quietTime;
     std::vector<Waiting> m_waiting; // in save order: the oldest save first
 };
 

@@ -63,7 +63,8 @@ private:
 constexpr std::size_t KeptTextLimit = WordListTextBound;
 
 // The analysis as the window runs it, its working file written in a private folder of `parent`.
-DocumentAnalysisResult analyse(const DocumentAnalysisRunner::Analysis& analysis, const DocumentAnalysisOptions& options,
+DocumentAnalysisResult analyse(const DocumentAnalysisRunner::Analysis& analysis,
+    const DocumentAnalysisRunner::DraftMaker& draftMaker, const DocumentAnalysisOptions& options,
     const std::string& parent, const std::string& path)
 {
     DocumentAnalysisResult result;
@@ -77,6 +78,8 @@ DocumentAnalysisResult analyse(const DocumentAnalysisRunner::Analysis& analysis,
         DocumentAnalysis analysed = analysis(path, options);
         if (analysed.hasText)
             writeWorkingFile(workingFilePathIn(result.folder->path()), analysed.text);
+        if (draftMaker)
+            result.draft = draftMaker(analysed);
         if (analysed.text.size() > KeptTextLimit) {
             analysed.text.resize(KeptTextLimit);
             analysed.text.shrink_to_fit();
@@ -169,11 +172,11 @@ void DocumentAnalysisRunner::launch(Request request)
 {
     const std::uint64_t generation = request.generation;
     auto job = jobs::runThenCallback(
-        [analysis = m_analysis, options = std::move(request.options), path = std::move(request.path),
-            access = request.access, parent = m_workingFolder, stop = request.stop] {
+        [analysis = m_analysis, draftMaker = m_draftMaker, options = std::move(request.options),
+            path = std::move(request.path), access = request.access, parent = m_workingFolder, stop = request.stop] {
             runBelowTheWindow();
             const FileAccessAs rights(access);
-            return std::make_shared<DocumentAnalysisResult>(analyse(analysis, options, parent, path));
+            return std::make_shared<DocumentAnalysisResult>(analyse(analysis, draftMaker, options, parent, path));
         },
         this, [this, generation](std::shared_ptr<DocumentAnalysisResult> result) { ended(generation, *result); });
     m_running.push_back({generation, std::move(request.stop), std::move(job)});

@@ -25,6 +25,7 @@
 #include <sys/types.h>
 
 #include "analysis/document_analysis.h"
+#include "analysis/history/draft_record.h"
 
 namespace vorlane {
 class WorkingFolder;
@@ -53,6 +54,8 @@ struct DocumentAnalysisResult {
     std::optional<DocumentAnalysis> analysed; // its working file, when it has text, is in `folder`
     std::unique_ptr<WorkingFolder> folder;
     std::exception_ptr error;
+    // Its draft for the history, made on the worker from the whole value (setDraftMaker()).
+    std::optional<history::DraftRecord> draft;
 };
 
 // Makes `shown` the analysed document: its working file moved to `workingFilePath`, its
@@ -70,6 +73,9 @@ public:
     using ResultHandler = std::function<void(DocumentAnalysisResult&)>;
     // How a document is analysed: analyzeDocument(), or a stand-in in tests.
     using Analysis = std::function<DocumentAnalysis(const std::string& path, const DocumentAnalysisOptions& options)>;
+    // What the history keeps of an analysis, made on its worker before the text is cut to what
+    // the window keeps; it must not throw.
+    using DraftMaker = std::function<std::optional<history::DraftRecord>(const DocumentAnalysis& analysed)>;
 
     // `workingFolder`: where the private folders are made (the folder of the window's working
     // file). `handler` gets the newest request's result on the GUI thread.
@@ -87,6 +93,8 @@ public:
     std::uint64_t start(DocumentAnalysisOptions options, std::string path);
     // Stops every request made so far: none of their results is handed over.
     void supersede();
+    // Each request from now on makes its result's draft with `maker` (none: no draft).
+    void setDraftMaker(DraftMaker maker) { m_draftMaker = std::move(maker); }
 
     // The newest request waits for its result.
     bool isBusy() const { return m_awaited != 0; }
@@ -117,6 +125,7 @@ private:
     std::string m_workingFolder;
     ResultHandler m_handler;
     Analysis m_analysis;
+    DraftMaker m_draftMaker;
     std::uint64_t m_generation = 0;
     std::uint64_t m_awaited = 0; // generation whose result is awaited; 0 for none
     std::optional<Request> m_waiting;

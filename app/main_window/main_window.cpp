@@ -14,6 +14,8 @@
 #include "app/file_list/file_list_box.h"
 #include "app/file_list/filter_combo_box.h"
 #include "app/file_list/folder_combo_box.h"
+#include "app/history_window/document_history_link.h"
+#include "app/history_window/history_recorder.h"
 #include "app/platform/byte_strings.h"
 #include "app/platform/product_info.h"
 #include "app/widgets/error_handler.h"
@@ -103,6 +105,8 @@ MainWindow::MainWindow(const FileLocations& locations, InstanceManager* guard, Q
     setObjectName(QStringLiteral("Form1"));
     m_analysisRunner = new DocumentAnalysisRunner(
         m_workingFolder, [this](DocumentAnalysisResult& result) { runGuarded([&] { showAnalysis(result); }); }, this);
+    m_history = startHistoryRecording(this);
+    m_analysisRunner->setDraftMaker(&HistoryRecorder::draftOf);
     setWindowTitle(QString::fromLatin1(WindowCaption));
     // The desktop's font, at the user's scale: the layouts follow it.
     setWindowFlags(Qt::Window);
@@ -146,6 +150,8 @@ void MainWindow::createPages()
 
     m_readabilityPage = named(new ReadabilityPage, "tsReadability");
     m_showSentencesLink = m_readabilityPage->showSentencesLink();
+    m_historyLink = new DocumentHistoryLink(*m_history, m_readabilityPage);
+    m_readabilityPage->linksRow()->insertWidget(m_readabilityPage->linksRow()->count() - 1, m_historyLink);
     m_pages->addTab(m_readabilityPage, QStringLiteral("Readability"));
     createPicturesLink();
 

@@ -44,6 +44,8 @@ class FolderComboBox;
 class FileListBox;
 class FilterComboBox;
 class FolderOverview;
+class DocumentHistoryLink;
+class HistoryRecorder;
 class ReadabilityPage;
 class RepetitionView;
 class SentenceView;
@@ -182,7 +184,8 @@ private:
     // its working file.
     void resetDocument();
     // Brings the windows that follow the shown document up to date: the sentence and repetition
-    // views and the Pictures window after every analysis, the occurrences window after one of the same document (`again`).
+    // views and the Pictures window after every analysis, the occurrences window after one of
+    // the same document (`again`).
     void updateFollowingWindows(bool again);
     // The Readability page's "Pictures" link, and the reason in its tooltip while it is off.
     void createPicturesLink();
@@ -193,6 +196,8 @@ private:
     std::string m_workingFilePath;
     TextOptions m_textOptions; // the window's one home of the options; the settings store them
     DocumentAnalysisRunner* m_analysisRunner = nullptr;
+    HistoryRecorder* m_history = nullptr;         // records the drafts of the documents opened and saved
+    DocumentHistoryLink* m_historyLink = nullptr; // "Document history" on the Readability page
     // The word shown before a document is analysed again after a change on disk.
     std::optional<WordCount> m_chosenWord;
     // The document analysed is the one shown, again after a change on disk.

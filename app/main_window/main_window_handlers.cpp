@@ -26,6 +26,8 @@
 #include "app/file_list/file_list_box.h"
 #include "app/file_list/folder_combo_box.h"
 #include "app/folder_overview/folder_overview.h"
+#include "app/history_window/document_history_link.h"
+#include "app/history_window/history_recorder.h"
 #include "app/platform/byte_strings.h"
 #include "app/platform/instance_manager.h"
 #include "app/platform/product_info.h"
@@ -76,6 +78,7 @@ void MainWindow::onCreated()
     if (!loaded.problem.empty())
         reportSettingsProblem(loaded.problem);
     m_textOptions = {m_settings.LineBreaksAreSentences, m_settings.paragraphRule};
+    m_history->setSettings(m_settings.history);
     m_lineBreakOption->setChecked(m_textOptions.lineBreaksAreSentences);
     m_readabilityPage->setParagraphRule(m_textOptions.paragraphRule);
     m_readabilityPage->setTarget(m_settings.targetGrade);
@@ -114,6 +117,7 @@ void MainWindow::onClosing()
     // An analysis still running shows nothing and leaves no working file behind.
     m_analysisRunner->supersede();
     showAnalysing(false);
+    m_history->finish();
     closeOtherWindows(this);
     removeWorkingFile(m_workingFilePath);
     if (!m_saveSettingsAtExit)
@@ -124,6 +128,7 @@ void MainWindow::onClosing()
     m_settings.paragraphRule = m_textOptions.paragraphRule;
     m_settings.targetGrade = m_readabilityPage->target();
     m_settings.form = placementOf(this);
+    m_settings.history = m_history->settings();
     try {
         saveSettings(m_settingsFolder, m_settings);
     } catch (const FileError& error) {
@@ -159,6 +164,7 @@ void MainWindow::analyseDocument(const QString& path, bool again)
     if (!again) {
         m_pages->setCurrentWidget(m_readabilityPage);
         m_aToZButton->setChecked(true);
+        m_history->flush();
     }
     // Nothing of the document before shows (or prints) while this one is analysed.
     resetDocument();
@@ -206,6 +212,8 @@ void MainWindow::showAnalysis(DocumentAnalysisResult& result)
     const std::optional<WordCount> chosenWord = std::exchange(m_chosenWord, std::nullopt);
     const bool again = std::exchange(m_analysedAgain, false);
     adoptDocumentAnalysis(m_document, m_workingFilePath, result); // may throw: the view then stays empty
+    m_history->analysed(std::move(result.draft), again);
+    m_historyLink->showDocument(m_document.path);
     m_showSentencesLink->setEnabled(sentenceViewAvailable(m_document));
     m_repeatedWordsLink->setEnabled(repetitionViewAvailable(m_document));
     m_documentPage->showTextEndsNote(m_document.textEndsAt);
@@ -232,6 +240,7 @@ void MainWindow::onFolderChanged()
     const QString folder = m_folderCombo->selectedPath();
     m_fileList->clear();
     // The document shown is no longer in the list: its figures, lists and links go with it.
+    m_history->flush();
     m_analysisRunner->supersede();
     showAnalysing(false);
     resetDocument();
@@ -377,6 +386,7 @@ void MainWindow::clearDocumentView()
     m_wordList->clear();
     setLinksEnabled(false);
     m_showSentencesLink->setEnabled(false);
+    m_historyLink->showDocument({});
     m_repeatedWordsLink->setEnabled(false);
     explainDisabledLinks();
 }

@@ -183,6 +183,12 @@ void ReadabilityPage::createVerdict(QBoxLayout* layout)
     emphasis.setBold(true);
     m_notEnglish->setFont(emphasis);
     m_targetVerdict = wrappingLabel("lblTargetVerdict");
+    m_textEndsNote = wrappingLabel("lblReadabilityTextEnds");
+    QFont italic = m_textEndsNote->font();
+    italic.setItalic(true);
+    m_textEndsNote->setFont(italic);
+    m_textEndsNote->setVisible(false);
+    layout->addWidget(m_textEndsNote);
     for (QLabel* label : {m_verdict, m_notEnglish, m_readers, m_spread, m_readingEase, m_targetVerdict})
         layout->addWidget(label);
     m_verdict->setToolTip(wrappedToolTip(fromUtf8(consensusGradeMeasure().about)));
@@ -358,10 +364,18 @@ void ReadabilityPage::createReadAs(QBoxLayout* layout)
 
 void ReadabilityPage::showDocument(const DocumentAnalysis& document)
 {
+    // A text may end at a NUL before its first word: the note stands on an empty page too.
+    const auto showTextEnds = [this, &document] {
+        m_textEndsNote->setText(
+            document.textEndsAt ? QString::fromStdString(textEndsAtNote(*document.textEndsAt)) : QString());
+        m_textEndsNote->setVisible(document.textEndsAt.has_value());
+    };
     if (!document.standard || !document.hasText) {
         clear();
+        showTextEnds();
         return;
     }
+    showTextEnds();
     m_figures = document.standard;
     m_model = document.standardModel;
     const QStringList values = readabilityRowValues(*m_figures);
@@ -402,6 +416,8 @@ void ReadabilityPage::clear()
     m_hardestTitle->hide();
     m_pictures->clear();
     m_readAs->clear();
+    m_textEndsNote->clear();
+    m_textEndsNote->hide();
     showVerdict();
 }
 

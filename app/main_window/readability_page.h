@@ -3,6 +3,7 @@
 // on words and sentences as a reader sees them (the standard text model).
 //
 // From the top:
+// - where the text ends at a NUL byte, a note that the rest of the file is not measured;
 // - the verdict (verdict.h): the consensus grade and its readers, the grade formulas' spread,
 //   Flesch Reading Ease with its word, and against the user's target when one is set; for a
 //   text whose words are mostly not English, a note in its place;
@@ -123,6 +124,7 @@ private:
     QLabel* m_readingEase = nullptr;
     QLabel* m_notEnglish = nullptr;
     QLabel* m_targetVerdict = nullptr;
+    QLabel* m_textEndsNote = nullptr; // the text ends at a NUL byte: the rest is not measured
     QCheckBox* m_targetOption = nullptr;
     QSpinBox* m_targetFrom = nullptr;
     QSpinBox* m_targetTo = nullptr;

@@ -100,11 +100,16 @@ void InstanceManager::release()
     if (m_released)
         return;
     m_released = true;
-    // The socket goes first (closing it removes its name), so that a copy that takes the lock
-    // next listens on a name of its own; then the lock; then the later copies still being
-    // answered, which, cut off, try the lock again and find it free.
-    if (m_server != nullptr)
+    // The socket goes first, so that a copy that takes the lock next listens on a name of its
+    // own; then the lock; then the later copies still being answered, which, cut off, try the
+    // lock again and find it free. Its name is removed before it is closed: closing resets the
+    // starts waiting in its queue, and one that finds the name still there (Qt removes it only
+    // after the close) while the lock is still held would take itself as refused and run
+    // without the guard.
+    if (m_server != nullptr) {
+        QLocalServer::removeServer(serverPath());
         m_server->close();
+    }
     if (m_lock)
         m_lock->unlock();
     for (QObject* peer : findChildren<QObject*>(QLatin1String(PeerName), Qt::FindDirectChildrenOnly))

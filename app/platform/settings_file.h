@@ -53,6 +53,21 @@ struct StoredSize {
     bool operator==(const StoredSize&) const = default;
 };
 
+// What the history of drafts keeps (the History window's "Keeping" page): "KeepSentenceTexts"
+// (True or False; anything else reads as True), "HistoryMaxDrafts" (the drafts kept of one
+// document, 1 to 100000) and "HistoryMaxMegabytes" (the whole history, 1 to 1000000 megabytes of
+// 1,000,000 bytes); a value the user did not change from its default is not written.
+struct HistorySettings {
+    bool keepSentenceTexts = true;
+    int maxDrafts = 200;
+    int maxMegabytes = 500;
+
+    bool operator==(const HistorySettings&) const = default;
+};
+
+inline constexpr int MostHistoryDrafts = 100'000;
+inline constexpr int MostHistoryMegabytes = 1'000'000;
+
 // What the program keeps between runs: every key of the file, by its meaning.
 struct Settings {
     bool LineBreaksAreSentences = true;
@@ -64,6 +79,7 @@ struct Settings {
     std::optional<StoredSize> sentenceView;
     std::optional<StoredSize> repetitionView;
     std::optional<StoredSize> folderOverview;
+    HistorySettings history;
 
     bool operator==(const Settings&) const = default;
 };

@@ -67,6 +67,23 @@ std::optional<std::string> writeSide(const Settings& settings)
     return size ? std::optional<std::string>(std::to_string((*size).*Side)) : std::nullopt;
 }
 
+// A bound of the history: a number from 1 to `Most`, else the default; written only when the
+// user changed it.
+template <int HistorySettings::*Bound, int Most>
+void readBound(std::string_view value, Settings& settings)
+{
+    const std::optional<int> number = parseSettingsInteger(value);
+    settings.history.*Bound = number && *number >= 1 && *number <= Most ? *number : HistorySettings{}.*Bound;
+}
+
+template <int HistorySettings::*Bound>
+std::optional<std::string> writeBound(const Settings& settings)
+{
+    if (settings.history.*Bound == HistorySettings{}.*Bound)
+        return std::nullopt;
+    return std::to_string(settings.history.*Bound);
+}
+
 template <std::optional<int> StoredPlacement::*Value>
 void readPlacement(std::string_view value, Settings& settings)
 {
@@ -92,10 +109,23 @@ constexpr SettingKey Keys[] = {
         writePlacement<&StoredPlacement::top>},
     {"FormWidth", SettingForm::Integer, false, readPlacement<&StoredPlacement::width>,
         writePlacement<&StoredPlacement::width>},
+    {"HistoryMaxDrafts", SettingForm::Integer, false, readBound<&HistorySettings::maxDrafts, MostHistoryDrafts>,
+        writeBound<&HistorySettings::maxDrafts>},
+    {"HistoryMaxMegabytes", SettingForm::Integer, false,
+        readBound<&HistorySettings::maxMegabytes, MostHistoryMegabytes>, writeBound<&HistorySettings::maxMegabytes>},
     {"IsLBSentence", SettingForm::Flag, true,
         [](std::string_view value, Settings& settings) { settings.LineBreaksAreSentences = value == "True"; },
         [](const Settings& settings) -> std::optional<std::string> {
             return flagText(settings.LineBreaksAreSentences);
+        }},
+    // On unless the file says "False": the texts are what makes two drafts comparable. Written
+    // only when off.
+    {"KeepSentenceTexts", SettingForm::Flag, false,
+        [](std::string_view value, Settings& settings) { settings.history.keepSentenceTexts = value != "False"; },
+        [](const Settings& settings) -> std::optional<std::string> {
+            if (settings.history.keepSentenceTexts)
+                return std::nullopt;
+            return flagText(false);
         }},
     {"OpenDir", SettingForm::Text, true,
         [](std::string_view value, Settings& settings) {

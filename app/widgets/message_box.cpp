@@ -27,7 +27,13 @@ QMessageBox::StandardButton MessageBox::critical(QWidget* parent, const QString&
     return show(QMessageBox::Critical, parent, text);
 }
 
-QMessageBox::StandardButton MessageBox::show(QMessageBox::Icon icon, QWidget* parent, const QString& text)
+QMessageBox::StandardButton MessageBox::question(QWidget* parent, const QString& text)
+{
+    return show(QMessageBox::Question, parent, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+}
+
+QMessageBox::StandardButton MessageBox::show(QMessageBox::Icon icon, QWidget* parent, const QString& text,
+    QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
 {
     if (s_testMode) {
         s_recorded.append({icon, text});
@@ -37,7 +43,9 @@ QMessageBox::StandardButton MessageBox::show(QMessageBox::Icon icon, QWidget* pa
         return answer;
     }
     // The application's title, as the platform's own error boxes show it.
-    QMessageBox box(icon, QString::fromLatin1(ApplicationTitle), text, QMessageBox::Ok, parent);
+    QMessageBox box(icon, QString::fromLatin1(ApplicationTitle), text, buttons, parent);
+    if (defaultButton != QMessageBox::NoButton)
+        box.setDefaultButton(defaultButton);
     // Messages quote file names and document words: never read them as markup.
     box.setTextFormat(Qt::PlainText);
     return static_cast<QMessageBox::StandardButton>(box.exec());

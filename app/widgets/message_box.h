@@ -19,6 +19,9 @@ public:
     static QMessageBox::StandardButton warning(QWidget* parent, const QString& text);
     // An error message with a single OK button.
     static QMessageBox::StandardButton critical(QWidget* parent, const QString& text);
+    // A question with Yes and No, No the default: for what cannot be undone. In test mode the
+    // answer set beforehand (else OK, which is not Yes).
+    static QMessageBox::StandardButton question(QWidget* parent, const QString& text);
 
     // Test hooks.
     struct Message {
@@ -32,7 +35,9 @@ public:
     static void clearRecordedMessages();
 
 private:
-    static QMessageBox::StandardButton show(QMessageBox::Icon icon, QWidget* parent, const QString& text);
+    static QMessageBox::StandardButton show(QMessageBox::Icon icon, QWidget* parent, const QString& text,
+        QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
 };
 
 } // namespace vorlane::app

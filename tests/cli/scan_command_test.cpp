@@ -193,10 +193,14 @@ TEST(VorlaneScan, ANulThatEndsTheTextIsSaid)
             << json.out;
         EXPECT_EQ(0u, json.err.find(note)) << json.err;
         EXPECT_EQ(note, scan({file}).err);
+        // The CSV's columns stay as they are; the note goes to standard error.
+        EXPECT_EQ(note, scan({"--csv", file}).err);
+        EXPECT_EQ(note, scan({"--csv", "--standard", file}).err);
     }
     const Result whole = scan({"--json", docs.write("z.txt", "No NUL here.\n")});
     EXPECT_EQ(std::string::npos, whole.out.find("text_ends_at"));
     EXPECT_EQ("", whole.err);
+    EXPECT_EQ("", scan({"--csv", docs.path() + "z.txt"}).err);
 }
 
 // A page whose body holds no text has no working text: it is said, as for an empty file.

@@ -13,7 +13,7 @@ using Lines = std::vector<std::string>;
 // "The cat sat on the mat. The dog ran to the park. We had fun in the sun.": its counts.
 StandardFigures catFigures()
 {
-    return standardFiguresOf(StandardCounts{3, 18, 18, 0, 51, 51, 0, 18}, ParagraphRule::EveryLine);
+    return standardFiguresOf(StandardCounts{3, 18, 18, 0, 18, 51, 51, 0, 18}, ParagraphRule::EveryLine);
 }
 
 TEST(ReportBlocks, TheStandardMeasuresByTheirCaptions)
@@ -23,7 +23,9 @@ TEST(ReportBlocks, TheStandardMeasuresByTheirCaptions)
     EXPECT_EQ((Lines{"Sentences: 3", "Words: 18", "Syllables: 18", "Polysyllables: 0", "Letters: 51",
                   "Characters: 51", "Long words: 0", "Mostly English: yes", "Flesch Reading Ease: 116.15",
                   "Flesch-Kincaid grade: -1.45", "Gunning Fog: 2.40", "SMOG: 3.13", "Coleman-Liau: -4.07",
-                  "ARI: -5.09", "LIX: 6.00", "Consensus grade: -1.45"}),
+                  "ARI: -5.09", "LIX: 6.00", "Consensus grade: -1.45",
+                  // Figures made from counts alone have no point on the graphs.
+                  "Fry graph grade: none", "Raygor graph grade: none"}),
               block.lines);
 }
 

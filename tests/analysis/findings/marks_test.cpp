@@ -197,6 +197,36 @@ TEST(Marks, PieceByPieceOnThreadsAsOnTheWholeModel)
     }
 }
 
+// Hard-wrapped prose with a list in its middle: the whole text reads by its blank lines, the
+// list alone by its lines. Left to the text's shape, every piece is read by the whole text's rule,
+// as the model is.
+TEST(Marks, PiecesOfATextLeftToItsShapeAreReadByTheWholeTextsRule)
+{
+    std::string prose;
+    for (int i = 0; i < 20; ++i) {
+        prose += "The keeper climbed the stairs every evening at dusk and lit the great lamp that\n"
+                 "turned above the harbour through the long hours of the night while the ships\n"
+                 "went by in order to reach the town before the tide was quickly taken out again.\n\n";
+    }
+    std::string list;
+    for (int i = 0; i < 15; ++i)
+        list += "Buy milk and bread.\nWalk the dog.\n";
+    const std::string text = prose + list + "\n" + prose;
+    const StandardText model = standardText(text, ParagraphRule::Automatic);
+    ASSERT_EQ(ParagraphRule::BlankLines, model.figures.paragraphRule);
+    const RepetitionLists lists = textRepetition(text, ParagraphRule::Automatic);
+    const MarkedText whole = markedText(text, model, lists, {});
+    MarkStreamSettings settings;
+    settings.pieceSize = 700;
+    std::vector<Mark> streamed;
+    const MarkCounts counts = forEachMark(
+        text, ParagraphRule::Automatic, lists, {}, [&](const Mark& mark) { streamed.push_back(mark); }, settings);
+    EXPECT_EQ(whole.counts, counts);
+    ASSERT_EQ(whole.marks.size(), streamed.size());
+    for (std::size_t i = 0; i < streamed.size(); ++i)
+        ASSERT_EQ(whole.marks[i], streamed[i]) << i << " at " << streamed[i].start;
+}
+
 TEST(Marks, StopFlagEndsTheStream)
 {
     const std::string text = longProse();

@@ -53,14 +53,18 @@ TEST(DraftRecord, OptionsAreOneTextWhateverTheirOrder)
     EXPECT_EQ("", optionsText({}));
 }
 
-TEST(DraftRecord, StandardFiguresByKeyWithTheVerdictGradeLast)
+TEST(DraftRecord, StandardFiguresByKeyInTheTablesOrder)
 {
     const DraftRecord draft = draftOf("The cat sat on the mat. The dog ran to the park.");
     ASSERT_FALSE(draft.figures.empty());
     EXPECT_EQ("sentences", draft.figures.front().measure);
     EXPECT_EQ(2.0, figureValue(draft.figures, "sentences"));
     EXPECT_EQ(1.0, figureValue(draft.figures, "mostly_english"));
-    EXPECT_EQ("consensus_grade", draft.figures.back().measure);
+    // The verdict's grade after the scores, then the graphs' grades.
+    ASSERT_LE(3u, draft.figures.size());
+    EXPECT_EQ("consensus_grade", draft.figures[draft.figures.size() - 3].measure);
+    EXPECT_EQ("raygor_grade", draft.figures.back().measure);
+    EXPECT_EQ(3.0, figureValue(draft.figures, "raygor_grade"));
     EXPECT_TRUE(figureValue(draft.figures, "flesch_reading_ease").has_value());
     EXPECT_FALSE(figureValue(draft.figures, "no_such_measure").has_value());
     // A text without words has no grades, and so no verdict.

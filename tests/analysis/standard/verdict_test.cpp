@@ -19,16 +19,16 @@ StandardFigures figuresOf(StandardCounts counts, bool english = true)
 // "The cat sat on the mat. The dog ran to the park. We had fun in the sun." (3 sentences, 18
 // words, 18 syllables, 51 letters): FK -1.45, Fog 2.40, SMOG 3.13, Coleman-Liau -4.07, ARI -5.09,
 // Reading Ease 116.145.
-const StandardCounts Cat{3, 18, 18, 0, 51, 51, 0, 0};
+const StandardCounts Cat{3, 18, 18, 0, 18, 51, 51, 0, 0};
 // W 100, S 5, Sy 150, P 10, L 450, C 460: FK 9.91, Fog 12.0, SMOG 11.21, CL 9.18, ARI 10.236,
 // Reading Ease 59.635.
-const StandardCounts Article{5, 100, 150, 10, 450, 460, 20, 0};
+const StandardCounts Article{5, 100, 150, 10, 0, 450, 460, 20, 0};
 // One sentence of 40 long words: FK 23.61, Fog 36.0, SMOG 28.68, CL 18.74, ARI 26.83 (all over
 // 18), Reading Ease -2.965.
-const StandardCounts Legal{1, 40, 80, 20, 240, 240, 20, 0};
+const StandardCounts Legal{1, 40, 80, 20, 0, 240, 240, 20, 0};
 // W 60, S 4, Sy 84, P 6, L 250, C 250: FK 6.78, Fog 10.0, SMOG 10.13, CL 6.73, ARI 5.695, Reading
 // Ease 73.17.
-const StandardCounts Handout{4, 60, 84, 6, 250, 250, 8, 0};
+const StandardCounts Handout{4, 60, 84, 6, 0, 250, 250, 8, 0};
 
 TEST(Verdict, ForATableOfKnownFigures)
 {
@@ -62,7 +62,7 @@ TEST(Verdict, ForATableOfKnownFigures)
 
 TEST(Verdict, NoGradeWithoutSentencesAndANoteForTextThatIsNotEnglish)
 {
-    const Verdict none = verdictOf(figuresOf(StandardCounts{0, 3, 3, 0, 9, 9, 0, 0}));
+    const Verdict none = verdictOf(figuresOf(StandardCounts{0, 3, 3, 0, 3, 9, 9, 0, 0}));
     EXPECT_FALSE(none.grade.has_value());
     EXPECT_EQ("", verdictLine(none));
     EXPECT_EQ("", none.headline);

@@ -362,9 +362,9 @@ TEST_F(MainWindowTest, ASettingsFileThatCannotBeWrittenIsReportedOnce)
     EXPECT_EQ(1, aboutSettings);
 }
 
-// A NUL byte that ends the text is said above the figures, in the words vorlane-scan uses; a
-// document it does not cut has no note.
-TEST_F(MainWindowTest, ATextCutShortByANulSaysSoOnTheDocumentPage)
+// A NUL byte that ends the text is said above the figures of both pages, in the words
+// vorlane-scan uses; a document it does not cut has no note.
+TEST_F(MainWindowTest, ATextCutShortByANulSaysSoOnTheDocumentAndReadabilityPages)
 {
     using namespace std::string_literals;
     app.write("docs/cut.txt", "The keeper lit the lamp. The ships passed.\n\0And the rest of it.\n"s);
@@ -372,7 +372,12 @@ TEST_F(MainWindowTest, ATextCutShortByANulSaysSoOnTheDocumentPage)
     rememberFolder(docs());
     const auto window = open();
     auto* note = control<QLabel>(*window, "lblTextEnds");
+    auto* readabilityNote = control<QLabel>(*window, "lblReadabilityTextEnds");
     vorlane::testing::clickListedFile(*window, QStringLiteral("cut.txt"));
+    EXPECT_TRUE(readabilityNote->isVisible()); // the Readability page is shown first
+    EXPECT_EQ(
+        QStringLiteral("The text ends at a NUL byte at offset 43; the rest of the file is not counted."),
+        readabilityNote->text());
     control<QTabWidget>(*window, "PageControl1")->setCurrentWidget(control<QWidget>(*window, "tsStats"));
     EXPECT_TRUE(note->isVisible());
     EXPECT_EQ(
@@ -380,6 +385,7 @@ TEST_F(MainWindowTest, ATextCutShortByANulSaysSoOnTheDocumentPage)
     EXPECT_TRUE(statistics(*window).startsWith(QStringLiteral("Chars: ")));
     vorlane::testing::clickListedFile(*window, QStringLiteral("whole.txt"));
     EXPECT_TRUE(note->isHidden());
+    EXPECT_TRUE(readabilityNote->isHidden());
 }
 
 // From the moment the window's exit begins, a new start becomes the running copy: the window

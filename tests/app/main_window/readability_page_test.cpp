@@ -90,8 +90,9 @@ TEST_F(ReadabilityPageTest, LeadsWithTheVerdictThenExplainsEveryFigure)
               text(*window, "lblReadAs"));
     // Reading Ease 206.835 - 1.015 x 6 - 84.6 = 116.145; grade 2.34 + 11.8 - 15.59 = -1.45; Fog 0.4 x 6;
     // SMOG 3.1291; Coleman-Liau 0.0588 x 283.33 - 0.296 x 16.67 - 15.8; ARI 4.71 x 2.83 + 3 - 21.43; LIX 6.
+    // (100, 16.67) reads grade 1 on the Fry graph, (0, 16.67) grade 3 on the Raygor graph.
     EXPECT_EQ(QStringList({"3", "18", "18", "6.00", "1.00", "0", "51", "51", "0", "116.15", "-1.45", "2.40", "3.13",
-                           "-4.07", "-5.09", "6.00"}),
+                           "-4.07", "-5.09", "6.00", "1", "3"}),
               values(*window));
     // Every figure explains itself: a tooltip, and each score's meaning on the page itself.
     QStringList shownTexts;
@@ -147,7 +148,8 @@ TEST_F(ReadabilityPageTest, TheTargetSaysWhetherTheTextFitsAndCopyTakesThePage)
                                               "Sentences\t3\nWords\t18\nSyllables\t18\nWords per sentence\t6.00\n"
                                               "Syllables per word\t1.00\nPolysyllables\t0\nLetters\t51\nCharacters\t51\n"
                                               "Long words\t0\nFlesch Reading Ease\t116.15\nFlesch-Kincaid grade\t-1.45\n"
-                                              "Gunning Fog\t2.40\nSMOG\t3.13\nColeman-Liau\t-4.07\nARI\t-5.09\nLIX\t6.00\n"),
+                                              "Gunning Fog\t2.40\nSMOG\t3.13\nColeman-Liau\t-4.07\nARI\t-5.09\nLIX\t6.00\n"
+                                              "Fry graph grade\t1\nRaygor graph grade\t3\n"),
               copied);
     // The right-click "Copy figures" copies the same.
     QApplication::clipboard()->clear();

@@ -124,6 +124,27 @@ TEST(SettingsFile, EveryKeyIsReadInItsFormAndNothingElse)
     }
 }
 
+// What the history keeps: only "False" turns the texts off, and a bound outside its range (or
+// not a number) reads as its default.
+TEST(SettingsFile, TheHistorysKeysReadAsTheirDefaultsUnlessUsable)
+{
+    const struct {
+        SettingsLines lines;
+        HistorySettings history;
+    } cases[] = {
+        {{}, {true, 200, 500}},
+        {{"KeepSentenceTexts=False", "HistoryMaxDrafts=1", "HistoryMaxMegabytes=1000000"}, {false, 1, 1'000'000}},
+        {{"KeepSentenceTexts=false", "HistoryMaxDrafts=100000", "HistoryMaxMegabytes=1"}, {true, 100'000, 1}},
+        {{"KeepSentenceTexts=0", "HistoryMaxDrafts=0", "HistoryMaxMegabytes=1000001"}, {true, 200, 500}},
+        {{"KeepSentenceTexts=True", "HistoryMaxDrafts=-5", "HistoryMaxMegabytes=many"}, {true, 200, 500}},
+    };
+    for (const auto& c : cases) {
+        Settings settings;
+        readOptions(c.lines, "/app/", settings);
+        EXPECT_EQ(c.history, settings.history) << (c.lines.empty() ? "no lines" : c.lines.front());
+    }
+}
+
 // What the exit writes, every key of the table with a value, reads back as it was; unset
 // values leave their keys out.
 TEST(SettingsFile, EveryKeyWrittenReadsBackAsItWas)
@@ -138,8 +159,10 @@ TEST(SettingsFile, EveryKeyWrittenReadsBackAsItWas)
     settings.sentenceView = StoredSize{900, 650};
     settings.repetitionView = StoredSize{820, 600};
     settings.folderOverview = StoredSize{1000, 420};
+    settings.history = {false, 50, 800};
     EXPECT_EQ("FolderOverviewHeight=420\r\nFolderOverviewWidth=1000\r\nFormHeight=500\r\nFormLeft=-20\r\nFormTop=30\r\n"
-              "FormWidth=700\r\nIsLBSentence=False\r\nOpenDir=/home/ann/Documents/\r\nParagraphRule=blank-lines\r\n"
+              "FormWidth=700\r\nHistoryMaxDrafts=50\r\nHistoryMaxMegabytes=800\r\nIsLBSentence=False\r\n"
+              "KeepSentenceTexts=False\r\nOpenDir=/home/ann/Documents/\r\nParagraphRule=blank-lines\r\n"
               "PrintBold=True\r\nPrintFont=Times New Roman\r\nPrintItalic=False\r\nPrintSize=12\r\n"
               "RepetitionViewHeight=600\r\nRepetitionViewWidth=820\r\nSentenceViewHeight=650\r\nSentenceViewWidth=900\r\n"
               "TargetGrade=4-7\r\n",
@@ -148,13 +171,15 @@ TEST(SettingsFile, EveryKeyWrittenReadsBackAsItWas)
     readOptions(parseSettingsLines(formatSettingsLines(settingsLines(settings))), "/app/", readBack);
     EXPECT_EQ(settings, readBack);
 
-    // The rule left to the text, no target and no sizes: their keys are left out.
+    // The rule left to the text, no target, no sizes and the history's defaults: their keys
+    // are left out.
     const Settings defaults;
     Settings plain;
     readOptions(settingsLines(defaults), "/app/", plain);
     EXPECT_EQ(defaults.paragraphRule, plain.paragraphRule);
     for (const std::string& line : settingsLines(defaults)) {
-        for (const char* absent : {"ParagraphRule=", "TargetGrade=", "Form", "View", "FolderOverview"})
+        for (const char* absent :
+             {"ParagraphRule=", "TargetGrade=", "Form", "View", "FolderOverview", "History", "KeepSentenceTexts"})
             EXPECT_EQ(std::string::npos, line.find(absent)) << line;
     }
 }
