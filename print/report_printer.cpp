@@ -28,6 +28,13 @@ constexpr int MaxPictureHeight = 400;
 constexpr int FirstPageHeaderSlots = 8;
 constexpr int LaterPageHeaderSlots = 7;
 
+// A bold marked line: a heading of the report.
+bool isHeading(std::string_view line)
+{
+    const std::size_t bar = line.find('|');
+    return bar != std::string_view::npos && line.substr(0, bar).find("<b/>") != std::string_view::npos;
+}
+
 class ReportJob {
 public:
     ReportJob(PrintCanvas& canvas, PrintProgressLabel& progress, const std::string& title, bool pageNumbers)
@@ -47,6 +54,19 @@ private:
     bool printLine(std::string& line);
     void printColumns(const std::string& content);
     bool printPicture(const std::string& content);
+    // A picture line's name and size in device units, and the slots it takes.
+    struct PictureSize {
+        std::string name;
+        int width = 1;
+        int height = 1;
+        int lines = 1;
+    };
+    PictureSize pictureSize(std::string_view content) const;
+    // The slots the picture of a picture line takes; 0 for another line.
+    int pictureLinesOf(std::string_view line) const;
+    // Starts the next page unless `lines` more slots fit on this one, or it holds no line yet;
+    // false when the job has stopped meanwhile.
+    bool makeRoom(int lines);
     void printPageNumber();
     bool startNextPage();
 
@@ -74,10 +94,14 @@ void ReportJob::run(std::vector<std::string>& lines, float lineSpacing)
         return;
     printFirstPageHeader();
 
-    for (std::string& line : lines) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
         if (!m_canvas.printing())
             return;
-        if (!printLine(line))
+        // A heading goes with the picture under it to the next page.
+        if (const int picture = i + 1 < lines.size() ? pictureLinesOf(lines[i + 1]) : 0;
+            picture > 0 && isHeading(lines[i]) && !makeRoom(1 + picture))
+            return;
+        if (!printLine(lines[i]))
             return;
         m_y += m_layout.lineHeight;
         ++m_slot;
@@ -169,11 +193,13 @@ bool ReportJob::printLine(std::string& line)
     return printing;
 }
 
-bool ReportJob::printPicture(const std::string& content)
+ReportJob::PictureSize ReportJob::pictureSize(std::string_view content) const
 {
-    std::string name = content;
+    PictureSize size;
     std::string heightText;
-    splitAt(content, "\t", name, heightText);
+    splitAt(content, "\t", size.name, heightText);
+    if (size.name.empty() && heightText.empty())
+        size.name = content;
     int percent = 0;
     const char* end = heightText.data() + heightText.size();
     if (std::from_chars(heightText.data(), end, percent).ptr != end || percent < 1 || percent > MaxPictureHeight)
@@ -182,22 +208,41 @@ bool ReportJob::printPicture(const std::string& content)
     // As wide as the text; as tall as its share of that, but no taller than the lines of a page,
     // so that it fits whole on the next page.
     const int pitch = m_layout.lineHeight;
-    const int width = std::max(1, m_canvas.pageWidth() - 2 * m_layout.margin);
+    size.width = std::max(1, m_canvas.pageWidth() - 2 * m_layout.margin);
     const int pageLines = std::max(1, lastSlot() + 1 - FirstPageHeaderSlots);
-    const long long tall = static_cast<long long>(width) * percent / 100;
-    const int height = static_cast<int>(std::clamp<long long>(tall, 1, static_cast<long long>(pageLines) * pitch));
-    const int lines = (height + pitch - 1) / pitch;
-    if (m_slot + lines > lastSlot() + 1 && m_slot > m_bodyStart) {
-        // The page's number stays where it stands on a full page.
-        m_y += (lastSlot() + 1 - m_slot) * pitch;
-        m_slot = lastSlot() + 1;
-        if (!startNextPage())
-            return false;
-    }
-    m_canvas.drawPicture(name, m_layout.margin, m_y, width, height);
+    const long long tall = static_cast<long long>(size.width) * percent / 100;
+    size.height = static_cast<int>(std::clamp<long long>(tall, 1, static_cast<long long>(pageLines) * pitch));
+    size.lines = (size.height + pitch - 1) / pitch;
+    return size;
+}
+
+int ReportJob::pictureLinesOf(std::string_view line) const
+{
+    const std::size_t bar = line.find('|');
+    if (bar == std::string_view::npos || line.substr(0, bar).find("<picture/>") == std::string_view::npos)
+        return 0;
+    return pictureSize(line.substr(bar + 1)).lines;
+}
+
+bool ReportJob::makeRoom(int lines)
+{
+    if (m_slot + lines <= lastSlot() + 1 || m_slot <= m_bodyStart)
+        return true;
+    // The page's number stays where it stands on a full page.
+    m_y += (lastSlot() + 1 - m_slot) * m_layout.lineHeight;
+    m_slot = lastSlot() + 1;
+    return startNextPage();
+}
+
+bool ReportJob::printPicture(const std::string& content)
+{
+    const PictureSize size = pictureSize(content);
+    if (!makeRoom(size.lines))
+        return false;
+    m_canvas.drawPicture(size.name, m_layout.margin, m_y, size.width, size.height);
     // The line's own slot follows in the caller.
-    m_y += (lines - 1) * pitch;
-    m_slot += lines - 1;
+    m_y += (size.lines - 1) * m_layout.lineHeight;
+    m_slot += size.lines - 1;
     return true;
 }
 

@@ -23,11 +23,12 @@ namespace vorlane::app {
 namespace {
 
 // The unit of a picture drawn into `area` on the printer: the report font's pixel size there,
-// but no larger than the picture's own measures for that area, so that a large report font
-// does not crowd a picture out of its place.
+// but no larger than the unit of a picture alone on a page as wide as `area`, so that a large
+// report font does not crowd a picture out of its place. One unit for the pictures of a report,
+// whatever their heights.
 qreal printedUnit(const QPainter& painter, const QRectF& area, const QFont& printerFont)
 {
-    const qreal fitted = pictures::pictureMetrics(area).unit;
+    const qreal fitted = pictures::pictureMetrics(QRectF(0, 0, area.width(), area.width() * 3 / 4)).unit;
     if (painter.device() == nullptr || printerFont.pointSizeF() <= 0)
         return fitted;
     return std::min(fitted, printerFont.pointSizeF() * painter.device()->logicalDpiY() / 72.0);

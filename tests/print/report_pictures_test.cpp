@@ -106,6 +106,26 @@ TEST(ReportPictures, APictureThatDoesNotFitGoesWholeToTheNextPage)
     }
 }
 
+// A heading is not left at the foot of a page its picture does not fit on.
+TEST(ReportPictures, AHeadingGoesWithItsPictureToTheNextPage)
+{
+    for (const int before : {12, 40}) {
+        SCOPED_TRACE(before);
+        RecordingCanvas canvas;
+        std::vector<std::string> lines = filler(before);
+        lines.push_back("<b/><u/>|Pictures");
+        lines.push_back("<picture/>|p\t80");
+        printReport(canvas, canvas, "Report", lines, true, 1.0f);
+        // 12 lines leave slots 20 to 56 for the heading and the picture's 36; 40 do not.
+        const std::tuple<int, int> heading = before == 12 ? std::make_tuple(1, 19 * L) : std::make_tuple(2, 7 * L);
+        EXPECT_EQ(heading, whereIs(canvas, "Pictures"));
+        ASSERT_EQ(1u, canvas.pictures.size());
+        EXPECT_EQ(std::get<0>(heading), canvas.pictures[0].page);
+        EXPECT_EQ(std::get<1>(heading) + L, canvas.pictures[0].y);
+        EXPECT_EQ(std::make_tuple(1, 58 * L), whereIs(canvas, "Page 1"));
+    }
+}
+
 // Cancelled while the picture's page break lets events in: nothing more is drawn.
 TEST(ReportPictures, CancelAtThePicturesPageBreakDrawsNoPicture)
 {
