@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QResizeEvent>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "analysis/document_analysis.h"
@@ -34,6 +35,7 @@ ReadabilityPictures::ReadabilityPictures(QWidget* parent) : QWidget(parent)
     for (PictureView* view : {static_cast<PictureView*>(m_grades), static_cast<PictureView*>(m_strip)}) {
         view->setFixedHeight(static_cast<int>(view->unit()) * PictureHeightUnits);
         connect(view, &PictureView::currentItemChanged, this, [this, view] { showItem(view); });
+        view->installEventFilter(this);
     }
     connect(m_strip, &PictureView::itemActivated, this, [this](int item) {
         const pictures::SentenceRange range = m_strip->sentencesOf(item);
@@ -84,6 +86,20 @@ void ReadabilityPictures::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     const int sideBySide = 2 * static_cast<int>(m_grades->unit()) * PictureWidthUnits + m_pictures->spacing();
     m_pictures->setDirection(width() >= sideBySide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+}
+
+bool ReadabilityPictures::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        auto* view = static_cast<QWidget*>(watched);
+        for (QWidget* outer = parentWidget(); outer != nullptr; outer = outer->parentWidget()) {
+            if (auto* scroll = qobject_cast<QScrollArea*>(outer)) {
+                scroll->ensureWidgetVisible(view, 0, 0);
+                break;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 QList<QWidget*> ReadabilityPictures::tabOrder() const

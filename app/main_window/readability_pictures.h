@@ -43,6 +43,8 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // A picture that takes the keyboard is scrolled into the page's view.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void showItem(const PictureView* view);

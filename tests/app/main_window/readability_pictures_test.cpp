@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -87,6 +89,23 @@ TEST_F(ReadabilityPicturesTest, TheSentencesAtAGlanceAsThePicturesDrawThem)
     EXPECT_TRUE(windowControl(*window, "pnReadabilityPictures")->isHidden());
     EXPECT_FALSE(grades->isVisible());
     EXPECT_EQ(0, strip->itemCount());
+}
+
+// Tab to a picture below the page's fold: the page scrolls to show it.
+TEST_F(ReadabilityPicturesTest, APictureTakingTheKeyboardIsScrolledIntoView)
+{
+    window->resize(window->minimumSize());
+    QTest::qWait(10);
+    auto* scroll = windowControl<QScrollArea>(*window, "sbReadability");
+    auto* strip = windowControl<SentenceStripView>(*window, "pbPageSentenceStrip");
+    ASSERT_GT(scroll->verticalScrollBar()->maximum(), 0);
+    scroll->verticalScrollBar()->setValue(0);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    strip->setFocus(Qt::TabFocusReason);
+    const QRect shown(strip->mapTo(scroll->viewport(), QPoint(0, 0)), strip->size());
+    EXPECT_TRUE(scroll->viewport()->rect().intersects(shown));
+    EXPECT_GT(scroll->verticalScrollBar()->value(), 0);
 }
 
 TEST_F(ReadabilityPicturesTest, AStripCellOpensTheSentenceViewAtItsSentence)
