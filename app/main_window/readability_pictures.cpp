@@ -1,6 +1,9 @@
 #include "readability_pictures.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QResizeEvent>
 #include <QScrollArea>
@@ -9,6 +12,7 @@
 #include "analysis/document_analysis.h"
 #include "analysis/pictures/sentence_pictures.h"
 #include "app/pictures_window/picture_views.h"
+#include "app/widgets/key_action.h"
 
 namespace vorlane::app {
 
@@ -36,6 +40,9 @@ ReadabilityPictures::ReadabilityPictures(QWidget* parent) : QWidget(parent)
         view->setFixedHeight(static_cast<int>(view->unit()) * PictureHeightUnits);
         connect(view, &PictureView::currentItemChanged, this, [this, view] { showItem(view); });
         view->installEventFilter(this);
+        new KeyAction(
+            view, [](const QKeyEvent& key) { return key.matches(QKeySequence::Copy); },
+            [view] { QGuiApplication::clipboard()->setText(QString::fromStdString(tabSeparatedText(view->table()))); });
     }
     connect(m_strip, &PictureView::itemActivated, this, [this](int item) {
         const pictures::SentenceRange range = m_strip->sentencesOf(item);

@@ -2,6 +2,8 @@
 // order, drawn by the pictures' own routines at the page's size, a strip cell opening the
 // sentence view at its sentence, and none for a document without sentences.
 
+#include <QApplication>
+#include <QClipboard>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
@@ -83,6 +85,13 @@ TEST_F(ReadabilityPicturesTest, TheSentencesAtAGlanceAsThePicturesDrawThem)
     grades->setFocus();
     QTest::keyClick(grades, Qt::Key_End);
     EXPECT_EQ(grades->itemText(grades->currentItem()), windowControl<QLabel>(*window, "lblPicturesItem")->text());
+
+    // Ctrl+C in a picture copies its table; elsewhere on the page, the page's figures.
+    QTest::keyClick(grades, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QString::fromStdString(tabSeparatedText(grades->table())), QApplication::clipboard()->text());
+    QTest::keyClick(windowControl(*window, "cbTargetGrade"), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(QApplication::clipboard()->text().contains(QStringLiteral("mixed.txt")))
+        << QApplication::clipboard()->text().toStdString();
 
     // A document without sentences shows none.
     vorlane::testing::clickListedFile(*window, QStringLiteral("empty.txt"));
