@@ -15,6 +15,7 @@
 
 #include "analysis/document_analysis.h"
 #include "analysis/standard/standard_output.h"
+#include "app/widgets/wrapping_row.h"
 #include "figure_tooltips.h"
 #include "readability_pictures.h"
 #include "ui/link_label.h"
@@ -242,7 +243,8 @@ void ReadabilityPage::createTargetAndLinks(QBoxLayout* layout)
     m_showSentencesLink = new ui::LinkLabel(QStringLiteral("Show hard sentences"));
     m_showSentencesLink->setObjectName(QStringLiteral("hbShowSentences"));
     m_showSentencesLink->setEnabled(false);
-    m_linksRow = new QHBoxLayout;
+    // The links go on in a second row where the page is too narrow for all of them.
+    m_linksRow = new WrappingRow;
     m_linksRow->setSpacing(16);
     m_linksRow->addWidget(m_showSentencesLink);
     m_linksRow->addStretch(1);

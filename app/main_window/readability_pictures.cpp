@@ -38,6 +38,9 @@ ReadabilityPictures::ReadabilityPictures(QWidget* parent) : QWidget(parent)
     m_strip->setObjectName(QStringLiteral("pbPageSentenceStrip"));
     for (PictureView* view : {static_cast<PictureView*>(m_grades), static_cast<PictureView*>(m_strip)}) {
         view->setFixedHeight(static_cast<int>(view->unit()) * PictureHeightUnits);
+        // Narrow enough for the page at the window's smallest size: there they stand one above
+        // the other, each the page's width.
+        view->setMinimumWidth(static_cast<int>(view->unit()) * 12);
         connect(view, &PictureView::currentItemChanged, this, [this, view] { showItem(view); });
         view->installEventFilter(this);
         new KeyAction(
