@@ -47,6 +47,7 @@ class FolderOverview;
 class DocumentHistoryLink;
 class HistoryRecorder;
 class ReadabilityPage;
+class MarksView;
 class RepetitionView;
 class SentenceView;
 class WordFrequencyPage;
@@ -82,6 +83,7 @@ public:
     // modal); opened again, a view comes to the front showing the current document.
     void onShowSentencesClicked();
     void onRepeatedWordsClicked();
+    void onShowMarksClicked();
     // The sentence view on the standard sentence `index` of the shown document's model.
     void showSentenceInView(std::size_t index);
     // The paragraph rule chosen on the "Readability" page: the document is analysed again.
@@ -247,6 +249,8 @@ private:
     QPointer<FolderOverview> m_folderOverview;
     QPointer<SentenceView> m_sentenceView;
     QPointer<RepetitionView> m_repetitionView;
+    QPointer<MarksView> m_marksView;
+    ui::LinkLabel* m_showMarksLink = nullptr; // "Show marked text" on the Readability page
     ui::LinkLabel* m_picturesLink = nullptr;
     QPointer<PicturesWindow> m_picturesWindow;
     // Follows the listed folder and the shown document on disk.

@@ -28,6 +28,7 @@
 #include "app/folder_overview/folder_overview.h"
 #include "app/history_window/document_history_link.h"
 #include "app/history_window/history_recorder.h"
+#include "app/marks_view/marks_view.h"
 #include "app/platform/byte_strings.h"
 #include "app/platform/instance_manager.h"
 #include "app/platform/product_info.h"
@@ -216,6 +217,7 @@ void MainWindow::showAnalysis(DocumentAnalysisResult& result)
     m_historyLink->showDocument(m_document.path);
     m_showSentencesLink->setEnabled(sentenceViewAvailable(m_document));
     m_repeatedWordsLink->setEnabled(repetitionViewAvailable(m_document));
+    m_showMarksLink->setEnabled(marksViewAvailable(m_document));
     m_documentPage->showTextEndsNote(m_document.textEndsAt);
     setCaptions(displayString(statisticsLabelText(m_document.record, userNumberFormat())),
         displayString(readabilityLabelText(m_document.record)));
@@ -349,6 +351,12 @@ void MainWindow::onRepeatedWordsClicked()
     app::openRepetitionView(m_repetitionView, this, m_document, m_settings.repetitionView);
 }
 
+void MainWindow::onShowMarksClicked()
+{
+    app::openMarksView(m_marksView, this, m_document, markOptionsFor(m_document, m_readabilityPage->target()),
+        m_settings.marksView, m_settings.hiddenMarkKinds);
+}
+
 void MainWindow::restoreAndBringToFront()
 {
     if (isMinimized())
@@ -388,6 +396,7 @@ void MainWindow::clearDocumentView()
     m_showSentencesLink->setEnabled(false);
     m_historyLink->showDocument({});
     m_repeatedWordsLink->setEnabled(false);
+    m_showMarksLink->setEnabled(false);
     explainDisabledLinks();
 }
 

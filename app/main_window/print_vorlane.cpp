@@ -7,6 +7,7 @@
 #include "analysis/display_text.h"
 #include "analysis/document_analysis.h"
 #include "analysis/statistics_text.h"
+#include "app/marks_view/marks_report.h"
 #include "app/platform/byte_strings.h"
 #include "app/widgets/message_box.h"
 #include "app/widgets/user_number_format.h"
@@ -51,6 +52,8 @@ std::vector<print::ReportBlock> reportBlocks(const DocumentAnalysis& document, s
     blocks.push_back(print::verdictBlock(*document.standard, target, sentences, document.options.paragraphRule));
     if (std::optional<print::ReportBlock> hardest = print::hardestSentencesBlock(document.text, sentences))
         blocks.push_back(std::move(*hardest));
+    if (std::optional<print::ReportBlock> marks = marksReportBlock(document, target))
+        blocks.push_back(std::move(*marks));
     // The pictures come last, after the marks' counts, before the word tables.
     blocks.push_back(print::picturesBlock(reportDrawsSentences(document)));
     return blocks;

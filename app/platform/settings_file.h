@@ -79,6 +79,8 @@ struct Settings {
     std::optional<StoredSize> sentenceView;
     std::optional<StoredSize> repetitionView;
     std::optional<StoredSize> folderOverview;
+    std::optional<StoredSize> marksView;
+    std::string hiddenMarkKinds; // the marked-text window's hidden kinds: their keys, comma-separated
     HistorySettings history;
 
     bool operator==(const Settings&) const = default;

@@ -127,6 +127,17 @@ constexpr SettingKey Keys[] = {
                 return std::nullopt;
             return flagText(false);
         }},
+    {"MarksViewHeight", SettingForm::Integer, false, readSide<&Settings::marksView, &StoredSize::height>,
+        writeSide<&Settings::marksView, &StoredSize::height>},
+    {"MarksViewHidden", SettingForm::Text, false,
+        [](std::string_view value, Settings& settings) { settings.hiddenMarkKinds = value; },
+        [](const Settings& settings) -> std::optional<std::string> {
+            if (settings.hiddenMarkKinds.empty())
+                return std::nullopt;
+            return storableText(settings.hiddenMarkKinds);
+        }},
+    {"MarksViewWidth", SettingForm::Integer, false, readSide<&Settings::marksView, &StoredSize::width>,
+        writeSide<&Settings::marksView, &StoredSize::width>},
     {"OpenDir", SettingForm::Text, true,
         [](std::string_view value, Settings& settings) {
             if (!value.empty())
@@ -185,7 +196,7 @@ constexpr SettingKey Keys[] = {
 void dropHalfSizes(Settings& settings)
 {
     for (std::optional<StoredSize>* size :
-        {&settings.sentenceView, &settings.repetitionView, &settings.folderOverview}) {
+        {&settings.sentenceView, &settings.repetitionView, &settings.folderOverview, &settings.marksView}) {
         if (*size && ((*size)->width < 1 || (*size)->height < 1))
             size->reset();
     }

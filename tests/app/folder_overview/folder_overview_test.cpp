@@ -23,6 +23,7 @@
 #include "analysis/document_analysis.h"
 #include "analysis/standard/standard_document.h"
 #include "analysis/working_folder.h"
+#include "app/file_list/document_masks.h"
 #include "app/file_list/file_list_box.h"
 #include "app/folder_overview/folder_overview_model.h"
 #include "app/folder_overview/folder_overview_scan.h"
@@ -127,6 +128,27 @@ TEST_F(FolderOverviewTest, FiguresSortAsNumbersAndAnUnreadableDocumentShowsItsEr
               }());
     EXPECT_EQ(QString::fromStdString("Cannot open file " + docs() + "unreadable.txt"),
               column(overview, FolderOverviewModel::ReadabilityColumn).last());
+}
+
+// A PDF is read by its helper beside the program; one without text says why in its row, as the
+// window does, and the overview goes on.
+TEST_F(FolderOverviewTest, APdfShowsItsFiguresAndOneThatCannotBeReadSaysWhy)
+{
+    const std::string data = VORLANE_TEST_DATA_DIR "/pdf/";
+    std::filesystem::copy_file(data + "columns.pdf", docs() + "paper.pdf");
+    std::filesystem::copy_file(data + "scanned.pdf", docs() + "scan.pdf");
+    app.write("docs/notes.txt", wordsText(10));
+    FolderOverview overview;
+    overview.showFolder(docsFolder(), documentsMask(), TextOptions{}, 2);
+    waitFilled(overview);
+
+    EXPECT_EQ(QStringList({"notes.txt", "paper.pdf", "scan.pdf"}), column(overview, FolderOverviewModel::FileColumn));
+    EXPECT_EQ(QStringList({"text", "pdf", ""}), column(overview, FolderOverviewModel::KindColumn));
+    EXPECT_GT(column(overview, FolderOverviewModel::WordsColumn)[1].toInt(), 150);
+    EXPECT_EQ(QString::fromStdString("Cannot read file " + docs()
+                                     + "scan.pdf: This PDF holds no text (its pages are images; Vorlane does not "
+                                       "read text from images)"),
+              column(overview, FolderOverviewModel::ReadabilityColumn)[2]);
 }
 
 TEST_F(FolderOverviewTest, CancelStopsTheRemainingWorkAtOnce)

@@ -157,9 +157,9 @@ TEST_F(MainWindowKeyboard, TabWalksEveryControlOfTheWindowInOneLoopOnBothPages)
     // paragraph rule.
     control(*window, "lsDir")->setFocus();
     const QStringList readabilityPage = QStringList({"lbFiles", "PageControl1", "cbTargetGrade", "hbShowSentences",
-                                            "hbDocumentHistory", "hbPictures", "hbHardSentence1", "hbHardSentence2",
-                                            "hbHardSentence3", "pbPageGradeHistogram", "pbPageSentenceStrip",
-                                            "cmbParagraphs"})
+                                            "hbShowMarks", "hbDocumentHistory", "hbPictures", "hbHardSentence1",
+                                            "hbHardSentence2", "hbHardSentence3", "pbPageGradeHistogram",
+                                            "pbPageSentenceStrip", "cmbParagraphs"})
         + bottom;
     EXPECT_EQ(readabilityPage, walk(readabilityPage.size(), true));
     QStringList backwards = readabilityPage;

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "app/main_window/main_window.h"
+#include "app/marks_view/marks_view.h"
 #include "app/repetition_view/repetition_view.h"
 #include "app/sentence_view/sentence_view.h"
 #include "tests/support/main_window_controls.h"
@@ -154,6 +155,27 @@ TEST_F(MainWindowLayout, TheViewsFitTheScreenBesideTheWindow)
         EXPECT_TRUE(available.contains(view->frameGeometry())) << view->objectName().toStdString();
         keepGrab(*view, view->objectName() + QLatin1Char('-') + screenName);
     }
+    window->close();
+}
+
+// The marked text beside the window: on the screen, its panel's kinds and counts whole.
+TEST_F(MainWindowLayout, TheMarkedTextFitsTheScreenAndCutsNoKind)
+{
+    const auto window = open();
+    vorlane::testing::clickListedFile(*window, QStringLiteral("the-lighthouse-keeper.txt"));
+    window->onShowMarksClicked();
+    auto* marks = window->findChild<MarksView*>();
+    ASSERT_NE(nullptr, marks);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !marks->isFilling(); }, 10000));
+    EXPECT_TRUE(available.contains(marks->frameGeometry()));
+    auto* kinds = windowControl<QListWidget>(*marks, "lbMarkKinds");
+    for (int row = 0; row < kinds->count(); ++row) {
+        const QRect item = kinds->visualItemRect(kinds->item(row));
+        EXPECT_TRUE(kinds->viewport()->rect().contains(item)) << kinds->item(row)->text().toStdString();
+        const int wanted = kinds->fontMetrics().horizontalAdvance(kinds->item(row)->text()) + kinds->iconSize().width();
+        EXPECT_GE(item.width(), wanted) << kinds->item(row)->text().toStdString();
+    }
+    keepGrab(*marks, marks->objectName() + QLatin1Char('-') + screenName);
     window->close();
 }
 
