@@ -15,7 +15,9 @@
 
 #include "analysis/document_analysis.h"
 #include "analysis/standard/standard_output.h"
+#include "app/widgets/wrapping_row.h"
 #include "figure_tooltips.h"
+#include "readability_pictures.h"
 #include "ui/link_label.h"
 
 namespace vorlane::app {
@@ -150,6 +152,10 @@ ReadabilityPage::ReadabilityPage(QWidget* parent) : QWidget(parent)
     createHardestSentences(column);
     m_picturesArea = new QVBoxLayout;
     column->addLayout(m_picturesArea);
+    m_pictures = new ReadabilityPictures;
+    m_picturesArea->addSpacing(6);
+    m_picturesArea->addWidget(m_pictures);
+    connect(m_pictures, &ReadabilityPictures::sentenceChosen, this, &ReadabilityPage::sentenceChosen);
     createFigures(column);
     createReadAs(column);
     column->addStretch(1);
@@ -237,7 +243,8 @@ void ReadabilityPage::createTargetAndLinks(QBoxLayout* layout)
     m_showSentencesLink = new ui::LinkLabel(QStringLiteral("Show hard sentences"));
     m_showSentencesLink->setObjectName(QStringLiteral("hbShowSentences"));
     m_showSentencesLink->setEnabled(false);
-    m_linksRow = new QHBoxLayout;
+    // The links go on in a second row where the page is too narrow for all of them.
+    m_linksRow = new WrappingRow;
     m_linksRow->setSpacing(16);
     m_linksRow->addWidget(m_showSentencesLink);
     m_linksRow->addStretch(1);
@@ -392,6 +399,7 @@ void ReadabilityPage::showDocument(const DocumentAnalysis& document)
         link->setVisible(!line.isEmpty());
     }
     m_hardestTitle->setVisible(!m_hardest.empty());
+    m_pictures->showDocument(document);
     m_readAs->setText(QString::fromStdString(readAsLine(*m_figures, document.options.paragraphRule)));
     showVerdict();
 }
@@ -408,6 +416,7 @@ void ReadabilityPage::clear()
         link->hide();
     }
     m_hardestTitle->hide();
+    m_pictures->clear();
     m_readAs->clear();
     m_textEndsNote->clear();
     m_textEndsNote->hide();
@@ -517,6 +526,7 @@ QList<QWidget*> ReadabilityPage::tabOrder() const
     }
     for (ui::LinkLabel* link : m_hardestLinks)
         order.append(link);
+    order += m_pictures->tabOrder();
     order.append(m_paragraphs);
     return order;
 }

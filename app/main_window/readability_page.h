@@ -10,7 +10,7 @@
 // - the target ("Target grade: from A to B") and the links: "Show hard sentences" and the
 //   others a document's views add beside it (linksRow());
 // - the three hardest sentences, each a link that opens the sentence view on it;
-// - room for small pictures of the document (picturesArea());
+// - small pictures of the document's sentences (readability_pictures.h), in picturesArea();
 // - the standard counts and the seven scores, each with its caption and its one-line meaning;
 // - one line on how the text was read (readAsLayout(): the paragraph rule, and the language's
 //   line where there is one), with the choice of the paragraph rule.
@@ -43,6 +43,8 @@ class LinkLabel;
 }
 
 namespace vorlane::app {
+
+class ReadabilityPictures;
 
 // The measures the page lists, in the table's order: those with a page control.
 std::vector<const Measure*> readabilityPageMeasures();
@@ -131,7 +133,8 @@ private:
     QLabel* m_hardestTitle = nullptr;
     std::vector<ui::LinkLabel*> m_hardestLinks;
     QBoxLayout* m_picturesArea = nullptr;
-    std::vector<QLabel*> m_values; // one per readabilityPageMeasures()
+    ReadabilityPictures* m_pictures = nullptr; // in m_picturesArea
+    std::vector<QLabel*> m_values;             // one per readabilityPageMeasures()
     QLabel* m_readAs = nullptr;
     QComboBox* m_paragraphs = nullptr;
     QBoxLayout* m_readAsLayout = nullptr;
