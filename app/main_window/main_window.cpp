@@ -156,6 +156,7 @@ void MainWindow::createPages()
     m_readabilityPage->linksRow()->insertWidget(m_readabilityPage->linksRow()->count() - 1, m_historyLink);
     m_showMarksLink = createShowMarksLink(m_readabilityPage, *m_readabilityPage->linksRow(), m_showSentencesLink);
     m_pages->addTab(m_readabilityPage, QStringLiteral("Readability"));
+    createPicturesLink();
 
     m_documentPage = named(new DocumentPage, "tsStats");
     m_pages->addTab(m_documentPage, QStringLiteral("Document"));

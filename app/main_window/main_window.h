@@ -39,6 +39,7 @@ struct DocumentAnalysisResult;
 class DocumentPage;
 class DocumentWatcher;
 class InstanceManager;
+class PicturesWindow;
 class FolderComboBox;
 class FileListBox;
 class FilterComboBox;
@@ -90,6 +91,8 @@ public:
     // The language chosen on the "Readability" page: the document is analysed again in it.
     void onLanguageChosen();
     void onFolderOverviewClicked();
+    // The Pictures window of the shown document, beside this one (not modal), one at a time.
+    void onPicturesClicked();
     // Selects and analyses the document at `path` as a click in the file list would, when the
     // list shows its folder.
     void openDocumentFromOverview(const QString& path);
@@ -185,10 +188,12 @@ private:
     // its working file.
     void resetDocument();
     // Brings the windows that follow the shown document up to date: the sentence and repetition
-    // views after every analysis, the occurrences window after one of the same document (`again`).
+    // views and the Pictures window after every analysis, the occurrences window after one of
+    // the same document (`again`).
     void updateFollowingWindows(bool again);
-    // The Pictures window, an ordinary window beside this one, shows every document shown here.
-    void followWithPicturesWindow();
+    // The Readability page's "Pictures" link, and the reason in its tooltip while it is off.
+    void createPicturesLink();
+    void explainPicturesLink();
 
     DocumentAnalysis m_document;
     std::string m_workingFolder; // ends in '/'
@@ -248,6 +253,8 @@ private:
     QPointer<RepetitionView> m_repetitionView;
     QPointer<MarksView> m_marksView;
     ui::LinkLabel* m_showMarksLink = nullptr; // "Show marked text" on the Readability page
+    ui::LinkLabel* m_picturesLink = nullptr;
+    QPointer<PicturesWindow> m_picturesWindow;
     // Follows the listed folder and the shown document on disk.
     DocumentWatcher* m_watcher = nullptr;
 };

@@ -90,6 +90,8 @@ void MainWindow::showDocumentGone(const QString& path)
         m_repetitionView->showDocumentGone();
     if (m_marksView != nullptr && m_marksView->documentPath() == gone)
         m_marksView->showDocumentGone();
+    if (m_picturesWindow != nullptr && m_picturesWindow->documentPath() == gone)
+        m_picturesWindow->showDocumentGone();
     resetDocument();
     clearDocumentView();
     // In place of the figures; the captions that Ctrl+C and the report take stay empty.
@@ -108,12 +110,8 @@ void MainWindow::updateFollowingWindows(bool again)
         m_repetitionView->followAnalysis(m_document);
     if (m_marksView != nullptr)
         m_marksView->followAnalysis(m_document, markOptionsFor(m_document, m_readabilityPage->target()));
-}
-
-void MainWindow::followWithPicturesWindow()
-{
-    for (PicturesWindow* pictures : findChildren<PicturesWindow*>())
-        pictures->followAnalysis(m_document);
+    if (m_picturesWindow != nullptr)
+        m_picturesWindow->followAnalysis(m_document);
 }
 
 } // namespace vorlane::app

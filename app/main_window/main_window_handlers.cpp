@@ -241,7 +241,6 @@ void MainWindow::showAnalysis(DocumentAnalysisResult& result)
             selectWordLine(*m_wordList, chosenWord->word);
     }
     updateFollowingWindows(again);
-    followWithPicturesWindow();
 }
 
 void MainWindow::onFolderChanged()

@@ -37,6 +37,7 @@ void MainWindow::explainDisabledLinks()
     explain(m_showSentencesLink, reasons.sentences);
     explain(m_repeatedWordsLink, reasons.repetitions);
     explain(m_showMarksLink, showMarksOffReason(m_document, facts.analysing));
+    explainPicturesLink();
 }
 
 } // namespace vorlane::app

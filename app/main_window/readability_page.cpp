@@ -17,8 +17,10 @@
 #include "analysis/language/language_table.h"
 #include "analysis/standard/language_verdict.h"
 #include "analysis/standard/standard_output.h"
+#include "app/widgets/wrapping_row.h"
 #include "figure_tooltips.h"
 #include "language_choice.h"
+#include "readability_pictures.h"
 #include "ui/link_label.h"
 
 namespace vorlane::app {
@@ -153,6 +155,10 @@ ReadabilityPage::ReadabilityPage(QWidget* parent) : QWidget(parent)
     createHardestSentences(column);
     m_picturesArea = new QVBoxLayout;
     column->addLayout(m_picturesArea);
+    m_pictures = new ReadabilityPictures;
+    m_picturesArea->addSpacing(6);
+    m_picturesArea->addWidget(m_pictures);
+    connect(m_pictures, &ReadabilityPictures::sentenceChosen, this, &ReadabilityPage::sentenceChosen);
     createFigures(column);
     createReadAs(column);
     column->addStretch(1);
@@ -240,7 +246,8 @@ void ReadabilityPage::createTargetAndLinks(QBoxLayout* layout)
     m_showSentencesLink = new ui::LinkLabel(QStringLiteral("Show hard sentences"));
     m_showSentencesLink->setObjectName(QStringLiteral("hbShowSentences"));
     m_showSentencesLink->setEnabled(false);
-    m_linksRow = new QHBoxLayout;
+    // The links go on in a second row where the page is too narrow for all of them.
+    m_linksRow = new WrappingRow;
     m_linksRow->setSpacing(16);
     m_linksRow->addWidget(m_showSentencesLink);
     m_linksRow->addStretch(1);
@@ -440,6 +447,7 @@ void ReadabilityPage::showDocument(const DocumentAnalysis& document)
         link->setVisible(!line.isEmpty());
     }
     m_hardestTitle->setVisible(!m_hardest.empty());
+    m_pictures->showDocument(document);
     m_readAs->setText(QString::fromStdString(readAsLine(*m_figures, document.options.paragraphRule)));
     m_readAsLanguage->setText(QString::fromStdString(languageReadLine(m_figures->language)));
     m_readAsLanguage->show();
@@ -459,6 +467,7 @@ void ReadabilityPage::clear()
         link->hide();
     }
     m_hardestTitle->hide();
+    m_pictures->clear();
     m_readAs->clear();
     m_textEndsNote->clear();
     m_textEndsNote->hide();
@@ -584,6 +593,7 @@ QList<QWidget*> ReadabilityPage::tabOrder() const
     }
     for (ui::LinkLabel* link : m_hardestLinks)
         order.append(link);
+    order += m_pictures->tabOrder();
     order.append(m_paragraphs);
     order.append(m_language);
     return order;

@@ -10,7 +10,7 @@
 // - the target ("Target grade: from A to B") and the links: "Show hard sentences" and the
 //   others a document's views add beside it (linksRow());
 // - the three hardest sentences, each a link that opens the sentence view on it;
-// - room for small pictures of the document (picturesArea());
+// - small pictures of the document's sentences (readability_pictures.h), in picturesArea();
 // - the standard counts and the seven scores, each with its caption and its one-line meaning;
 // - one line on how the text was read (readAsLayout(): the paragraph rule, and the language's
 //   line: "Read as German (detected)."), with the choices of the paragraph rule and the
@@ -46,6 +46,8 @@ class LinkLabel;
 }
 
 namespace vorlane::app {
+
+class ReadabilityPictures;
 
 // The measures the page lists, in the table's order: those with a page control.
 std::vector<const Measure*> readabilityPageMeasures();
@@ -140,7 +142,8 @@ private:
     QLabel* m_hardestTitle = nullptr;
     std::vector<ui::LinkLabel*> m_hardestLinks;
     QBoxLayout* m_picturesArea = nullptr;
-    std::vector<QLabel*> m_values; // one per readabilityPageMeasures()
+    ReadabilityPictures* m_pictures = nullptr; // in m_picturesArea
+    std::vector<QLabel*> m_values;             // one per readabilityPageMeasures()
     // Per readabilityPageMeasures(): its caption, value and meaning, shown for the languages
     // it is made for.
     std::vector<std::vector<QWidget*>> m_rowParts;

@@ -83,6 +83,11 @@ protected:
             for (const ui::LinkLabel* link : window.findChildren<ui::LinkLabel*>()) {
                 if (link->isVisible() && !link->objectName().startsWith(QLatin1String("hbHardSentence"))) {
                     EXPECT_GE(link->width(), link->sizeHint().width()) << link->objectName().toStdString();
+                    // Nor cut off at the page's edge (a link scrolled out of the page's view shows none of it).
+                    const QRect shown = link->visibleRegion().boundingRect();
+                    if (!shown.isEmpty()) {
+                        EXPECT_EQ(link->width(), shown.width()) << link->objectName().toStdString();
+                    }
                 }
             }
         }

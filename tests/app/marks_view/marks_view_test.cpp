@@ -289,7 +289,8 @@ TEST(MarksView, ExportHtmlWritesAPrivatePageWhoseTextIsText)
     MessageBox::setTestMode(false);
 }
 
-// The report gives the marks' counts after the hardest sentences, with the target's sentences.
+// The report gives the marks' counts after the hardest sentences (and before the pictures), with
+// the target's sentences.
 TEST(MarksReport, TheCountsFollowTheHardestSentences)
 {
     ScratchFolder folder;
@@ -299,9 +300,10 @@ TEST(MarksReport, TheCountsFollowTheHardestSentences)
     collectForDocumentViews(options);
     const DocumentAnalysis analysis = analyzeDocument(folder.write("a.txt", Document), options);
     const std::vector<print::ReportBlock> blocks = reportBlocks(analysis, GradeRange{5, 6});
-    ASSERT_GE(blocks.size(), 2u);
-    EXPECT_EQ("Hardest sentences", blocks[blocks.size() - 2].heading);
-    const print::ReportBlock& marks = blocks.back();
+    ASSERT_GE(blocks.size(), 3u);
+    EXPECT_EQ("Hardest sentences", blocks[blocks.size() - 3].heading);
+    EXPECT_EQ("Pictures", blocks.back().heading);
+    const print::ReportBlock& marks = blocks[blocks.size() - 2];
     EXPECT_EQ("Marks", marks.heading);
     EXPECT_NE(marks.lines.end(), std::find(marks.lines.begin(), marks.lines.end(), "Passive voice: 1"));
     EXPECT_NE(marks.lines.end(), std::find_if(marks.lines.begin(), marks.lines.end(), [](const std::string& line) {
