@@ -295,6 +295,7 @@ void MainWindow::connectHandlers()
     connectHandler(m_showMarksLink, &ui::LinkLabel::clicked, this, &MainWindow::onShowMarksClicked);
     connectHandler(m_folderOverviewLink, &ui::LinkLabel::clicked, this, &MainWindow::onFolderOverviewClicked);
     connectHandler(m_readabilityPage, &ReadabilityPage::paragraphRuleChanged, this, &MainWindow::onParagraphRuleChosen);
+    connectHandler(m_readabilityPage, &ReadabilityPage::languageChanged, this, &MainWindow::onLanguageChosen);
     connect(m_readabilityPage, &ReadabilityPage::targetChanged, this,
         [this] { m_settings.targetGrade = m_readabilityPage->target(); });
     // The marked text follows the target: its sentences above it are marked anew.

@@ -88,6 +88,8 @@ public:
     void showSentenceInView(std::size_t index);
     // The paragraph rule chosen on the "Readability" page: the document is analysed again.
     void onParagraphRuleChosen();
+    // The language chosen on the "Readability" page: the document is analysed again in it.
+    void onLanguageChosen();
     void onFolderOverviewClicked();
     // The Pictures window of the shown document, beside this one (not modal), one at a time.
     void onPicturesClicked();

@@ -20,6 +20,7 @@
 
 #include "analysis/file_error.h"
 #include "analysis/line_splitting.h"
+#include "analysis/standard/language_verdict.h"
 #include "analysis/statistics_text.h"
 #include "app/about_box/about_box.h"
 #include "app/file_list/document_watcher.h"
@@ -79,6 +80,8 @@ void MainWindow::onCreated()
     if (!loaded.problem.empty())
         reportSettingsProblem(loaded.problem);
     m_textOptions = {m_settings.LineBreaksAreSentences, m_settings.paragraphRule};
+    m_textOptions.language = m_settings.language;
+    m_readabilityPage->setLanguage(m_textOptions.language);
     m_history->setSettings(m_settings.history);
     m_lineBreakOption->setChecked(m_textOptions.lineBreaksAreSentences);
     m_readabilityPage->setParagraphRule(m_textOptions.paragraphRule);
@@ -127,6 +130,7 @@ void MainWindow::onClosing()
     // (closing them above kept them), else those read at the start.
     m_settings.LineBreaksAreSentences = m_textOptions.lineBreaksAreSentences;
     m_settings.paragraphRule = m_textOptions.paragraphRule;
+    m_settings.language = m_textOptions.language;
     m_settings.targetGrade = m_readabilityPage->target();
     m_settings.form = placementOf(this);
     m_settings.history = m_history->settings();
@@ -223,7 +227,9 @@ void MainWindow::showAnalysis(DocumentAnalysisResult& result)
         displayString(readabilityLabelText(m_document.record)));
     // A document without text has no standard figures to show.
     m_readabilityPage->showDocument(m_document);
-    m_documentPage->showNotEnglish(m_document.hasText && m_document.standard && !m_document.standard->mostlyEnglish);
+    m_documentPage->showLanguageNote(m_document.hasText && m_document.standard
+            ? QString::fromStdString(documentLanguageNote(*m_document.standard))
+            : QString());
     if (m_document.fileTooLarge) {
         m_wordFrequencyPage->showTooLarge();
     } else {
@@ -277,6 +283,13 @@ void MainWindow::onLineBreakOptionToggled()
     // The option changes the figures: the selected document is analysed again at once.
     if (!m_fileList->fileName().isEmpty())
         onFileClicked();
+}
+
+void MainWindow::onLanguageChosen()
+{
+    m_textOptions.language = m_readabilityPage->language();
+    // As a paragraph rule chosen: the shown document is read again in the language.
+    onParagraphRuleChosen();
 }
 
 void MainWindow::onParagraphRuleChosen()

@@ -22,10 +22,11 @@ bool marksViewAvailable(const DocumentAnalysis& document)
     return !document.fileTooLarge && document.hasText && document.standardModel != nullptr;
 }
 
-MarkOptions markOptionsFor(const DocumentAnalysis&, std::optional<GradeRange> target)
+MarkOptions markOptionsFor(const DocumentAnalysis& document, std::optional<GradeRange> target)
 {
     MarkOptions options;
-    // The language stays English until the value says what the text was read in.
+    // The language the text was read in (its model, made in that language, is the marks').
+    options.language = document.language.code;
     if (target)
         options.target = GradeTarget{static_cast<double>(target->from), static_cast<double>(target->to)};
     return options;

@@ -74,6 +74,7 @@ struct Settings {
     std::string openDir; // full folder path ending in '/'
     PrintFontSettings printFont;
     ParagraphRule paragraphRule = ParagraphRule::Automatic; // the standard model's paragraphs
+    std::string language = std::string(AutomaticLanguage);  // TextOptions::language
     std::optional<GradeRange> targetGrade;                  // the grade the user aims at
     StoredPlacement form;                                   // the main window
     std::optional<StoredSize> sentenceView;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "analysis/document_language.h"
+
 namespace vorlane::app {
 
 namespace {
@@ -126,6 +128,17 @@ constexpr SettingKey Keys[] = {
             if (settings.history.keepSentenceTexts)
                 return std::nullopt;
             return flagText(false);
+        }},
+    // Written when the user chose a language; without the key (or with one Vorlane does not
+    // list) the language is detected in each text.
+    {"Language", SettingForm::Choice, false,
+        [](std::string_view value, Settings& settings) {
+            settings.language = isLanguageSetting(value) ? std::string(value) : std::string(AutomaticLanguage);
+        },
+        [](const Settings& settings) -> std::optional<std::string> {
+            if (settings.language == AutomaticLanguage)
+                return std::nullopt;
+            return settings.language;
         }},
     {"MarksViewHeight", SettingForm::Integer, false, readSide<&Settings::marksView, &StoredSize::height>,
         writeSide<&Settings::marksView, &StoredSize::height>},

@@ -159,7 +159,7 @@ TEST_F(MainWindowKeyboard, TabWalksEveryControlOfTheWindowInOneLoopOnBothPages)
     const QStringList readabilityPage = QStringList({"lbFiles", "PageControl1", "cbTargetGrade", "hbShowSentences",
                                             "hbShowMarks", "hbDocumentHistory", "hbPictures", "hbHardSentence1",
                                             "hbHardSentence2", "hbHardSentence3", "pbPageGradeHistogram",
-                                            "pbPageSentenceStrip", "cmbParagraphs"})
+                                            "pbPageSentenceStrip", "cmbParagraphs", "cmbLanguage"})
         + bottom;
     EXPECT_EQ(readabilityPage, walk(readabilityPage.size(), true));
     QStringList backwards = readabilityPage;

@@ -5,10 +5,14 @@
 // VORLANE_GRAB_DIR set, each size's picture is saved there as a PNG, to look at.
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QListWidget>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -137,6 +141,34 @@ TEST_F(MainWindowLayout, GrowsFromItsMinimumAndCutsNoCaption)
     // Maximised, it takes the screen's free area.
     window->showMaximized();
     EXPECT_TRUE(QTest::qWaitFor([&] { return window->width() >= available.width() - 16; }, 2000));
+    window->close();
+}
+
+// A German document at the window's smallest size: its verdict, and at the page's end the two
+// choices and the "Read as" line whole.
+TEST_F(MainWindowLayout, ADocumentInAnotherLanguageFitsTheSmallestWindow)
+{
+    app.write("docs/der-leuchtturm.txt",
+        "Der alte Leuchtturmw\xc3\xa4rter stieg jeden Abend die Treppe hinauf und z\xc3\xbcndete das Licht an. "
+        "Die Schiffe auf dem Meer sahen den hellen Schein schon von weitem und fanden so den sicheren Weg in den "
+        "Hafen. Im Winter war der Wind oft so stark, dass die Fenster klirrten.\n");
+    const auto window = open();
+    vorlane::testing::clickListedFile(*window, QStringLiteral("der-leuchtturm.txt"));
+    window->resize(window->minimumSize());
+    QTest::qWait(20);
+    keepGrab(*window, QStringLiteral("main-window-german-top-") + screenName);
+    auto* scroll = windowControl<QScrollArea>(*window, "sbReadability");
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    QTest::qWait(20);
+    for (const char* name : {"cmbParagraphs", "cmbLanguage"}) {
+        const auto* choice = windowControl<QComboBox>(*window, name);
+        EXPECT_GE(choice->width(), choice->sizeHint().width()) << name;
+        EXPECT_LE(choice->mapTo(scroll, QPoint(choice->width(), 0)).x(), scroll->viewport()->width()) << name;
+    }
+    const auto* line = windowControl<QLabel>(*window, "lblReadAsLanguage");
+    EXPECT_EQ(QStringLiteral("Read as German (detected)."), line->text());
+    EXPECT_GE(line->width(), line->fontMetrics().horizontalAdvance(line->text()));
+    keepGrab(*window, QStringLiteral("main-window-german-") + screenName);
     window->close();
 }
 

@@ -311,6 +311,35 @@ TEST(MarksReport, TheCountsFollowTheHardestSentences)
               }));
 }
 
+// The marks of a document are made in the language it was read in: a German text gets no
+// English-only kind, and its repeated words leave out German function words.
+TEST(MarksReport, TheMarksTakeTheLanguageTheTextWasReadIn)
+{
+    ScratchFolder folder;
+    DocumentAnalysisOptions options;
+    options.standardFigures = true;
+    options.keptTextLimit = SIZE_MAX;
+    collectForDocumentViews(options);
+    std::string german;
+    for (int i = 0; i < 4; ++i)
+        german += "Die Kinder spielen und lachen im Garten, und die Eltern sitzen unter dem alten Baum.\r\n";
+    const DocumentAnalysis analysis = analyzeDocument(folder.write("garten.txt", german), options);
+    ASSERT_EQ("de", analysis.language.code);
+    const MarkOptions marks = markOptionsFor(analysis, std::nullopt);
+    EXPECT_EQ("de", marks.language);
+    ASSERT_NE(nullptr, analysis.standardModel);
+    const MarkedText marked = markedText(analysis.text, *analysis.standardModel, marks);
+    for (const Mark& mark : marked.marks) {
+        EXPECT_FALSE(markKindRow(mark.kind).englishOnly);
+        if (mark.kind == MarkKind::Repeated) {
+            const std::string word = analysis.text.substr(mark.start, mark.length);
+            EXPECT_NE("und", word);
+            EXPECT_NE("die", word);
+        }
+    }
+    EXPECT_GT(marked.counts.of(MarkKind::Repeated), 0u);
+}
+
 class MarksViewInTheWindow : public vorlane::testing::MainWindowFixture {};
 
 // Opened by its link beside "Show hard sentences", not modal: it follows the document as it is
