@@ -5,9 +5,12 @@
 #include <utility>
 
 #include "document_kinds.h"
+#include "document_language.h"
 #include "document_reading.h"
 #include "file_io.h"
 #include "jobs/job_run.h"
+#include "language/language_detection.h"
+#include "language/language_table.h"
 #include "repetition/repetition_counter.h"
 #include "repetition/text_repetition.h"
 #include "standard/paragraph_shape.h"
@@ -39,17 +42,27 @@ bool wantsFiguresAlone(const DocumentAnalysisOptions& options)
     return options.standardFigures && !options.standardModel && !options.standardSentences && !options.repetition;
 }
 
-// The working text as the reading hands it on, to the standard figures made beside it.
+// The working text as the reading hands it on, to the standard figures made beside it, read in
+// the language settled from the text's first LanguageSampleBytes (all that detection reads).
 class FiguresBesideReading : public WorkingTextStream {
 public:
     explicit FiguresBesideReading(const DocumentAnalysisOptions& options)
-        : m_stream(options.textOptions.paragraphRule, std::max(options.standardThreads, 1u), options.stop)
+        : m_stream(
+            options.textOptions.paragraphRule, std::max(options.standardThreads, 1u), options.stop,
+            [this, &options](std::string_view sample) {
+                m_language = settledLanguage(sample, options.textOptions);
+                return textLanguage(m_language.code);
+            },
+            LanguageSampleBytes)
     {
     }
     void add(std::string_view bytes) override { m_stream.add(bytes); }
     StandardFigures finish() { return m_stream.finish(); }
+    // Once finished.
+    const LanguageReading& language() const { return m_language; }
 
 private:
+    LanguageReading m_language;
     StandardFiguresStream m_stream;
 };
 
@@ -71,12 +84,13 @@ struct StandardParts {
 // The figures, the repetition lists and (when asked) the sentences of a text too large for the
 // whole model, made from its pieces as they stream: no word or paragraph is kept past its
 // piece.
-StandardParts streamedStandardParts(std::string_view text, ParagraphRule rule, const DocumentAnalysisOptions& options)
+StandardParts streamedStandardParts(std::string_view text, ParagraphRule rule, const DocumentAnalysisOptions& options,
+    const TextLanguage& language, const LanguageReading& read)
 {
     auto sentences = options.standardSentences ? std::make_shared<StandardText>() : nullptr;
     std::optional<RepetitionCounter> counter;
     if (options.repetition)
-        counter.emplace(repetitionMemoryBudget(text.size()));
+        counter.emplace(repetitionMemoryBudget(text.size()), language.code);
     // Lists past their budget count nothing more: the rest of the text is segmented only for
     // the figures and sentences.
     const bool everyPiece = options.standardFigures || sentences;
@@ -97,10 +111,11 @@ StandardParts streamedStandardParts(std::string_view text, ParagraphRule rule, c
             wordsBefore += piece.words.size();
             return everyPiece || !counter || !counter->full();
         },
-        options.stop);
+        options.stop, language);
     if (sentences) {
         sentences->sentences.shrink_to_fit();
         sentences->figures = *parts.figures;
+        sentences->figures.language = read;
         parts.model = std::move(sentences);
     }
     if (counter)
@@ -108,27 +123,33 @@ StandardParts streamedStandardParts(std::string_view text, ParagraphRule rule, c
     return parts;
 }
 
-StandardParts standardParts(std::string_view text, const DocumentAnalysisOptions& options)
+StandardParts standardParts(std::string_view text, const DocumentAnalysisOptions& options, const LanguageReading& read)
 {
     // Told once from the text's shape when it is left to the model, for every part below.
     const ParagraphRule rule = resolvedParagraphRule(text, options.textOptions.paragraphRule);
     const unsigned threads = std::max(options.standardThreads, 1u);
+    const TextLanguage language = textLanguage(read.code);
     StandardParts parts;
     if (options.standardModel && text.size() <= options.standardModelTextLimit) {
-        auto model = std::make_shared<StandardText>(standardText(text, rule, threads, options.stop));
+        auto model = std::make_shared<StandardText>(standardText(text, rule, threads, options.stop, language));
+        model->figures.language = read;
         parts.figures = model->figures;
         if (options.repetition)
-            parts.repetition = repetitionLists(*model, repetitionMemoryBudget(text.size()), options.stop);
+            parts.repetition
+                = repetitionLists(*model, repetitionMemoryBudget(text.size()), options.stop, language.code);
         parts.model = std::move(model);
     } else if (options.repetition) {
-        parts = streamedStandardParts(text, rule, options);
+        parts = streamedStandardParts(text, rule, options, language, read);
     } else if (options.standardSentences) {
-        auto sentences = std::make_shared<StandardText>(standardSentences(text, rule, threads, options.stop));
+        auto sentences = std::make_shared<StandardText>(standardSentences(text, rule, threads, options.stop, language));
+        sentences->figures.language = read;
         parts.figures = sentences->figures;
         parts.model = std::move(sentences);
     } else {
-        parts.figures = standardFigures(text, rule, threads, options.stop);
+        parts.figures = standardFigures(text, rule, threads, options.stop, language);
     }
+    if (parts.figures)
+        parts.figures->language = read;
     if (!options.standardFigures)
         parts.figures.reset();
     return parts;
@@ -146,6 +167,15 @@ DocumentAnalysis analyzeDocument(const std::string& path, const DocumentAnalysis
     reading.hardWordSyllables = options.hardWordSyllables;
     reading.keptTextLimit = workingTextNeeded(options);
     reading.stop = options.stop;
+    // A chosen language's hyphenation patterns (a second or more for German, once per process)
+    // are read while the document is.
+    std::optional<jobs::JobRun> patterns;
+    const auto readPatterns = [&](const std::string& code) {
+        if (languageRow(code) != nullptr && code != "en")
+            patterns.emplace(1, 1, [code] { return [code](std::size_t) { hyphenationPatternsRead(code); }; });
+    };
+    if (wantsStandard(options) && options.textOptions.language != AutomaticLanguage)
+        readPatterns(options.textOptions.language);
     std::optional<FiguresBesideReading> figuresBeside;
     if (wantsFiguresAlone(options)) {
         figuresBeside.emplace(options);
@@ -170,15 +200,22 @@ DocumentAnalysis analyzeDocument(const std::string& path, const DocumentAnalysis
 
     const bool wordLists = options.wordLists && analysed.hasText && !analysed.fileTooLarge;
     StandardParts standard;
+    // Figures begun beside the reading are finished there, in the language they told.
+    const bool streamed = reading.workingTextStreamed;
+    if (wantsStandard(options) && !streamed)
+        analysed.language = settledLanguage(analysed.text, options.textOptions);
     if (wantsStandard(options) && analysed.hasText) {
+        // A detected language's patterns are read while the word lists are built. (A stop
+        // during the first read of a process waits for it: libhyphen's read cannot be cut.)
+        if (!patterns && wordLists && !streamed)
+            readPatterns(analysed.language.code);
         // The standard parts are made while the word lists are built: both only read the text.
         // A stop ends both: the first to see it throws, and the other ends at its next look.
-        // Figures begun beside the reading are finished there.
         const auto make = [&] {
-            if (reading.workingTextStreamed)
+            if (streamed)
                 standard.figures = figuresBeside->finish();
             else
-                standard = standardParts(analysed.text, options);
+                standard = standardParts(analysed.text, options, analysed.language);
         };
         if (wordLists) {
             jobs::JobRun beside(1, 1, [&] { return [&](std::size_t) { make(); }; });
@@ -187,6 +224,10 @@ DocumentAnalysis analyzeDocument(const std::string& path, const DocumentAnalysis
         } else {
             make();
         }
+        if (streamed) {
+            analysed.language = figuresBeside->language();
+            standard.figures->language = analysed.language;
+        }
     } else if (wordLists) {
         addWordLists(analysed, options.stop);
     }
@@ -194,9 +235,11 @@ DocumentAnalysis analyzeDocument(const std::string& path, const DocumentAnalysis
     analysed.standardModel = std::move(standard.model);
     analysed.repetition = std::move(standard.repetition);
     // No text: zero counts, no scores, no repetition.
-    if (options.standardFigures && !analysed.standard)
+    if (options.standardFigures && !analysed.standard) {
         analysed.standard
             = standardFiguresOf(StandardCounts{}, resolvedParagraphRule({}, options.textOptions.paragraphRule));
+        analysed.standard->language = analysed.language;
+    }
     if (options.repetition && !analysed.repetition)
         analysed.repetition = RepetitionLists{};
 
@@ -234,6 +277,11 @@ DocumentFigures analyzeDocumentFigures(
         figures.error = error.what();
     }
     return figures;
+}
+
+TextLanguage readingTextLanguage(const DocumentAnalysis& analysed)
+{
+    return textLanguage(analysed.language.code);
 }
 
 std::string textEndsAtNote(std::uint64_t offset)

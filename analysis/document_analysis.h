@@ -115,6 +115,10 @@ struct DocumentAnalysis {
     std::shared_ptr<const StandardText> standardModel;
     // The repetition lists, when asked for (empty for a document without text).
     std::optional<RepetitionLists> repetition;
+    // The language the standard parts were read in (settledLanguage(): chosen, or detected on
+    // the text), when any were asked for; every view that reads the text again reads it so
+    // (textLanguage(language.code)).
+    LanguageReading language;
 };
 
 // Joined with CR LF, a text grows at most to twice its size (every byte a lone line break) and
@@ -134,6 +138,10 @@ DocumentAnalysis analyzeDocument(const std::string& path, const DocumentAnalysis
 // failures of the process itself pass on.
 DocumentFigures analyzeDocumentFigures(const std::string& path, const TextOptions& options, bool standard,
     const StopFlag* stop = nullptr, unsigned standardThreads = 1);
+
+// How the standard model reads text in the language `analysed` was read in (textLanguage() of
+// analysis/language/), for every view that reads its text again.
+TextLanguage readingTextLanguage(const DocumentAnalysis& analysed);
 
 // "The text ends at a NUL byte at offset N; the rest of the file is not counted."
 std::string textEndsAtNote(std::uint64_t offset);

@@ -44,6 +44,10 @@ public:
     const std::string& path() const { return m_path; }
     // The stop flag the reading of this file looks at; null for none.
     const StopFlag* stop() const { return m_stop; }
+    // The descriptor opened on the file, for a reader that hands the very file it was given to a
+    // process of its own (the PDF reader's helper). It stays open as long as this object; the
+    // reader must not move its offset (this object reads at offsets of its own).
+    int descriptor() const { return m_file.descriptor(); }
     // The file's first HeadSize bytes (all of a shorter file), as they are.
     std::string_view head() const { return m_head; }
     // How its text is encoded, told from the head (text_encoding.h).

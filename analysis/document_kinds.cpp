@@ -12,6 +12,7 @@
 #include "html/html_start.h"
 #include "markdown/markdown_reader.h"
 #include "odt/odt_reader.h"
+#include "pdf/pdf_reader.h"
 #include "rtf/rtf_reader.h"
 #include "zip/zip_archive.h"
 
@@ -34,6 +35,8 @@ constexpr std::string_view EpubExtensions[] = {".epub"};
 constexpr std::string_view EpubMediaTypes[] = {"application/epub+zip"};
 constexpr std::string_view MarkdownExtensions[] = {".md", ".markdown"};
 constexpr std::string_view MarkdownMediaTypes[] = {"text/markdown"};
+constexpr std::string_view PdfExtensions[] = {".pdf"};
+constexpr std::string_view PdfMediaTypes[] = {"application/pdf"};
 
 bool isRichTextFile(DocumentFile& file)
 {
@@ -89,6 +92,37 @@ std::string readMarkdownFile(DocumentFile& file)
     return markdown::markdownText(file.wholeText(), file.stop());
 }
 
+// A PDF's header, "%PDF-" and its version's first digit, stands in its first 1,024 bytes (the
+// head). What a file holds before it is the producer's (a printer's job header, binary bytes);
+// a text that merely mentions the header is no PDF: so the mark counts at the file's start, or
+// behind bytes of which some are no text (control bytes other than tab, line and page ends).
+bool isPdfFile(DocumentFile& file)
+{
+    const std::string_view head = file.head();
+    for (std::size_t at = head.find("%PDF-"); at != std::string_view::npos; at = head.find("%PDF-", at + 1)) {
+        if (at + 5 >= head.size() || head[at + 5] < '0' || head[at + 5] > '9')
+            continue;
+        if (at == 0)
+            return true;
+        for (const char c : head.substr(0, at)) {
+            const auto byte = static_cast<unsigned char>(c);
+            if ((byte < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != '\f') || byte == 0x7F)
+                return true;
+        }
+        return false;
+    }
+    return false;
+}
+
+// Poppler reads the file in a helper program of its own: it is handed the descriptor opened
+// here, so it reads the bytes whose kind the head told, and the stop flag, which kills it.
+std::string readPdfFile(DocumentFile& file)
+{
+    pdf::PdfReadOptions options;
+    options.stop = file.stop();
+    return pdf::readPdfText(file.descriptor(), file.path(), options);
+}
+
 // The order is the drop-down's: an entry's stored index keeps its meaning, so a new kind goes
 // at the end.
 constexpr DocumentKindRow Rows[] = {
@@ -105,6 +139,7 @@ constexpr DocumentKindRow Rows[] = {
         readEpubFile},
     {DocumentKind::Markdown, "markdown", "Markdown", "Markdown Documents", MarkdownExtensions, MarkdownMediaTypes,
         nullptr, false, readMarkdownFile},
+    {DocumentKind::Pdf, "pdf", ".pdf", "PDF Documents", PdfExtensions, PdfMediaTypes, isPdfFile, false, readPdfFile},
 };
 
 constexpr std::size_t ExtensionCount = [] {

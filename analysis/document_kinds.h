@@ -8,9 +8,9 @@
 //
 // The kind of a document (documentKindOfFile): another kind than its name's when its content
 // plainly is that kind (the rows' content tests, in table order: "{\rtf", an HTML start, a ZIP
-// archive holding a .docx, .odt or .epub package); otherwise the kind of its name's extension;
-// otherwise plain text. A kind whose row says so (.rtf) is its name's kind only when its
-// content shows it, and plain text otherwise.
+// archive holding a .docx, .odt or .epub package, a PDF's "%PDF-" header in the first 1,024
+// bytes); otherwise the kind of its name's extension; otherwise plain text. A kind whose row
+// says so (.rtf) is its name's kind only when its content shows it, and plain text otherwise.
 //
 // A new kind: its enumerator, its row in document_kinds.cpp (at the end, so that the drop-down's
 // stored index keeps its meaning), its reader, and its extensions and media types in
@@ -30,6 +30,7 @@ enum class DocumentKind {
     Odt,       // .odt
     Epub,      // .epub
     Markdown,  // .md, .markdown
+    Pdf,       // .pdf
 };
 
 class DocumentFile;
@@ -80,11 +81,11 @@ std::span<const std::string_view> documentExtensions();
 std::span<const std::string_view> documentExtensionsOf(DocumentKind kind);
 
 // True when `fileName` ends in the extension of a kind the program reads, in any letter case:
-// .htm .html .rtf .txt .docx .odt .epub .md .markdown.
+// .htm .html .rtf .txt .docx .odt .epub .md .markdown .pdf.
 bool isDocumentFileName(std::string_view fileName);
 
 // The kind's short name, as vorlane-scan's CSV and the folder overview show it: "text", "html",
-// "rtf", "docx", "odt", "epub" or "markdown".
+// "rtf", "docx", "odt", "epub", "markdown" or "pdf".
 std::string_view documentKindName(DocumentKind kind);
 
 // Every extension as one text, ".htm, .html, .rtf, ...": in the rows' order, or with plain

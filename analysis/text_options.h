@@ -3,6 +3,7 @@
 // so that every view and writer reads them from the value instead of being handed them again.
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace vorlane {
@@ -17,11 +18,18 @@ enum class ParagraphRule {
     BlankLines, // paragraphs are separated by blank lines; a line break inside one is a space
 };
 
+// The language setting that leaves the language to the text: it is detected from it.
+inline constexpr std::string_view AutomaticLanguage = "auto";
+
 struct TextOptions {
     // The sentence option: a line break ends a sentence (Vorlane's own counts).
     bool lineBreaksAreSentences = true;
     // The standard model's paragraphs.
     ParagraphRule paragraphRule = ParagraphRule::Automatic;
+    // The language the standard model reads a text in: AutomaticLanguage (detected from the
+    // text, and `fallbackLanguage` where detection is unreliable) or a language's code ("de").
+    std::string language = std::string(AutomaticLanguage);
+    std::string fallbackLanguage = "en";
 
     bool operator==(const TextOptions&) const = default;
 };

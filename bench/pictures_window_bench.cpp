@@ -1,5 +1,5 @@
-// The Pictures window on a document at the word-list limit of 2,000,000 characters (just under
-// it), and the folder overview's graph of 1,000 documents, as the user opens them: what the GUI
+// The Pictures window (and the Readability page's small pictures) on a document at the word-list
+// limit of 2,000,000 characters (just under it), and the folder overview's graph of 1,000 documents, as the user opens them: what the GUI
 // thread spends at a time (the aims: a picture within 50 ms, the graph of 1,000 documents within
 // 100 ms).
 
@@ -19,6 +19,7 @@
 #include "app/folder_overview/folder_graph_window.h"
 #include "app/folder_overview/folder_overview.h"
 #include "app/folder_overview/folder_overview_model.h"
+#include "app/main_window/readability_pictures.h"
 #include "app/pictures_window/picture_views.h"
 #include "app/pictures_window/pictures_window.h"
 #include "app/widgets/document_views.h"
@@ -93,6 +94,33 @@ void BM_PicturesWindowOnTheGuiThread(benchmark::State& state)
     state.counters["sentences"] = static_cast<double>(analysis.standardModel->sentences.size());
 }
 BENCHMARK(BM_PicturesWindowOnTheGuiThread)->Arg(1'999'900)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+
+// The Readability page's small pictures of the same document: shown with the page (its marks
+// made and both pictures painted), then the strip's keys; each step a stretch.
+void BM_ReadabilityPicturesOnTheGuiThread(benchmark::State& state)
+{
+    const vorlane::DocumentAnalysis analysis = analysedAsTheWindowDoes(static_cast<std::size_t>(state.range(0)));
+    GuiThreadTime::reset();
+    for (auto _ : state) {
+        vorlane::app::ReadabilityPictures pictures;
+        pictures.resize(560, 260);
+        GuiThreadTime::stretch([&] {
+            pictures.showDocument(analysis);
+            pictures.repaint();
+        }, "show and paint");
+        auto* strip = pictures.findChild<vorlane::app::PictureView*>(QStringLiteral("pbPageSentenceStrip"));
+        strip->setFocus();
+        for (int step = 0; step < 3; ++step)
+            GuiThreadTime::stretch([&] {
+                QTest::keyClick(strip, Qt::Key_Right);
+                strip->repaint();
+            }, "strip key");
+    }
+    state.counters["gui_longest_ms"] = GuiThreadTime::longestMs();
+    state.SetLabel("longest: " + GuiThreadTime::longestWhat());
+    state.counters["sentences"] = static_cast<double>(analysis.standardModel->sentences.size());
+}
+BENCHMARK(BM_ReadabilityPicturesOnTheGuiThread)->Arg(1'999'900)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
 // 1,000 short documents of different difficulty, read by the overview; then its graph opened,
 // both graphs painted, 40 rows chosen and the overview sorted, each a stretch.

@@ -39,11 +39,19 @@ private:
     std::string m_text;
 };
 
-MarkStreamSettings streamSettings(unsigned threads)
+MarkStreamSettings streamSettings(unsigned threads, const TextLanguage& language)
 {
     MarkStreamSettings settings;
     settings.threads = threads;
+    settings.language = language;
     return settings;
+}
+
+MarkOptions markOptions(const TextLanguage& language)
+{
+    MarkOptions options;
+    options.language = language.code;
+    return options;
 }
 
 // Tells the 1-based line and character column of offsets asked in rising order: a valid
@@ -144,8 +152,8 @@ void appendMarkedWords(std::string& line, std::string_view text, const Mark& mar
 
 } // namespace
 
-void writeMarksJson(
-    std::ostream& out, std::string_view workingText, ParagraphRule rule, const RepetitionLists& lists, unsigned threads)
+void writeMarksJson(std::ostream& out, std::string_view workingText, ParagraphRule rule, const RepetitionLists& lists,
+    unsigned threads, const TextLanguage& language)
 {
     Buffer buffer(out);
     buffer.text() += ",\"marks\":[";
@@ -153,7 +161,7 @@ void writeMarksJson(
     // them; the first comma of all is left out here.
     bool first = true;
     const MarkCounts counts = renderMarks(
-        workingText, rule, lists, MarkOptions{},
+        workingText, rule, lists, markOptions(language),
         [](const MarkedPiece& piece) {
             std::string json;
             for (const Mark& mark : piece.marks) {
@@ -178,7 +186,7 @@ void writeMarksJson(
             out.write(json.data() + (first ? 1 : 0), static_cast<std::streamsize>(json.size() - (first ? 1 : 0)));
             first = false;
         },
-        streamSettings(threads));
+        streamSettings(threads, language));
     std::string& text = buffer.text();
     text += "],\"marks_summary\":{";
     for (const MarkKindRow& row : markKinds()) {
@@ -192,12 +200,12 @@ void writeMarksJson(
     text += '}';
 }
 
-void writeMarkLines(
-    std::ostream& out, std::string_view workingText, ParagraphRule rule, const RepetitionLists& lists, unsigned threads)
+void writeMarkLines(std::ostream& out, std::string_view workingText, ParagraphRule rule, const RepetitionLists& lists,
+    unsigned threads, const TextLanguage& language)
 {
     const LineIndex lines(workingText);
     renderMarks(
-        workingText, rule, lists, MarkOptions{},
+        workingText, rule, lists, markOptions(language),
         [&](const MarkedPiece& piece) {
             std::string text;
             LinePositions positions = lines.positionsFrom(static_cast<std::size_t>(piece.from));
@@ -217,7 +225,7 @@ void writeMarkLines(
             return text;
         },
         [&](std::string& text) { out.write(text.data(), static_cast<std::streamsize>(text.size())); },
-        streamSettings(threads));
+        streamSettings(threads, language));
     out << '\n';
 }
 

@@ -11,14 +11,15 @@ namespace vorlane::cli {
 
 // `,"marks":[{"kind","start","length","reason","suggestion"}...],"marks_summary":{...}` for
 // `workingText`, whose repetition lists are `lists`: "suggestion" is null where there is none;
-// the summary has the count of every kind, in the kinds' order.
+// the summary has the count of every kind, in the kinds' order. The text is read in `language`,
+// as the lists were.
 void writeMarksJson(std::ostream& out, std::string_view workingText, ParagraphRule rule, const RepetitionLists& lists,
-    unsigned threads);
+    unsigned threads, const TextLanguage& language = {});
 
 // One line a mark: its kind, its 1-based line and character column ("3:14"), the marked
 // words on one line and the suggestion, separated by tabs (the suggestion empty when there is
 // none); then an empty line.
 void writeMarkLines(std::ostream& out, std::string_view workingText, ParagraphRule rule, const RepetitionLists& lists,
-    unsigned threads);
+    unsigned threads, const TextLanguage& language = {});
 
 } // namespace vorlane::cli

@@ -71,7 +71,8 @@ void printLabels(const DocumentAnalysis& analysed, const ScanOptions& options, c
     if (options.repetition)
         writeRepetitionLists(out, *analysed.repetition);
     if (options.marks)
-        writeMarkLines(out, analysed.text, analysed.options.paragraphRule, *analysed.repetition, threads);
+        writeMarkLines(out, analysed.text, analysed.options.paragraphRule, *analysed.repetition, threads,
+            readingTextLanguage(analysed));
 }
 
 // The keys of the JSON object, in their order. A key whose value grows with the document
@@ -157,7 +158,8 @@ void writeStandardKeys(JsonWriter& json, const DocumentAnalysis& analysed, const
 void writeMarksKeys(JsonWriter& json, const DocumentAnalysis& analysed, unsigned threads)
 {
     // The writer puts its own comma and keys before the values.
-    writeMarksJson(json.stream(), analysed.text, analysed.options.paragraphRule, *analysed.repetition, threads);
+    writeMarksJson(json.stream(), analysed.text, analysed.options.paragraphRule, *analysed.repetition, threads,
+        readingTextLanguage(analysed));
 }
 
 void printJson(const DocumentAnalysis& analysed, const ScanOptions& options, const OccurrenceSearch& search,

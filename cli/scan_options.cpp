@@ -5,12 +5,14 @@
 #include <string_view>
 
 #include "analysis/document_kinds.h"
+#include "analysis/document_language.h"
 #include "scan_history.h"
 
 namespace vorlane::cli {
 
 const std::string UsageText
     = "Usage: vorlane-scan [--no-linebreak-sentences] [--paragraphs auto|lines|blank-lines] [--json]\n"
+      "                    [--language auto|en|de|fr|es|it|nl]\n"
       "                    [--text] [--words] [--by-frequency] [--occurrences WORD] [--sentences]\n"
       "                    [--standard] [--repetition] [--marks] [--csv] [--recursive] [--jobs N]\n"
       "                    [--record] FILE...\n"
@@ -30,6 +32,9 @@ const std::string UsageText
       "                            from the text's shape), lines (every line is a paragraph) or\n"
       "                            blank-lines (blank lines between paragraphs, the lines between\n"
       "                            joined)\n"
+      "  --language LANG           the language of the standard measures, repetition and marks:\n"
+      "                            auto (default: detected from the text, English where it\n"
+      "                            cannot be told), en, de, fr, es, it or nl\n"
       "  --json                    one JSON object per file, on one line, with both word lists\n"
       "  --csv                     a header line, then one CSV line of figures per file (not\n"
       "                            with --json, --text, --words, --by-frequency, --occurrences,\n"
@@ -47,7 +52,7 @@ const std::string UsageText
       "  --standard                the published readability measures on sentences and words\n"
       "                            as a reader sees them: \"key: value\" lines; with --json, key\n"
       "                            \"standard\" (and with --sentences, \"standard_sentences\");\n"
-      "                            with --csv, eleven more columns\n"
+      "                            with --csv, 23 more columns\n"
       "  --repetition              the repeated words, phrases and sentence openers (function\n"
       "                            words left out); with --json, key \"repetition\" with echoes\n"
       "  --marks                   where the text may change: hard sentences, long words, passive\n"
@@ -207,6 +212,17 @@ std::optional<ScanOptions> parseScanOptions(const std::vector<std::string>& args
                 return std::nullopt;
             }
             options.textOptions.paragraphRule = *rule;
+        } else if (arg == "--language" || arg.rfind("--language=", 0) == 0) {
+            std::string value;
+            if (arg != "--language")
+                value = arg.substr(std::string_view("--language=").size());
+            else if (i + 1 < args.size())
+                value = args[++i];
+            if (!isLanguageSetting(value)) {
+                error = "--language needs auto, en, de, fr, es, it or nl";
+                return std::nullopt;
+            }
+            options.textOptions.language = value;
         } else if (arg == "--json") {
             options.json = true;
         } else if (arg == "--csv") {

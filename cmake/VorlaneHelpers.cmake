@@ -80,6 +80,24 @@ function(vorlane_test_headers_program name)
   vorlane_test_compile_speed(${name})
 endfunction()
 
+# vorlane_pdf_helper_beside(target): the PDF reader's helper (vorlane-pdf-text, built in
+# analysis/pdf/helper/) copied beside `target`, into the folder where its program is built,
+# whenever the helper changes: a program finds the helper beside itself, in the build tree as in
+# an unpacked copy, and never through PATH. One copy per folder, for every program built there.
+function(vorlane_pdf_helper_beside target)
+  get_target_property(folder ${target} BINARY_DIR)
+  file(RELATIVE_PATH place ${PROJECT_BINARY_DIR} ${folder})
+  string(MAKE_C_IDENTIFIER "vorlane_pdf_helper_in_${place}" copy_target)
+  if(NOT TARGET ${copy_target})
+    set(copy ${folder}/vorlane-pdf-text)
+    add_custom_command(OUTPUT ${copy}
+      COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:vorlane-pdf-text> ${copy}
+      DEPENDS vorlane-pdf-text VERBATIM)
+    add_custom_target(${copy_target} DEPENDS ${copy})
+  endif()
+  add_dependencies(${target} ${copy_target})
+endfunction()
+
 # add_unit_test(NAME name SOURCES a.cpp ... LIBS lib ... [QT] [COST n] [ENVIRONMENT VAR=value ...])
 # One GoogleTest executable, its tests discovered into CTest. QT: a QApplication exists for the
 # whole run (GUI tests; run them with QT_QPA_PLATFORM=offscreen).
@@ -106,6 +124,8 @@ function(add_unit_test)
   endif()
   vorlane_target_defaults(${T_NAME} TEST_PROGRAM)
   vorlane_test_compile_speed(${T_NAME})
+  # Any document a test reads may be a PDF.
+  vorlane_pdf_helper_beside(${T_NAME})
   if(VORLANE_SANITIZE)
     # The options of VORLANE_SANITIZER_ENVIRONMENT, built in: a discovered test's ENVIRONMENT
     # keeps only its first entry.

@@ -7,7 +7,7 @@
 // it, and the counts add up; the figures alone (on pieces and threads) and the sentence visit
 // give what the whole model gives (the graphs' samples too), by the rule the model says it used
 // (never Automatic); every measure's value is of its format, and a formula's is finite when
-// defined and none otherwise.
+// defined (and made for the text's language) and none otherwise.
 
 #include <cmath>
 #include <cstddef>
@@ -41,11 +41,17 @@ void checkMeasures(const vorlane::StandardFigures& figures, bool defined)
         case vorlane::MeasureFormat::Flag:
             check(std::holds_alternative<bool>(value));
             break;
-        case vorlane::MeasureFormat::Score:
-            check(std::holds_alternative<double>(value) == defined);
-            check(!defined || std::isfinite(std::get<double>(value)));
-            check(defined || std::holds_alternative<std::monostate>(value));
+        case vorlane::MeasureFormat::Score: {
+            // A formula is none outside its languages; the detection's confidence is there
+            // when detection ran.
+            const bool has = measure.key == "language_confidence"
+                ? figures.language.confidence.has_value()
+                : defined && vorlane::madeForLanguage(measure, figures.language.code);
+            check(std::holds_alternative<double>(value) == has);
+            check(!has || std::isfinite(std::get<double>(value)));
+            check(has || std::holds_alternative<std::monostate>(value));
             break;
+        }
         case vorlane::MeasureFormat::GraphGrade:
             // A zone's grade, or why the point reads none; none without samples.
             if (const auto* grade = std::get_if<std::int64_t>(&value))
@@ -75,8 +81,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     // Either rule, or the one the text's shape tells.
     const vorlane::ParagraphRule rule = data[0] % 3 == 0 ? vorlane::ParagraphRule::Automatic
-        : data[0] % 3 == 1                              ? vorlane::ParagraphRule::EveryLine
-                                                        : vorlane::ParagraphRule::BlankLines;
+        : data[0] % 3 == 1                               ? vorlane::ParagraphRule::EveryLine
+                                                         : vorlane::ParagraphRule::BlankLines;
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
     const vorlane::StandardText model = vorlane::standardText(text, rule);
     check(model.figures.paragraphRule != vorlane::ParagraphRule::Automatic);
@@ -128,8 +134,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     check(vorlane::standardFigures(text, rule, 2) == model.figures);
     std::vector<vorlane::StandardSentence> visited;
-    vorlane::forEachStandardSentence(text, rule,
-                                     [&](const vorlane::StandardSentence& sentence) { visited.push_back(sentence); });
+    vorlane::forEachStandardSentence(
+        text, rule, [&](const vorlane::StandardSentence& sentence) { visited.push_back(sentence); });
     check(visited == model.sentences);
     return 0;
 }

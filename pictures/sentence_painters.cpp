@@ -272,13 +272,23 @@ QStringList lengthHistogramCaption(std::span<const SentenceMark> marks)
     return {first, QStringLiteral("Sentences by their length in words, in bins of %1.").arg(LengthBinWords)};
 }
 
+namespace {
+
+// "Sentence grades: handout.txt"; the picture's name alone where the document is named beside it.
+QString pictureTitle(const QString& picture, const QString& document)
+{
+    return document.isEmpty() ? picture : picture + QStringLiteral(": ") + document;
+}
+
+} // namespace
+
 void paintGradeHistogram(
     QPainter& painter, const QRectF& area, std::span<const SentenceMark> marks, const QString& document, qreal unit)
 {
     painter.save();
     const PictureMetrics metrics = pictureMetrics(area, unit);
-    const QRectF content = paintFrame(
-        painter, area, metrics, QStringLiteral("Sentence grades: ") + document, gradeHistogramCaption(marks));
+    const QRectF content = paintFrame(painter, area, metrics, pictureTitle(QStringLiteral("Sentence grades"), document),
+        gradeHistogramCaption(marks));
     paintBandLegend(painter, content, metrics, QStringLiteral("Bands:"));
     paintHistogram(painter, gradeHistogramContent(area, metrics),
         {gradeHistogram(marks), true, QStringLiteral("Grade of the sentence")}, metrics);
@@ -290,8 +300,8 @@ void paintLengthHistogram(
 {
     painter.save();
     const PictureMetrics metrics = pictureMetrics(area, unit);
-    const QRectF content = paintFrame(
-        painter, area, metrics, QStringLiteral("Sentence lengths: ") + document, lengthHistogramCaption(marks));
+    const QRectF content = paintFrame(painter, area, metrics,
+        pictureTitle(QStringLiteral("Sentence lengths"), document), lengthHistogramCaption(marks));
     paintHistogram(painter, content, {lengthHistogram(marks), false, QStringLiteral("Words in the sentence")}, metrics);
     painter.restore();
 }
@@ -390,8 +400,8 @@ void paintSentenceStrip(
         ? QStringLiteral("Each cell stands for %1 sentences, their bands stacked by their share, the hardest on top.")
               .arg(layout.sentencesPerCell)
         : QStringLiteral("One cell per sentence, banded by its own Flesch-Kincaid grade.");
-    const QRectF content
-        = paintFrame(painter, area, metrics, QStringLiteral("Sentences in order: ") + document, {first, second});
+    const QRectF content = paintFrame(
+        painter, area, metrics, pictureTitle(QStringLiteral("Sentences in order"), document), {first, second});
     paintBandLegend(painter, content, metrics, QStringLiteral("Bands (%1 words or more):").arg(MinBandedWords));
 
     const qreal gap = std::min(layout.cellWidth * 0.15, u * 0.12);

@@ -18,7 +18,8 @@ class QPainter;
 
 namespace vorlane::pictures {
 
-// `unit` as pictureMetrics() takes it, here and below.
+// `document` names the document in the title (none: the title names the picture alone, as where
+// the document is named beside it); `unit` as pictureMetrics() takes it, here and below.
 void paintGradeHistogram(QPainter& painter, const QRectF& area, std::span<const SentenceMark> marks,
     const QString& document, qreal unit = 0);
 void paintLengthHistogram(QPainter& painter, const QRectF& area, std::span<const SentenceMark> marks,

@@ -36,6 +36,9 @@ public:
     virtual void textOut(int x, int y, std::string_view text) = 0;
     virtual int textWidth(std::string_view text) = 0;
     virtual int textHeight(std::string_view text) = 0;
+    // Draws the picture called `name` (report_pictures.h) into the rectangle at (x, y), `width`
+    // by `height`; a name the canvas does not know leaves the rectangle blank.
+    virtual void drawPicture(std::string_view name, int x, int y, int width, int height) = 0;
 
     // Finishes the current page and opens the next one.
     virtual void newPage() = 0;

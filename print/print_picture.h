@@ -5,6 +5,8 @@
 
 #include <QString>
 #include <functional>
+#include <map>
+#include <string>
 
 class QPainter;
 class QPrinter;
@@ -14,6 +16,8 @@ namespace vorlane::print {
 
 // Draws a picture into the rectangle it is given, in the printer's device units.
 using PagePainter = std::function<void(QPainter& painter, const QRectF& page)>;
+// The pictures a report draws, by the names of its picture lines (report_printer.h).
+using ReportPictures = std::map<std::string, PagePainter, std::less<>>;
 
 // Prints one page titled `title`, drawn by `paint` into the page's printable area. Returns ""
 // when the job was delivered, otherwise why it failed, naming the file or printer.

@@ -22,11 +22,12 @@ public:
 } // namespace
 
 QString printReport(QPrinter& printer, const QString& title, std::vector<std::string>& lines, bool pageNumbers,
-    float lineSpacing, const QFont& font)
+    float lineSpacing, const QFont& font, ReportPictures pictures)
 {
     if (reportPrintingInProgress())
         return {};
     QtPrintCanvas canvas(printer, font);
+    canvas.setPictures(std::move(pictures));
     PrintProgressDialog progress(canvas);
     const ActiveProgress active(progress);
     progress.showCentredOnScreen();

@@ -218,6 +218,18 @@ int QtPrintCanvas::textHeight(std::string_view)
     return fontMetrics().height();
 }
 
+void QtPrintCanvas::drawPicture(std::string_view name, int x, int y, int width, int height)
+{
+    const auto picture = m_pictures.find(name);
+    if (!m_printing || picture == m_pictures.end() || !picture->second)
+        return;
+    // The routine sets its own pens, brushes and fonts; the report's lines go on in theirs.
+    m_painter.save();
+    picture->second(m_painter, QRectF(x, y, width, height));
+    m_painter.restore();
+    applyFont();
+}
+
 void QtPrintCanvas::newPage()
 {
     if (!m_printing)

@@ -11,9 +11,13 @@
 #include <QFont>
 #include <QPainter>
 #include <QString>
+#include <functional>
+#include <map>
 #include <memory>
+#include <string>
 
 #include "print/print_canvas.h"
+#include "print/print_picture.h"
 
 class QPrinter;
 class QTemporaryFile;
@@ -40,6 +44,8 @@ public:
     void textOut(int x, int y, std::string_view text) override;
     int textWidth(std::string_view text) override;
     int textHeight(std::string_view text) override;
+    // Draws the picture with its routine from setPictures().
+    void drawPicture(std::string_view name, int x, int y, int width, int height) override;
     void newPage() override;
     void endDocument() override;
     void abort() override;
@@ -49,6 +55,8 @@ public:
     const QString& errorText() const { return m_error; }
     // The painter of the page being drawn, for a picture drawn in the printer's device units.
     QPainter& painter() { return m_painter; }
+    // The routines that draw the report's pictures, by the names its picture lines give.
+    void setPictures(ReportPictures pictures) { m_pictures = std::move(pictures); }
 
     // A seam for tests: called with the page number each time pending events are processed.
     using SpoolEventHook = void (*)(int pageNumber);
@@ -70,6 +78,7 @@ private:
     bool m_printing = false;
     int m_page = 0;
     QString m_error;
+    ReportPictures m_pictures;
 };
 
 } // namespace vorlane::print

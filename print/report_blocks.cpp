@@ -1,5 +1,6 @@
 #include "report_blocks.h"
 
+#include "analysis/standard/language_verdict.h"
 #include "analysis/standard/measure_table.h"
 #include "analysis/standard/standard_output.h"
 
@@ -80,6 +81,10 @@ ReportBlock standardMeasuresBlock(const StandardFigures& figures)
     for (const Measure& measure : standardMeasures()) {
         if (!measure.inStandard || measure.format == MeasureFormat::Text)
             continue;
+        // The measures of the text's language; the detection's confidence is the verdict
+        // block's "Read as" line.
+        if (!madeForLanguage(measure, figures.language.code) || measure.key == "language_confidence")
+            continue;
         block.lines.push_back(std::string(measure.caption) + ": " + reportValue(measureValue(measure, figures)));
     }
     return block;
@@ -104,10 +109,13 @@ ReportBlock verdictBlock(const StandardFigures& figures, std::optional<GradeRang
                 line += "; " + sentencesAboveText(sentences, *target);
             append(block.lines, plainReportLines(line + '.'));
         }
+    } else if (verdict.score) {
+        append(block.lines, plainReportLines(verdictLine(verdict)));
     } else {
         block.lines.emplace_back("No sentence to measure.");
     }
     append(block.lines, plainReportLines(readAsLine(figures, chosen)));
+    append(block.lines, plainReportLines(languageReadLine(figures.language)));
     return block;
 }
 

@@ -1,5 +1,7 @@
 #include "report_printer.h"
 
+#include <algorithm>
+#include <charconv>
 #include <string_view>
 
 #include "analysis/text_search.h"
@@ -18,6 +20,21 @@ constexpr int MaxLineHeight = 1 << 24;
 
 constexpr std::string_view Blank = " ";
 
+// A picture's height in per cent of its width where its line gives none that can be used.
+constexpr int DefaultPictureHeight = 50;
+constexpr int MaxPictureHeight = 400;
+
+// The slots a page's header takes: page 1's and the later pages'.
+constexpr int FirstPageHeaderSlots = 8;
+constexpr int LaterPageHeaderSlots = 7;
+
+// A bold marked line: a heading of the report.
+bool isHeading(std::string_view line)
+{
+    const std::size_t bar = line.find('|');
+    return bar != std::string_view::npos && line.substr(0, bar).find("<b/>") != std::string_view::npos;
+}
+
 class ReportJob {
 public:
     ReportJob(PrintCanvas& canvas, PrintProgressLabel& progress, const std::string& title, bool pageNumbers)
@@ -33,8 +50,23 @@ private:
     void drawCentred(int y, std::string_view text);
     void printFirstPageHeader();
     void printLaterPageHeader();
-    void printLine(std::string& line);
+    // False when the job has stopped meanwhile (a picture's page break was cancelled).
+    bool printLine(std::string& line);
     void printColumns(const std::string& content);
+    bool printPicture(const std::string& content);
+    // A picture line's name and size in device units, and the slots it takes.
+    struct PictureSize {
+        std::string name;
+        int width = 1;
+        int height = 1;
+        int lines = 1;
+    };
+    PictureSize pictureSize(std::string_view content) const;
+    // The slots the picture of a picture line takes; 0 for another line.
+    int pictureLinesOf(std::string_view line) const;
+    // Starts the next page unless `lines` more slots fit on this one, or it holds no line yet;
+    // false when the job has stopped meanwhile.
+    bool makeRoom(int lines);
     void printPageNumber();
     bool startNextPage();
 
@@ -43,8 +75,9 @@ private:
     const std::string& m_title;
     const bool m_pageNumbers;
     ReportLayout m_layout;
-    int m_y = 0;    // top edge of the current slot
-    int m_slot = 0; // slots used on the current page
+    int m_y = 0;                            // top edge of the current slot
+    int m_slot = 0;                         // slots used on the current page
+    int m_bodyStart = FirstPageHeaderSlots; // the current page's first slot under its header
 };
 
 void ReportJob::run(std::vector<std::string>& lines, float lineSpacing)
@@ -61,10 +94,15 @@ void ReportJob::run(std::vector<std::string>& lines, float lineSpacing)
         return;
     printFirstPageHeader();
 
-    for (std::string& line : lines) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
         if (!m_canvas.printing())
             return;
-        printLine(line);
+        // A heading goes with the picture under it to the next page.
+        if (const int picture = i + 1 < lines.size() ? pictureLinesOf(lines[i + 1]) : 0;
+            picture > 0 && isHeading(lines[i]) && !makeRoom(1 + picture))
+            return;
+        if (!printLine(lines[i]))
+            return;
         m_y += m_layout.lineHeight;
         ++m_slot;
         // The test follows the line, so a page whose last slot is filled still breaks and the
@@ -121,16 +159,17 @@ void ReportJob::printLaterPageHeader()
     drawCentred(2 * pitch, m_title);
     for (int slot = 3; slot <= 6; ++slot)
         drawBlank(slot * pitch);
-    m_slot = 7;
-    m_y = 7 * pitch;
+    m_slot = LaterPageHeaderSlots;
+    m_y = LaterPageHeaderSlots * pitch;
+    m_bodyStart = LaterPageHeaderSlots;
 }
 
-void ReportJob::printLine(std::string& line)
+bool ReportJob::printLine(std::string& line)
 {
     const std::size_t bar = line.find('|');
     if (bar == std::string::npos) {
         m_canvas.textOut(m_layout.margin, m_y, line);
-        return;
+        return true;
     }
     const std::string_view prefix(line.data(), bar);
     if (prefix.find("<b/>") != std::string_view::npos)
@@ -140,13 +179,71 @@ void ReportJob::printLine(std::string& line)
     if (prefix.find("<u/>") != std::string_view::npos)
         m_canvas.addFontStyle(FontStyle::Underline);
     const bool columns = prefix.find("<columns/>") != std::string_view::npos;
+    const bool picture = prefix.find("<picture/>") != std::string_view::npos;
     line.erase(0, bar + 1);
 
-    if (columns)
+    bool printing = true;
+    if (picture)
+        printing = printPicture(line);
+    else if (columns)
         printColumns(line);
     else
         m_canvas.textOut(m_layout.margin, m_y, line);
     m_canvas.useReportFont();
+    return printing;
+}
+
+ReportJob::PictureSize ReportJob::pictureSize(std::string_view content) const
+{
+    PictureSize size;
+    std::string heightText;
+    splitAt(content, "\t", size.name, heightText);
+    if (size.name.empty() && heightText.empty())
+        size.name = content;
+    int percent = 0;
+    const char* end = heightText.data() + heightText.size();
+    if (std::from_chars(heightText.data(), end, percent).ptr != end || percent < 1 || percent > MaxPictureHeight)
+        percent = DefaultPictureHeight;
+
+    // As wide as the text; as tall as its share of that, but no taller than the lines of a page,
+    // so that it fits whole on the next page.
+    const int pitch = m_layout.lineHeight;
+    size.width = std::max(1, m_canvas.pageWidth() - 2 * m_layout.margin);
+    const int pageLines = std::max(1, lastSlot() + 1 - FirstPageHeaderSlots);
+    const long long tall = static_cast<long long>(size.width) * percent / 100;
+    size.height = static_cast<int>(std::clamp<long long>(tall, 1, static_cast<long long>(pageLines) * pitch));
+    size.lines = (size.height + pitch - 1) / pitch;
+    return size;
+}
+
+int ReportJob::pictureLinesOf(std::string_view line) const
+{
+    const std::size_t bar = line.find('|');
+    if (bar == std::string_view::npos || line.substr(0, bar).find("<picture/>") == std::string_view::npos)
+        return 0;
+    return pictureSize(line.substr(bar + 1)).lines;
+}
+
+bool ReportJob::makeRoom(int lines)
+{
+    if (m_slot + lines <= lastSlot() + 1 || m_slot <= m_bodyStart)
+        return true;
+    // The page's number stays where it stands on a full page.
+    m_y += (lastSlot() + 1 - m_slot) * m_layout.lineHeight;
+    m_slot = lastSlot() + 1;
+    return startNextPage();
+}
+
+bool ReportJob::printPicture(const std::string& content)
+{
+    const PictureSize size = pictureSize(content);
+    if (!makeRoom(size.lines))
+        return false;
+    m_canvas.drawPicture(size.name, m_layout.margin, m_y, size.width, size.height);
+    // The line's own slot follows in the caller.
+    m_y += (size.lines - 1) * m_layout.lineHeight;
+    m_slot += size.lines - 1;
+    return true;
 }
 
 void ReportJob::printColumns(const std::string& content)

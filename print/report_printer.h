@@ -5,7 +5,11 @@
 // The mark-up: a line holding "|" is a marked line; the text before its first "|" is a prefix
 // that is never printed, searched for "<b/>", "<i/>", "<u/>" (bold, italic, underline for this
 // line only) and "<columns/>" (the content is three cells separated by tabs, drawn at three
-// column positions). A line without "|" prints as it is.
+// column positions) and "<picture/>" (the content is a picture's name, a tab and its height in
+// per cent of its width: the picture is drawn as wide as the text, in as many line slots as
+// its height takes, on the next page when it does not fit on this one, with the bold line
+// (its heading) just before it; never taller than a page's lines, 50 per cent when the height
+// is missing or not a number from 1 to 400). A line without "|" prints as it is.
 
 #include <string>
 #include <vector>

@@ -12,7 +12,7 @@ packages=(
   libzip-dev libexpat1-dev libmd4c-dev
   libicu-dev festlex-cmu
   libsqlite3-dev nettle-dev
-  libcld2-dev libhyphen-dev hyphen-de hyphen-fr hyphen-es hyphen-it hyphen-nl
+  libcld2-dev libhyphen-dev hyphen-de hyphen-fr hyphen-es hyphen-it hyphen-nl libpoppler-cpp-dev
   desktop-file-utils appstream
   clang libclang-rt-14-dev clang-format
   "$@"

@@ -105,9 +105,10 @@ const std::map<std::string, std::set<std::string>> AppRooms = {
     {"folder_overview", {"platform", "widgets", "file_list"}},
     {"pictures_window", {"platform", "widgets", "sentence_view"}},
     {"history_window", {"platform", "widgets"}},
+    {"marks_view", {"platform", "widgets", "sentence_view"}},
     {"main_window",
      {"platform", "widgets", "about_box", "file_list", "occurrences", "sentence_view", "repetition_view",
-      "folder_overview", "pictures_window", "history_window"}},
+      "folder_overview", "pictures_window", "history_window", "marks_view"}},
 };
 
 TEST(Rooms, TheDesktopProgramsRoomsIncludeDownwardOnly)

@@ -39,7 +39,7 @@ private:
 };
 
 // How the message names a kind (the kind table's label): its extension (".docx", ".odt",
-// ".epub", ".rtf", ".html", ".txt"), and "Markdown" for the kind of two extensions.
+// ".epub", ".rtf", ".html", ".txt", ".pdf"), and "Markdown" for the kind of two extensions.
 std::string_view documentKindLabel(DocumentKind kind);
 
 } // namespace vorlane::extraction

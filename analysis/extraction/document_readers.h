@@ -2,9 +2,10 @@
 // Reading a whole document by the reader of its kind (the kind table's `read`, document_kinds.h),
 // with the error that names the file and the kind.
 //
-// Rich text, the packaged kinds and Markdown are read whole. Plain text and HTML have no reader
-// here: the document loader reads them piece by piece, so that a document of any size is never
-// held whole.
+// Rich text, the packaged kinds, Markdown and PDF are read whole (a PDF by Poppler in a helper
+// program of its own, whose messages are FileErrors of their own that name the file:
+// analysis/pdf/pdf_reader.h). Plain text and HTML have no reader here: the document loader
+// reads them piece by piece, so that a document of any size is never held whole.
 
 #include <string>
 

@@ -132,7 +132,8 @@ MarkedText markedText(std::string_view text, const StandardText& model, const Re
 MarkedText markedText(
     std::string_view text, const StandardText& model, const MarkOptions& options, const StopFlag* stop)
 {
-    return markedText(text, model, repetitionLists(model, UINT64_MAX, stop), options, stop);
+    // The lists leave out the function words of the language the model was read in.
+    return markedText(text, model, repetitionLists(model, UINT64_MAX, stop, options.language), options, stop);
 }
 
 namespace {

@@ -30,6 +30,7 @@
 
 #include "analysis/findings/mark_kinds.h"
 #include "analysis/repetition/repetition_lists.h"
+#include "analysis/standard/sentence_band.h"
 #include "analysis/standard/standard_text.h"
 #include "analysis/stop_flag.h"
 
@@ -38,8 +39,8 @@ namespace vorlane {
 // How hard a sentence reads by its own grade, as the sentence view colours it.
 enum class SentenceBand : std::uint8_t { Easy, Light, Stronger, Strongest };
 
-// Sentences of fewer words get no band (headings, fragments of dialogue).
-inline constexpr int MinBandedWords = 5;
+// Sentences of fewer than MinBandedWords words get no band (headings, fragments of dialogue):
+// the limit of the sentence view's bands (sentence_band.h).
 
 // The band of a sentence of `words` words by its unrounded grade: under 9 (or no grade) Easy,
 // from 9 Light, from 12 Stronger, from 16 Strongest; Easy under MinBandedWords words.

@@ -7,8 +7,12 @@ namespace vorlane::history {
 
 DraftOptions draftOptions(const TextOptions& options)
 {
-    return {{"line_breaks_are_sentences", options.lineBreaksAreSentences ? "true" : "false"},
+    DraftOptions drafted = {{"line_breaks_are_sentences", options.lineBreaksAreSentences ? "true" : "false"},
         {"paragraphs", std::string(paragraphRuleName(options.paragraphRule))}};
+    // Named for another language than English only, so that English drafts read as before.
+    if (options.language != "en" && options.language != AutomaticLanguage)
+        drafted.emplace_back("language", options.language);
+    return drafted;
 }
 
 DraftRecord draftOfAnalysis(const DocumentAnalysis& analysed, std::uint64_t fileSize, std::int64_t time)
@@ -18,8 +22,10 @@ DraftRecord draftOfAnalysis(const DocumentAnalysis& analysed, std::uint64_t file
     if (analysed.standardModel) {
         sentences = analysed.standardModel->sentences;
     } else if (analysed.text.size() <= MaxSentenceTextBytes) {
-        forEachStandardSentence(analysed.text, analysed.options.paragraphRule,
-            [&](const StandardSentence& sentence) { found.push_back(sentence); });
+        forEachStandardSentence(
+            analysed.text, analysed.options.paragraphRule,
+            [&](const StandardSentence& sentence) { found.push_back(sentence); }, nullptr,
+            readingTextLanguage(analysed));
         sentences = found;
     }
     DraftInput input;
@@ -27,8 +33,10 @@ DraftRecord draftOfAnalysis(const DocumentAnalysis& analysed, std::uint64_t file
     input.size = fileSize;
     input.time = time;
     TextOptions readBy = analysed.options;
-    if (analysed.standard)
+    if (analysed.standard) {
         readBy.paragraphRule = analysed.standard->paragraphRule;
+        readBy.language = analysed.standard->language.code;
+    }
     input.options = draftOptions(readBy);
     input.workingText = analysed.text;
     input.figures = standardDraftFigures(analysed.standard ? *analysed.standard : StandardFigures{});

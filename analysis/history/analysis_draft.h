@@ -19,8 +19,9 @@ namespace vorlane::history {
 DraftRecord draftOfAnalysis(const DocumentAnalysis& analysed, std::uint64_t fileSize, std::int64_t time);
 
 // The options of an analysis as a draft keeps them: the sentence option and the paragraph rule
-// ("auto", "lines", "blank-lines"). A draft keeps the rule its figures were read by, so the
-// same text read the same way is one draft whether the rule was chosen or told.
+// ("auto", "lines", "blank-lines"), and the language for one other than English ("de"). A
+// draft keeps the rule and language its figures were read by, so the same text read the same
+// way is one draft whether they were chosen or told.
 DraftOptions draftOptions(const TextOptions& options);
 
 // Now, in milliseconds since 1970-01-01 UTC.

@@ -4,6 +4,7 @@
 
 #include <hyphen.h>
 
+#include "analysis/language/pattern_cache.h"
 #include "analysis/utf8.h"
 
 #if defined(VORLANE_LEAK_CHECKED)
@@ -20,9 +21,13 @@ extern "C" const char* __lsan_default_suppressions()
 
 namespace vorlane {
 
-std::unique_ptr<Hyphenator> Hyphenator::load(const std::string& patternFile, int minimumEdge)
+std::unique_ptr<Hyphenator> Hyphenator::load(
+    const std::string& patternFile, int minimumEdge, const std::string& cacheFile)
 {
-    HyphenDict* dict = hnj_hyphen_load(patternFile.c_str());
+    HyphenDict* dict = cacheFile.empty() ? nullptr : readPatternCache(cacheFile, patternFile);
+    const bool cached = dict != nullptr;
+    if (!cached)
+        dict = hnj_hyphen_load(patternFile.c_str());
     if (dict == nullptr)
         return nullptr;
     // A pattern file names its encoding on its first line; an empty file, or something that is
@@ -31,6 +36,9 @@ std::unique_ptr<Hyphenator> Hyphenator::load(const std::string& patternFile, int
         hnj_hyphen_free(dict);
         return nullptr;
     }
+    // Written as the file gives it, before the minimums below are set.
+    if (!cached && !cacheFile.empty())
+        writePatternCache(cacheFile, patternFile, *dict);
     // hnj_hyphen_hyphenate3 takes the larger of its minimums and the file's, so the file's are
     // lowered here, on every level of the patterns.
     const auto edge = static_cast<char>(minimumEdge < 1 ? 1 : minimumEdge > 9 ? 9 : minimumEdge);

@@ -21,8 +21,11 @@ public:
     // The patterns of `patternFile`; none when the file cannot be read or holds no patterns.
     // `minimumEdge` (at least 1): the fewest characters left before the first point and after
     // the last one, overriding the file's own LEFTHYPHENMIN and RIGHTHYPHENMIN (and the
-    // compound-word minimums likewise).
-    static std::unique_ptr<Hyphenator> load(const std::string& patternFile, int minimumEdge = 2);
+    // compound-word minimums likewise). With `cacheFile`, the patterns are read from that cache
+    // when it holds this state of the file, else from the file and then written to it
+    // (pattern_cache.h).
+    static std::unique_ptr<Hyphenator> load(
+        const std::string& patternFile, int minimumEdge = 2, const std::string& cacheFile = {});
     ~Hyphenator();
     Hyphenator(const Hyphenator&) = delete;
     Hyphenator& operator=(const Hyphenator&) = delete;

@@ -31,8 +31,8 @@ std::u32string codePoints(std::string_view text)
 
 } // namespace
 
-LanguageSyllables::LanguageSyllables(VowelRules rules, std::string patternFile)
-    : m_rules(rules), m_patternFile(std::move(patternFile))
+LanguageSyllables::LanguageSyllables(VowelRules rules, std::string patternFile, std::string cacheFile)
+    : m_rules(rules), m_patternFile(std::move(patternFile)), m_cacheFile(std::move(cacheFile))
 {
 }
 
@@ -40,7 +40,7 @@ const Hyphenator* LanguageSyllables::hyphenator() const
 {
     std::call_once(m_loaded, [this] {
         if (!m_patternFile.empty())
-            m_hyphenator = Hyphenator::load(m_patternFile, 1);
+            m_hyphenator = Hyphenator::load(m_patternFile, 1, m_cacheFile);
     });
     return m_hyphenator.get();
 }

@@ -17,7 +17,8 @@ namespace vorlane {
 class LanguageSyllables final : public WordSyllables {
 public:
     // `patternFile` is read at the first word; empty, or unreadable: the rules alone.
-    LanguageSyllables(VowelRules rules, std::string patternFile);
+    // `cacheFile`: where the patterns' cache is kept (pattern_cache.h); empty: none.
+    LanguageSyllables(VowelRules rules, std::string patternFile, std::string cacheFile = {});
 
     std::int32_t syllables(std::string_view lowerWord) const override;
 
@@ -29,6 +30,7 @@ private:
 
     VowelRules m_rules;
     std::string m_patternFile;
+    std::string m_cacheFile;
     mutable std::once_flag m_loaded;
     mutable std::unique_ptr<Hyphenator> m_hyphenator;
 };

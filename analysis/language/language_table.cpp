@@ -1,11 +1,9 @@
 #include "language_table.h"
 
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <mutex>
-
-#include <unicode/uloc.h>
-#include <unicode/ustring.h>
 
 #include "analysis/language/language_syllables.h"
 
@@ -16,15 +14,6 @@
 namespace vorlane {
 
 namespace {
-
-constexpr LanguageRow Rows[] = {
-    {"en", "English", "English", "en_US", "", VowelRules::Other},
-    {"de", "German", "Deutsch", "de", "hyph_de_DE.dic", VowelRules::German},
-    {"fr", "French", "Français", "fr", "hyph_fr.dic", VowelRules::French},
-    {"es", "Spanish", "Español", "es", "hyph_es_ES.dic", VowelRules::Spanish},
-    {"it", "Italian", "Italiano", "it", "hyph_it_IT.dic", VowelRules::Italian},
-    {"nl", "Dutch", "Nederlands", "nl", "hyph_nl_NL.dic", VowelRules::Dutch},
-};
 
 // The syllable counters, one per language, made at first use and kept for the program's life
 // (a pattern file takes up to a second to read).
@@ -37,9 +26,12 @@ const LanguageSyllables& syllableCounter(std::string_view code)
     const std::string key = row != nullptr ? std::string(row->code) : std::string();
     auto found = counters.find(key);
     if (found == counters.end()) {
-        auto counter = row != nullptr ? std::make_unique<LanguageSyllables>(
-                           row->vowelRules, hyphenationPatternFolder() + "/" + std::string(row->patternFile))
-                                      : std::make_unique<LanguageSyllables>(VowelRules::Other, std::string());
+        const std::string cacheFolder = patternCacheFolder();
+        auto counter = row != nullptr
+            ? std::make_unique<LanguageSyllables>(row->vowelRules,
+                hyphenationPatternFolder() + "/" + std::string(row->patternFile),
+                cacheFolder.empty() ? std::string() : cacheFolder + "/" + std::string(row->patternFile) + ".cache")
+            : std::make_unique<LanguageSyllables>(VowelRules::Other, std::string());
         found = counters.emplace(key, std::move(counter)).first;
     }
     return *found->second;
@@ -47,46 +39,20 @@ const LanguageSyllables& syllableCounter(std::string_view code)
 
 } // namespace
 
-std::span<const LanguageRow> languageRows()
-{
-    return Rows;
-}
-
-const LanguageRow* languageRow(std::string_view code)
-{
-    for (const LanguageRow& row : Rows) {
-        if (row.code == code)
-            return &row;
-    }
-    return nullptr;
-}
-
-std::string englishLanguageName(std::string_view code)
-{
-    if (const LanguageRow* row = languageRow(code))
-        return std::string(row->englishName);
-    const std::string locale(code);
-    if (locale.empty())
-        return locale;
-    UChar name[128];
-    UErrorCode status = U_ZERO_ERROR;
-    const int32_t length = uloc_getDisplayLanguage(locale.c_str(), "en", name, 128, &status);
-    // ICU answers a code it does not know with the code itself.
-    if (U_FAILURE(status) || status == U_USING_DEFAULT_WARNING || length <= 0 || length >= 128)
-        return locale;
-    char utf8[512];
-    int32_t utf8Length = 0;
-    status = U_ZERO_ERROR;
-    u_strToUTF8(utf8, sizeof utf8, &utf8Length, name, length, &status);
-    if (U_FAILURE(status) || utf8Length <= 0 || utf8Length >= static_cast<int32_t>(sizeof utf8))
-        return locale;
-    const std::string out(utf8, static_cast<std::size_t>(utf8Length));
-    return out == locale ? locale : out;
-}
-
 std::string hyphenationPatternFolder()
 {
     return VORLANE_HYPHENATION_DIR;
+}
+
+std::string patternCacheFolder()
+{
+    if (const char* chosen = std::getenv("VORLANE_PATTERN_CACHE"))
+        return chosen;
+    if (const char* cache = std::getenv("XDG_CACHE_HOME"); cache != nullptr && cache[0] == '/')
+        return std::string(cache) + "/vorlane/hyphenation";
+    if (const char* home = std::getenv("HOME"); home != nullptr && home[0] == '/')
+        return std::string(home) + "/.cache/vorlane/hyphenation";
+    return {};
 }
 
 TextLanguage textLanguage(std::string_view code)

@@ -40,6 +40,11 @@ std::string englishLanguageName(std::string_view code);
 // says otherwise).
 std::string hyphenationPatternFolder();
 
+// Where the pattern files' caches are kept (pattern_cache.h), each as its file's name with
+// ".cache": $VORLANE_PATTERN_CACHE when set (empty: no cache), else
+// $XDG_CACHE_HOME/vorlane/hyphenation, else ~/.cache/vorlane/hyphenation; "" without a home.
+std::string patternCacheFolder();
+
 // How a text in `code` is read by the standard text model: English as the model's default,
 // a language of the table with its locale and its patterns and rules, any other language with
 // its own locale (ICU's root rules where it has none) and the vowel rule for other languages.

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/language/language_measures.h"
 #include "analysis/pictures/graph_samples.h"
+#include "language_verdict.h"
 #include "verdict.h"
 
 namespace vorlane {
@@ -41,6 +43,15 @@ MeasureValue formula(const StandardFigures& figures)
     return Formula({static_cast<double>(c.sentences), static_cast<double>(c.words), static_cast<double>(c.syllables),
         static_cast<double>(c.polysyllables), static_cast<double>(c.letters), static_cast<double>(c.characters),
         static_cast<double>(c.longWords)});
+}
+
+// A measure of language_measures.h.
+template <std::optional<double> (*Formula)(const StandardCounts&)>
+MeasureValue languageFormula(const StandardFigures& figures)
+{
+    if (const std::optional<double> value = Formula(figures.counts))
+        return *value;
+    return {};
 }
 
 // The grade of the text's samples on the graph of `Kind`.
@@ -135,6 +146,45 @@ constexpr Measure Table[] = {
         .about = "Words of more than six letters (LIX uses them).",
         .value = count<&StandardCounts::longWords>,
         .pageControl = "lblStdLongWords"},
+    // The language the text was read in; the page says it in its "Read as" line instead.
+    {.key = "language",
+        .csvColumn = "language",
+        .caption = "Language",
+        .meaning = "The language the text was read in.",
+        .about = "The language's code (ISO 639-1: \"en\", \"de\", \"fr\", \"es\", \"it\", \"nl\", \"ru\"...): "
+                 "the one chosen, or the one detected in the text's first 2,000 words, English where detection "
+                 "cannot tell (a short or mixed text). Sentences, words, syllables and the measures are those of "
+                 "that language.",
+        .format = MeasureFormat::Text,
+        .value = [](const StandardFigures& figures) -> MeasureValue { return figures.language.code; },
+        .overviewTitle = "Language"},
+    {.key = "language_detected",
+        .caption = "Language detected",
+        .meaning = "The language detection found in the text; none when the language was chosen.",
+        .about = "What CLD2 found in the text's first 2,000 words, whether or not it could tell reliably.",
+        .format = MeasureFormat::Text,
+        .value = [](const StandardFigures& figures) -> MeasureValue {
+            if (figures.language.detected.empty())
+                return {};
+            return figures.language.detected;
+        }},
+    {.key = "language_confidence",
+        .caption = "Language confidence",
+        .meaning = "The share of the sampled text in the detected language, 0 to 1.",
+        .about = "Below 0.7, or on fewer than 60 letters, the detection is unreliable and the text is read in the "
+                 "default language.",
+        .format = MeasureFormat::Score,
+        .value = [](const StandardFigures& figures) -> MeasureValue {
+            if (!figures.language.confidence)
+                return {};
+            return *figures.language.confidence;
+        }},
+    {.key = "monosyllables",
+        .caption = "Monosyllables",
+        .meaning = "How many words have one syllable.",
+        .about = "Words of one syllable (the first Wiener Sachtextformel uses them); a number counts as one.",
+        .value = count<&StandardCounts::monosyllables>,
+        .pageControl = "lblStdMonosyllables"},
     // The page says it in a note above the figures instead.
     {.key = "mostly_english",
         .caption = "Mostly English",
@@ -241,6 +291,124 @@ constexpr Measure Table[] = {
         .format = MeasureFormat::Score,
         .value = formula<[](const Amounts& a) { return a.wordsPerSentence() + 100.0 * a.longWords / a.words; }>,
         .pageControl = "lblStdLix"},
+    // The measures made for other languages than English (language_measures.h).
+    {.key = "amstad",
+        .csvColumn = "amstad",
+        .caption = "Amstad reading ease",
+        .meaning = "Flesch's reading ease made for German: higher is easier, 0 to 100.",
+        .about = "180 \u2212 words per sentence \u2212 58.5 \u00d7 syllables per word (Amstad 1978): Flesch's scale "
+                 "for German, read with Flesch's bands (60 to 70 standard).",
+        .bands = ReadingEaseBands,
+        .languages = "de",
+        .format = MeasureFormat::Score,
+        .value = languageFormula<amstad>,
+        .pageControl = "lblStdAmstad"},
+    {.key = "wstf1",
+        .csvColumn = "wstf1",
+        .caption = "Wiener Sachtextformel 1",
+        .meaning = "The Austrian school grade (4 to 15) that can read the text: the German verdict's grade.",
+        .about = "0.1935 \u00d7 MS + 0.1672 \u00d7 words per sentence + 0.1297 \u00d7 IW \u2212 0.0327 \u00d7 ES "
+                 "\u2212 0.875 (Bamberger and Vanecek 1984), MS the per cent of words of 3 or more syllables, IW of "
+                 "words of more than 6 letters, ES of words of one syllable: a school grade, made for German "
+                 "non-fiction.",
+        .languages = "de",
+        .format = MeasureFormat::Score,
+        .value = languageFormula<wstf1>,
+        .pageControl = "lblStdWstf1"},
+    {.key = "wstf2",
+        .csvColumn = "wstf2",
+        .caption = "Wiener Sachtextformel 2",
+        .meaning = "The same school grade without one-syllable words.",
+        .about = "0.2007 \u00d7 MS + 0.1682 \u00d7 words per sentence + 0.1373 \u00d7 IW \u2212 2.779 (Bamberger "
+                 "and Vanecek 1984).",
+        .languages = "de",
+        .format = MeasureFormat::Score,
+        .value = languageFormula<wstf2>,
+        .pageControl = "lblStdWstf2"},
+    {.key = "wstf3",
+        .csvColumn = "wstf3",
+        .caption = "Wiener Sachtextformel 3",
+        .meaning = "The school grade from long words and sentences alone.",
+        .about = "0.2963 \u00d7 MS + 0.1905 \u00d7 words per sentence \u2212 1.1144 (Bamberger and Vanecek 1984).",
+        .languages = "de",
+        .format = MeasureFormat::Score,
+        .value = languageFormula<wstf3>,
+        .pageControl = "lblStdWstf3"},
+    {.key = "wstf4",
+        .csvColumn = "wstf4",
+        .caption = "Wiener Sachtextformel 4",
+        .meaning = "The school grade, weighted for fiction.",
+        .about = "0.2744 \u00d7 MS + 0.2656 \u00d7 words per sentence \u2212 1.693 (Bamberger and Vanecek 1984).",
+        .languages = "de",
+        .format = MeasureFormat::Score,
+        .value = languageFormula<wstf4>,
+        .pageControl = "lblStdWstf4"},
+    {.key = "kandel_moles",
+        .csvColumn = "kandel_moles",
+        .caption = "Kandel-Moles",
+        .meaning = "Flesch's reading ease made for French: higher is easier, 0 to 100.",
+        .about = "207 \u2212 1.015 \u00d7 words per sentence \u2212 73.6 \u00d7 syllables per word (Kandel and "
+                 "Moles 1958), read with Flesch's bands: the French verdict.",
+        .bands = ReadingEaseBands,
+        .languages = "fr",
+        .format = MeasureFormat::Score,
+        .value = languageFormula<kandelMoles>,
+        .pageControl = "lblStdKandelMoles"},
+    {.key = "fernandez_huerta",
+        .csvColumn = "fernandez_huerta",
+        .caption = "Fern\u00e1ndez Huerta",
+        .meaning = "Flesch's reading ease made for Spanish: higher is easier, 0 to 100.",
+        .about = "206.84 \u2212 60 \u00d7 syllables per word \u2212 1.02 \u00d7 words per sentence (Fern\u00e1ndez "
+                 "Huerta 1959), read with Flesch's bands.",
+        .bands = ReadingEaseBands,
+        .languages = "es",
+        .format = MeasureFormat::Score,
+        .value = languageFormula<fernandezHuerta>,
+        .pageControl = "lblStdFernandezHuerta"},
+    {.key = "szigriszt_pazos",
+        .csvColumn = "szigriszt_pazos",
+        .caption = "Szigriszt-Pazos perspicuity",
+        .meaning = "How easy a Spanish text is to read: higher is easier, and 55 to 65 is normal (INFLESZ).",
+        .about = "206.835 \u2212 62.3 \u00d7 syllables per word \u2212 words per sentence (Szigriszt-Pazos 1993), "
+                 "read with the INFLESZ bands: below 40 muy dif\u00edcil, 40 algo dif\u00edcil, 55 normal, 65 "
+                 "bastante f\u00e1cil, 80 muy f\u00e1cil. The Spanish verdict.",
+        .languages = "es",
+        .format = MeasureFormat::Score,
+        .value = languageFormula<szigrisztPazos>,
+        .pageControl = "lblStdSzigrisztPazos"},
+    {.key = "gulpease",
+        .csvColumn = "gulpease",
+        .caption = "Gulpease",
+        .meaning = "How easy an Italian text is to read: 0 (hardest) to 100.",
+        .about = "89 + (300 \u00d7 sentences \u2212 10 \u00d7 letters) / words (1988): below 80 hard for a reader "
+                 "with primary school, below 60 for one with middle school, below 40 for one with secondary school. "
+                 "The Italian verdict.",
+        .languages = "it",
+        .format = MeasureFormat::Score,
+        .value = languageFormula<gulpease>,
+        .pageControl = "lblStdGulpease"},
+    {.key = "flesch_vacca",
+        .csvColumn = "flesch_vacca",
+        .caption = "Flesch-Vacca",
+        .meaning = "Flesch's reading ease made for Italian: higher is easier.",
+        .about = "217 \u2212 1.3 \u00d7 words per sentence \u2212 0.6 \u00d7 syllables per 100 words (Franchina "
+                 "and Vacca 1986), read with Flesch's bands.",
+        .bands = ReadingEaseBands,
+        .languages = "it",
+        .format = MeasureFormat::Score,
+        .value = languageFormula<fleschVacca>,
+        .pageControl = "lblStdFleschVacca"},
+    {.key = "flesch_douma",
+        .csvColumn = "flesch_douma",
+        .caption = "Flesch-Douma",
+        .meaning = "Flesch's reading ease made for Dutch: higher is easier, 0 to 100.",
+        .about = "206.84 \u2212 0.93 \u00d7 words per sentence \u2212 0.77 \u00d7 syllables per 100 words (Douma "
+                 "1960), read with Flesch's bands: the Dutch verdict.",
+        .bands = ReadingEaseBands,
+        .languages = "nl",
+        .format = MeasureFormat::Score,
+        .value = languageFormula<fleschDouma>,
+        .pageControl = "lblStdFleschDouma"},
     // The verdict (verdict.h) and how the text was read; the page shows them above the figures.
     {.key = "consensus_grade",
         .csvColumn = "consensus_grade",
@@ -248,9 +416,9 @@ constexpr Measure Table[] = {
         .meaning = "The middle one of the five grade formulas: the grade the verdict gives.",
         .about = "The median of the Flesch-Kincaid grade, Gunning Fog, SMOG, Coleman-Liau and ARI: two of them give "
                  "a higher grade, two a lower one. The formulas often differ by a grade or more on the same text; "
-                 "the middle one is steadier than any one of them.",
+                 "the middle one is steadier than any one of them. For German, the first Wiener Sachtextformel; "
+                 "none for a language without a grade formula.",
         .bands = GradeBands,
-        .languages = "en",
         .format = MeasureFormat::Score,
         .value = [](const StandardFigures& figures) -> MeasureValue {
             if (const std::optional<double> grade = consensusGrade(figures))
@@ -258,6 +426,22 @@ constexpr Measure Table[] = {
             return {};
         },
         .overviewTitle = "Consensus\ngrade"},
+    // The verdict's headline, in the folder overview's column.
+    {.key = "verdict_headline",
+        .caption = "Verdict",
+        .meaning = "The verdict in a few words: the grade, or the language's reading-ease score and its band.",
+        .about = "The consensus grade (for German the Schulstufe), or for French, Spanish, Italian and Dutch their "
+                 "reading-ease score with its band in the language's words; for a language without measures, that "
+                 "it has none.",
+        .format = MeasureFormat::Text,
+        .value = [](const StandardFigures& figures) -> MeasureValue {
+            std::string words = shortVerdict(figures);
+            if (words.empty())
+                return {};
+            return words;
+        },
+        .overviewTitle = "Verdict",
+        .inStandard = false},
     {.key = "verdict",
         .caption = "Verdict",
         .meaning = "The consensus grade in words: who can read the text, and how easy it is.",
@@ -321,8 +505,23 @@ const Measure* findStandardMeasure(std::string_view key)
     return row == std::end(Table) ? nullptr : &*row;
 }
 
+bool madeForLanguage(const Measure& measure, std::string_view code)
+{
+    if (measure.languages == EveryLanguage)
+        return true;
+    for (std::string_view rest = measure.languages; !rest.empty();) {
+        const std::size_t space = rest.find(' ');
+        if (rest.substr(0, space) == code)
+            return true;
+        rest = space == std::string_view::npos ? std::string_view() : rest.substr(space + 1);
+    }
+    return false;
+}
+
 MeasureValue measureValue(const Measure& measure, const StandardFigures& figures)
 {
+    if (!madeForLanguage(measure, figures.language.code))
+        return {};
     return measure.value(figures);
 }
 

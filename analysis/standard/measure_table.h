@@ -94,8 +94,12 @@ std::span<const Measure> standardMeasures();
 // The row of `key`, or nullptr when the table has none.
 const Measure* findStandardMeasure(std::string_view key);
 
+// Whether `measure` is made for the language of `code` (Measure::languages).
+bool madeForLanguage(const Measure& measure, std::string_view code);
+
 // The value of `measure` for `figures`. Every listing reads values through here, so a rule for
-// every row (such as none for a text in a language the measure is not made for) goes here.
+// every row goes here: none for a text read in a language the measure is not made for
+// (StandardFigures::language).
 MeasureValue measureValue(const Measure& measure, const StandardFigures& figures);
 
 // The words of the band of `measure`'s scale that `value` falls in (the last band whose `from`

@@ -25,7 +25,7 @@ bool mostlyEnglish(const StandardCounts& counts)
 
 StandardFigures standardFiguresOf(const StandardCounts& counts, ParagraphRule rule)
 {
-    return {counts, mostlyEnglish(counts), std::nullopt, rule};
+    return {counts, mostlyEnglish(counts), std::nullopt, rule, {}};
 }
 
 double sentenceGrade(std::int32_t words, std::int32_t syllables)

@@ -83,8 +83,10 @@ struct Counted {
 } // namespace
 
 struct StandardFiguresStream::Run {
-    Run(ParagraphRule asked, unsigned threadCount, const StopFlag* stopFlag, const TextLanguage& textLanguage)
-        : askedRule(asked), threads(std::max(threadCount, 1u)), stop(stopFlag), language(textLanguage)
+    Run(ParagraphRule asked, unsigned threadCount, const StopFlag* stopFlag, std::optional<TextLanguage> textLanguage,
+        LanguageOfSample settleLanguage, std::size_t languageSample)
+        : askedRule(asked), threads(std::max(threadCount, 1u)), stop(stopFlag), language(std::move(textLanguage)),
+          settle(std::move(settleLanguage)), sampleBytes(std::max(DetectionSampleBytes, languageSample))
     {
         if (asked != ParagraphRule::Automatic)
             rule = asked;
@@ -107,7 +109,12 @@ private:
     std::optional<ParagraphRule> rule; // once told
     const unsigned threads;
     const StopFlag* stop;
-    const TextLanguage language;
+    std::optional<TextLanguage> language; // once told
+    const LanguageOfSample settle;
+    const std::size_t sampleBytes; // the rule and the language are told from so many bytes
+    // Tells the rule and the language from the text so far, which is the whole text or more
+    // than sampleBytes of it.
+    void tell();
 
     // The text added and not handed out, after the last byte of the part before it (when there
     // is one), which a blank line at its start looks back to.
@@ -137,8 +144,22 @@ private:
 
 StandardFiguresStream::StandardFiguresStream(
     ParagraphRule rule, unsigned threads, const StopFlag* stop, const TextLanguage& language)
-    : m_run(std::make_unique<Run>(rule, threads, stop, language))
+    : m_run(std::make_unique<Run>(rule, threads, stop, language, nullptr, 0))
 {
+}
+
+StandardFiguresStream::StandardFiguresStream(
+    ParagraphRule rule, unsigned threads, const StopFlag* stop, LanguageOfSample language, std::size_t sampleBytes)
+    : m_run(std::make_unique<Run>(rule, threads, stop, std::nullopt, std::move(language), sampleBytes))
+{
+}
+
+void StandardFiguresStream::Run::tell()
+{
+    if (!rule)
+        rule = resolvedParagraphRule(pending, askedRule);
+    if (!language)
+        language = settle(pending);
 }
 
 StandardFiguresStream::~StandardFiguresStream()
@@ -179,12 +200,12 @@ void StandardFiguresStream::Run::add(std::string_view bytes)
 {
     throwIfFailed();
     pending.append(bytes);
-    if (!rule) {
-        // The rule is told from the first DetectionSampleBytes, up to a line end: one byte more
-        // shows that the sample is complete, as it is in the whole text.
-        if (pending.size() <= DetectionSampleBytes)
+    if (!rule || !language) {
+        // The rule is told from the first DetectionSampleBytes, up to a line end, the language
+        // from its own sample: one byte more shows that they are complete, as in the whole text.
+        if (pending.size() <= sampleBytes)
             return;
-        rule = resolvedParagraphRule(pending, askedRule);
+        tell();
     }
     handOutCompleteParts();
 }
@@ -225,7 +246,7 @@ void StandardFiguresStream::Run::handOut(std::string_view part, std::string* who
     const std::size_t index = handedOut++;
     if (threads == 1) {
         if (!ownCounter)
-            ownCounter.emplace(stop, language);
+            ownCounter.emplace(stop, *language);
         PartNotes notes;
         Counted counted;
         counted.counts = ownCounter->count(part, *rule, notes);
@@ -236,7 +257,7 @@ void StandardFiguresStream::Run::handOut(std::string_view part, std::string* who
     if (!workers) {
         // One item per worker: each takes parts until none come.
         workers = std::make_unique<jobs::JobRun>(threads, threads, [this]() -> jobs::JobTask {
-            auto counter = std::make_shared<StandardPieceCounter>(stop, language);
+            auto counter = std::make_shared<StandardPieceCounter>(stop, *language);
             return [this, counter](std::size_t) { work(*counter); };
         });
     }
@@ -314,8 +335,7 @@ void StandardFiguresStream::Run::merge(std::size_t index, Counted counted)
 StandardFigures StandardFiguresStream::Run::finish()
 {
     throwIfFailed();
-    if (!rule)
-        rule = resolvedParagraphRule(pending, askedRule);
+    tell();
     // The rest, cut as the whole text is.
     handOutCompleteParts();
     for (std::size_t from = pendingFrom; from < pending.size();) {

@@ -17,6 +17,8 @@
 // second half of the words so far): a fraction of the text's size, where the text itself takes
 // six bytes or more per word.
 
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -32,6 +34,12 @@ public:
     // must outlive the stream, and so must the syllables of a `language` other than English.
     StandardFiguresStream(
         ParagraphRule rule, unsigned threads, const StopFlag* stop = nullptr, const TextLanguage& language = {});
+    // The same, read in the language `language` tells from the text's first `sampleBytes` (or
+    // the whole text, when shorter): it is called once, on the thread that adds them, before
+    // anything is segmented.
+    using LanguageOfSample = std::function<TextLanguage(std::string_view sample)>;
+    StandardFiguresStream(
+        ParagraphRule rule, unsigned threads, const StopFlag* stop, LanguageOfSample language, std::size_t sampleBytes);
     // Drops what was not segmented: the workers end after the part in hand.
     ~StandardFiguresStream();
     StandardFiguresStream(const StandardFiguresStream&) = delete;

@@ -101,6 +101,25 @@ struct StandardCounts {
 // English); true for a text without words.
 bool mostlyEnglish(const StandardCounts& counts);
 
+// How the language a text was read in was settled.
+enum class LanguageChoice {
+    Chosen,   // the user named it
+    Detected, // detection named it, reliably
+    Fallback, // detection could not tell: the user's default language
+};
+
+// The language a text was read in (TextLanguage::code) and what detection said of it.
+struct LanguageReading {
+    std::string code = "en";
+    LanguageChoice choice = LanguageChoice::Chosen;
+    // What detection named ("" when it named none), and the share of the sample it gave that
+    // language (language_detection.h); none when the language was chosen.
+    std::string detected;
+    std::optional<double> confidence;
+
+    bool operator==(const LanguageReading&) const = default;
+};
+
 // The figures of a text; the measure table (measure_table.h) computes the published formulas
 // from them.
 struct StandardFigures {
@@ -114,6 +133,9 @@ struct StandardFigures {
     std::optional<GraphSamples> graphSamples;
     // The paragraph rule the text was read by: EveryLine or BlankLines, never Automatic.
     ParagraphRule paragraphRule = ParagraphRule::EveryLine;
+    // The language it was read in: English, chosen, unless the figures' maker says otherwise
+    // (analyzeDocument() does; the functions below leave it so).
+    LanguageReading language;
 
     bool operator==(const StandardFigures&) const = default;
 };

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "analysis/display_text.h"
+#include "language_verdict.h"
 #include "measure_table.h"
 #include "sentence_band.h"
 
@@ -84,6 +85,8 @@ std::optional<double> medianGrade(const std::array<std::optional<double>, 5>& gr
 
 std::optional<double> consensusGrade(const StandardFigures& figures)
 {
+    if (figures.language.code != "en")
+        return languageGrade(figures);
     std::vector<double> grades;
     for (const Measure& measure : standardMeasures()) {
         if (!measure.inConsensus)
@@ -122,6 +125,8 @@ std::string_view notEnglishNote()
 
 Verdict verdictOf(const StandardFigures& figures)
 {
+    if (figures.language.code != "en")
+        return languageVerdict(figures);
     Verdict verdict;
     if (!figures.mostlyEnglish)
         verdict.note = notEnglishNote();
@@ -158,6 +163,8 @@ std::string verdictLine(const Verdict& verdict)
 {
     if (!verdict.note.empty())
         return verdict.note;
+    if (!verdict.grade && verdict.score)
+        return verdict.headline + ": " + verdict.readers + '.';
     if (!verdict.grade)
         return {};
     std::string line = verdict.headline + ": " + verdict.readers + " (" + verdict.spread + ").";
@@ -227,7 +234,7 @@ std::string readAsLine(const StandardFigures& figures, ParagraphRule chosen)
         ? "Read with paragraphs between blank lines, the lines inside them joined"
         : "Read with every line as a paragraph";
     line += chosen == ParagraphRule::Automatic ? ", as the text's shape tells." : ", as chosen.";
-    if (!figures.mostlyEnglish)
+    if (!figures.mostlyEnglish && figures.language.code == "en")
         line.append(" ").append(notEnglishNote());
     return line;
 }

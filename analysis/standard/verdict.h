@@ -25,7 +25,8 @@ namespace vorlane {
 std::optional<double> medianGrade(const std::array<std::optional<double>, 5>& grades);
 
 // The consensus grade of a text's figures; none when a formula has no value (a text without a
-// sentence or a word).
+// sentence or a word). For a text read in another language, that language's grade
+// (languageGrade()).
 std::optional<double> consensusGrade(const StandardFigures& figures);
 
 // "6.2", "below 1", "over 18".
@@ -37,11 +38,13 @@ std::string_view notEnglishNote();
 struct Verdict {
     // Not empty when the measures do not suit the text: it stands in place of the rest.
     std::string note;
-    std::optional<double> grade; // the consensus grade
-    std::string headline;        // "Grade 6.2"
-    std::string readers;         // "ages 11-14, and most adults read it with ease"
-    std::string spread;          // "the five grade formulas give 4.0 to 5.7"
-    std::string readingEase;     // "Flesch Reading Ease 72.4: fairly easy"
+    std::optional<double> grade; // the consensus grade (for German, Schulstufe: language_verdict.h)
+    // The reading-ease score the verdict is made of, for a language without a grade formula.
+    std::optional<double> score;
+    std::string headline;    // "Grade 6.2"
+    std::string readers;     // "ages 11-14, and most adults read it with ease"
+    std::string spread;      // "the five grade formulas give 4.0 to 5.7"
+    std::string readingEase; // "Flesch Reading Ease 72.4: fairly easy"
 };
 
 struct Measure;
@@ -51,13 +54,14 @@ struct Measure;
 const Measure& consensusGradeMeasure();
 const Measure& readingEaseMeasure();
 
-// The verdict of a text's figures; without a grade (no sentence or no word) only the note, if
-// any, is set.
+// The verdict of a text's figures, in the language it was read in (language_verdict.h); without
+// a grade or score (no sentence or no word) only the note, if any, is set.
 Verdict verdictOf(const StandardFigures& figures);
 
 // The verdict on one line, as vorlane-scan's `verdict` holds it: "Grade 6.2: ages 11-14, and
 // most adults read it with ease (the five grade formulas give 4.0 to 5.7). Flesch Reading Ease
-// 72.4: fairly easy."; the note where there is one; "" without a grade.
+// 72.4: fairly easy."; "Kandel-Moles 62.3: standard." for a score; the note where there is one;
+// "" without a grade or score.
 std::string verdictLine(const Verdict& verdict);
 
 // A school grade range the user aims at: "Target grade: from 5 to 6".

@@ -51,8 +51,9 @@ const Measure* columnMeasure(int column)
 
 bool isFigureColumn(int column)
 {
+    const Measure* measure = columnMeasure(column);
     return (column >= FolderOverviewModel::WordsColumn && column <= FolderOverviewModel::GradeLevelColumn)
-        || columnMeasure(column) != nullptr;
+        || (measure != nullptr && measure->format != MeasureFormat::Text);
 }
 
 // The value of a measure column; none without standard figures.
@@ -160,6 +161,8 @@ QString FolderOverviewModel::cellText(const Row& row, int column, const NumberFo
         return countText(*count, format);
     if (const auto* score = std::get_if<double>(&value))
         return scoreText(*score, format);
+    if (const auto* text = std::get_if<std::string>(&value))
+        return QString::fromStdString(*text);
     return {};
 }
 

@@ -122,6 +122,12 @@ void DocumentPage::showNotEnglish(bool shown)
     m_notEnglish->setVisible(shown);
 }
 
+void DocumentPage::showLanguageNote(const QString& note)
+{
+    m_notEnglish->setText(note);
+    m_notEnglish->setVisible(!note.isEmpty());
+}
+
 void DocumentPage::showTextEndsNote(std::optional<std::uint64_t> offset)
 {
     m_textEndsNote->setText(offset ? QString::fromStdString(textEndsAtNote(*offset)) : QString());

@@ -28,6 +28,9 @@ public:
     void setCaptions(const QString& statistics, const QString& readability);
     // Shows the note that the measures are made for English under the figures, or hides it.
     void showNotEnglish(bool shown);
+    // Shows `note` under the figures in its place (the language's line: documentLanguageNote()
+    // of language_verdict.h), or hides it when `note` is empty.
+    void showLanguageNote(const QString& note);
     // The note above the figures that the text ends at a NUL byte at `offset`; none for a text
     // not cut short.
     void showTextEndsNote(std::optional<std::uint64_t> offset);

@@ -16,6 +16,8 @@
 #include "app/file_list/folder_combo_box.h"
 #include "app/history_window/document_history_link.h"
 #include "app/history_window/history_recorder.h"
+#include "app/marks_view/marks_view.h"
+#include "app/marks_view/show_marks_link.h"
 #include "app/platform/byte_strings.h"
 #include "app/platform/product_info.h"
 #include "app/widgets/error_handler.h"
@@ -152,7 +154,9 @@ void MainWindow::createPages()
     m_showSentencesLink = m_readabilityPage->showSentencesLink();
     m_historyLink = new DocumentHistoryLink(*m_history, m_readabilityPage);
     m_readabilityPage->linksRow()->insertWidget(m_readabilityPage->linksRow()->count() - 1, m_historyLink);
+    m_showMarksLink = createShowMarksLink(m_readabilityPage, *m_readabilityPage->linksRow(), m_showSentencesLink);
     m_pages->addTab(m_readabilityPage, QStringLiteral("Readability"));
+    createPicturesLink();
 
     m_documentPage = named(new DocumentPage, "tsStats");
     m_pages->addTab(m_documentPage, QStringLiteral("Document"));
@@ -288,10 +292,17 @@ void MainWindow::connectHandlers()
     connectHandler(m_websiteLink, &ui::LinkLabel::clicked, this, &MainWindow::onWebsiteClicked);
     connectHandler(m_showSentencesLink, &ui::LinkLabel::clicked, this, &MainWindow::onShowSentencesClicked);
     connectHandler(m_repeatedWordsLink, &ui::LinkLabel::clicked, this, &MainWindow::onRepeatedWordsClicked);
+    connectHandler(m_showMarksLink, &ui::LinkLabel::clicked, this, &MainWindow::onShowMarksClicked);
     connectHandler(m_folderOverviewLink, &ui::LinkLabel::clicked, this, &MainWindow::onFolderOverviewClicked);
     connectHandler(m_readabilityPage, &ReadabilityPage::paragraphRuleChanged, this, &MainWindow::onParagraphRuleChosen);
+    connectHandler(m_readabilityPage, &ReadabilityPage::languageChanged, this, &MainWindow::onLanguageChosen);
     connect(m_readabilityPage, &ReadabilityPage::targetChanged, this,
         [this] { m_settings.targetGrade = m_readabilityPage->target(); });
+    // The marked text follows the target: its sentences above it are marked anew.
+    connect(m_readabilityPage, &ReadabilityPage::targetChanged, this, [this] {
+        if (m_marksView != nullptr && m_marksView->documentPath() == m_document.path)
+            m_marksView->followAnalysis(m_document, markOptionsFor(m_document, m_readabilityPage->target()));
+    });
     connect(m_readabilityPage, &ReadabilityPage::sentenceChosen, this,
         [this](std::size_t index) { runGuarded([&] { showSentenceInView(index); }); });
 }

@@ -39,6 +39,7 @@ struct DocumentAnalysisResult;
 class DocumentPage;
 class DocumentWatcher;
 class InstanceManager;
+class PicturesWindow;
 class FolderComboBox;
 class FileListBox;
 class FilterComboBox;
@@ -46,6 +47,7 @@ class FolderOverview;
 class DocumentHistoryLink;
 class HistoryRecorder;
 class ReadabilityPage;
+class MarksView;
 class RepetitionView;
 class SentenceView;
 class WordFrequencyPage;
@@ -81,11 +83,16 @@ public:
     // modal); opened again, a view comes to the front showing the current document.
     void onShowSentencesClicked();
     void onRepeatedWordsClicked();
+    void onShowMarksClicked();
     // The sentence view on the standard sentence `index` of the shown document's model.
     void showSentenceInView(std::size_t index);
     // The paragraph rule chosen on the "Readability" page: the document is analysed again.
     void onParagraphRuleChosen();
+    // The language chosen on the "Readability" page: the document is analysed again in it.
+    void onLanguageChosen();
     void onFolderOverviewClicked();
+    // The Pictures window of the shown document, beside this one (not modal), one at a time.
+    void onPicturesClicked();
     // Selects and analyses the document at `path` as a click in the file list would, when the
     // list shows its folder.
     void openDocumentFromOverview(const QString& path);
@@ -181,10 +188,12 @@ private:
     // its working file.
     void resetDocument();
     // Brings the windows that follow the shown document up to date: the sentence and repetition
-    // views after every analysis, the occurrences window after one of the same document (`again`).
+    // views and the Pictures window after every analysis, the occurrences window after one of
+    // the same document (`again`).
     void updateFollowingWindows(bool again);
-    // The Pictures window, an ordinary window beside this one, shows every document shown here.
-    void followWithPicturesWindow();
+    // The Readability page's "Pictures" link, and the reason in its tooltip while it is off.
+    void createPicturesLink();
+    void explainPicturesLink();
 
     DocumentAnalysis m_document;
     std::string m_workingFolder; // ends in '/'
@@ -242,6 +251,10 @@ private:
     QPointer<FolderOverview> m_folderOverview;
     QPointer<SentenceView> m_sentenceView;
     QPointer<RepetitionView> m_repetitionView;
+    QPointer<MarksView> m_marksView;
+    ui::LinkLabel* m_showMarksLink = nullptr; // "Show marked text" on the Readability page
+    ui::LinkLabel* m_picturesLink = nullptr;
+    QPointer<PicturesWindow> m_picturesWindow;
     // Follows the listed folder and the shown document on disk.
     DocumentWatcher* m_watcher = nullptr;
 };

@@ -6,6 +6,7 @@
 
 #include "app/file_list/document_watcher.h"
 #include "app/file_list/file_list_box.h"
+#include "app/marks_view/marks_view.h"
 #include "app/occurrences/occurrences_window.h"
 #include "app/pictures_window/pictures_window.h"
 #include "app/platform/byte_strings.h"
@@ -14,6 +15,7 @@
 #include "app/widgets/error_handler.h"
 #include "document_page.h"
 #include "main_window.h"
+#include "readability_page.h"
 
 namespace vorlane::app {
 
@@ -86,6 +88,10 @@ void MainWindow::showDocumentGone(const QString& path)
         m_sentenceView->showDocumentGone();
     if (m_repetitionView != nullptr && m_repetitionView->documentPath() == gone)
         m_repetitionView->showDocumentGone();
+    if (m_marksView != nullptr && m_marksView->documentPath() == gone)
+        m_marksView->showDocumentGone();
+    if (m_picturesWindow != nullptr && m_picturesWindow->documentPath() == gone)
+        m_picturesWindow->showDocumentGone();
     resetDocument();
     clearDocumentView();
     // In place of the figures; the captions that Ctrl+C and the report take stay empty.
@@ -102,12 +108,10 @@ void MainWindow::updateFollowingWindows(bool again)
         m_sentenceView->followAnalysis(m_document);
     if (m_repetitionView != nullptr)
         m_repetitionView->followAnalysis(m_document);
-}
-
-void MainWindow::followWithPicturesWindow()
-{
-    for (PicturesWindow* pictures : findChildren<PicturesWindow*>())
-        pictures->followAnalysis(m_document);
+    if (m_marksView != nullptr)
+        m_marksView->followAnalysis(m_document, markOptionsFor(m_document, m_readabilityPage->target()));
+    if (m_picturesWindow != nullptr)
+        m_picturesWindow->followAnalysis(m_document);
 }
 
 } // namespace vorlane::app

@@ -20,6 +20,7 @@
 
 #include "analysis/file_error.h"
 #include "analysis/line_splitting.h"
+#include "analysis/standard/language_verdict.h"
 #include "analysis/statistics_text.h"
 #include "app/about_box/about_box.h"
 #include "app/file_list/document_watcher.h"
@@ -28,6 +29,7 @@
 #include "app/folder_overview/folder_overview.h"
 #include "app/history_window/document_history_link.h"
 #include "app/history_window/history_recorder.h"
+#include "app/marks_view/marks_view.h"
 #include "app/platform/byte_strings.h"
 #include "app/platform/instance_manager.h"
 #include "app/platform/product_info.h"
@@ -78,6 +80,8 @@ void MainWindow::onCreated()
     if (!loaded.problem.empty())
         reportSettingsProblem(loaded.problem);
     m_textOptions = {m_settings.LineBreaksAreSentences, m_settings.paragraphRule};
+    m_textOptions.language = m_settings.language;
+    m_readabilityPage->setLanguage(m_textOptions.language);
     m_history->setSettings(m_settings.history);
     m_lineBreakOption->setChecked(m_textOptions.lineBreaksAreSentences);
     m_readabilityPage->setParagraphRule(m_textOptions.paragraphRule);
@@ -126,6 +130,7 @@ void MainWindow::onClosing()
     // (closing them above kept them), else those read at the start.
     m_settings.LineBreaksAreSentences = m_textOptions.lineBreaksAreSentences;
     m_settings.paragraphRule = m_textOptions.paragraphRule;
+    m_settings.language = m_textOptions.language;
     m_settings.targetGrade = m_readabilityPage->target();
     m_settings.form = placementOf(this);
     m_settings.history = m_history->settings();
@@ -216,12 +221,15 @@ void MainWindow::showAnalysis(DocumentAnalysisResult& result)
     m_historyLink->showDocument(m_document.path);
     m_showSentencesLink->setEnabled(sentenceViewAvailable(m_document));
     m_repeatedWordsLink->setEnabled(repetitionViewAvailable(m_document));
+    m_showMarksLink->setEnabled(marksViewAvailable(m_document));
     m_documentPage->showTextEndsNote(m_document.textEndsAt);
     setCaptions(displayString(statisticsLabelText(m_document.record, userNumberFormat())),
         displayString(readabilityLabelText(m_document.record)));
     // A document without text has no standard figures to show.
     m_readabilityPage->showDocument(m_document);
-    m_documentPage->showNotEnglish(m_document.hasText && m_document.standard && !m_document.standard->mostlyEnglish);
+    m_documentPage->showLanguageNote(m_document.hasText && m_document.standard
+            ? QString::fromStdString(documentLanguageNote(*m_document.standard))
+            : QString());
     if (m_document.fileTooLarge) {
         m_wordFrequencyPage->showTooLarge();
     } else {
@@ -233,7 +241,6 @@ void MainWindow::showAnalysis(DocumentAnalysisResult& result)
             selectWordLine(*m_wordList, chosenWord->word);
     }
     updateFollowingWindows(again);
-    followWithPicturesWindow();
 }
 
 void MainWindow::onFolderChanged()
@@ -276,6 +283,13 @@ void MainWindow::onLineBreakOptionToggled()
     // The option changes the figures: the selected document is analysed again at once.
     if (!m_fileList->fileName().isEmpty())
         onFileClicked();
+}
+
+void MainWindow::onLanguageChosen()
+{
+    m_textOptions.language = m_readabilityPage->language();
+    // As a paragraph rule chosen: the shown document is read again in the language.
+    onParagraphRuleChosen();
 }
 
 void MainWindow::onParagraphRuleChosen()
@@ -350,6 +364,12 @@ void MainWindow::onRepeatedWordsClicked()
     app::openRepetitionView(m_repetitionView, this, m_document, m_settings.repetitionView);
 }
 
+void MainWindow::onShowMarksClicked()
+{
+    app::openMarksView(m_marksView, this, m_document, markOptionsFor(m_document, m_readabilityPage->target()),
+        m_settings.marksView, m_settings.hiddenMarkKinds);
+}
+
 void MainWindow::restoreAndBringToFront()
 {
     if (isMinimized())
@@ -389,6 +409,7 @@ void MainWindow::clearDocumentView()
     m_showSentencesLink->setEnabled(false);
     m_historyLink->showDocument({});
     m_repeatedWordsLink->setEnabled(false);
+    m_showMarksLink->setEnabled(false);
     explainDisabledLinks();
 }
 

@@ -3,6 +3,7 @@
 
 #include <QCheckBox>
 
+#include "app/marks_view/show_marks_link.h"
 #include "app/sentence_view/sentence_view.h"
 #include "disabled_reasons.h"
 #include "figure_tooltips.h"
@@ -35,6 +36,8 @@ void MainWindow::explainDisabledLinks()
     explain(m_viewOccurrencesLink, reasons.occurrences);
     explain(m_showSentencesLink, reasons.sentences);
     explain(m_repeatedWordsLink, reasons.repetitions);
+    explain(m_showMarksLink, showMarksOffReason(m_document, facts.analysing));
+    explainPicturesLink();
 }
 
 } // namespace vorlane::app

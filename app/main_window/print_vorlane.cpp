@@ -7,14 +7,17 @@
 #include "analysis/display_text.h"
 #include "analysis/document_analysis.h"
 #include "analysis/statistics_text.h"
+#include "app/marks_view/marks_report.h"
 #include "app/platform/byte_strings.h"
 #include "app/widgets/message_box.h"
 #include "app/widgets/user_number_format.h"
 #include "print/print_report.h"
 #include "print/report_blocks.h"
 #include "print/report_composition.h"
+#include "print/report_pictures.h"
 #include "print/report_printer.h"
 #include "print/site_address.h"
+#include "report_pictures_painting.h"
 
 namespace vorlane::app {
 
@@ -49,6 +52,10 @@ std::vector<print::ReportBlock> reportBlocks(const DocumentAnalysis& document, s
     blocks.push_back(print::verdictBlock(*document.standard, target, sentences, document.options.paragraphRule));
     if (std::optional<print::ReportBlock> hardest = print::hardestSentencesBlock(document.text, sentences))
         blocks.push_back(std::move(*hardest));
+    if (std::optional<print::ReportBlock> marks = marksReportBlock(document, target))
+        blocks.push_back(std::move(*marks));
+    // The pictures come last, after the marks' counts, before the word tables.
+    blocks.push_back(print::picturesBlock(reportDrawsSentences(document)));
     return blocks;
 }
 
@@ -74,7 +81,8 @@ void printStatisticsReport(
     // The window may be closed while the job spools; closing cancels the job, and a program
     // that is ending has no one to tell.
     const QPointer<QWidget> window(owner);
-    const QString problem = print::printReport(printer, title, lines, true, 1.0f, printerFont);
+    const QString problem
+        = print::printReport(printer, title, lines, true, 1.0f, printerFont, reportPicturesOf(document, printerFont));
     const bool windowClosed = owner != nullptr && (window.isNull() || !window->isVisible());
     if (!problem.isEmpty() && !windowClosed)
         MessageBox::warning(window.data(), problem);

@@ -30,7 +30,7 @@ void printStatisticsReport(QWidget* owner, const DocumentAnalysis& document, con
 // The report's blocks between the readability block and the word tables, in their order: the
 // standard measures, the verdict (with `target` when set) and the hardest sentences, when the
 // document has its standard figures (and model). What else a report holds (the marks' counts,
-// the pictures) is added at the end, in that order.
+// the pictures: the Fry graph and the sentences' grades) is added at the end, in that order.
 std::vector<print::ReportBlock> reportBlocks(const DocumentAnalysis& document, std::optional<GradeRange> target);
 
 // A seam for tests, so the print dialog can be answered without a user: it lets the user set

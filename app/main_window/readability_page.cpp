@@ -14,8 +14,13 @@
 #include <cmath>
 
 #include "analysis/document_analysis.h"
+#include "analysis/language/language_table.h"
+#include "analysis/standard/language_verdict.h"
 #include "analysis/standard/standard_output.h"
+#include "app/widgets/wrapping_row.h"
 #include "figure_tooltips.h"
+#include "language_choice.h"
+#include "readability_pictures.h"
 #include "ui/link_label.h"
 
 namespace vorlane::app {
@@ -150,6 +155,10 @@ ReadabilityPage::ReadabilityPage(QWidget* parent) : QWidget(parent)
     createHardestSentences(column);
     m_picturesArea = new QVBoxLayout;
     column->addLayout(m_picturesArea);
+    m_pictures = new ReadabilityPictures;
+    m_picturesArea->addSpacing(6);
+    m_picturesArea->addWidget(m_pictures);
+    connect(m_pictures, &ReadabilityPictures::sentenceChosen, this, &ReadabilityPage::sentenceChosen);
     createFigures(column);
     createReadAs(column);
     column->addStretch(1);
@@ -237,7 +246,8 @@ void ReadabilityPage::createTargetAndLinks(QBoxLayout* layout)
     m_showSentencesLink = new ui::LinkLabel(QStringLiteral("Show hard sentences"));
     m_showSentencesLink->setObjectName(QStringLiteral("hbShowSentences"));
     m_showSentencesLink->setEnabled(false);
-    m_linksRow = new QHBoxLayout;
+    // The links go on in a second row where the page is too narrow for all of them.
+    m_linksRow = new WrappingRow;
     m_linksRow->setSpacing(16);
     m_linksRow->addWidget(m_showSentencesLink);
     m_linksRow->addStretch(1);
@@ -269,6 +279,8 @@ void ReadabilityPage::createFigures(QBoxLayout* layout)
         (isCountRow(*measure) ? counts : scores).push_back(measure);
     std::vector<QLabel*> countValues;
     std::vector<QLabel*> scoreValues;
+    std::vector<std::vector<QWidget*>> countParts;
+    std::vector<std::vector<QWidget*>> scoreParts;
 
     const auto value = [](const Measure& measure) {
         auto* label = new QLabel;
@@ -293,9 +305,11 @@ void ReadabilityPage::createFigures(QBoxLayout* layout)
     for (std::size_t i = 0; i < counts.size(); ++i) {
         const int row = static_cast<int>(i % rows);
         const int pair = static_cast<int>(i / rows) * 3;
-        grid->addWidget(caption(*counts[i]), row, pair);
+        QLabel* shownCaption = caption(*counts[i]);
+        grid->addWidget(shownCaption, row, pair);
         countValues.push_back(value(*counts[i]));
         grid->addWidget(countValues.back(), row, pair + 1);
+        countParts.push_back({shownCaption, countValues.back()});
     }
     grid->setColumnMinimumWidth(2, 16);
     grid->setColumnStretch(5, 1);
@@ -304,15 +318,20 @@ void ReadabilityPage::createFigures(QBoxLayout* layout)
     // Each score with its meaning under it, on the page and not only in a tooltip.
     layout->addSpacing(6);
     layout->addWidget(heading("lblStdScores", QStringLiteral("Scores")));
+    m_englishOnly = wrappingLabel("lblStdEnglishOnly");
+    m_englishOnly->setForegroundRole(QPalette::PlaceholderText);
+    layout->addWidget(m_englishOnly);
     auto* list = new QGridLayout;
     list->setHorizontalSpacing(10);
     list->setVerticalSpacing(0);
     int row = 0;
     for (const Measure* measure : scores) {
-        list->addWidget(caption(*measure), row, 0);
+        QLabel* shownCaption = caption(*measure);
+        list->addWidget(shownCaption, row, 0);
         scoreValues.push_back(value(*measure));
         list->addWidget(scoreValues.back(), row, 1);
         auto* meaning = new QLabel(fromUtf8(measure->meaning));
+        scoreParts.push_back({shownCaption, scoreValues.back(), meaning});
         meaning->setWordWrap(true);
         meaning->setForegroundRole(QPalette::PlaceholderText);
         meaning->setContentsMargins(12, 0, 0, 4);
@@ -325,8 +344,11 @@ void ReadabilityPage::createFigures(QBoxLayout* layout)
     // In the table's order, as readabilityRowValues() gives them.
     std::size_t nextCount = 0;
     std::size_t nextScore = 0;
-    for (const Measure* measure : readabilityPageMeasures())
-        m_values.push_back(isCountRow(*measure) ? countValues[nextCount++] : scoreValues[nextScore++]);
+    for (const Measure* measure : readabilityPageMeasures()) {
+        const bool isCount = isCountRow(*measure);
+        m_rowParts.push_back(isCount ? countParts[nextCount] : scoreParts[nextScore]);
+        m_values.push_back(isCount ? countValues[nextCount++] : scoreValues[nextScore++]);
+    }
 }
 
 void ReadabilityPage::createReadAs(QBoxLayout* layout)
@@ -347,14 +369,47 @@ void ReadabilityPage::createReadAs(QBoxLayout* layout)
     choice->addWidget(caption);
     choice->addWidget(m_paragraphs);
     choice->addStretch(1);
+    // On a line of its own: beside the paragraphs it would widen the page past a small window.
+    m_language = newLanguageChoice();
+    auto* languageCaption = new QLabel(QStringLiteral("Language:"));
+    languageCaption->setBuddy(m_language);
+    auto* languageChoice = new QHBoxLayout;
+    languageChoice->addWidget(languageCaption);
+    languageChoice->addWidget(m_language);
+    languageChoice->addStretch(1);
     m_readAs = wrappingLabel("lblReadAs");
+    m_readAsLanguage = wrappingLabel("lblReadAsLanguage");
     m_readAsLayout = new QVBoxLayout;
     m_readAsLayout->setSpacing(2);
     m_readAsLayout->addLayout(choice);
+    m_readAsLayout->addLayout(languageChoice);
     m_readAsLayout->addWidget(m_readAs);
+    m_readAsLayout->addWidget(m_readAsLanguage);
     layout->addSpacing(8);
     layout->addLayout(m_readAsLayout);
     connect(m_paragraphs, &QComboBox::activated, this, [this] { emit paragraphRuleChanged(); });
+    connect(m_language, &QComboBox::activated, this, [this] { emit languageChanged(); });
+}
+
+void ReadabilityPage::showLanguageRows(std::string_view code)
+{
+    const std::vector<const Measure*> measures = readabilityPageMeasures();
+    for (std::size_t row = 0; row < measures.size(); ++row) {
+        const bool shown = madeForLanguage(*measures[row], code);
+        for (QWidget* part : m_rowParts[row])
+            part->setVisible(shown);
+    }
+    QStringList left;
+    for (const Measure* measure : measures) {
+        if (measure->languages == "en" && measure->format == MeasureFormat::Score)
+            left << fromUtf8(measure->caption);
+    }
+    const bool english = code == "en";
+    m_englishOnly->setText(english
+            ? QString()
+            : QStringLiteral("%1 are made for English, and not shown for a text read in %2.")
+                  .arg(left.join(QStringLiteral(", ")), QString::fromStdString(englishLanguageName(code))));
+    m_englishOnly->setVisible(!english);
 }
 
 void ReadabilityPage::showDocument(const DocumentAnalysis& document)
@@ -392,7 +447,11 @@ void ReadabilityPage::showDocument(const DocumentAnalysis& document)
         link->setVisible(!line.isEmpty());
     }
     m_hardestTitle->setVisible(!m_hardest.empty());
+    m_pictures->showDocument(document);
     m_readAs->setText(QString::fromStdString(readAsLine(*m_figures, document.options.paragraphRule)));
+    m_readAsLanguage->setText(QString::fromStdString(languageReadLine(m_figures->language)));
+    m_readAsLanguage->show();
+    showLanguageRows(m_figures->language.code);
     showVerdict();
 }
 
@@ -408,9 +467,13 @@ void ReadabilityPage::clear()
         link->hide();
     }
     m_hardestTitle->hide();
+    m_pictures->clear();
     m_readAs->clear();
     m_textEndsNote->clear();
     m_textEndsNote->hide();
+    m_readAsLanguage->clear();
+    m_readAsLanguage->hide();
+    showLanguageRows("en");
     showVerdict();
 }
 
@@ -418,9 +481,10 @@ void ReadabilityPage::showVerdict()
 {
     const Verdict verdict = m_figures ? verdictOf(*m_figures) : Verdict{};
     const bool notEnglish = !verdict.note.empty();
+    m_notEnglish->setText(fromUtf8(verdict.note));
     if (!m_figures)
         m_verdict->setText(QStringLiteral("Choose a document to see how hard it is to read."));
-    else if (!verdict.grade)
+    else if (!verdict.grade && !verdict.score)
         m_verdict->setText(QStringLiteral("This document has no sentence to measure."));
     else
         m_verdict->setText(QString::fromStdString(verdict.headline));
@@ -484,6 +548,16 @@ ParagraphRule ReadabilityPage::paragraphRule() const
     return static_cast<ParagraphRule>(m_paragraphs->currentData().toInt());
 }
 
+std::string ReadabilityPage::language() const
+{
+    return chosenLanguage(*m_language);
+}
+
+void ReadabilityPage::setLanguage(std::string_view setting)
+{
+    showLanguageSetting(*m_language, setting);
+}
+
 void ReadabilityPage::setParagraphRule(ParagraphRule rule)
 {
     const QSignalBlocker quiet(m_paragraphs);
@@ -501,6 +575,8 @@ QString ReadabilityPage::copyText(const QString& file) const
     if (!m_targetVerdict->isHidden())
         text += m_targetVerdict->text() + QLatin1Char('\n');
     for (const Measure* measure : readabilityPageMeasures()) {
+        if (!madeForLanguage(*measure, m_figures->language.code))
+            continue;
         text += fromUtf8(measure->caption) + QLatin1Char('\t')
             + QString::fromStdString(lineText(measureValue(*measure, *m_figures))) + QLatin1Char('\n');
     }
@@ -517,7 +593,9 @@ QList<QWidget*> ReadabilityPage::tabOrder() const
     }
     for (ui::LinkLabel* link : m_hardestLinks)
         order.append(link);
+    order += m_pictures->tabOrder();
     order.append(m_paragraphs);
+    order.append(m_language);
     return order;
 }
 

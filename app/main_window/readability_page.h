@@ -10,10 +10,13 @@
 // - the target ("Target grade: from A to B") and the links: "Show hard sentences" and the
 //   others a document's views add beside it (linksRow());
 // - the three hardest sentences, each a link that opens the sentence view on it;
-// - room for small pictures of the document (picturesArea());
+// - small pictures of the document's sentences (readability_pictures.h), in picturesArea();
 // - the standard counts and the seven scores, each with its caption and its one-line meaning;
 // - one line on how the text was read (readAsLayout(): the paragraph rule, and the language's
-//   line where there is one), with the choice of the paragraph rule.
+//   line: "Read as German (detected)."), with the choices of the paragraph rule and the
+//   language (language_choice.h).
+// The scores shown are those made for the language the text was read in (LIX for every one); for
+// another language than English a line says that the English formulas are left out.
 // Every figure's caption, meaning, tooltip and objectName comes from the measure table.
 
 #include <QString>
@@ -43,6 +46,8 @@ class LinkLabel;
 }
 
 namespace vorlane::app {
+
+class ReadabilityPictures;
 
 // The measures the page lists, in the table's order: those with a page control.
 std::vector<const Measure*> readabilityPageMeasures();
@@ -74,6 +79,9 @@ public:
     // The paragraph rule chosen on the page.
     ParagraphRule paragraphRule() const;
     void setParagraphRule(ParagraphRule rule);
+    // The language chosen on the page: AutomaticLanguage or a language's code.
+    std::string language() const;
+    void setLanguage(std::string_view setting);
 
     // What Ctrl+C and "Copy figures" copy of this page: `file`, then the verdict (and the
     // target), then one line per figure, its caption, a tab and its value as vorlane-scan's
@@ -98,6 +106,8 @@ signals:
     void targetChanged();
     // The user chose another paragraph rule.
     void paragraphRuleChanged();
+    // The user chose another language.
+    void languageChanged();
     // The user asked for the sentence view at the model's sentence `index`.
     void sentenceChosen(std::size_t index);
 
@@ -110,6 +120,7 @@ private:
     void showVerdict();
     void showTarget();
     void onTargetEdited();
+    void showLanguageRows(std::string_view code);
 
     std::optional<StandardFigures> m_figures;
     // The sentences of the document's model, for the target's count; empty without one.
@@ -131,7 +142,14 @@ private:
     QLabel* m_hardestTitle = nullptr;
     std::vector<ui::LinkLabel*> m_hardestLinks;
     QBoxLayout* m_picturesArea = nullptr;
-    std::vector<QLabel*> m_values; // one per readabilityPageMeasures()
+    ReadabilityPictures* m_pictures = nullptr; // in m_picturesArea
+    std::vector<QLabel*> m_values;             // one per readabilityPageMeasures()
+    // Per readabilityPageMeasures(): its caption, value and meaning, shown for the languages
+    // it is made for.
+    std::vector<std::vector<QWidget*>> m_rowParts;
+    QLabel* m_englishOnly = nullptr;
+    QComboBox* m_language = nullptr;
+    QLabel* m_readAsLanguage = nullptr;
     QLabel* m_readAs = nullptr;
     QComboBox* m_paragraphs = nullptr;
     QBoxLayout* m_readAsLayout = nullptr;

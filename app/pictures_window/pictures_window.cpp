@@ -306,9 +306,11 @@ void PicturesWindow::followAnalysis(const DocumentAnalysis& document)
     m_lengthHistogram->showSentences(m_name, m_marks);
     for (std::size_t i = 0; i < m_shown.size(); ++i)
         refreshShown(m_shown[i], kept[i]);
-    // A sentence view opened here follows along; one the main window owns follows it.
-    if (m_sentenceView && m_sentenceView->parentWidget() == this)
-        m_sentenceView->followAnalysis(m_document);
+}
+
+void PicturesWindow::showDocumentGone()
+{
+    setWindowTitle(QStringLiteral("Pictures - %1 (deleted)").arg(m_name));
 }
 
 PictureView* PicturesWindow::pictureInHand() const
@@ -440,20 +442,11 @@ void PicturesWindow::openSentence(std::size_t index)
         MessageBox::information(this, QStringLiteral("Please select a document with at least one sentence."));
         return;
     }
-    if (!m_sentenceView) {
-        // The main window's, when it is the owner, so that it follows the shown document with
-        // the main window's other views.
-        m_sentenceView = new SentenceView(parentWidget() != nullptr ? parentWidget() : this);
-        m_sentenceView->setAttribute(Qt::WA_DeleteOnClose);
-        m_sentenceView->followAnalysis(m_document);
-    }
-    m_sentenceView->showStandardSentence(index);
-    m_sentenceView->show();
-    m_sentenceView->raise();
-    m_sentenceView->activateWindow();
+    if (m_openSentence)
+        m_openSentence(m_document.path, index);
 }
 
-PicturesWindow* openPicturesWindow(QWidget* owner, const DocumentAnalysis& document)
+PicturesWindow* openPicturesWindow(QWidget* owner, const DocumentAnalysis& document, SentenceOpener openSentence)
 {
     if (document.path.empty()) {
         MessageBox::information(owner, QStringLiteral("Please select a document to scan."));
@@ -465,6 +458,7 @@ PicturesWindow* openPicturesWindow(QWidget* owner, const DocumentAnalysis& docum
         window = new PicturesWindow(owner);
         window->setAttribute(Qt::WA_DeleteOnClose);
     }
+    window->setSentenceOpener(std::move(openSentence));
     window->followAnalysis(document);
     window->show();
     window->raise();

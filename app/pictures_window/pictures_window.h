@@ -6,13 +6,16 @@
 //
 // Ctrl+C copies the table of the picture in hand (the one with the keyboard, or whose table
 // has it; the chosen rows alone when rows of the table are chosen) as tab-separated text. A click
-// or Enter on a strip cell opens the sentence view at its sentence. "Save picture..." saves the
+// or Enter on a strip cell opens the sentence view at its sentence: the main window's own, through
+// the opener it hands over (the window makes no view of its own). "Save picture..." saves the
 // pictures of the tab as PNG or SVG, by the file's extension; "Print blank Fry graph" prints the
 // graph without a point, for a lesson.
 
 #include <QPointer>
 #include <QString>
+#include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "analysis/document_analysis.h"
@@ -34,7 +37,10 @@ class PictureTableModel;
 class PictureView;
 class SentenceHistogramView;
 class SentenceStripView;
-class SentenceView;
+
+// Opens the sentence view at the standard sentence `index` of the document at `path` (as the
+// analysis names it).
+using SentenceOpener = std::function<void(const std::string& path, std::size_t index)>;
 
 class PicturesWindow : public KeyPreviewDialog {
     Q_OBJECT
@@ -46,6 +52,12 @@ public:
     // Shows the pictures of the analysed `document` (again after a change on disk, keeping the
     // tab and the items chosen where they still exist).
     void followAnalysis(const DocumentAnalysis& document);
+    // The document shown, as the analysis names it; "" before one.
+    const std::string& documentPath() const { return m_document.path; }
+    // The document shown has been deleted: the title says so; the pictures stay as they were.
+    void showDocumentGone();
+    // Who opens the sentence view for a strip cell; none: a cell opens nothing.
+    void setSentenceOpener(SentenceOpener opener) { m_openSentence = std::move(opener); }
 
     // The picture whose table Ctrl+C copies, and that text.
     PictureView* pictureInHand() const;
@@ -104,14 +116,15 @@ private:
     std::optional<GraphSamples> m_samples;
     std::vector<SentenceMark> m_marks;
     std::vector<Shown> m_shown; // Fry, Raygor, grades, strip, lengths
-    QPointer<SentenceView> m_sentenceView;
+    SentenceOpener m_openSentence;
     PictureView* m_lastInHand = nullptr;
     // Each page's picture beside or above its tables.
     std::vector<QSplitter*> m_pageSplitters;
 };
 
 // Opens the Pictures window for the analysed `document` over `owner`, or brings the one open
-// to the front showing it; none, with a message, before a document is shown.
-PicturesWindow* openPicturesWindow(QWidget* owner, const DocumentAnalysis& document);
+// to the front showing it; its strip cells open the sentence view through `openSentence`. None,
+// with a message, before a document is shown.
+PicturesWindow* openPicturesWindow(QWidget* owner, const DocumentAnalysis& document, SentenceOpener openSentence = {});
 
 } // namespace vorlane::app

@@ -74,11 +74,14 @@ struct Settings {
     std::string openDir; // full folder path ending in '/'
     PrintFontSettings printFont;
     ParagraphRule paragraphRule = ParagraphRule::Automatic; // the standard model's paragraphs
+    std::string language = std::string(AutomaticLanguage);  // TextOptions::language
     std::optional<GradeRange> targetGrade;                  // the grade the user aims at
     StoredPlacement form;                                   // the main window
     std::optional<StoredSize> sentenceView;
     std::optional<StoredSize> repetitionView;
     std::optional<StoredSize> folderOverview;
+    std::optional<StoredSize> marksView;
+    std::string hiddenMarkKinds; // the marked-text window's hidden kinds: their keys, comma-separated
     HistorySettings history;
 
     bool operator==(const Settings&) const = default;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "analysis/document_language.h"
+
 namespace vorlane::app {
 
 namespace {
@@ -127,6 +129,28 @@ constexpr SettingKey Keys[] = {
                 return std::nullopt;
             return flagText(false);
         }},
+    // Written when the user chose a language; without the key (or with one Vorlane does not
+    // list) the language is detected in each text.
+    {"Language", SettingForm::Choice, false,
+        [](std::string_view value, Settings& settings) {
+            settings.language = isLanguageSetting(value) ? std::string(value) : std::string(AutomaticLanguage);
+        },
+        [](const Settings& settings) -> std::optional<std::string> {
+            if (settings.language == AutomaticLanguage)
+                return std::nullopt;
+            return settings.language;
+        }},
+    {"MarksViewHeight", SettingForm::Integer, false, readSide<&Settings::marksView, &StoredSize::height>,
+        writeSide<&Settings::marksView, &StoredSize::height>},
+    {"MarksViewHidden", SettingForm::Text, false,
+        [](std::string_view value, Settings& settings) { settings.hiddenMarkKinds = value; },
+        [](const Settings& settings) -> std::optional<std::string> {
+            if (settings.hiddenMarkKinds.empty())
+                return std::nullopt;
+            return storableText(settings.hiddenMarkKinds);
+        }},
+    {"MarksViewWidth", SettingForm::Integer, false, readSide<&Settings::marksView, &StoredSize::width>,
+        writeSide<&Settings::marksView, &StoredSize::width>},
     {"OpenDir", SettingForm::Text, true,
         [](std::string_view value, Settings& settings) {
             if (!value.empty())
@@ -185,7 +209,7 @@ constexpr SettingKey Keys[] = {
 void dropHalfSizes(Settings& settings)
 {
     for (std::optional<StoredSize>* size :
-        {&settings.sentenceView, &settings.repetitionView, &settings.folderOverview}) {
+        {&settings.sentenceView, &settings.repetitionView, &settings.folderOverview, &settings.marksView}) {
         if (*size && ((*size)->width < 1 || (*size)->height < 1))
             size->reset();
     }

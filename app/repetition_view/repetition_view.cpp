@@ -326,9 +326,10 @@ void RepetitionView::followAnalysis(const DocumentAnalysis& document)
     // The worker reads a copy of the text, and shares the model, which is never changed. The
     // model is of the whole text the window keeps, which is the whole working text here.
     m_fillJob = jobs::runThenCallback(
-        [text = viewText(document.text, document.text.size()), model = document.standardModel] {
+        [text = viewText(document.text, document.text.size()), model = document.standardModel,
+            language = document.language.code] {
             runBelowTheWindow();
-            return std::make_shared<RepetitionViewContent>(repetitionViewContent(text, model));
+            return std::make_shared<RepetitionViewContent>(repetitionViewContent(text, model, UINT64_MAX, language));
         },
         this, [this, fill](std::shared_ptr<RepetitionViewContent> content) { showContent(fill, *content); });
 }

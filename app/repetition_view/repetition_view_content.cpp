@@ -26,14 +26,15 @@ const char* entryKey(RepetitionList list)
 
 } // namespace
 
-RepetitionViewContent repetitionViewContent(
-    std::string workingText, std::shared_ptr<const StandardText> model, std::uint64_t memoryBudget)
+RepetitionViewContent repetitionViewContent(std::string workingText, std::shared_ptr<const StandardText> model,
+    std::uint64_t memoryBudget, std::string_view language)
 {
     RepetitionViewContent content;
     content.workingText = std::move(workingText);
     content.model = std::move(model);
-    content.lists = repetitionLists(
-        *content.model, memoryBudget != UINT64_MAX ? memoryBudget : repetitionMemoryBudget(content.workingText.size()));
+    content.lists = repetitionLists(*content.model,
+        memoryBudget != UINT64_MAX ? memoryBudget : repetitionMemoryBudget(content.workingText.size()), nullptr,
+        language);
 
     // Both words of every echo, found in one walk: the echoes come in the order of their first
     // words, and each second word lies at most EchoDistance words further on.

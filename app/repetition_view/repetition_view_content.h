@@ -29,9 +29,10 @@ struct RepetitionViewContent {
 
 // The lists of `workingText` counted on `model` (its standard model, never null), their
 // echoes, and the shown text. The lists stay within `memoryBudget` bytes (see
-// RepetitionCounter; by default the budget of text_repetition.h for the text's size).
-RepetitionViewContent repetitionViewContent(
-    std::string workingText, std::shared_ptr<const StandardText> model, std::uint64_t memoryBudget = UINT64_MAX);
+// RepetitionCounter; by default the budget of text_repetition.h for the text's size), and leave
+// out the function words of `language`, the language the model was read in.
+RepetitionViewContent repetitionViewContent(std::string workingText, std::shared_ptr<const StandardText> model,
+    std::uint64_t memoryBudget = UINT64_MAX, std::string_view language = "en");
 
 // "N repeated words, N repeated phrases, N repeated sentence openers, N echoes." (each noun as
 // its count has it: "1 echo"), and when the lists stop short of the end of the text, where they

@@ -106,7 +106,7 @@ TEST(AnalysisStop, EveryReaderAndModelLooksAtTheFlag)
     }
     const std::pair<DocumentKind, std::string> readers[] = {{DocumentKind::RichText, documents[2]},
         {DocumentKind::Docx, documents[3]}, {DocumentKind::Odt, documents[4]}, {DocumentKind::Epub, documents[5]},
-        {DocumentKind::Markdown, documents[6]}};
+        {DocumentKind::Markdown, documents[6]}, {DocumentKind::Pdf, VORLANE_TEST_DATA_DIR "/pdf/columns.pdf"}};
     for (const auto& [kind, path] : readers)
         EXPECT_THROW(extraction::readDocumentText(kind, path, &stop), AnalysisStopped) << path;
     const std::string text = prose(std::size_t{1} << 20, [](const std::string& p) { return p + "\r\n"; });

@@ -1,5 +1,6 @@
 #include "analysis/document_analysis.h"
 
+#include <algorithm>
 #include <exception>
 #include <filesystem>
 #include <string>
@@ -138,7 +139,10 @@ TEST(DocumentAnalysisValue, KeepsItsOptionsAndTheStandardModelAskedFor)
     EXPECT_EQ((TextOptions{false, ParagraphRule::BlankLines}), whole.options);
     EXPECT_EQ(ParagraphRule::BlankLines, whole.options.paragraphRule);
     ASSERT_TRUE(whole.standardModel && whole.standard && whole.repetition);
-    const StandardText expected = standardText(whole.text, ParagraphRule::BlankLines);
+    StandardText expected = standardText(whole.text, ParagraphRule::BlankLines);
+    // Detected as English: the figures say so.
+    EXPECT_EQ((LanguageReading{"en", LanguageChoice::Detected, "en", whole.language.confidence}), whole.language);
+    expected.figures.language = whole.language;
     EXPECT_EQ(expected.words, whole.standardModel->words);
     EXPECT_EQ(expected.sentences, whole.standardModel->sentences);
     EXPECT_EQ(expected.figures, *whole.standard);
@@ -175,6 +179,49 @@ TEST(DocumentAnalysisValue, KeepsItsOptionsAndTheStandardModelAskedFor)
     ASSERT_TRUE(empty.standard && empty.repetition);
     EXPECT_EQ(0, empty.standard->counts.words);
     EXPECT_TRUE(empty.repetition->words.empty());
+}
+
+// The language: detected when left to the text (a text too short to tell read in the default
+// language), or the one chosen; the figures, the model and the repetition lists are read in it.
+TEST(DocumentAnalysisValue, ReadsTheTextInItsLanguage)
+{
+    ScratchFolder docs;
+    std::string german;
+    for (int i = 0; i < 6; ++i)
+        german += "Die Kinder spielen und lachen im Garten, und die Eltern sitzen unter dem alten Baum.\n";
+    const std::string path = docs.write("garten.txt", german);
+    DocumentAnalysisOptions options;
+    options.standardFigures = true;
+    options.standardModel = true;
+    options.repetition = true;
+    options.keptTextLimit = SIZE_MAX;
+    const DocumentAnalysis detected = analyzeDocument(path, options);
+    EXPECT_EQ("de", detected.language.code);
+    EXPECT_EQ(LanguageChoice::Detected, detected.language.choice);
+    EXPECT_EQ("de", detected.language.detected);
+    ASSERT_TRUE(detected.standard && detected.standardModel && detected.repetition);
+    EXPECT_EQ(detected.language, detected.standard->language);
+    EXPECT_EQ(detected.language, detected.standardModel->figures.language);
+    EXPECT_EQ(standardFigures(detected.text, ParagraphRule::EveryLine, 1, nullptr, readingTextLanguage(detected)).counts,
+        detected.standard->counts);
+    // German function words are left out of the lists; "kinder" repeats.
+    const auto listed = [&](std::string_view word) {
+        return std::ranges::any_of(detected.repetition->words, [&](const auto& entry) { return entry.text == word; });
+    };
+    EXPECT_TRUE(listed("kinder"));
+    EXPECT_FALSE(listed("und"));
+    EXPECT_FALSE(listed("die"));
+
+    options.textOptions.language = "fr";
+    const DocumentAnalysis chosen = analyzeDocument(path, options);
+    EXPECT_EQ((LanguageReading{"fr", LanguageChoice::Chosen, "", std::nullopt}), chosen.standard->language);
+
+    // Four words cannot tell a language: the default one (English unless set otherwise).
+    options.textOptions.language = std::string(AutomaticLanguage);
+    options.textOptions.fallbackLanguage = "nl";
+    const DocumentAnalysis shortText = analyzeDocument(docs.write("kurz.txt", "Die Kinder spielen heute.\n"), options);
+    EXPECT_EQ("nl", shortText.standard->language.code);
+    EXPECT_EQ(LanguageChoice::Fallback, shortText.standard->language.choice);
 }
 
 // A missing path gives the value of a document without text; an unreadable document throws

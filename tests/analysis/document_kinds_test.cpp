@@ -34,21 +34,22 @@ TEST(DocumentKinds, GoByTheExtensionInAnyLetterCase)
     EXPECT_EQ(DocumentKind::Epub, documentKindOf("book.Epub"));
     EXPECT_EQ(DocumentKind::Markdown, documentKindOf("README.md"));
     EXPECT_EQ(DocumentKind::Markdown, documentKindOf("notes.markdown"));
+    EXPECT_EQ(DocumentKind::Pdf, documentKindOf("Paper.PDF"));
     EXPECT_EQ(DocumentKind::PlainText, documentKindOf("REPORT.TXT"));
     EXPECT_EQ(DocumentKind::PlainText, documentKindOf("page.shtml"));
     EXPECT_EQ(DocumentKind::PlainText, documentKindOf("archive.docx.zip"));
     EXPECT_EQ(DocumentKind::PlainText, documentKindOf(""));
 
-    for (const char* name : {"a.htm", "a.HTML", "a.rtf", "a.txt", "a.docx", "a.ODT", "a.epub", "a.md", "a.Markdown"})
+    for (const char* name : {"a.htm", "a.HTML", "a.rtf", "a.txt", "a.docx", "a.ODT", "a.epub", "a.md", "a.Markdown", "a.Pdf"})
         EXPECT_TRUE(isDocumentFileName(name)) << name;
     for (const char* name : {"a.log", "a.doc", "a.mdx", "amd", "a.epub~", "", "docx"})
         EXPECT_FALSE(isDocumentFileName(name)) << name;
     EXPECT_TRUE(isDocumentFileName(".txt"));
     EXPECT_FALSE(isDocumentFileName("notes.txt.gz"));
 
-    ASSERT_EQ(9u, documentExtensions().size());
+    ASSERT_EQ(10u, documentExtensions().size());
     EXPECT_EQ(".htm", documentExtensions().front());
-    EXPECT_EQ(".markdown", documentExtensions().back());
+    EXPECT_EQ(".pdf", documentExtensions().back());
 }
 
 class NewKindsLoaderTest : public ::testing::Test {
@@ -194,6 +195,7 @@ TEST_F(ContentKindsTest, AFileIsReadAsTheKindItsContentIsWhateverItsName)
         {docs.write("page.html", "<!DOCTYPE html><html><head><title>Not counted</title></head><body><p>The cat "
                                  "sat.</p><p>The dog ran.</p></body></html>"),
          DocumentKind::Html},
+        {VORLANE_TEST_DATA_DIR "/pdf/columns.pdf", DocumentKind::Pdf},
     };
     for (const auto& document : documents) {
         const Reading honest = read(document.honest);
@@ -230,6 +232,10 @@ TEST_F(ContentKindsTest, ContentThatIsNoKnownKindLeavesTheNameToDecide)
         {docs.write("source-fragment.htm", "The cat <b>sat</b>."), "fragment.htm", DocumentKind::Html},
         {docs.write("source-late.txt", " \r\n{\\rtf1 not at the start}"), "late.rtf", DocumentKind::PlainText},
         {docs.write("source-notes.md", "# The cat\n\nsat on <html> the mat."), "notes.md", DocumentKind::Markdown},
+        // A text that mentions a PDF's header is no PDF.
+        {docs.write("source-header.txt", "A PDF starts with %PDF-1.7 and a line end."), "header.txt",
+         DocumentKind::PlainText},
+        {docs.write("source-header.md", "# PDF\n\n%PDF-1.4\n"), "header.md", DocumentKind::Markdown},
     };
     for (const auto& c : cases) {
         const std::string path = copy(c.source, c.name);
@@ -333,6 +339,38 @@ TEST(DocumentFile, ReadsTheFileItOpenedNotTheOneNowAtItsPath)
     char head[2] = {};
     ASSERT_EQ(2u, file.readText(head, 2));
     EXPECT_EQ("PK", std::string(head, 2));
+
+    // The PDF reader's helper is handed the opened file, not its name.
+    std::filesystem::copy_file(VORLANE_TEST_DATA_DIR "/pdf/owner-only.pdf", docs.path() + "a.pdf");
+    DocumentFile pdf(docs.path() + "a.pdf");
+    std::filesystem::rename(docs.write("other", "%PDF-1.4\nno longer the document\n"), docs.path() + "a.pdf");
+    EXPECT_EQ(DocumentKind::Pdf, documentKindOfFile(pdf, "a.txt"));
+    EXPECT_EQ("A page of text.", extraction::readDocumentText(DocumentKind::Pdf, pdf));
+}
+
+// A PDF is told by its header, "%PDF-" and a digit, in its first 1,024 bytes: at the start, or
+// behind what a producer puts before it (bytes that are no text); a text that mentions the
+// header is the kind its name says.
+TEST(DocumentFile, APdfIsToldByItsHeaderInTheFirstKilobyte)
+{
+    ScratchFolder docs;
+    const std::string header = "%PDF-1.7\n%\xE2\xE3\xCF\xD3\n1 0 obj\n";
+    const struct {
+        std::string bytes;
+        DocumentKind kind;
+    } cases[] = {
+        {header, DocumentKind::Pdf},
+        {"\x1B%-12345X@PJL ENTER LANGUAGE = PDF\r\n" + header, DocumentKind::Pdf},
+        {std::string(1000, '\0') + header, DocumentKind::Pdf},
+        {std::string(1020, '\0') + header, DocumentKind::PlainText}, // past the first 1,024 bytes
+        {"Every PDF begins with " + header, DocumentKind::PlainText},
+        {"%PDF-x\n", DocumentKind::PlainText},
+        {"%PDF-", DocumentKind::PlainText},
+    };
+    for (const auto& c : cases) {
+        DocumentFile file(docs.write("a.txt", c.bytes));
+        EXPECT_EQ(c.kind, documentKindOfFile(file, "a.txt")) << c.bytes;
+    }
 }
 
 } // namespace

@@ -49,6 +49,13 @@ TEST(FiguresBesideReading, TheFiguresOfTheWholeWorkingTextWhicheverTheDocument)
         {"utf16.txt", utf16le(repeated("A line of text. Another one!\r\n", 300'000))},
         {"nul.txt", repeated("Before the end. ", 10'000) + std::string(1, '\0') + "Not read."},
         {"blank.txt", "\n\n   \n\t\n"},
+        // Detected as German once the language's sample has come, part of the way through.
+        {"german.txt",
+            repeated("Der alte Mann ging langsam \xC3\xBC"
+                     "ber die Br\xC3\xBC"
+                     "cke, und die Kinder "
+                     "spielten am Ufer des Flusses.\n",
+                (std::size_t{5} << 20) / 4)},
         {"cp1252.txt", repeated("Caf\xE9 \x93quoted\x94 words, and more.\n", 50'000)},
         // Not a plain text: made from the whole text after the reading.
         {"page.html", "<html><body><p>The cat saw the cat. It left.</p></body></html>"},
@@ -60,7 +67,14 @@ TEST(FiguresBesideReading, TheFiguresOfTheWholeWorkingTextWhicheverTheDocument)
             whole.textOptions.paragraphRule = rule;
             whole.keptTextLimit = SIZE_MAX;
             const DocumentAnalysis read = analyzeDocument(path, whole);
-            const StandardFigures expected = standardFigures(read.text, rule);
+            whole.standardFigures = true;
+            whole.standardSentences = true; // made from the whole text kept, not beside the reading
+            const DocumentAnalysis sentences = analyzeDocument(path, whole);
+            ASSERT_TRUE(sentences.standard) << c.name;
+            // In the language the analysis settles from the whole text (detected by default).
+            StandardFigures expected = standardFigures(read.text, rule, 1, nullptr, readingTextLanguage(sentences));
+            expected.language = sentences.standard->language;
+            EXPECT_EQ(expected, *sentences.standard) << c.name;
             for (const unsigned threads : {1u, 3u}) {
                 DocumentAnalysisOptions alone;
                 alone.textOptions.paragraphRule = rule;
@@ -68,9 +82,8 @@ TEST(FiguresBesideReading, TheFiguresOfTheWholeWorkingTextWhicheverTheDocument)
                 alone.standardThreads = threads;
                 const DocumentAnalysis got = analyzeDocument(path, alone);
                 ASSERT_TRUE(got.standard) << c.name;
-                if (read.hasText) {
-                    EXPECT_EQ(expected, *got.standard) << c.name << ", threads " << threads;
-                }
+                EXPECT_EQ(*sentences.standard, *got.standard) << c.name << ", threads " << threads;
+                EXPECT_EQ(sentences.language, got.language) << c.name;
                 EXPECT_EQ(read.record.words, got.record.words) << c.name;
                 EXPECT_EQ(read.textEndsAt, got.textEndsAt) << c.name;
                 EXPECT_EQ("", got.text) << c.name; // not kept for the figures

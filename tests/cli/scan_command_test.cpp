@@ -245,7 +245,7 @@ TEST(VorlaneScan, MissingFilesAndBadUsage)
     ASSERT_NE(std::string::npos, begin);
     const std::string line = help.out.substr(begin, help.out.find('\n', begin) - begin);
     for (const std::string_view extension : documentExtensions())
-        EXPECT_NE(std::string::npos, line.find(std::string(extension) + (extension == ".markdown" ? ";" : ","))) << line;
+        EXPECT_NE(std::string::npos, line.find(std::string(extension) + (extension == ".pdf" ? ";" : ","))) << line;
 }
 
 } // namespace

@@ -23,10 +23,13 @@ TEST(VorlaneScanStandard, JsonKeysAfterTheSpansAndBeforeTheText)
     EXPECT_EQ(0, r.code);
     EXPECT_NE(std::string::npos,
               r.out.find("\"reading_age\":2.43}],\"standard\":{\"sentences\":3,\"words\":18,\"syllables\":18,"
-                         "\"polysyllables\":0,\"letters\":51,\"characters\":51,\"long_words\":0,\"mostly_english\":true,"
+                         "\"polysyllables\":0,\"letters\":51,\"characters\":51,\"long_words\":0,\"language\":\"en\","
+                         "\"language_detected\":\"en\",\"language_confidence\":0.98,\"monosyllables\":18,\"mostly_english\":true,"
                          "\"flesch_reading_ease\":116.14500000000001,\"flesch_kincaid_grade\":-1.4499999999999993,"
                          "\"gunning_fog\":2.4000000000000004,\"smog\":3.1291,\"coleman_liau\":-4.073333333333338,"
-                         "\"ari\":-5.085000000000001,\"lix\":6,\"consensus_grade\":-1.4499999999999993,"
+                         "\"ari\":-5.085000000000001,\"lix\":6,"
+                         "\"amstad\":null,\"wstf1\":null,\"wstf2\":null,\"wstf3\":null,\"wstf4\":null,\"kandel_moles\":null,\"fernandez_huerta\":null,\"szigriszt_pazos\":null,\"gulpease\":null,\"flesch_vacca\":null,\"flesch_douma\":null,"
+                         "\"consensus_grade\":-1.4499999999999993,"
                          "\"verdict\":\"Grade below 1: beginning readers, ages 5-6 (the five grade formulas give below 1 to 3.1). "
                          "Flesch Reading Ease 116.1: very easy.\",\"paragraphs\":\"lines\"},"
                          "\"standard_sentences\":[{\"start\":0,\"length\":23,\"words\":6,\"syllables\":6,"
@@ -52,9 +55,12 @@ TEST(VorlaneScanStandard, EmptyDocumentHasNullFormulas)
     EXPECT_EQ(0, r.code);
     EXPECT_NE(std::string::npos,
               r.out.find("\"standard\":{\"sentences\":0,\"words\":0,\"syllables\":0,\"polysyllables\":0,\"letters\":0,"
-                         "\"characters\":0,\"long_words\":0,\"mostly_english\":true,\"flesch_reading_ease\":null,"
+                         "\"characters\":0,\"long_words\":0,\"language\":\"en\",\"language_detected\":null,"
+                         "\"language_confidence\":0,\"monosyllables\":0,\"mostly_english\":true,\"flesch_reading_ease\":null,"
                          "\"flesch_kincaid_grade\":null,\"gunning_fog\":null,\"smog\":null,\"coleman_liau\":null,"
-                         "\"ari\":null,\"lix\":null,\"consensus_grade\":null,\"verdict\":null,\"paragraphs\":\"lines\"},"
+                         "\"ari\":null,\"lix\":null,"
+                         "\"amstad\":null,\"wstf1\":null,\"wstf2\":null,\"wstf3\":null,\"wstf4\":null,\"kandel_moles\":null,\"fernandez_huerta\":null,\"szigriszt_pazos\":null,\"gulpease\":null,\"flesch_vacca\":null,\"flesch_douma\":null,"
+                         "\"consensus_grade\":null,\"verdict\":null,\"paragraphs\":\"lines\"},"
                          "\"standard_sentences\":[],\"fry\":null,\"raygor\":null}\n"));
 }
 
@@ -66,9 +72,10 @@ TEST(VorlaneScanStandard, LinesAfterTheReadabilityLines)
     EXPECT_EQ(0, r.code);
     EXPECT_NE(std::string::npos,
               r.out.find("Readability: Primer\nsentences: 3\nwords: 18\nsyllables: 18\npolysyllables: 0\nletters: 51\n"
-                         "characters: 51\nlong_words: 0\nmostly_english: true\nflesch_reading_ease: 116.15\n"
+                         "characters: 51\nlong_words: 0\nlanguage: en\nlanguage_detected: en\nlanguage_confidence: 0.98\n"
+                         "monosyllables: 18\nmostly_english: true\nflesch_reading_ease: 116.15\n"
                          "flesch_kincaid_grade: -1.45\ngunning_fog: 2.40\nsmog: 3.13\ncoleman_liau: -4.07\n"
-                         "ari: -5.09\nlix: 6.00\nconsensus_grade: -1.45\nverdict: Grade below 1: beginning readers, ages "
+                         "ari: -5.09\nlix: 6.00\namstad: none\nwstf1: none\nwstf2: none\nwstf3: none\nwstf4: none\nkandel_moles: none\nfernandez_huerta: none\nszigriszt_pazos: none\ngulpease: none\nflesch_vacca: none\nflesch_douma: none\nconsensus_grade: -1.45\nverdict: Grade below 1: beginning readers, ages "
                          "5-6 (the five grade formulas give below 1 to 3.1). Flesch Reading Ease 116.1: very easy.\n"
                          "paragraphs: lines\nfry_grade: 1\nraygor_grade: 3\n\n"))
         << r.out;
@@ -88,13 +95,14 @@ TEST(VorlaneScanStandard, CsvColumnsAfterTheError)
     const Result r = scan({"--csv", "--standard", "--jobs", "1", file, empty, missing});
     EXPECT_EQ(1, r.code);
     EXPECT_EQ("file,kind,chars,words,sentences,syllables,words_per_sentence,chars_per_word,syllables_per_word,"
-              "reading_age,grade_level,readability,file_too_large,error,std_sentences,std_words,std_syllables,"
-              "flesch_reading_ease,flesch_kincaid_grade,gunning_fog,smog,coleman_liau,ari,lix,consensus_grade\r\n"
+              "reading_age,grade_level,readability,file_too_large,error,std_sentences,std_words,std_syllables,language,"
+              "flesch_reading_ease,flesch_kincaid_grade,gunning_fog,smog,coleman_liau,ari,lix,amstad,wstf1,wstf2,wstf3,"
+              "wstf4,kandel_moles,fernandez_huerta,szigriszt_pazos,gulpease,flesch_vacca,flesch_douma,consensus_grade\r\n"
               + file + ",text,53,19,2,12,9.5,2.789473684210526,0.631578947368421,4.567631578947368,0.567631578947368,"
-              "Primer,false,,3,18,18,116.14500000000001,-1.4499999999999993,2.4000000000000004,3.1291,"
-              "-4.073333333333338,-5.085000000000001,6,-1.4499999999999993\r\n"
-              + empty + ",text,0,0,0,0,0,0,0,0,0,(unknown),false,,0,0,0,,,,,,,,\r\n"
-              + missing + ",,,,,,,,,,,,,No such file: " + missing + ",,,,,,,,,,,\r\n",
+              "Primer,false,,3,18,18,en,116.14500000000001,-1.4499999999999993,2.4000000000000004,3.1291,"
+              "-4.073333333333338,-5.085000000000001,6,,,,,,,,,,,,-1.4499999999999993\r\n"
+              + empty + ",text,0,0,0,0,0,0,0,0,0,(unknown),false,,0,0,0,en,,,,,,,,,,,,,,,,,,,\r\n"
+              + missing + ",,,,,,,,,,,,,No such file: " + missing + ",,,,,,,,,,,,,,,,,,,,,,,\r\n",
               r.out);
 }
 

@@ -111,6 +111,7 @@ TEST(BackgroundJob, EachItemOnceAndACancelStartsNothingMore)
     constexpr std::size_t Items = 200;
     std::mutex mutex;
     std::set<std::thread::id> taskThreads;
+    std::size_t tasksMade = 0;
     std::vector<int> deliveries(Items, 0);
     std::size_t delivered = 0;
     const auto job = runEachThenCallback(
@@ -118,6 +119,7 @@ TEST(BackgroundJob, EachItemOnceAndACancelStartsNothingMore)
         [&] {
             const std::lock_guard lock(mutex);
             taskThreads.insert(std::this_thread::get_id());
+            ++tasksMade;
             return [](std::size_t index) { return index * 2; };
         },
         &context,
@@ -128,7 +130,10 @@ TEST(BackgroundJob, EachItemOnceAndACancelStartsNothingMore)
         });
     ASSERT_TRUE(waitFor([&] { return delivered == Items; }));
     EXPECT_EQ(std::vector<int>(Items, 1), deliveries);
-    EXPECT_EQ(3u, taskThreads.size());
+    // One task a worker, made on it; a worker that comes late on a busy machine may find
+    // every item taken and make none.
+    EXPECT_LE(tasksMade, 3u);
+    EXPECT_EQ(tasksMade, taskThreads.size());
     EXPECT_TRUE(waitFor([&] { return job->finished(); }));
 
     // Cancelled while slow items run: those in hand finish and come, nothing else starts.

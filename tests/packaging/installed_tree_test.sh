@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix and checks what a desktop reads there: the programs,
 # vorlane-scan's drawing module, the desktop entry, the icons, the AppStream metadata and the
-# manual pages.
+# manual pages; the PDF reader's helper in the package's library folder.
 # Usage: installed_tree_test.sh BUILD_DIR VERSION LIBDIR
 set -euo pipefail
 build=$1
@@ -15,6 +15,7 @@ id=org.example.Vorlane
 expected="bin/vorlane
 bin/vorlane-scan
 $libdir/vorlane/vorlane-scan-pictures.so
+libexec/vorlane/vorlane-pdf-text
 share/applications/$id.desktop
 share/doc/vorlane/changelog.gz
 share/doc/vorlane/copyright

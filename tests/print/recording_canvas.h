@@ -10,6 +10,15 @@
 
 namespace vorlane::print::testing {
 
+struct DrawnPicture {
+    int page = 0;
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    std::string name;
+};
+
 struct DrawnText {
     int page = 0;
     int x = 0;
@@ -34,6 +43,7 @@ public:
 
     // What happened.
     std::vector<DrawnText> drawn;
+    std::vector<DrawnPicture> pictures;
     std::vector<std::string> progressTexts;
     std::string documentTitle;
     int begins = 0;
@@ -70,6 +80,11 @@ public:
     }
     int textWidth(std::string_view text) override { return static_cast<int>(m_size) * static_cast<int>(text.size()); }
     int textHeight(std::string_view) override { return letterHeight; }
+    void drawPicture(std::string_view name, int x, int y, int pictureWidth, int pictureHeight) override
+    {
+        noteCall();
+        pictures.push_back({m_page, x, y, pictureWidth, pictureHeight, std::string(name)});
+    }
     void newPage() override
     {
         noteCall();

@@ -21,12 +21,21 @@ TEST(ReportBlocks, TheStandardMeasuresByTheirCaptions)
     const ReportBlock block = standardMeasuresBlock(catFigures());
     EXPECT_EQ("Standard measures", block.heading);
     EXPECT_EQ((Lines{"Sentences: 3", "Words: 18", "Syllables: 18", "Polysyllables: 0", "Letters: 51",
-                  "Characters: 51", "Long words: 0", "Mostly English: yes", "Flesch Reading Ease: 116.15",
+                  "Characters: 51", "Long words: 0", "Monosyllables: 18", "Mostly English: yes",
+                  "Flesch Reading Ease: 116.15",
                   "Flesch-Kincaid grade: -1.45", "Gunning Fog: 2.40", "SMOG: 3.13", "Coleman-Liau: -4.07",
                   "ARI: -5.09", "LIX: 6.00", "Consensus grade: -1.45",
                   // Figures made from counts alone have no point on the graphs.
                   "Fry graph grade: none", "Raygor graph grade: none"}),
               block.lines);
+    // Read in German: its own measures in place of the English ones, LIX for both.
+    StandardFigures german = catFigures();
+    german.language.code = "de";
+    const Lines lines = standardMeasuresBlock(german).lines;
+    EXPECT_EQ((Lines{"LIX: 6.00", "Amstad reading ease: 115.50", "Wiener Sachtextformel 1: -3.14",
+                  "Wiener Sachtextformel 2: -1.77", "Wiener Sachtextformel 3: 0.03", "Wiener Sachtextformel 4: -0.10",
+                  "Consensus grade: -3.14"}),
+              Lines(lines.begin() + 9, lines.end()));
 }
 
 TEST(ReportBlocks, TheVerdictWithItsTargetAndHowTheTextWasRead)
@@ -38,7 +47,7 @@ TEST(ReportBlocks, TheVerdictWithItsTargetAndHowTheTextWasRead)
                   "Flesch Reading Ease 116.1: very easy.",
                   "Target grade 5 to 6: about 6 grades below your target of 5 to 6; 1 of 2 sentences is above",
                   "    grade 6.",
-                  "Read with every line as a paragraph, as chosen."}),
+                  "Read with every line as a paragraph, as chosen.", "Read as English (chosen)."}),
               verdictBlock(catFigures(), GradeRange{5, 6}, sentences, ParagraphRule::EveryLine).lines);
     // No target; not English; no sentence.
     StandardFigures foreign = catFigures();
@@ -47,8 +56,19 @@ TEST(ReportBlocks, TheVerdictWithItsTargetAndHowTheTextWasRead)
     EXPECT_EQ(std::string(notEnglishNote()).substr(0, 40), note.lines.front().substr(0, 40));
     const ReportBlock none = verdictBlock(
         standardFiguresOf(StandardCounts{}, ParagraphRule::EveryLine), std::nullopt, {}, ParagraphRule::Automatic);
-    EXPECT_EQ((Lines{"No sentence to measure.", "Read with every line as a paragraph, as the text's shape tells."}),
+    EXPECT_EQ((Lines{"No sentence to measure.", "Read with every line as a paragraph, as the text's shape tells.",
+                  "Read as English (chosen)."}),
               none.lines);
+    // Another language: its verdict, or that Vorlane has no measures for it.
+    StandardFigures french = catFigures();
+    french.language = {"fr", LanguageChoice::Detected, "fr", 0.97};
+    EXPECT_EQ((Lines{"Kandel-Moles 127.3: tr\u00e8s facile (very easy).",
+                  "Read with every line as a paragraph, as the text's shape tells.", "Read as French (detected)."}),
+              verdictBlock(french, GradeRange{5, 6}, sentences, ParagraphRule::Automatic).lines);
+    StandardFigures russian = catFigures();
+    russian.language = {"ru", LanguageChoice::Detected, "ru", 0.99};
+    EXPECT_EQ("Vorlane has no readability measures for Russian.",
+        verdictBlock(russian, std::nullopt, {}, ParagraphRule::Automatic).lines.front());
 }
 
 TEST(ReportBlocks, TheHardestSentencesWithTheirGrades)

@@ -25,7 +25,8 @@ using testing::ScratchFolder;
 TEST(DocumentReaders, EveryKindReadWholeHasAReaderAndTheStreamedKindsHaveNone)
 {
     for (const DocumentKind kind :
-        {DocumentKind::RichText, DocumentKind::Docx, DocumentKind::Odt, DocumentKind::Epub, DocumentKind::Markdown})
+        {DocumentKind::RichText, DocumentKind::Docx, DocumentKind::Odt, DocumentKind::Epub, DocumentKind::Markdown,
+            DocumentKind::Pdf})
         EXPECT_NE(nullptr, documentKindRow(kind).read) << documentKindLabel(kind);
     EXPECT_EQ(nullptr, documentKindRow(DocumentKind::PlainText).read);
     EXPECT_EQ(nullptr, documentKindRow(DocumentKind::Html).read);
@@ -144,6 +145,7 @@ TEST(DocumentReaders, AFifoInPlaceOfADocumentIsRefusedAtOnce)
         {"odt", [&] { readDocumentText(DocumentKind::Odt, path); }},
         {"epub", [&] { readDocumentText(DocumentKind::Epub, path); }},
         {"markdown", [&] { readDocumentText(DocumentKind::Markdown, path); }},
+        {"pdf", [&] { readDocumentText(DocumentKind::Pdf, path); }},
     };
     for (const auto& [what, read] : readers) {
         const auto start = std::chrono::steady_clock::now();

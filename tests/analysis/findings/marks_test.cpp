@@ -112,7 +112,9 @@ TEST(Marks, OtherLanguagesGetNoEnglishKinds)
                 EXPECT_EQ(0u, marks.counts.of(row.kind)) << language << " " << row.key;
             }
         }
-        EXPECT_EQ(1u, marks.counts.of(MarkKind::Echo)) << language;
+        // "report" echoes in every language; the function words left out are the language's,
+        // so "the" and "was" echo too where they are not among them.
+        EXPECT_GE(marks.counts.of(MarkKind::Echo), 1u) << language;
     }
 }
 

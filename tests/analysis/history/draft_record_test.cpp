@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "analysis/history/analysis_draft.h"
 #include "analysis/standard/verdict.h"
 #include "tests/analysis/history/history_test_drafts.h"
 #include "tests/support/scratch_folder.h"
@@ -51,6 +52,17 @@ TEST(DraftRecord, OptionsAreOneTextWhateverTheirOrder)
 {
     EXPECT_EQ("a=1\nb=2\n", optionsText({{"b", "2"}, {"a", "1"}}));
     EXPECT_EQ("", optionsText({}));
+}
+
+// A draft read in another language than English names it; an English one reads as before.
+TEST(DraftRecord, OptionsNameALanguageOtherThanEnglish)
+{
+    TextOptions options;
+    EXPECT_EQ("line_breaks_are_sentences=true\nparagraphs=auto\n", optionsText(draftOptions(options)));
+    options.language = "en";
+    EXPECT_EQ("line_breaks_are_sentences=true\nparagraphs=auto\n", optionsText(draftOptions(options)));
+    options.language = "de";
+    EXPECT_EQ("language=de\nline_breaks_are_sentences=true\nparagraphs=auto\n", optionsText(draftOptions(options)));
 }
 
 TEST(DraftRecord, StandardFiguresByKeyInTheTablesOrder)

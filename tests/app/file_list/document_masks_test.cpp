@@ -13,9 +13,9 @@ namespace {
 // first entry and the file list's mask list every one of them.
 TEST(DocumentMasks, FollowTheKindsTheAnalysisReads)
 {
-    EXPECT_EQ(QStringLiteral("*.htm;*.html;*.rtf;*.txt;*.docx;*.odt;*.epub;*.md;*.markdown"), documentsMask());
+    EXPECT_EQ(QStringLiteral("*.htm;*.html;*.rtf;*.txt;*.docx;*.odt;*.epub;*.md;*.markdown;*.pdf"), documentsMask());
     const QStringList parts = documentsFilter().split(QLatin1Char('|'));
-    ASSERT_EQ(16, parts.size());
+    ASSERT_EQ(18, parts.size());
     EXPECT_EQ(documentsMask(), parts[1]);
     QStringList everyPattern;
     for (qsizetype entry = 1; entry < parts.size() / 2; ++entry) {

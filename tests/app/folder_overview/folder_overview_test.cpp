@@ -23,6 +23,7 @@
 #include "analysis/document_analysis.h"
 #include "analysis/standard/standard_document.h"
 #include "analysis/working_folder.h"
+#include "app/file_list/document_masks.h"
 #include "app/file_list/file_list_box.h"
 #include "app/folder_overview/folder_overview_model.h"
 #include "app/folder_overview/folder_overview_scan.h"
@@ -127,6 +128,27 @@ TEST_F(FolderOverviewTest, FiguresSortAsNumbersAndAnUnreadableDocumentShowsItsEr
               }());
     EXPECT_EQ(QString::fromStdString("Cannot open file " + docs() + "unreadable.txt"),
               column(overview, FolderOverviewModel::ReadabilityColumn).last());
+}
+
+// A PDF is read by its helper beside the program; one without text says why in its row, as the
+// window does, and the overview goes on.
+TEST_F(FolderOverviewTest, APdfShowsItsFiguresAndOneThatCannotBeReadSaysWhy)
+{
+    const std::string data = VORLANE_TEST_DATA_DIR "/pdf/";
+    std::filesystem::copy_file(data + "columns.pdf", docs() + "paper.pdf");
+    std::filesystem::copy_file(data + "scanned.pdf", docs() + "scan.pdf");
+    app.write("docs/notes.txt", wordsText(10));
+    FolderOverview overview;
+    overview.showFolder(docsFolder(), documentsMask(), TextOptions{}, 2);
+    waitFilled(overview);
+
+    EXPECT_EQ(QStringList({"notes.txt", "paper.pdf", "scan.pdf"}), column(overview, FolderOverviewModel::FileColumn));
+    EXPECT_EQ(QStringList({"text", "pdf", ""}), column(overview, FolderOverviewModel::KindColumn));
+    EXPECT_GT(column(overview, FolderOverviewModel::WordsColumn)[1].toInt(), 150);
+    EXPECT_EQ(QString::fromStdString("Cannot read file " + docs()
+                                     + "scan.pdf: This PDF holds no text (its pages are images; Vorlane does not "
+                                       "read text from images)"),
+              column(overview, FolderOverviewModel::ReadabilityColumn)[2]);
 }
 
 TEST_F(FolderOverviewTest, CancelStopsTheRemainingWorkAtOnce)
@@ -296,7 +318,8 @@ TEST_F(FolderOverviewTest, ExportedCsvReadsBackAsVorlaneScanWritesItAndCopyGives
     const QStringList lines = QApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_EQ(3, lines.size());
     EXPECT_EQ(QStringLiteral("File\tKind\tWords\tSentences\tSyllables\tWords per sentence\tSyllables per word\t"
-                             "Reading age\tGrade level\tReadability\tReading Ease\tFlesch-Kincaid grade\tConsensus grade"),
+                             "Reading age\tGrade level\tReadability\tLanguage\tReading Ease\tFlesch-Kincaid grade\t"
+                             "Consensus grade\tVerdict"),
               lines[0]);
     EXPECT_TRUE(lines[1].startsWith(QStringLiteral("a, \"quoted\" name.txt\ttext\t32\t"))) << lines[1].toStdString();
     EXPECT_TRUE(lines[2].startsWith(QStringLiteral("plain.txt\ttext\t14\t"))) << lines[2].toStdString();
@@ -413,14 +436,32 @@ TEST(FolderOverviewModelStandard, ReadingEaseAndGradeColumnsSortAsNumbers)
     rows.push_back(figuresOf("/d/hard.txt", "Extraordinarily complicated administrative regulations invariably "
                                             "necessitate considerable interpretation."));
     rows.push_back(figuresOf("/d/none.txt", "..."));
+    // Read in German and in French: each document's own verdict, and no English formula.
+    for (const char* code : {"de", "fr"}) {
+        rows.push_back(figuresOf(code, "Die Kinder spielen im Garten. Die Eltern sitzen unter dem alten Baum."));
+        rows.back().standard->language.code = code;
+    }
     FolderOverviewModel model;
     const vorlane::testing::ModelCheck check(&model);
     model.append(std::move(rows));
     // The measure table's overview columns, in its order.
-    const int readingEase = FolderOverviewModel::FirstMeasureColumn;
+    const int language = FolderOverviewModel::FirstMeasureColumn;
+    const int readingEase = language + 1;
     const int grade = readingEase + 1;
     const int consensus = grade + 1;
-    EXPECT_EQ(consensus + 1, model.columnCount());
+    const int verdict = consensus + 1;
+    EXPECT_EQ(verdict + 1, model.columnCount());
+    EXPECT_EQ(QStringLiteral("Language"), model.headerData(language, Qt::Horizontal));
+    EXPECT_EQ(QStringLiteral("Verdict"), model.headerData(verdict, Qt::Horizontal));
+    EXPECT_EQ(QStringLiteral("en"), model.index(0, language).data().toString());
+    EXPECT_EQ(QStringLiteral("de"), model.index(3, language).data().toString());
+    EXPECT_EQ(QStringLiteral("Grade below 1"), model.index(0, verdict).data().toString());
+    EXPECT_TRUE(model.index(3, verdict).data().toString().contains(QStringLiteral("Schulstufe ")));
+    EXPECT_FALSE(model.index(3, consensus).data().toString().isEmpty()); // WSTF1
+    EXPECT_TRUE(model.index(4, verdict).data().toString().startsWith(QStringLiteral("Kandel-Moles ")));
+    EXPECT_EQ(QString(), model.index(4, consensus).data().toString());
+    EXPECT_EQ(QString(), model.index(3, readingEase).data().toString());
+    EXPECT_EQ(QVariant(Qt::AlignLeft | Qt::AlignVCenter), model.index(3, language).data(Qt::TextAlignmentRole));
     EXPECT_EQ(QStringLiteral("Reading\nEase"), model.headerData(readingEase, Qt::Horizontal));
     EXPECT_EQ(QStringLiteral("Flesch-Kincaid\ngrade"), model.headerData(grade, Qt::Horizontal));
     EXPECT_EQ(QStringLiteral("Consensus\ngrade"), model.headerData(consensus, Qt::Horizontal));

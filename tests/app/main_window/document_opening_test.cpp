@@ -29,7 +29,7 @@ TEST(DocumentOpening, WhatCanBeOpenedAndWhyNot)
     EXPECT_EQ("Cannot open " + base + "chapter.txt: it is a folder, not a document.",
               documentOpeningError(base + "chapter.txt"));
     EXPECT_EQ("Cannot open " + base + "device.txt: it is not a regular file.", documentOpeningError(base + "device.txt"));
-    EXPECT_EQ("Cannot open " + base + "photo.jpg: Vorlane reads only documents of the kinds .htm, .html, .rtf, .txt, .docx, .odt, .epub, .md, .markdown.",
+    EXPECT_EQ("Cannot open " + base + "photo.jpg: Vorlane reads only documents of the kinds .htm, .html, .rtf, .txt, .docx, .odt, .epub, .md, .markdown, .pdf.",
               documentOpeningError(base + "photo.jpg"));
     EXPECT_EQ("Cannot open " + base + ".hidden.txt: it is a hidden file, which the file list does not show.",
               documentOpeningError(base + ".hidden.txt"));

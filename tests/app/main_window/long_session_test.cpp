@@ -135,6 +135,10 @@ class LongSession : public vorlane::testing::MainWindowFixture {
 protected:
     void SetUp() override
     {
+        // One allocator arena for the threads to come: the window's workers and lanes each take
+        // an arena of their own as they meet, and one more on a busy machine after the first
+        // hundred clicks read as megabytes of growth that no one holds.
+        ::mallopt(M_ARENA_MAX, 1);
         MainWindowFixture::SetUp();
         fs::create_directory(temporary());
         // Temporary files of anyone in this program land here, where the test can see them.

@@ -105,8 +105,8 @@ TEST_F(FollowingTheDisk, CtrlOOpensTheChosenDocumentThroughAFileDialog)
         });
     EXPECT_EQ(1, dialogs);
     EXPECT_EQ(path("docs"), startedIn);
-    ASSERT_EQ(8, filters.size());
-    EXPECT_EQ(QStringLiteral("All Documents (*.htm *.html *.rtf *.txt *.docx *.odt *.epub *.md *.markdown)"),
+    ASSERT_EQ(9, filters.size());
+    EXPECT_EQ(QStringLiteral("All Documents (*.htm *.html *.rtf *.txt *.docx *.odt *.epub *.md *.markdown *.pdf)"),
               filters.first());
     EXPECT_EQ(QStringLiteral("Text Documents (*.txt)"), filterShown);
     // Opened as `vorlane FILE` opens it: its folder listed, the document selected and analysed.

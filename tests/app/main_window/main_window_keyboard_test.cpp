@@ -153,10 +153,13 @@ TEST_F(MainWindowKeyboard, TabWalksEveryControlOfTheWindowInOneLoopOnBothPages)
                                 "hbFolderOverview", "HotLabel1",     "hbGoSiteURL",   "lsDir"};
 
     // The "Readability" page: the target (its grades pass while it is off), the links, the
-    // hardest sentences (the story has four of five words or more), the paragraph rule.
+    // hardest sentences (the story has four of five words or more), the small pictures, the
+    // paragraph rule.
     control(*window, "lsDir")->setFocus();
     const QStringList readabilityPage = QStringList({"lbFiles", "PageControl1", "cbTargetGrade", "hbShowSentences",
-                                            "hbDocumentHistory", "hbHardSentence1", "hbHardSentence2", "hbHardSentence3", "cmbParagraphs"})
+                                            "hbShowMarks", "hbDocumentHistory", "hbPictures", "hbHardSentence1",
+                                            "hbHardSentence2", "hbHardSentence3", "pbPageGradeHistogram",
+                                            "pbPageSentenceStrip", "cmbParagraphs", "cmbLanguage"})
         + bottom;
     EXPECT_EQ(readabilityPage, walk(readabilityPage.size(), true));
     QStringList backwards = readabilityPage;

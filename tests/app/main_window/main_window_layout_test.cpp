@@ -5,10 +5,14 @@
 // VORLANE_GRAB_DIR set, each size's picture is saved there as a PNG, to look at.
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QListWidget>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -16,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include "app/main_window/main_window.h"
+#include "app/marks_view/marks_view.h"
 #include "app/repetition_view/repetition_view.h"
 #include "app/sentence_view/sentence_view.h"
 #include "tests/support/main_window_controls.h"
@@ -78,6 +83,11 @@ protected:
             for (const ui::LinkLabel* link : window.findChildren<ui::LinkLabel*>()) {
                 if (link->isVisible() && !link->objectName().startsWith(QLatin1String("hbHardSentence"))) {
                     EXPECT_GE(link->width(), link->sizeHint().width()) << link->objectName().toStdString();
+                    // Nor cut off at the page's edge (a link scrolled out of the page's view shows none of it).
+                    const QRect shown = link->visibleRegion().boundingRect();
+                    if (!shown.isEmpty()) {
+                        EXPECT_EQ(link->width(), shown.width()) << link->objectName().toStdString();
+                    }
                 }
             }
         }
@@ -134,6 +144,34 @@ TEST_F(MainWindowLayout, GrowsFromItsMinimumAndCutsNoCaption)
     window->close();
 }
 
+// A German document at the window's smallest size: its verdict, and at the page's end the two
+// choices and the "Read as" line whole.
+TEST_F(MainWindowLayout, ADocumentInAnotherLanguageFitsTheSmallestWindow)
+{
+    app.write("docs/der-leuchtturm.txt",
+        "Der alte Leuchtturmw\xc3\xa4rter stieg jeden Abend die Treppe hinauf und z\xc3\xbcndete das Licht an. "
+        "Die Schiffe auf dem Meer sahen den hellen Schein schon von weitem und fanden so den sicheren Weg in den "
+        "Hafen. Im Winter war der Wind oft so stark, dass die Fenster klirrten.\n");
+    const auto window = open();
+    vorlane::testing::clickListedFile(*window, QStringLiteral("der-leuchtturm.txt"));
+    window->resize(window->minimumSize());
+    QTest::qWait(20);
+    keepGrab(*window, QStringLiteral("main-window-german-top-") + screenName);
+    auto* scroll = windowControl<QScrollArea>(*window, "sbReadability");
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    QTest::qWait(20);
+    for (const char* name : {"cmbParagraphs", "cmbLanguage"}) {
+        const auto* choice = windowControl<QComboBox>(*window, name);
+        EXPECT_GE(choice->width(), choice->sizeHint().width()) << name;
+        EXPECT_LE(choice->mapTo(scroll, QPoint(choice->width(), 0)).x(), scroll->viewport()->width()) << name;
+    }
+    const auto* line = windowControl<QLabel>(*window, "lblReadAsLanguage");
+    EXPECT_EQ(QStringLiteral("Read as German (detected)."), line->text());
+    EXPECT_GE(line->width(), line->fontMetrics().horizontalAdvance(line->text()));
+    keepGrab(*window, QStringLiteral("main-window-german-") + screenName);
+    window->close();
+}
+
 // The sentence and repetition views open beside the main window, fitted to the screen.
 TEST_F(MainWindowLayout, TheViewsFitTheScreenBesideTheWindow)
 {
@@ -149,6 +187,27 @@ TEST_F(MainWindowLayout, TheViewsFitTheScreenBesideTheWindow)
         EXPECT_TRUE(available.contains(view->frameGeometry())) << view->objectName().toStdString();
         keepGrab(*view, view->objectName() + QLatin1Char('-') + screenName);
     }
+    window->close();
+}
+
+// The marked text beside the window: on the screen, its panel's kinds and counts whole.
+TEST_F(MainWindowLayout, TheMarkedTextFitsTheScreenAndCutsNoKind)
+{
+    const auto window = open();
+    vorlane::testing::clickListedFile(*window, QStringLiteral("the-lighthouse-keeper.txt"));
+    window->onShowMarksClicked();
+    auto* marks = window->findChild<MarksView*>();
+    ASSERT_NE(nullptr, marks);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !marks->isFilling(); }, 10000));
+    EXPECT_TRUE(available.contains(marks->frameGeometry()));
+    auto* kinds = windowControl<QListWidget>(*marks, "lbMarkKinds");
+    for (int row = 0; row < kinds->count(); ++row) {
+        const QRect item = kinds->visualItemRect(kinds->item(row));
+        EXPECT_TRUE(kinds->viewport()->rect().contains(item)) << kinds->item(row)->text().toStdString();
+        const int wanted = kinds->fontMetrics().horizontalAdvance(kinds->item(row)->text()) + kinds->iconSize().width();
+        EXPECT_GE(item.width(), wanted) << kinds->item(row)->text().toStdString();
+    }
+    keepGrab(*marks, marks->objectName() + QLatin1Char('-') + screenName);
     window->close();
 }
 

@@ -108,12 +108,12 @@ TEST_F(MainWindowTest, ControlsAreThereAndTheFirstStartWritesTheDefaults)
     QStringList entries;
     for (int i = 0; i < filter->count(); ++i)
         entries.append(filter->itemText(i) + QLatin1Char('|') + filter->itemData(i).toString());
-    EXPECT_EQ(QStringList({"All Documents (*.htm, *.html, *.rtf, *.txt, *.docx, *.odt, *.epub, *.md, *.markdown)"
-                           "|*.htm;*.html;*.rtf;*.txt;*.docx;*.odt;*.epub;*.md;*.markdown",
+    EXPECT_EQ(QStringList({"All Documents (*.htm, *.html, *.rtf, *.txt, *.docx, *.odt, *.epub, *.md, *.markdown, "
+                           "*.pdf)|*.htm;*.html;*.rtf;*.txt;*.docx;*.odt;*.epub;*.md;*.markdown;*.pdf",
                            "HTML Documents (*.htm, *.html)|*.htm;*.html", "Rich Text Format (*.rtf)|*.rtf",
                            "Text Documents (*.txt)|*.txt", "Word Documents (*.docx)|*.docx",
                            "OpenDocument Text (*.odt)|*.odt", "EPUB E-books (*.epub)|*.epub",
-                           "Markdown Documents (*.md, *.markdown)|*.md;*.markdown"}),
+                           "Markdown Documents (*.md, *.markdown)|*.md;*.markdown", "PDF Documents (*.pdf)|*.pdf"}),
               entries);
 
     expectLinks(*window, false);
@@ -402,11 +402,11 @@ TEST_F(MainWindowTest, ClosingTheWindowLetsGoOfTheGuardFirst)
 
 TEST_F(MainWindowTest, EachNewKindIsListedFilteredAndAnalysedLikeTheOthers)
 {
-    // The same story as saved by pandoc and LibreOffice, and its Markdown source.
+    // The same story as saved by pandoc and LibreOffice, and its Markdown source; a PDF of groff's.
     const std::string data = std::string(VORLANE_TEST_DATA_DIR) + "/documents/";
     const std::vector<std::pair<std::string, std::string>> documents = {
         {"pandoc.docx", "story.docx"}, {"libreoffice.odt", "story.odt"}, {"pandoc.epub", "story.epub"},
-        {"story.md", "story.md"}, {"story.md", "notes.markdown"}};
+        {"story.md", "story.md"}, {"story.md", "notes.markdown"}, {"../pdf/columns.pdf", "story.pdf"}};
     for (const auto& [source, name] : documents)
         std::filesystem::copy_file(data + source, docs() + name);
     app.write("docs/other.doc", "not a kind the program reads");
@@ -417,11 +417,11 @@ TEST_F(MainWindowTest, EachNewKindIsListedFilteredAndAnalysedLikeTheOthers)
     QStringList listed;
     for (int i = 0; i < files->count(); ++i)
         listed.append(files->item(i)->text());
-    EXPECT_EQ(QStringList({"notes.markdown", "story.docx", "story.epub", "story.md", "story.odt"}), listed);
+    EXPECT_EQ(QStringList({"notes.markdown", "story.docx", "story.epub", "story.md", "story.odt", "story.pdf"}), listed);
     // The drop-down's entry of each kind lists that kind alone.
     auto* filter = control<FilterComboBox>(*window, "FilterComboBox1");
     const std::vector<std::pair<int, QStringList>> entries = {{4, {"story.docx"}}, {5, {"story.odt"}},
-                                                              {6, {"story.epub"}}, {7, {"notes.markdown", "story.md"}}};
+                                                              {6, {"story.epub"}}, {7, {"notes.markdown", "story.md"}}, {8, {"story.pdf"}}};
     for (const auto& [index, expected] : entries) {
         filter->setCurrentIndex(index);
         QStringList shown;

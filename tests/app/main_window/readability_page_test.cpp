@@ -91,9 +91,13 @@ TEST_F(ReadabilityPageTest, LeadsWithTheVerdictThenExplainsEveryFigure)
     // Reading Ease 206.835 - 1.015 x 6 - 84.6 = 116.145; grade 2.34 + 11.8 - 15.59 = -1.45; Fog 0.4 x 6;
     // SMOG 3.1291; Coleman-Liau 0.0588 x 283.33 - 0.296 x 16.67 - 15.8; ARI 4.71 x 2.83 + 3 - 21.43; LIX 6.
     // (100, 16.67) reads grade 1 on the Fry graph, (0, 16.67) grade 3 on the Raygor graph.
-    EXPECT_EQ(QStringList({"3", "18", "18", "6.00", "1.00", "0", "51", "51", "0", "116.15", "-1.45", "2.40", "3.13",
-                           "-4.07", "-5.09", "6.00", "1", "3"}),
+    // The measures of other languages than English are none (and not shown).
+    EXPECT_EQ(QStringList({"3", "18", "18", "6.00", "1.00", "0", "51", "51", "0", "18", "116.15", "-1.45", "2.40",
+                           "3.13", "-4.07", "-5.09", "6.00"})
+                  + QStringList(11, QStringLiteral("none")) + QStringList({"1", "3"}),
               values(*window));
+    EXPECT_TRUE(windowControl<QLabel>(*window, "lblStdAmstad")->isHidden());
+    EXPECT_TRUE(windowControl<QLabel>(*window, "lblStdEnglishOnly")->isHidden());
     // Every figure explains itself: a tooltip, and each score's meaning on the page itself.
     QStringList shownTexts;
     for (const QLabel* label : window->findChild<QWidget*>(QStringLiteral("tsReadability"))->findChildren<QLabel*>())
@@ -147,7 +151,7 @@ TEST_F(ReadabilityPageTest, TheTargetSaysWhetherTheTextFitsAndCopyTakesThePage)
                                               "grade 4.\n"
                                               "Sentences\t3\nWords\t18\nSyllables\t18\nWords per sentence\t6.00\n"
                                               "Syllables per word\t1.00\nPolysyllables\t0\nLetters\t51\nCharacters\t51\n"
-                                              "Long words\t0\nFlesch Reading Ease\t116.15\nFlesch-Kincaid grade\t-1.45\n"
+                                              "Long words\t0\nMonosyllables\t18\nFlesch Reading Ease\t116.15\nFlesch-Kincaid grade\t-1.45\n"
                                               "Gunning Fog\t2.40\nSMOG\t3.13\nColeman-Liau\t-4.07\nARI\t-5.09\nLIX\t6.00\n"
                                               "Fry graph grade\t1\nRaygor graph grade\t3\n"),
               copied);
@@ -188,6 +192,66 @@ TEST_F(ReadabilityPageTest, TheParagraphRuleAndATextThatIsNotEnglish)
     window->close();
 }
 
+// A text in another language: read in it as detected or chosen, its own measures and verdict,
+// the English formulas left out with a line that says so; a language Vorlane has no measures
+// for says that instead of a verdict. The choice is kept in the settings.
+TEST_F(ReadabilityPageTest, TheLanguageDetectedOrChosenAndALanguageWithoutMeasures)
+{
+    app.write("docs/russian.txt", "Город стоит на большой реке. Летом сюда приезжает много людей, чтобы гулять по "
+                                  "берегу и смотреть на корабли. В старом городе узкие улицы и старые дома.\n");
+    const auto window = openWith("german.txt",
+        "Die Stadt liegt an einem großen Fluss. Im Sommer kommen viele Menschen, um am Ufer spazieren zu gehen und "
+        "die Schiffe zu beobachten. Die Altstadt hat enge Gassen, alte Häuser und eine schöne Kirche.\n");
+    auto* language = windowControl<QComboBox>(*window, "cmbLanguage");
+    QStringList items;
+    for (int i = 0; i < language->count(); ++i)
+        items << language->itemText(i);
+    EXPECT_EQ(QStringList({"Automatic", "English", "Deutsch", "Fran\u00e7ais", "Espa\u00f1ol", "Italiano",
+                  "Nederlands"}),
+        items);
+    EXPECT_EQ(QStringLiteral("Automatic"), language->currentText());
+    EXPECT_EQ(QStringLiteral("Read as German (detected)."), text(*window, "lblReadAsLanguage"));
+    EXPECT_TRUE(text(*window, "lblVerdict").contains(QStringLiteral("Schulstufe "))) << text(*window, "lblVerdict").toStdString();
+    EXPECT_TRUE(text(*window, "lblVerdictReadingEase").startsWith(QStringLiteral("Amstad ")));
+    EXPECT_FALSE(windowControl<QLabel>(*window, "lblStdWstf1")->isHidden());
+    EXPECT_TRUE(windowControl<QLabel>(*window, "lblStdReadingEase")->isHidden());
+    EXPECT_TRUE(windowControl<QLabel>(*window, "lblStdKandelMoles")->isHidden());
+    EXPECT_FALSE(windowControl<QLabel>(*window, "lblStdLix")->isHidden());
+    EXPECT_TRUE(text(*window, "lblStdEnglishOnly").startsWith(QStringLiteral("Flesch Reading Ease, ")));
+    EXPECT_TRUE(text(*window, "lblStdEnglishOnly").endsWith(QStringLiteral("read in German.")));
+    EXPECT_TRUE(windowControl<QLabel>(*window, "lblDocNotEnglish")->text().contains(QStringLiteral("read as German")));
+
+    // Chosen: the document is read again in that language.
+    language->setCurrentIndex(language->findText(QStringLiteral("Fran\u00e7ais")));
+    emit language->activated(language->currentIndex());
+    vorlane::testing::waitForAnalysis(*window);
+    EXPECT_EQ(QStringLiteral("Read as French (chosen)."), text(*window, "lblReadAsLanguage"));
+    EXPECT_TRUE(text(*window, "lblVerdict").startsWith(QStringLiteral("Kandel-Moles "))) << text(*window, "lblVerdict").toStdString();
+    EXPECT_FALSE(windowControl<QLabel>(*window, "lblStdKandelMoles")->isHidden());
+    EXPECT_TRUE(windowControl<QLabel>(*window, "lblStdWstf1")->isHidden());
+
+    // Russian, read as detected: counts and LIX, and the line in place of the verdict.
+    language->setCurrentIndex(0);
+    emit language->activated(0);
+    vorlane::testing::waitForAnalysis(*window);
+    vorlane::testing::clickListedFile(*window, QStringLiteral("russian.txt"));
+    EXPECT_EQ(QStringLiteral("Vorlane has no readability measures for Russian."), text(*window, "lblStdNotEnglish"));
+    EXPECT_EQ(QString(), text(*window, "lblVerdict"));
+    EXPECT_NE(QStringLiteral("none"), windowControl<QLabel>(*window, "lblStdLix")->text());
+    EXPECT_TRUE(windowControl<QLabel>(*window, "lblDocNotEnglish")->text().startsWith(
+        QStringLiteral("Vorlane has no readability measures for Russian.")));
+
+    language->setCurrentIndex(language->findText(QStringLiteral("Nederlands")));
+    emit language->activated(language->currentIndex());
+    vorlane::testing::waitForAnalysis(*window);
+    window->close();
+    EXPECT_NE(std::string::npos, app.read("Vorlane.ini").find("Language=nl\r\n"));
+    // The next start reads the setting back.
+    const auto again = open();
+    EXPECT_EQ(QStringLiteral("Nederlands"), windowControl<QComboBox>(*again, "cmbLanguage")->currentText());
+    again->close();
+}
+
 TEST_F(ReadabilityPageTest, AHardSentenceOpensTheSentenceViewOnIt)
 {
     const auto window = openWith("mixed.txt",
@@ -215,9 +279,12 @@ TEST(ReadabilityPageValues, UseTheUserLocaleAndSayNoneWithoutAValue)
     counts.sentences = 1000;
     counts.syllables = 20000;
     const QStringList german = readabilityRowValues(standardFiguresOf(counts, ParagraphRule::EveryLine));
+    const std::vector<const Measure*> measures = readabilityPageMeasures();
+    const auto readingEase = static_cast<qsizetype>(
+        std::ranges::find(measures, std::string_view("flesch_reading_ease"), &Measure::key) - measures.begin());
     EXPECT_EQ(QStringLiteral("12.345"), german[1]);
-    EXPECT_EQ(QStringLiteral("57,25"), german[9]); // 206.835 - 12.530 - 137.060
-    EXPECT_EQ(QStringLiteral("none"), readabilityRowValues(standardFiguresOf(StandardCounts{}, ParagraphRule::EveryLine))[9]);
+    EXPECT_EQ(QStringLiteral("57,25"), german[readingEase]); // 206.835 - 12.530 - 137.060
+    EXPECT_EQ(QStringLiteral("none"), readabilityRowValues(standardFiguresOf(StandardCounts{}, ParagraphRule::EveryLine))[readingEase]);
     QLocale::setDefault(QLocale::c());
 }
 

@@ -17,7 +17,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "analysis/document_analysis.h"
 #include "analysis/pictures/picture_tables.h"
@@ -32,6 +35,7 @@
 #include "tests/support/qt_print.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/window_control.h"
+#include "ui/link_label.h"
 
 namespace vorlane::app {
 namespace {
@@ -202,9 +206,13 @@ TEST_F(PicturesWindowTest, CtrlCCopiesThePicturesTableOrItsChosenRows)
     EXPECT_TRUE(QApplication::clipboard()->text().startsWith(QStringLiteral("Counted on\t")));
 }
 
-// Enter on a strip cell, or a click on it, opens the sentence view at its sentence.
-TEST_F(PicturesWindowTest, AStripCellOpensTheSentenceViewAtItsSentence)
+// Enter on a strip cell, or a click on it, asks the opener for the sentence view at its
+// sentence; the window makes no view of its own.
+TEST_F(PicturesWindowTest, AStripCellAsksForTheSentenceViewAtItsSentence)
 {
+    static std::vector<std::pair<std::string, std::size_t>> asked;
+    asked.clear();
+    window->setSentenceOpener([](const std::string& path, std::size_t index) { asked.emplace_back(path, index); });
     control<QTabWidget>("tcPictures")->setCurrentIndex(3);
     auto* strip = control<SentenceStripView>("pbSentenceStrip");
     strip->setFocus();
@@ -212,24 +220,12 @@ TEST_F(PicturesWindowTest, AStripCellOpensTheSentenceViewAtItsSentence)
         QTest::keyClick(strip, Qt::Key_Right);
     EXPECT_EQ(2, strip->currentItem());
     QTest::keyClick(strip, Qt::Key_Return);
-    auto* view = window->findChild<SentenceView*>();
-    ASSERT_NE(nullptr, view);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !view->isFilling(); }, 10000));
-    EXPECT_TRUE(view->isVisible());
-    EXPECT_FALSE(view->isModal());
-    EXPECT_EQ(SentenceMode::Standard, view->mode());
-    const StandardSentence& third = document.analysis.standardModel->sentences[2];
-    EXPECT_EQ(QString::fromStdString(document.analysis.text.substr(third.start, third.length)),
-        windowControl<QPlainTextEdit>(*view, "reText")->textCursor().selectedText());
-
-    // A click on the fourth sentence's cell: the one view shows it.
     const QRectF cell = pictures::stripLayout(42, QRectF(strip->rect()), strip->unit()).cellRect(3);
     QTest::mouseClick(strip, Qt::LeftButton, {}, cell.center().toPoint());
     EXPECT_EQ(3, strip->currentItem());
-    EXPECT_EQ(1, window->findChildren<SentenceView*>().size());
-    const StandardSentence& fourth = document.analysis.standardModel->sentences[3];
-    EXPECT_EQ(QString::fromStdString(document.analysis.text.substr(fourth.start, fourth.length)),
-        windowControl<QPlainTextEdit>(*view, "reText")->textCursor().selectedText());
+    const std::string& path = document.analysis.path;
+    EXPECT_EQ((std::vector<std::pair<std::string, std::size_t>>{{path, 2}, {path, 3}}), asked);
+    EXPECT_EQ(nullptr, window->findChild<SentenceView*>());
 }
 
 TEST_F(PicturesWindowTest, SavesThePicturesOfTheTabInTheDocumentsFolder)
@@ -283,23 +279,62 @@ TEST_F(PicturesWindowTest, PrintsABlankFryGraph)
 // The window follows the document the main window shows, one window at a time.
 class PicturesFollowTest : public vorlane::testing::MainWindowFixture {};
 
-TEST_F(PicturesFollowTest, FollowsTheShownDocument)
+// The Readability page's "Pictures" link opens the window for the shown document; it follows
+// the documents shown after it, its strip opens the main window's own sentence view, and a
+// deleted document is named so in its title.
+TEST_F(PicturesFollowTest, TheLinkOpensTheWindowThatFollowsTheShownDocument)
 {
     app.write("docs/a-cat.txt", "The cat sat on the mat. The dog ran to the park. We had fun in the sun.");
     app.write("docs/b-long.txt", sampledDocument());
     rememberFolder(docs());
     const auto main = open();
+    auto* link = windowControl<ui::LinkLabel>(*main, "hbPictures");
+    EXPECT_FALSE(link->isEnabled());
+    EXPECT_TRUE(link->toolTip().contains(QStringLiteral("Select a document in the list first.")));
     vorlane::testing::clickListedFile(*main, QStringLiteral("a-cat.txt"));
-    PicturesWindow* pictures = openPicturesWindow(main.get(), main->document());
+    ASSERT_TRUE(link->isEnabled());
+    EXPECT_EQ(QString(), link->toolTip());
+    QTest::keyClick(link, Qt::Key_Return);
+    auto* pictures = main->findChild<PicturesWindow*>();
     ASSERT_NE(nullptr, pictures);
+    EXPECT_TRUE(pictures->isVisible());
     EXPECT_FALSE(pictures->isModal());
     EXPECT_EQ(QStringLiteral("Pictures - a-cat.txt"), pictures->windowTitle());
     EXPECT_EQ(2, windowControl<QTableView>(*pictures, "tvFryGraph")->model()->rowCount()); // counted whole
+
     vorlane::testing::clickListedFile(*main, QStringLiteral("b-long.txt"));
     EXPECT_EQ(QStringLiteral("Pictures - b-long.txt"), pictures->windowTitle());
     EXPECT_EQ(4, windowControl<QTableView>(*pictures, "tvFryGraph")->model()->rowCount()); // three samples
-    EXPECT_EQ(pictures, openPicturesWindow(main.get(), main->document()));
+    QTest::mouseClick(link, Qt::LeftButton);
     EXPECT_EQ(1, main->findChildren<PicturesWindow*>().size());
+
+    // A strip cell: the main window's one sentence view, at the cell's sentence.
+    windowControl<QTabWidget>(*pictures, "tcPictures")->setCurrentIndex(3);
+    auto* strip = windowControl<SentenceStripView>(*pictures, "pbSentenceStrip");
+    strip->setFocus();
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(strip, Qt::Key_Right);
+    QTest::keyClick(strip, Qt::Key_Return);
+    const QList<SentenceView*> views = main->findChildren<SentenceView*>();
+    ASSERT_EQ(1, views.size());
+    SentenceView* view = views.front();
+    EXPECT_EQ(main.get(), view->parentWidget());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view->isFilling(); }, 10000));
+    EXPECT_FALSE(view->isModal());
+    EXPECT_EQ(SentenceMode::Standard, view->mode());
+    const DocumentAnalysis& shown = main->document();
+    const StandardSentence& third = shown.standardModel->sentences[2];
+    EXPECT_EQ(QString::fromStdString(shown.text.substr(third.start, third.length)),
+        windowControl<QPlainTextEdit>(*view, "reText")->textCursor().selectedText());
+
+    // The document deleted: the title says so, and its cells no longer open a view of it.
+    std::filesystem::remove(docs() + "b-long.txt");
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return pictures->windowTitle() == QStringLiteral("Pictures - b-long.txt (deleted)"); }, 10000));
+    MessageBox::clearRecordedMessages();
+    pictures->openSentence(0);
+    EXPECT_EQ(QStringList({QStringLiteral("Please select a document with at least one sentence.")}),
+        MessageBox::recordedMessages());
 }
 
 TEST(PicturesWindowOpening, NoneBeforeADocument)

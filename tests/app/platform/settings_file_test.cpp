@@ -124,6 +124,32 @@ TEST(SettingsFile, EveryKeyIsReadInItsFormAndNothingElse)
     }
 }
 
+// "Language": a code of the language table or "auto", exactly; anything else is Automatic.
+// Written only when a language is chosen, and read back as written.
+TEST(SettingsFile, TheLanguageIsAChosenCodeOrAutomatic)
+{
+    const struct {
+        const char* line;
+        const char* language;
+    } cases[] = {
+        {"Language=de", "de"}, {"Language=nl", "nl"}, {"Language=auto", "auto"}, {"Language=DE", "auto"},
+        {"Language=ru", "auto"}, {"Language= fr", "auto"}, {"Language=", "auto"}, {"Lang=fr", "auto"},
+    };
+    for (const auto& c : cases) {
+        Settings settings;
+        readOptions({c.line}, "/app/", settings);
+        EXPECT_EQ(c.language, settings.language) << c.line;
+    }
+    Settings settings;
+    EXPECT_FALSE(findSettingsKey(settingsLines(settings), "Language").has_value());
+    settings.language = "es";
+    const SettingsLines lines = settingsLines(settings);
+    EXPECT_EQ("es", settingsValue(lines, "Language"));
+    Settings readBack;
+    readOptions(lines, "/app/", readBack);
+    EXPECT_EQ("es", readBack.language);
+}
+
 // What the history keeps: only "False" turns the texts off, and a bound outside its range (or
 // not a number) reads as its default.
 TEST(SettingsFile, TheHistorysKeysReadAsTheirDefaultsUnlessUsable)
