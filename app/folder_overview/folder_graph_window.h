@@ -15,6 +15,7 @@
 #include "analysis/pictures/picture_tables.h"
 #include "app/widgets/key_preview_dialog.h"
 #include "app/widgets/picture_view.h"
+#include "app/widgets/picture_window_parts.h"
 
 class QLabel;
 class QPushButton;
@@ -76,7 +77,7 @@ public:
     bool savePicture(const QString& path);
 
     // Test hook: what the file dialog would answer.
-    using AskPathHook = QString (*)(QWidget* owner, const QString& suggested);
+    using AskPathHook = AskPicturePathHook;
     static void setAskPathHook(AskPathHook hook);
 
 signals:

@@ -27,12 +27,12 @@
 #include "analysis/history/draft_comparison.h"
 #include "analysis/pictures/picture_tables.h"
 #include "app/widgets/key_preview_dialog.h"
+#include "app/widgets/picture_window_parts.h"
 #include "history/history_store.h"
 
 class QCheckBox;
 class QComboBox;
 class QLabel;
-class QPrinter;
 class QPushButton;
 class QSpinBox;
 class QSplitter;
@@ -78,9 +78,9 @@ public:
     void onClearHistoryClicked();
 
     // Test hooks: what the file dialog and the print dialog would answer.
-    using AskPathHook = QString (*)(QWidget* owner, const QString& suggested);
+    using AskPathHook = AskPicturePathHook;
     static void setAskPathHook(AskPathHook hook);
-    using AskPrinterHook = bool (*)(QWidget* owner, QPrinter& printer);
+    using AskPrinterHook = AskPicturePrinterHook;
     static void setAskPrinterHook(AskPrinterHook hook);
 
 protected:

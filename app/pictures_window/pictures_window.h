@@ -22,9 +22,9 @@
 #include "analysis/pictures/graph_samples.h"
 #include "analysis/pictures/sentence_pictures.h"
 #include "app/widgets/key_preview_dialog.h"
+#include "app/widgets/picture_window_parts.h"
 
 class QLabel;
-class QPrinter;
 class QPushButton;
 class QSplitter;
 class QTabWidget;
@@ -73,9 +73,9 @@ public:
     void openSentence(std::size_t index);
 
     // Test hooks: what the file dialog and the print dialog would answer.
-    using AskPathHook = QString (*)(QWidget* owner, const QString& suggested);
+    using AskPathHook = AskPicturePathHook;
     static void setAskPathHook(AskPathHook hook);
-    using AskPrinterHook = bool (*)(QWidget* owner, QPrinter& printer);
+    using AskPrinterHook = AskPicturePrinterHook;
     static void setAskPrinterHook(AskPrinterHook hook);
 
 protected:
