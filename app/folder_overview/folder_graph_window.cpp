@@ -115,12 +115,9 @@ void FolderGraphWindow::setAskPathHook(AskPathHook hook)
     s_askPath = hook;
 }
 
-FolderGraphWindow::FolderGraphWindow(FolderOverview* overview) : KeyPreviewDialog(overview), m_overview(overview)
+FolderGraphWindow::FolderGraphWindow(FolderOverview* overview) : PictureWindow(overview), m_overview(overview)
 {
     setObjectName(QStringLiteral("TFolderGraph"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
-        | Qt::WindowCloseButtonHint);
-    setMinimumSize(PictureWindowMinimumSize);
     resize(DefaultSize);
 
     m_fryGraph = new DocumentsGraphView(GraphKind::Fry);
@@ -146,7 +143,7 @@ FolderGraphWindow::FolderGraphWindow(FolderOverview* overview) : KeyPreviewDialo
     layout->addLayout(bottomRow);
 
     connect(m_savePictureButton, &QPushButton::clicked, this, &FolderGraphWindow::onSavePictureClicked);
-    connect(m_copyButton, &QPushButton::clicked, this, [this] { QApplication::clipboard()->setText(copiedText()); });
+    connect(m_copyButton, &QPushButton::clicked, this, &FolderGraphWindow::copyTable);
     connect(m_closeButton, &QPushButton::clicked, this, &QWidget::close);
 
     // The overview's rows as they come or are sorted, and the rows chosen there. Rows come in
@@ -166,19 +163,13 @@ QWidget* FolderGraphWindow::page(Shown& shown, const char* name, const char* sta
     shown.model = new PictureTableModel(this);
     shown.table = pictureTable(QLatin1String(table), shown.model);
     QSplitter* splitter = pictureSplitter(Qt::Horizontal, QLatin1String(name), column, shown.table);
-    m_splitters.push_back(splitter);
 
     DocumentsGraphView* view = shown.view;
     QTableView* rows = shown.table;
     const Shown* kept = &shown;
     connect(view, &PictureView::currentItemChanged, this, [this, view, rows, kept](int item) {
         const int document = view->documentOf(item);
-        if (document >= 0 && rows->currentIndex().row() != document) {
-            const QModelIndex index = rows->model()->index(document, 0);
-            rows->selectionModel()->setCurrentIndex(
-                index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-            rows->scrollTo(index);
-        }
+        chooseTableRow(*rows, document);
         showStatus(*kept);
         if (document >= 0)
             chooseRowOf(document);
@@ -287,25 +278,9 @@ QString FolderGraphWindow::copiedText() const
     return QString::fromStdString(tabSeparatedText(shown.view->table()));
 }
 
-void FolderGraphWindow::resizeEvent(QResizeEvent* event)
+void FolderGraphWindow::copyTable()
 {
-    KeyPreviewDialog::resizeEvent(event);
-    for (QSplitter* splitter : m_splitters)
-        fitTableInSplitter(*splitter);
-}
-
-void FolderGraphWindow::showEvent(QShowEvent* event)
-{
-    KeyPreviewDialog::showEvent(event);
-    for (QSplitter* splitter : m_splitters)
-        fitTableInSplitter(*splitter);
-}
-
-bool FolderGraphWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (takeCopyKey(event, [this] { QApplication::clipboard()->setText(copiedText()); }))
-        return true;
-    return KeyPreviewDialog::eventFilter(watched, event);
+    QApplication::clipboard()->setText(copiedText());
 }
 
 void FolderGraphWindow::onSavePictureClicked()

@@ -99,13 +99,10 @@ void HistoryWindow::setAskPrinterHook(AskPrinterHook hook)
 }
 
 HistoryWindow::HistoryWindow(QWidget* owner, HistoryLane* lane)
-    : KeyPreviewDialog(owner), m_lane(lane), m_figures(history::defaultChartFigures())
+    : PictureWindow(owner), m_lane(lane), m_figures(history::defaultChartFigures())
 {
     setObjectName(QStringLiteral("THistoryWindow"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
-        | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("History"));
-    setMinimumSize(PictureWindowMinimumSize);
     resize(DefaultSize);
     if (!m_lane) {
         // Opened without the main window's recording: a lane of its own on the user's store.
@@ -219,7 +216,6 @@ QWidget* HistoryWindow::createChartPage()
     columnLayout->addLayout(status);
     m_chartTable = createTable("tvHistoryChart", m_chartModel);
     QSplitter* split = pictureSplitter(Qt::Vertical, QStringLiteral("spHistoryChart"), column, m_chartTable);
-    m_splitters.push_back(split);
 
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(split, 1);
@@ -273,7 +269,6 @@ QWidget* HistoryWindow::createChangesPage()
     // The sentences take the room; the figures' table below them keeps to what it needs.
     QSplitter* split
         = pictureSplitter(Qt::Vertical, QStringLiteral("spHistoryChanges"), sentences, m_figureChangesTable);
-    m_splitters.push_back(split);
 
     auto* layout = new QVBoxLayout(page);
     layout->addLayout(pair);
@@ -337,12 +332,7 @@ QWidget* HistoryWindow::createKeepingPage()
 void HistoryWindow::connectChart()
 {
     connect(m_chart, &PictureView::currentItemChanged, this, [this](int item) {
-        if (item >= 0 && m_chartTable->currentIndex().row() != item) {
-            const QModelIndex index = m_chartModel->index(item, 0);
-            m_chartTable->selectionModel()->setCurrentIndex(
-                index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-            m_chartTable->scrollTo(index);
-        }
+        chooseTableRow(*m_chartTable, item);
         m_chartItem->setText(item >= 0 ? m_chart->itemText(item) : ChartHint);
     });
     connect(m_chartTable->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -357,24 +347,6 @@ void HistoryWindow::connectChart()
         compare(item - 1, item);
         m_pages->setCurrentIndex(2);
     });
-}
-
-void HistoryWindow::fitSplitters()
-{
-    for (QSplitter* split : m_splitters)
-        fitTableInSplitter(*split);
-}
-
-void HistoryWindow::resizeEvent(QResizeEvent* event)
-{
-    KeyPreviewDialog::resizeEvent(event);
-    fitSplitters();
-}
-
-void HistoryWindow::showEvent(QShowEvent* event)
-{
-    KeyPreviewDialog::showEvent(event);
-    fitSplitters();
 }
 
 QString HistoryWindow::copiedText() const
@@ -412,15 +384,13 @@ void HistoryWindow::copyTable()
 
 bool HistoryWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (takeCopyKey(event, [this] { copyTable(); }))
-        return true;
     if (event->type() == QEvent::FocusIn) {
         if (auto* table = qobject_cast<QTableView*>(watched))
             m_lastTableInHand = table;
         else if (watched == m_chart)
             m_lastTableInHand = m_chartTable;
     }
-    return KeyPreviewDialog::eventFilter(watched, event);
+    return PictureWindow::eventFilter(watched, event);
 }
 
 QString HistoryWindow::documentName() const

@@ -72,14 +72,10 @@ void PicturesWindow::setAskPrinterHook(AskPrinterHook hook)
     s_askPrinter = hook;
 }
 
-PicturesWindow::PicturesWindow(QWidget* owner) : KeyPreviewDialog(owner)
+PicturesWindow::PicturesWindow(QWidget* owner) : PictureWindow(owner)
 {
     setObjectName(QStringLiteral("TPicturesWindow"));
-    // A window of its own with the usual frame, beside the main window.
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
-        | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Pictures"));
-    setMinimumSize(PictureWindowMinimumSize);
     resize(DefaultSize);
 
     m_fryGraph = new DocumentGraphView(GraphKind::Fry);
@@ -95,10 +91,8 @@ PicturesWindow::PicturesWindow(QWidget* owner) : KeyPreviewDialog(owner)
     // the histograms' and the strip's long tables go beside them.
     const auto page
         = [&](Shown& shown, Qt::Orientation orientation, const char* name, const char* status, const char* table) {
-              QSplitter* splitter = pictureSplitter(orientation, QLatin1String(name),
-                  pictureColumn(shown, QLatin1String(status)), tableOf(shown, QLatin1String(table)));
-              m_pageSplitters.push_back(splitter);
-              return splitter;
+              return pictureSplitter(orientation, QLatin1String(name), pictureColumn(shown, QLatin1String(status)),
+                  tableOf(shown, QLatin1String(table)));
           };
     m_tabs->addTab(page(m_shown[FryShown], Qt::Vertical, "tsFryGraph", "lblFryGraphItem", "tvFryGraph"),
         QStringLiteral("Fry graph"));
@@ -157,37 +151,13 @@ QTableView* PicturesWindow::tableOf(Shown& shown, const QString& name)
     return shown.table;
 }
 
-void PicturesWindow::fitSplitters()
-{
-    for (QSplitter* splitter : m_pageSplitters)
-        fitTableInSplitter(*splitter);
-}
-
-void PicturesWindow::resizeEvent(QResizeEvent* event)
-{
-    KeyPreviewDialog::resizeEvent(event);
-    fitSplitters();
-}
-
-void PicturesWindow::showEvent(QShowEvent* event)
-{
-    KeyPreviewDialog::showEvent(event);
-    fitSplitters();
-}
-
 void PicturesWindow::connectShown(Shown& shown)
 {
     PictureView* view = shown.view;
     QTableView* table = shown.table;
     const Shown* kept = &shown;
     connect(view, &PictureView::currentItemChanged, this, [this, view, table, kept](int item) {
-        const int row = view->rowOfItem(item);
-        if (row >= 0 && table->currentIndex().row() != row) {
-            const QModelIndex index = table->model()->index(row, 0);
-            table->selectionModel()->setCurrentIndex(
-                index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-            table->scrollTo(index);
-        }
+        chooseTableRow(*table, view->rowOfItem(item));
         showStatus(*kept);
     });
     connect(table->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [view](const QModelIndex& current) {
@@ -282,15 +252,13 @@ void PicturesWindow::copyTable()
 
 bool PicturesWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (takeCopyKey(event, [this] { copyTable(); }))
-        return true;
     if (event->type() == QEvent::FocusIn) {
         for (const Shown& shown : m_shown) {
             if (watched == shown.view || watched == shown.table)
                 m_lastInHand = shown.view;
         }
     }
-    return KeyPreviewDialog::eventFilter(watched, event);
+    return PictureWindow::eventFilter(watched, event);
 }
 
 QString PicturesWindow::documentFolder() const

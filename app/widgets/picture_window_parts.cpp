@@ -2,12 +2,11 @@
 
 #include <QFileDialog>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QSplitter>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include "fitted_table.h"
@@ -76,30 +75,13 @@ FittedTable* pictureTable(const QString& name, QAbstractItemModel* model)
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
     return table;
 }
-
-QSplitter* pictureSplitter(Qt::Orientation orientation, const QString& name, QWidget* first, QWidget* second)
+void chooseTableRow(QTableView& table, int row)
 {
-    auto* splitter = new QSplitter(orientation);
-    splitter->setObjectName(name);
-    splitter->setChildrenCollapsible(false);
-    splitter->addWidget(first);
-    splitter->addWidget(second);
-    splitter->setStretchFactor(0, 1);
-    splitter->setStretchFactor(1, 0);
-    keepMovedSplitter(*splitter);
-    return splitter;
-}
-
-bool takeCopyKey(QEvent* event, const std::function<void()>& copy)
-{
-    if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
-        return false;
-    if (!static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy))
-        return false;
-    event->accept();
-    if (event->type() == QEvent::KeyPress)
-        copy();
-    return true;
+    if (row < 0 || table.currentIndex().row() == row)
+        return;
+    const QModelIndex index = table.model()->index(row, 0);
+    table.selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    table.scrollTo(index);
 }
 
 } // namespace vorlane::app

@@ -1,19 +1,17 @@
 #pragma once
 // What the picture windows (the Pictures window, the History window, the folder on one graph)
-// share: their sizes, the "Save picture" dialog, the printer question, their buttons, a
-// picture's table and the splitter between the two, and Ctrl+C.
+// share besides PictureWindow: their sizes, the "Save picture" dialog, the printer question,
+// their buttons, a picture's column and its table.
 
 #include <QSize>
 #include <QString>
 #include <Qt>
-#include <functional>
 
 class QAbstractItemModel;
-class QEvent;
 class QLabel;
 class QPrinter;
 class QPushButton;
-class QSplitter;
+class QTableView;
 class QWidget;
 
 namespace vorlane::app {
@@ -45,12 +43,8 @@ QWidget* pictureColumn(QWidget* picture, const QString& statusName, QLabel*& sta
 // A picture's table of `model`: whole rows chosen, several at once, not edited, a line each, no
 // row numbers.
 FittedTable* pictureTable(const QString& name, QAbstractItemModel* model);
-// `first` (the picture) taking the room, `second` (its table) the room fitTableInSplitter()
-// gives it; neither folds away, and a place the user gives the splitter is kept.
-QSplitter* pictureSplitter(Qt::Orientation orientation, const QString& name, QWidget* first, QWidget* second);
-
-// Whether `event` (a window's event filter's) is the Copy key, Ctrl+C: it is taken so that no
-// other shortcut has it, and its press calls `copy`.
-bool takeCopyKey(QEvent* event, const std::function<void()>& copy);
+// Makes `row` the current and only chosen row of `table`, in sight: how a table follows the item
+// chosen on its picture. Nothing for a row below 0 or the row already current.
+void chooseTableRow(QTableView& table, int row);
 
 } // namespace vorlane::app
