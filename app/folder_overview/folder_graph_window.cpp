@@ -133,14 +133,9 @@ FolderGraphWindow::FolderGraphWindow(FolderOverview* overview) : PictureWindow(o
     m_savePictureButton = windowButton(this, "btnSavePicture", QStringLiteral("Save picture..."));
     m_copyButton = windowButton(this, "btnCopyTable", QStringLiteral("Copy table"));
     m_closeButton = windowButton(this, "btnClose", QStringLiteral("Close"));
-    auto* bottomRow = new QHBoxLayout;
-    bottomRow->addWidget(m_savePictureButton);
-    bottomRow->addWidget(m_copyButton);
-    bottomRow->addStretch(1);
-    bottomRow->addWidget(m_closeButton);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_tabs, 1);
-    layout->addLayout(bottomRow);
+    layout->addLayout(windowButtonRow({m_savePictureButton, m_copyButton}, m_closeButton));
 
     connect(m_savePictureButton, &QPushButton::clicked, this, &FolderGraphWindow::onSavePictureClicked);
     connect(m_copyButton, &QPushButton::clicked, this, &FolderGraphWindow::copyTable);

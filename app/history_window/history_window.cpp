@@ -124,17 +124,11 @@ HistoryWindow::HistoryWindow(QWidget* owner, HistoryLane* lane)
     m_printButton = windowButton(this, "btnPrintChart", QStringLiteral("Print chart..."));
     m_copyButton = windowButton(this, "btnCopyTable", QStringLiteral("Copy table"));
     m_closeButton = windowButton(this, "btnClose", QStringLiteral("Close"));
-    auto* bottomRow = new QHBoxLayout;
-    bottomRow->addWidget(m_savePictureButton);
-    bottomRow->addWidget(m_printButton);
-    bottomRow->addWidget(m_copyButton);
-    bottomRow->addStretch(1);
-    bottomRow->addWidget(m_closeButton);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_documentLabel);
     layout->addWidget(m_faultLabel);
     layout->addWidget(m_pages, 1);
-    layout->addLayout(bottomRow);
+    layout->addLayout(windowButtonRow({m_savePictureButton, m_printButton, m_copyButton}, m_closeButton));
 
     connectChart();
     // A page not shown when the window was laid out takes its tables' room when it is.

@@ -112,15 +112,9 @@ PicturesWindow::PicturesWindow(QWidget* owner) : PictureWindow(owner)
     m_printBlankFryButton = windowButton(this, "btnPrintBlankFry", QStringLiteral("Print blank Fry graph"));
     m_copyButton = windowButton(this, "btnCopyTable", QStringLiteral("Copy table"));
     m_closeButton = windowButton(this, "btnClose", QStringLiteral("Close"));
-    auto* bottomRow = new QHBoxLayout;
-    bottomRow->addWidget(m_savePictureButton);
-    bottomRow->addWidget(m_printBlankFryButton);
-    bottomRow->addWidget(m_copyButton);
-    bottomRow->addStretch(1);
-    bottomRow->addWidget(m_closeButton);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_tabs, 1);
-    layout->addLayout(bottomRow);
+    layout->addLayout(windowButtonRow({m_savePictureButton, m_printBlankFryButton, m_copyButton}, m_closeButton));
 
     for (Shown& shown : m_shown)
         connectShown(shown);

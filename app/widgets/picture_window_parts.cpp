@@ -1,6 +1,7 @@
 #include "picture_window_parts.h"
 
 #include <QFileDialog>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPrintDialog>
@@ -45,6 +46,16 @@ QPushButton* windowButton(QWidget* parent, const char* name, const QString& capt
     control->setObjectName(QLatin1String(name));
     control->setAutoDefault(false);
     return control;
+}
+
+QHBoxLayout* windowButtonRow(std::initializer_list<QWidget*> buttons, QWidget* last)
+{
+    auto* row = new QHBoxLayout;
+    for (QWidget* button : buttons)
+        row->addWidget(button);
+    row->addStretch(1);
+    row->addWidget(last);
+    return row;
 }
 
 QWidget* pictureColumn(QWidget* picture, const QString& statusName, QLabel*& status)

@@ -6,8 +6,10 @@
 #include <QSize>
 #include <QString>
 #include <Qt>
+#include <initializer_list>
 
 class QAbstractItemModel;
+class QHBoxLayout;
 class QLabel;
 class QPrinter;
 class QPushButton;
@@ -36,6 +38,8 @@ bool askForPrinter(QWidget* owner, QPrinter& printer, AskPicturePrinterHook hook
 
 // A button of a window's row that Enter in the window does not press.
 QPushButton* windowButton(QWidget* parent, const char* name, const QString& caption);
+// The window's row of buttons at its foot: `buttons` from the left, `last` (Close) at the right.
+QHBoxLayout* windowButtonRow(std::initializer_list<QWidget*> buttons, QWidget* last);
 
 // `picture` above its status line (named `statusName`, plain text that wraps), in a column
 // without margins; the line is handed back in `status`.
