@@ -50,6 +50,11 @@ if(VORLANE_SANITIZE)
     "ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1"
     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 endif()
+# The tests' caches (the loaded hyphenation patterns) are the build's, never the user's: the
+# tests that run a program take this with the options above, and the test programs have it
+# built in (tests/support/test_caches.cpp).
+set(VORLANE_TEST_PATTERN_CACHE ${CMAKE_BINARY_DIR}/test-caches/hyphenation)
+list(APPEND VORLANE_SANITIZER_ENVIRONMENT "VORLANE_PATTERN_CACHE=${VORLANE_TEST_PATTERN_CACHE}")
 
 # Most of a clean build is the tests' own sources, and most of theirs is GoogleTest's, Qt's and
 # the standard library's headers and the optimiser working on assertion macros. The code under
@@ -126,6 +131,9 @@ function(add_unit_test)
   vorlane_test_compile_speed(${T_NAME})
   # Any document a test reads may be a PDF.
   vorlane_pdf_helper_beside(${T_NAME})
+  target_sources(${T_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/test_caches.cpp)
+  set_source_files_properties(${PROJECT_SOURCE_DIR}/tests/support/test_caches.cpp PROPERTIES
+    SKIP_PRECOMPILE_HEADERS ON COMPILE_DEFINITIONS VORLANE_TEST_PATTERN_CACHE="${VORLANE_TEST_PATTERN_CACHE}")
   if(VORLANE_SANITIZE)
     # The options of VORLANE_SANITIZER_ENVIRONMENT, built in: a discovered test's ENVIRONMENT
     # keeps only its first entry.

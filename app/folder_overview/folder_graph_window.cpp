@@ -3,10 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
-#include <QFileDialog>
 #include <QHBoxLayout>
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSplitter>
@@ -17,6 +14,7 @@
 #include "app/widgets/fitted_table.h"
 #include "app/widgets/message_box.h"
 #include "app/widgets/picture_table_model.h"
+#include "app/widgets/picture_window_parts.h"
 #include "app/widgets/table_copy.h"
 #include "folder_overview.h"
 #include "pictures/graph_painter.h"
@@ -27,43 +25,14 @@ namespace vorlane::app {
 namespace {
 
 constexpr QSize DefaultSize(900, 620);
-constexpr QSize MinimumSize(480, 340);
 // Up to this many documents, each point carries its number in the table, as vorlane-scan draws them.
 constexpr std::size_t MostNumberedDocuments = 40;
-// The size of a saved picture, in pixels (SVG: its view box), as vorlane-scan saves them.
-constexpr QSize SavedSize(1200, 900);
 
 FolderGraphWindow::AskPathHook s_askPath = nullptr;
 
 QString fromUtf8(const std::string& text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QString askPicturePath(QWidget* owner, const QString& suggested)
-{
-    if (s_askPath != nullptr)
-        return s_askPath(owner, suggested);
-    QFileDialog dialog(
-        owner, QStringLiteral("Save picture"), suggested, QStringLiteral("PNG pictures (*.png);;SVG pictures (*.svg)"));
-    dialog.setObjectName(QStringLiteral("SavePictureDialog"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("png"));
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
-        dialog.setDefaultSuffix(
-            filter.contains(QStringLiteral("*.svg")) ? QStringLiteral("svg") : QStringLiteral("png"));
-    });
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().first();
-}
-
-QPushButton* button(QWidget* parent, const char* name, const QString& caption)
-{
-    auto* control = new QPushButton(caption, parent);
-    control->setObjectName(QLatin1String(name));
-    control->setAutoDefault(false);
-    return control;
 }
 
 } // namespace
@@ -146,12 +115,9 @@ void FolderGraphWindow::setAskPathHook(AskPathHook hook)
     s_askPath = hook;
 }
 
-FolderGraphWindow::FolderGraphWindow(FolderOverview* overview) : KeyPreviewDialog(overview), m_overview(overview)
+FolderGraphWindow::FolderGraphWindow(FolderOverview* overview) : PictureWindow(overview), m_overview(overview)
 {
     setObjectName(QStringLiteral("TFolderGraph"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
-        | Qt::WindowCloseButtonHint);
-    setMinimumSize(MinimumSize);
     resize(DefaultSize);
 
     m_fryGraph = new DocumentsGraphView(GraphKind::Fry);
@@ -164,20 +130,15 @@ FolderGraphWindow::FolderGraphWindow(FolderOverview* overview) : KeyPreviewDialo
     m_tabs->addTab(page(m_shown[1], "tsFolderRaygorGraph", "lblFolderRaygorGraphItem", "tvFolderRaygorGraph"),
         QStringLiteral("Raygor graph"));
 
-    m_savePictureButton = button(this, "btnSavePicture", QStringLiteral("Save picture..."));
-    m_copyButton = button(this, "btnCopyTable", QStringLiteral("Copy table"));
-    m_closeButton = button(this, "btnClose", QStringLiteral("Close"));
-    auto* bottomRow = new QHBoxLayout;
-    bottomRow->addWidget(m_savePictureButton);
-    bottomRow->addWidget(m_copyButton);
-    bottomRow->addStretch(1);
-    bottomRow->addWidget(m_closeButton);
+    m_savePictureButton = windowButton(this, "btnSavePicture", QStringLiteral("Save picture..."));
+    m_copyButton = windowButton(this, "btnCopyTable", QStringLiteral("Copy table"));
+    m_closeButton = windowButton(this, "btnClose", QStringLiteral("Close"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_tabs, 1);
-    layout->addLayout(bottomRow);
+    layout->addLayout(windowButtonRow({m_savePictureButton, m_copyButton}, m_closeButton));
 
     connect(m_savePictureButton, &QPushButton::clicked, this, &FolderGraphWindow::onSavePictureClicked);
-    connect(m_copyButton, &QPushButton::clicked, this, [this] { QApplication::clipboard()->setText(copiedText()); });
+    connect(m_copyButton, &QPushButton::clicked, this, &FolderGraphWindow::copyTable);
     connect(m_closeButton, &QPushButton::clicked, this, &QWidget::close);
 
     // The overview's rows as they come or are sorted, and the rows chosen there. Rows come in
@@ -193,49 +154,17 @@ FolderGraphWindow::FolderGraphWindow(FolderOverview* overview) : KeyPreviewDialo
 
 QWidget* FolderGraphWindow::page(Shown& shown, const char* name, const char* status, const char* table)
 {
-    auto* column = new QWidget;
-    auto* columnLayout = new QVBoxLayout(column);
-    columnLayout->setContentsMargins(0, 0, 0, 0);
-    columnLayout->addWidget(shown.view, 1);
-    shown.status = new QLabel;
-    shown.status->setObjectName(QLatin1String(status));
-    shown.status->setWordWrap(true);
-    shown.status->setTextFormat(Qt::PlainText);
-    columnLayout->addWidget(shown.status);
-
+    QWidget* column = pictureColumn(shown.view, QLatin1String(status), shown.status);
     shown.model = new PictureTableModel(this);
-    shown.table = new FittedTable;
-    shown.table->setObjectName(QLatin1String(table));
-    shown.table->setModel(shown.model);
-    shown.table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    shown.table->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    shown.table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    shown.table->setWordWrap(false);
-    shown.table->verticalHeader()->hide();
-    shown.table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    shown.table->verticalHeader()->setDefaultSectionSize(shown.table->fontMetrics().height() + 6);
-
-    auto* splitter = new QSplitter(Qt::Horizontal);
-    splitter->setObjectName(QLatin1String(name));
-    splitter->setChildrenCollapsible(false);
-    splitter->addWidget(column);
-    splitter->addWidget(shown.table);
-    splitter->setStretchFactor(0, 1);
-    splitter->setStretchFactor(1, 0);
-    keepMovedSplitter(*splitter);
-    m_splitters.push_back(splitter);
+    shown.table = pictureTable(QLatin1String(table), shown.model);
+    QSplitter* splitter = pictureSplitter(Qt::Horizontal, QLatin1String(name), column, shown.table);
 
     DocumentsGraphView* view = shown.view;
     QTableView* rows = shown.table;
     const Shown* kept = &shown;
     connect(view, &PictureView::currentItemChanged, this, [this, view, rows, kept](int item) {
         const int document = view->documentOf(item);
-        if (document >= 0 && rows->currentIndex().row() != document) {
-            const QModelIndex index = rows->model()->index(document, 0);
-            rows->selectionModel()->setCurrentIndex(
-                index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-            rows->scrollTo(index);
-        }
+        chooseTableRow(*rows, document);
         showStatus(*kept);
         if (document >= 0)
             chooseRowOf(document);
@@ -344,31 +273,9 @@ QString FolderGraphWindow::copiedText() const
     return QString::fromStdString(tabSeparatedText(shown.view->table()));
 }
 
-void FolderGraphWindow::resizeEvent(QResizeEvent* event)
+void FolderGraphWindow::copyTable()
 {
-    KeyPreviewDialog::resizeEvent(event);
-    for (QSplitter* splitter : m_splitters)
-        fitTableInSplitter(*splitter);
-}
-
-void FolderGraphWindow::showEvent(QShowEvent* event)
-{
-    KeyPreviewDialog::showEvent(event);
-    for (QSplitter* splitter : m_splitters)
-        fitTableInSplitter(*splitter);
-}
-
-bool FolderGraphWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
-        if (static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
-            event->accept();
-            if (event->type() == QEvent::KeyPress)
-                QApplication::clipboard()->setText(copiedText());
-            return true;
-        }
-    }
-    return KeyPreviewDialog::eventFilter(watched, event);
+    QApplication::clipboard()->setText(copiedText());
 }
 
 void FolderGraphWindow::onSavePictureClicked()
@@ -376,7 +283,7 @@ void FolderGraphWindow::onSavePictureClicked()
     const QDir folder(m_overview->folder().isEmpty() ? QDir::homePath() : m_overview->folder());
     const QString suggested = folder.filePath(folder.dirName()
         + (m_tabs->currentIndex() == 1 ? QStringLiteral(" Raygor graph.png") : QStringLiteral(" Fry graph.png")));
-    const QString path = askPicturePath(this, suggested);
+    const QString path = askPicturePath(this, suggested, s_askPath);
     if (!path.isEmpty())
         savePicture(path);
 }
@@ -385,7 +292,7 @@ bool FolderGraphWindow::savePicture(const QString& path)
 {
     const DocumentsGraphView* view = shownGraph();
     const QString error = pictures::savePicture(
-        path, SavedSize,
+        path, SavedPictureSize,
         [&](QPainter& painter, const QRectF& area) {
             pictures::paintGraphOfDocuments(painter, area, view->kind(), view->documents(), m_title,
                 view->documents().size() <= MostNumberedDocuments);

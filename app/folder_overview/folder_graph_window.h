@@ -13,12 +13,12 @@
 
 #include "analysis/pictures/graph_samples.h"
 #include "analysis/pictures/picture_tables.h"
-#include "app/widgets/key_preview_dialog.h"
 #include "app/widgets/picture_view.h"
+#include "app/widgets/picture_window.h"
+#include "app/widgets/picture_window_parts.h"
 
 class QLabel;
 class QPushButton;
-class QSplitter;
 class QTabWidget;
 class QTableView;
 
@@ -58,7 +58,7 @@ private:
     std::vector<int> m_documentOfItem; // the documents with samples, in order
 };
 
-class FolderGraphWindow : public KeyPreviewDialog {
+class FolderGraphWindow : public PictureWindow {
     Q_OBJECT
 
 public:
@@ -72,21 +72,17 @@ public:
     void refreshSelection();
     // The table of the graph shown, as Ctrl+C copies it.
     QString copiedText() const;
+    void copyTable() override;
     void onSavePictureClicked();
     bool savePicture(const QString& path);
 
     // Test hook: what the file dialog would answer.
-    using AskPathHook = QString (*)(QWidget* owner, const QString& suggested);
+    using AskPathHook = AskPicturePathHook;
     static void setAskPathHook(AskPathHook hook);
 
 signals:
     // The user opened the point of the document at `path`.
     void documentActivated(const QString& path);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     struct Shown {
@@ -115,7 +111,6 @@ private:
     // Taking the rows again: the choices it makes are not handed back to the overview.
     bool m_refreshing = false;
     QTimer m_refreshTimer;
-    std::vector<QSplitter*> m_splitters; // each graph beside its table
     QString m_title;
 };
 

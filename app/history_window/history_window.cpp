@@ -8,16 +8,13 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSpinBox>
@@ -33,6 +30,7 @@
 #include "app/widgets/fitted_table.h"
 #include "app/widgets/message_box.h"
 #include "app/widgets/picture_table_model.h"
+#include "app/widgets/picture_window_parts.h"
 #include "app/widgets/table_copy.h"
 #include "draft_chart_view.h"
 #include "history/history_file.h"
@@ -46,46 +44,9 @@ namespace vorlane::app {
 namespace {
 
 constexpr QSize DefaultSize(940, 660);
-constexpr QSize MinimumSize(480, 340);
-// The size of a saved chart, in pixels (SVG: its view box), as the other pictures are saved.
-constexpr QSize SavedSize(1200, 900);
 
 HistoryWindow::AskPathHook s_askPath = nullptr;
 HistoryWindow::AskPrinterHook s_askPrinter = nullptr;
-
-QString askPicturePath(QWidget* owner, const QString& suggested)
-{
-    if (s_askPath != nullptr)
-        return s_askPath(owner, suggested);
-    QFileDialog dialog(
-        owner, QStringLiteral("Save picture"), suggested, QStringLiteral("PNG pictures (*.png);;SVG pictures (*.svg)"));
-    dialog.setObjectName(QStringLiteral("SavePictureDialog"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("png"));
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
-        dialog.setDefaultSuffix(
-            filter.contains(QStringLiteral("*.svg")) ? QStringLiteral("svg") : QStringLiteral("png"));
-    });
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().first();
-}
-
-bool askForPrinter(QWidget* owner, QPrinter& printer)
-{
-    if (s_askPrinter != nullptr)
-        return s_askPrinter(owner, printer);
-    QPrintDialog dialog(&printer, owner);
-    return dialog.exec() == QDialog::Accepted;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const QString& caption)
-{
-    auto* control = new QPushButton(caption, parent);
-    control->setObjectName(QLatin1String(name));
-    control->setAutoDefault(false);
-    return control;
-}
 
 QLabel* wrappedLabel(const char* name)
 {
@@ -95,19 +56,6 @@ QLabel* wrappedLabel(const char* name)
     label->setTextFormat(Qt::PlainText);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;
-}
-
-QSplitter* splitter(const char* name, QWidget* first, QWidget* second)
-{
-    auto* split = new QSplitter(Qt::Vertical);
-    split->setObjectName(QLatin1String(name));
-    split->setChildrenCollapsible(false);
-    split->addWidget(first);
-    split->addWidget(second);
-    split->setStretchFactor(0, 1);
-    split->setStretchFactor(1, 0);
-    keepMovedSplitter(*split);
-    return split;
 }
 
 QString fromUtf8(const std::string& text)
@@ -151,13 +99,10 @@ void HistoryWindow::setAskPrinterHook(AskPrinterHook hook)
 }
 
 HistoryWindow::HistoryWindow(QWidget* owner, HistoryLane* lane)
-    : KeyPreviewDialog(owner), m_lane(lane), m_figures(history::defaultChartFigures())
+    : PictureWindow(owner), m_lane(lane), m_figures(history::defaultChartFigures())
 {
     setObjectName(QStringLiteral("THistoryWindow"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
-        | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("History"));
-    setMinimumSize(MinimumSize);
     resize(DefaultSize);
     if (!m_lane) {
         // Opened without the main window's recording: a lane of its own on the user's store.
@@ -175,21 +120,15 @@ HistoryWindow::HistoryWindow(QWidget* owner, HistoryLane* lane)
     m_pages->addTab(createChangesPage(), QStringLiteral("Changes"));
     m_pages->addTab(createKeepingPage(), QStringLiteral("Keeping"));
 
-    m_savePictureButton = button(this, "btnSavePicture", QStringLiteral("Save picture..."));
-    m_printButton = button(this, "btnPrintChart", QStringLiteral("Print chart..."));
-    m_copyButton = button(this, "btnCopyTable", QStringLiteral("Copy table"));
-    m_closeButton = button(this, "btnClose", QStringLiteral("Close"));
-    auto* bottomRow = new QHBoxLayout;
-    bottomRow->addWidget(m_savePictureButton);
-    bottomRow->addWidget(m_printButton);
-    bottomRow->addWidget(m_copyButton);
-    bottomRow->addStretch(1);
-    bottomRow->addWidget(m_closeButton);
+    m_savePictureButton = windowButton(this, "btnSavePicture", QStringLiteral("Save picture..."));
+    m_printButton = windowButton(this, "btnPrintChart", QStringLiteral("Print chart..."));
+    m_copyButton = windowButton(this, "btnCopyTable", QStringLiteral("Copy table"));
+    m_closeButton = windowButton(this, "btnClose", QStringLiteral("Close"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_documentLabel);
     layout->addWidget(m_faultLabel);
     layout->addWidget(m_pages, 1);
-    layout->addLayout(bottomRow);
+    layout->addLayout(windowButtonRow({m_savePictureButton, m_printButton, m_copyButton}, m_closeButton));
 
     connectChart();
     // A page not shown when the window was laid out takes its tables' room when it is.
@@ -223,16 +162,7 @@ HistoryWindow::~HistoryWindow() = default;
 QTableView* HistoryWindow::createTable(const char* name, PictureTableModel*& model)
 {
     model = new HistoryTableModel(this);
-    auto* table = new FittedTable;
-    table->setObjectName(QLatin1String(name));
-    table->setModel(model);
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setWordWrap(false);
-    table->verticalHeader()->hide();
-    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
+    FittedTable* table = pictureTable(QLatin1String(name), model);
     table->horizontalHeader()->setStretchLastSection(true);
     table->installEventFilter(this);
     return table;
@@ -279,8 +209,7 @@ QWidget* HistoryWindow::createChartPage()
     columnLayout->addWidget(m_chart, 1);
     columnLayout->addLayout(status);
     m_chartTable = createTable("tvHistoryChart", m_chartModel);
-    QSplitter* split = splitter("spHistoryChart", column, m_chartTable);
-    m_splitters.push_back(split);
+    QSplitter* split = pictureSplitter(Qt::Vertical, QStringLiteral("spHistoryChart"), column, m_chartTable);
 
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(split, 1);
@@ -332,8 +261,8 @@ QWidget* HistoryWindow::createChangesPage()
     sentencesLayout->addWidget(m_sentenceChangesTable, 1);
     sentencesLayout->addWidget(m_sentenceChangeLabel);
     // The sentences take the room; the figures' table below them keeps to what it needs.
-    QSplitter* split = splitter("spHistoryChanges", sentences, m_figureChangesTable);
-    m_splitters.push_back(split);
+    QSplitter* split
+        = pictureSplitter(Qt::Vertical, QStringLiteral("spHistoryChanges"), sentences, m_figureChangesTable);
 
     auto* layout = new QVBoxLayout(page);
     layout->addLayout(pair);
@@ -373,8 +302,8 @@ QWidget* HistoryWindow::createKeepingPage()
     boundsNote->setWordWrap(true);
     m_totalsLabel = wrappedLabel("lblHistoryTotals");
     m_fileLabel = wrappedLabel("lblHistoryFile");
-    m_forgetButton = button(page, "btnForgetDocument", QStringLiteral("Forget this document"));
-    m_clearButton = button(page, "btnClearHistory", QStringLiteral("Clear history"));
+    m_forgetButton = windowButton(page, "btnForgetDocument", QStringLiteral("Forget this document"));
+    m_clearButton = windowButton(page, "btnClearHistory", QStringLiteral("Clear history"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_forgetButton);
     buttons->addWidget(m_clearButton);
@@ -397,12 +326,7 @@ QWidget* HistoryWindow::createKeepingPage()
 void HistoryWindow::connectChart()
 {
     connect(m_chart, &PictureView::currentItemChanged, this, [this](int item) {
-        if (item >= 0 && m_chartTable->currentIndex().row() != item) {
-            const QModelIndex index = m_chartModel->index(item, 0);
-            m_chartTable->selectionModel()->setCurrentIndex(
-                index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-            m_chartTable->scrollTo(index);
-        }
+        chooseTableRow(*m_chartTable, item);
         m_chartItem->setText(item >= 0 ? m_chart->itemText(item) : ChartHint);
     });
     connect(m_chartTable->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -417,24 +341,6 @@ void HistoryWindow::connectChart()
         compare(item - 1, item);
         m_pages->setCurrentIndex(2);
     });
-}
-
-void HistoryWindow::fitSplitters()
-{
-    for (QSplitter* split : m_splitters)
-        fitTableInSplitter(*split);
-}
-
-void HistoryWindow::resizeEvent(QResizeEvent* event)
-{
-    KeyPreviewDialog::resizeEvent(event);
-    fitSplitters();
-}
-
-void HistoryWindow::showEvent(QShowEvent* event)
-{
-    KeyPreviewDialog::showEvent(event);
-    fitSplitters();
 }
 
 QString HistoryWindow::copiedText() const
@@ -472,21 +378,13 @@ void HistoryWindow::copyTable()
 
 bool HistoryWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
-        if (static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
-            event->accept();
-            if (event->type() == QEvent::KeyPress)
-                copyTable();
-            return true;
-        }
-    }
     if (event->type() == QEvent::FocusIn) {
         if (auto* table = qobject_cast<QTableView*>(watched))
             m_lastTableInHand = table;
         else if (watched == m_chart)
             m_lastTableInHand = m_chartTable;
     }
-    return KeyPreviewDialog::eventFilter(watched, event);
+    return PictureWindow::eventFilter(watched, event);
 }
 
 QString HistoryWindow::documentName() const
@@ -499,7 +397,7 @@ void HistoryWindow::onSavePictureClicked()
     const QFileInfo document(pathFromBytes(m_path));
     const QString folder = m_path.empty() ? QDir::homePath() : document.absolutePath();
     const QString base = m_path.empty() ? QStringLiteral("document") : document.completeBaseName();
-    const QString path = askPicturePath(this, QDir(folder).filePath(base + QStringLiteral(" history.png")));
+    const QString path = askPicturePath(this, QDir(folder).filePath(base + QStringLiteral(" history.png")), s_askPath);
     if (!path.isEmpty())
         savePicture(path);
 }
@@ -509,7 +407,7 @@ bool HistoryWindow::savePicture(const QString& path)
     // As a file draws it: its measures from the file's size.
     const pictures::DraftChart chart = m_chart->picture();
     const QString error = pictures::savePicture(
-        path, SavedSize,
+        path, SavedPictureSize,
         [&chart](QPainter& painter, const QRectF& area) { pictures::paintDraftChart(painter, area, chart); },
         chart.title);
     if (!error.isEmpty())
@@ -520,7 +418,7 @@ bool HistoryWindow::savePicture(const QString& path)
 void HistoryWindow::onPrintClicked()
 {
     QPrinter printer(QPrinter::HighResolution);
-    if (!askForPrinter(this, printer))
+    if (!askForPrinter(this, printer, s_askPrinter))
         return;
     const pictures::DraftChart chart = m_chart->picture();
     const QString problem = print::printPicture(printer, chart.title, [&chart](QPainter& painter, const QRectF& page) {

@@ -26,16 +26,15 @@
 
 #include "analysis/history/draft_comparison.h"
 #include "analysis/pictures/picture_tables.h"
-#include "app/widgets/key_preview_dialog.h"
+#include "app/widgets/picture_window.h"
+#include "app/widgets/picture_window_parts.h"
 #include "history/history_store.h"
 
 class QCheckBox;
 class QComboBox;
 class QLabel;
-class QPrinter;
 class QPushButton;
 class QSpinBox;
-class QSplitter;
 class QTabWidget;
 class QTableView;
 class QToolButton;
@@ -46,7 +45,7 @@ class DraftChartView;
 class HistoryLane;
 class PictureTableModel;
 
-class HistoryWindow : public KeyPreviewDialog {
+class HistoryWindow : public PictureWindow {
     Q_OBJECT
 
 public:
@@ -67,7 +66,7 @@ public:
 
     // The table Ctrl+C copies (the one with the keyboard, else the page's first), and its text.
     QString copiedText() const;
-    void copyTable();
+    void copyTable() override;
     // Asks for a file and saves the chart there.
     void onSavePictureClicked();
     // Saves the chart to `path`, PNG or SVG by its extension; false (with a message naming the
@@ -78,15 +77,13 @@ public:
     void onClearHistoryClicked();
 
     // Test hooks: what the file dialog and the print dialog would answer.
-    using AskPathHook = QString (*)(QWidget* owner, const QString& suggested);
+    using AskPathHook = AskPicturePathHook;
     static void setAskPathHook(AskPathHook hook);
-    using AskPrinterHook = bool (*)(QWidget* owner, QPrinter& printer);
+    using AskPrinterHook = AskPicturePrinterHook;
     static void setAskPrinterHook(AskPrinterHook hook);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     QWidget* createChartPage();
@@ -95,7 +92,6 @@ private:
     QWidget* createKeepingPage();
     QTableView* createTable(const char* name, PictureTableModel*& model);
     void connectChart();
-    void fitSplitters();
 
     // Reading the store and showing what it gives.
     void readHistory();
@@ -169,7 +165,6 @@ private:
     QPushButton* m_printButton;
     QPushButton* m_copyButton;
     QPushButton* m_closeButton;
-    std::vector<QSplitter*> m_splitters;
     QTableView* m_lastTableInHand = nullptr;
 };
 

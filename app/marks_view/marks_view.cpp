@@ -399,37 +399,29 @@ void MarksView::followAnalysis(const DocumentAnalysis& document, const MarkOptio
     // The same document again: where the user was, unless an earlier fill still holds it.
     if (document.path != m_documentPath)
         m_keptPlace.reset();
-    else if (m_content != nullptr && m_filling == 0)
+    else if (m_content != nullptr && !m_fill.isAwaited())
         m_keptPlace = place();
     m_documentPath = document.path;
     m_options = options;
-    const std::uint64_t fill = ++m_fills; // a newer document's marks replace those still on their way
     if (!marksViewAvailable(document)) {
-        m_filling = 0;
-        unsetCursor();
+        m_fill.drop(); // a newer document's marks replace those still on their way
         showMarks(fileName, marksViewContent({}, nullptr, options));
         m_summary->setText(document.hasText ? noMarksText() : QString());
         fitLabelHeights();
         return;
     }
-    m_filling = fill;
-    setCursor(Qt::BusyCursor);
     // The worker reads a copy of the text, and shares the model, which is never changed. The
     // model is of the whole working text, which the value keeps whole for a text this size.
-    m_fillJob = jobs::runThenCallback(
+    m_fill.start(
         [text = document.text, model = document.standardModel, options]() mutable {
             runBelowTheWindow();
             return std::make_shared<MarksViewContent>(marksViewContent(std::move(text), model.get(), options));
         },
-        this, [this, fill](std::shared_ptr<MarksViewContent> content) { showContent(fill, *content); });
+        [this](std::shared_ptr<MarksViewContent> content) { showContent(*content); });
 }
 
-void MarksView::showContent(std::uint64_t fill, MarksViewContent& content)
+void MarksView::showContent(MarksViewContent& content)
 {
-    if (fill != m_filling)
-        return;
-    m_filling = 0;
-    unsetCursor();
     showMarks(windowTitle(), std::move(content));
     if (const std::optional<Place> kept = std::exchange(m_keptPlace, std::nullopt))
         restorePlace(*kept);

@@ -23,6 +23,7 @@
 #include "analysis/standard/verdict.h"
 #include "app/platform/settings_file.h"
 #include "app/widgets/key_preview_dialog.h"
+#include "app/widgets/view_fill.h"
 #include "marks_view_content.h"
 
 class QLabel;
@@ -76,7 +77,7 @@ public:
     // What the marks are made with (followAnalysis()).
     const MarkOptions& markOptions() const { return m_options; }
     // The marks of the document asked for last are still being made.
-    bool isFilling() const { return m_filling != 0; }
+    bool isFilling() const { return m_fill.isAwaited(); }
 
     // Shows or hides the marks of `kind` (its box in the panel).
     void setKindShown(MarkKind kind, bool shown);
@@ -100,7 +101,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void showContent(std::uint64_t fill, MarksViewContent& content);
+    void showContent(MarksViewContent& content);
     void dropShownContent();
     void fillKindList();
     void onKindItemChanged(QListWidgetItem* item);
@@ -142,10 +143,8 @@ private:
     ui::LinkLabel* m_exportHtmlLink;
     ui::LinkLabel* m_closeLink;
 
-    // The content being made: its number, 0 when none is awaited; the job that makes it.
-    std::uint64_t m_filling = 0;
-    std::uint64_t m_fills = 0;
-    std::shared_ptr<jobs::BackgroundJob> m_fillJob;
+    // The content being made on a worker.
+    ViewFill m_fill{*this};
     // Shared with an export being written, which may outlast it.
     std::shared_ptr<MarksViewContent> m_content;
     std::shared_ptr<jobs::BackgroundJob> m_exportJob;

@@ -4,14 +4,10 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSplitter>
@@ -23,6 +19,7 @@
 #include "app/widgets/fitted_table.h"
 #include "app/widgets/message_box.h"
 #include "app/widgets/picture_table_model.h"
+#include "app/widgets/picture_window_parts.h"
 #include "app/widgets/table_copy.h"
 #include "picture_views.h"
 #include "pictures/graph_painter.h"
@@ -36,49 +33,10 @@ namespace vorlane::app {
 namespace {
 
 constexpr QSize DefaultSize(1000, 700);
-constexpr QSize MinimumSize(480, 340);
-// The size of a saved picture, in pixels (SVG: its view box), as vorlane-scan saves them.
-constexpr QSize SavedSize(1200, 900);
-
 PicturesWindow::AskPathHook s_askPath = nullptr;
 PicturesWindow::AskPrinterHook s_askPrinter = nullptr;
 
 enum ShownIndex { FryShown, RaygorShown, GradesShown, StripShown, LengthsShown };
-
-QString askPicturePath(QWidget* owner, const QString& suggested)
-{
-    if (s_askPath != nullptr)
-        return s_askPath(owner, suggested);
-    QFileDialog dialog(
-        owner, QStringLiteral("Save picture"), suggested, QStringLiteral("PNG pictures (*.png);;SVG pictures (*.svg)"));
-    dialog.setObjectName(QStringLiteral("SavePictureDialog"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("png"));
-    // A name typed without its extension takes the one of the kind chosen.
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
-        dialog.setDefaultSuffix(
-            filter.contains(QStringLiteral("*.svg")) ? QStringLiteral("svg") : QStringLiteral("png"));
-    });
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().first();
-}
-
-bool askForPrinter(QWidget* owner, QPrinter& printer)
-{
-    if (s_askPrinter != nullptr)
-        return s_askPrinter(owner, printer);
-    QPrintDialog dialog(&printer, owner);
-    return dialog.exec() == QDialog::Accepted;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const QString& caption)
-{
-    auto* control = new QPushButton(caption, parent);
-    control->setObjectName(QLatin1String(name));
-    control->setAutoDefault(false);
-    return control;
-}
 
 QString fromBytes(const std::string& bytes)
 {
@@ -114,14 +72,10 @@ void PicturesWindow::setAskPrinterHook(AskPrinterHook hook)
     s_askPrinter = hook;
 }
 
-PicturesWindow::PicturesWindow(QWidget* owner) : KeyPreviewDialog(owner)
+PicturesWindow::PicturesWindow(QWidget* owner) : PictureWindow(owner)
 {
     setObjectName(QStringLiteral("TPicturesWindow"));
-    // A window of its own with the usual frame, beside the main window.
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
-        | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Pictures"));
-    setMinimumSize(MinimumSize);
     resize(DefaultSize);
 
     m_fryGraph = new DocumentGraphView(GraphKind::Fry);
@@ -137,16 +91,8 @@ PicturesWindow::PicturesWindow(QWidget* owner) : KeyPreviewDialog(owner)
     // the histograms' and the strip's long tables go beside them.
     const auto page
         = [&](Shown& shown, Qt::Orientation orientation, const char* name, const char* status, const char* table) {
-              auto* splitter = new QSplitter(orientation);
-              splitter->setObjectName(QLatin1String(name));
-              splitter->setChildrenCollapsible(false);
-              splitter->addWidget(pictureColumn(shown, QLatin1String(status)));
-              splitter->addWidget(tableOf(shown, QLatin1String(table)));
-              splitter->setStretchFactor(0, 1);
-              splitter->setStretchFactor(1, 0);
-              keepMovedSplitter(*splitter);
-              m_pageSplitters.push_back(splitter);
-              return splitter;
+              return pictureSplitter(orientation, QLatin1String(name), pictureColumn(shown, QLatin1String(status)),
+                  tableOf(shown, QLatin1String(table)));
           };
     m_tabs->addTab(page(m_shown[FryShown], Qt::Vertical, "tsFryGraph", "lblFryGraphItem", "tvFryGraph"),
         QStringLiteral("Fry graph"));
@@ -162,19 +108,13 @@ PicturesWindow::PicturesWindow(QWidget* owner) : KeyPreviewDialog(owner)
         page(m_shown[LengthsShown], Qt::Horizontal, "tsSentenceLengths", "lblLengthHistogramItem", "tvLengthHistogram"),
         QStringLiteral("Lengths"));
 
-    m_savePictureButton = button(this, "btnSavePicture", QStringLiteral("Save picture..."));
-    m_printBlankFryButton = button(this, "btnPrintBlankFry", QStringLiteral("Print blank Fry graph"));
-    m_copyButton = button(this, "btnCopyTable", QStringLiteral("Copy table"));
-    m_closeButton = button(this, "btnClose", QStringLiteral("Close"));
-    auto* bottomRow = new QHBoxLayout;
-    bottomRow->addWidget(m_savePictureButton);
-    bottomRow->addWidget(m_printBlankFryButton);
-    bottomRow->addWidget(m_copyButton);
-    bottomRow->addStretch(1);
-    bottomRow->addWidget(m_closeButton);
+    m_savePictureButton = windowButton(this, "btnSavePicture", QStringLiteral("Save picture..."));
+    m_printBlankFryButton = windowButton(this, "btnPrintBlankFry", QStringLiteral("Print blank Fry graph"));
+    m_copyButton = windowButton(this, "btnCopyTable", QStringLiteral("Copy table"));
+    m_closeButton = windowButton(this, "btnClose", QStringLiteral("Close"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_tabs, 1);
-    layout->addLayout(bottomRow);
+    layout->addLayout(windowButtonRow({m_savePictureButton, m_printBlankFryButton, m_copyButton}, m_closeButton));
 
     for (Shown& shown : m_shown)
         connectShown(shown);
@@ -192,53 +132,17 @@ PicturesWindow::~PicturesWindow() = default;
 
 QWidget* PicturesWindow::pictureColumn(Shown& shown, const QString& statusName)
 {
-    auto* column = new QWidget;
-    auto* layout = new QVBoxLayout(column);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(shown.view, 1);
-    shown.status = new QLabel;
-    shown.status->setObjectName(statusName);
-    shown.status->setWordWrap(true);
-    shown.status->setTextFormat(Qt::PlainText);
+    QWidget* column = app::pictureColumn(shown.view, statusName, shown.status);
     shown.status->setMinimumHeight(shown.status->fontMetrics().lineSpacing() + 2);
     shown.status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    layout->addWidget(shown.status);
     return column;
 }
 
 QTableView* PicturesWindow::tableOf(Shown& shown, const QString& name)
 {
     shown.model = new PictureTableModel(this);
-    shown.table = new FittedTable;
-    shown.table->setObjectName(name);
-    shown.table->setModel(shown.model);
-    shown.table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    shown.table->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    shown.table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    shown.table->setWordWrap(false);
-    shown.table->verticalHeader()->hide();
-    shown.table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    shown.table->verticalHeader()->setDefaultSectionSize(shown.table->fontMetrics().height() + 6);
-    shown.table->horizontalHeader()->setStretchLastSection(false);
+    shown.table = pictureTable(name, shown.model);
     return shown.table;
-}
-
-void PicturesWindow::fitSplitters()
-{
-    for (QSplitter* splitter : m_pageSplitters)
-        fitTableInSplitter(*splitter);
-}
-
-void PicturesWindow::resizeEvent(QResizeEvent* event)
-{
-    KeyPreviewDialog::resizeEvent(event);
-    fitSplitters();
-}
-
-void PicturesWindow::showEvent(QShowEvent* event)
-{
-    KeyPreviewDialog::showEvent(event);
-    fitSplitters();
 }
 
 void PicturesWindow::connectShown(Shown& shown)
@@ -247,13 +151,7 @@ void PicturesWindow::connectShown(Shown& shown)
     QTableView* table = shown.table;
     const Shown* kept = &shown;
     connect(view, &PictureView::currentItemChanged, this, [this, view, table, kept](int item) {
-        const int row = view->rowOfItem(item);
-        if (row >= 0 && table->currentIndex().row() != row) {
-            const QModelIndex index = table->model()->index(row, 0);
-            table->selectionModel()->setCurrentIndex(
-                index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-            table->scrollTo(index);
-        }
+        chooseTableRow(*table, view->rowOfItem(item));
         showStatus(*kept);
     });
     connect(table->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [view](const QModelIndex& current) {
@@ -348,21 +246,13 @@ void PicturesWindow::copyTable()
 
 bool PicturesWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
-        if (static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
-            event->accept();
-            if (event->type() == QEvent::KeyPress)
-                copyTable();
-            return true;
-        }
-    }
     if (event->type() == QEvent::FocusIn) {
         for (const Shown& shown : m_shown) {
             if (watched == shown.view || watched == shown.table)
                 m_lastInHand = shown.view;
         }
     }
-    return KeyPreviewDialog::eventFilter(watched, event);
+    return PictureWindow::eventFilter(watched, event);
 }
 
 QString PicturesWindow::documentFolder() const
@@ -379,7 +269,7 @@ void PicturesWindow::onSavePictureClicked()
     const QString suggested
         = QDir(documentFolder())
               .filePath(base + u' ' + Names[std::clamp(m_tabs->currentIndex(), 0, 4)] + QStringLiteral(".png"));
-    const QString path = askPicturePath(this, suggested);
+    const QString path = askPicturePath(this, suggested, s_askPath);
     if (!path.isEmpty())
         savePictures(path);
 }
@@ -407,7 +297,7 @@ bool PicturesWindow::savePictures(const QString& path)
         }
     };
     const QString error
-        = pictures::savePicture(path, SavedSize, paint, m_tabs->tabText(tab) + QStringLiteral(": ") + m_name);
+        = pictures::savePicture(path, SavedPictureSize, paint, m_tabs->tabText(tab) + QStringLiteral(": ") + m_name);
     if (!error.isEmpty())
         MessageBox::warning(this, error);
     return error.isEmpty();
@@ -416,7 +306,7 @@ bool PicturesWindow::savePictures(const QString& path)
 void PicturesWindow::onPrintBlankFryClicked()
 {
     QPrinter printer(QPrinter::HighResolution);
-    if (!askForPrinter(this, printer))
+    if (!askForPrinter(this, printer, s_askPrinter))
         return;
     const QString problem
         = print::printPicture(printer, QStringLiteral("Blank Fry graph"), [](QPainter& painter, const QRectF& page) {

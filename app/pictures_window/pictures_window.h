@@ -21,12 +21,11 @@
 #include "analysis/document_analysis.h"
 #include "analysis/pictures/graph_samples.h"
 #include "analysis/pictures/sentence_pictures.h"
-#include "app/widgets/key_preview_dialog.h"
+#include "app/widgets/picture_window.h"
+#include "app/widgets/picture_window_parts.h"
 
 class QLabel;
-class QPrinter;
 class QPushButton;
-class QSplitter;
 class QTabWidget;
 class QTableView;
 
@@ -42,7 +41,7 @@ class SentenceStripView;
 // analysis names it).
 using SentenceOpener = std::function<void(const std::string& path, std::size_t index)>;
 
-class PicturesWindow : public KeyPreviewDialog {
+class PicturesWindow : public PictureWindow {
     Q_OBJECT
 
 public:
@@ -62,7 +61,7 @@ public:
     // The picture whose table Ctrl+C copies, and that text.
     PictureView* pictureInHand() const;
     QString copiedText() const;
-    void copyTable();
+    void copyTable() override;
     // Asks for a file and saves the tab's pictures there.
     void onSavePictureClicked();
     // Saves the tab's pictures to `path`, as PNG or SVG by its extension; false (with a message
@@ -73,15 +72,13 @@ public:
     void openSentence(std::size_t index);
 
     // Test hooks: what the file dialog and the print dialog would answer.
-    using AskPathHook = QString (*)(QWidget* owner, const QString& suggested);
+    using AskPathHook = AskPicturePathHook;
     static void setAskPathHook(AskPathHook hook);
-    using AskPrinterHook = bool (*)(QWidget* owner, QPrinter& printer);
+    using AskPrinterHook = AskPicturePrinterHook;
     static void setAskPrinterHook(AskPrinterHook hook);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     // A picture with its status line and its table, kept in step.
@@ -97,7 +94,6 @@ private:
     void refreshShown(Shown& shown, int keptItem);
     void showStatus(const Shown& shown);
     void onStripCellActivated(int item);
-    void fitSplitters();
     QString documentFolder() const;
 
     QTabWidget* m_tabs;
@@ -118,8 +114,6 @@ private:
     std::vector<Shown> m_shown; // Fry, Raygor, grades, strip, lengths
     SentenceOpener m_openSentence;
     PictureView* m_lastInHand = nullptr;
-    // Each page's picture beside or above its tables.
-    std::vector<QSplitter*> m_pageSplitters;
 };
 
 // Opens the Pictures window for the analysed `document` over `owner`, or brings the one open

@@ -311,35 +311,27 @@ void RepetitionView::followAnalysis(const DocumentAnalysis& document)
     // The same document again: where the user was, unless an earlier fill still holds it.
     if (document.path != m_documentPath)
         m_keptPlace.reset();
-    else if (m_content != nullptr && m_filling == 0)
+    else if (m_content != nullptr && !m_fill.isAwaited())
         m_keptPlace = place();
     m_documentPath = document.path;
-    const std::uint64_t fill = ++m_fills; // a newer document's lists replace those still on their way
     if (!repetitionViewAvailable(document)) {
-        m_filling = 0;
-        unsetCursor();
+        m_fill.drop(); // a newer document's lists replace those still on their way
         showRepetition(fileName, repetitionViewContent({}, std::make_shared<StandardText>()));
         return;
     }
-    m_filling = fill;
-    setCursor(Qt::BusyCursor);
     // The worker reads a copy of the text, and shares the model, which is never changed. The
     // model is of the whole text the window keeps, which is the whole working text here.
-    m_fillJob = jobs::runThenCallback(
+    m_fill.start(
         [text = viewText(document.text, document.text.size()), model = document.standardModel,
             language = document.language.code] {
             runBelowTheWindow();
             return std::make_shared<RepetitionViewContent>(repetitionViewContent(text, model, UINT64_MAX, language));
         },
-        this, [this, fill](std::shared_ptr<RepetitionViewContent> content) { showContent(fill, *content); });
+        [this](std::shared_ptr<RepetitionViewContent> content) { showContent(*content); });
 }
 
-void RepetitionView::showContent(std::uint64_t fill, RepetitionViewContent& content)
+void RepetitionView::showContent(RepetitionViewContent& content)
 {
-    if (fill != m_filling)
-        return;
-    m_filling = 0;
-    unsetCursor();
     showRepetition(windowTitle(), std::move(content));
     if (const std::optional<Place> kept = std::exchange(m_keptPlace, std::nullopt))
         restorePlace(*kept);

@@ -17,6 +17,7 @@
 
 #include "app/platform/settings_file.h"
 #include "app/widgets/key_preview_dialog.h"
+#include "app/widgets/view_fill.h"
 #include "repetition_view_content.h"
 
 class QLabel;
@@ -30,10 +31,6 @@ struct DocumentAnalysisOptions;
 
 namespace vorlane::ui {
 class LinkLabel;
-}
-
-namespace vorlane::jobs {
-class BackgroundJob;
 }
 
 namespace vorlane::app {
@@ -62,7 +59,7 @@ public:
     // The document the view follows, as the analysis named it.
     const std::string& documentPath() const { return m_documentPath; }
     // The lists of the document asked for last are still being counted.
-    bool isFilling() const { return m_filling != 0; }
+    bool isFilling() const { return m_fill.isAwaited(); }
 
     // Chooses row `row` of a list: its occurrences are marked and the first is shown.
     void chooseEntry(RepetitionList list, int row);
@@ -81,7 +78,7 @@ private:
     void exportCsv(RepetitionList list);
 
     void clearShown();
-    void showContent(std::uint64_t fill, RepetitionViewContent& content);
+    void showContent(RepetitionViewContent& content);
     // Where the user is in the view: kept over a new analysis of the same document.
     struct Place {
         RepetitionList list = RepetitionList::Words;
@@ -103,10 +100,8 @@ private:
     QPlainTextEdit* m_textBox;
     ui::LinkLabel* m_closeLink;
 
-    // The content being made: its number, 0 when none is awaited; the job that makes it.
-    std::uint64_t m_filling = 0;
-    std::uint64_t m_fills = 0;
-    std::shared_ptr<jobs::BackgroundJob> m_fillJob;
+    // The content being made on a worker.
+    ViewFill m_fill{*this};
     std::unique_ptr<RepetitionViewContent> m_content;
     RepetitionListModel* m_models[3] = {nullptr, nullptr, nullptr};
     RepetitionViewMarker* m_marker = nullptr;

@@ -213,34 +213,26 @@ void SentenceView::followAnalysis(const DocumentAnalysis& document)
     // The same document again: where the user was, unless an earlier fill still holds it.
     if (document.path != m_documentPath)
         m_keptPlace.reset();
-    else if (m_content != nullptr && m_filling == 0)
+    else if (m_content != nullptr && !m_fill.isAwaited())
         m_keptPlace = place();
     m_documentPath = document.path;
-    const std::uint64_t fill = ++m_fills; // a newer document's contents replace those still on their way
     if (!sentenceViewAvailable(document)) {
-        m_filling = 0;
-        unsetCursor();
+        m_fill.drop(); // a newer document's contents replace those still on their way
         showSentences(fileName, sentenceViewContents({}, SentenceSpanList(), {}, nullptr));
         return;
     }
-    m_filling = fill;
-    setCursor(Qt::BusyCursor);
     // The worker reads copies of what it needs, and shares the model, which is never changed.
-    m_fillJob = jobs::runThenCallback(
+    m_fill.start(
         [text = viewText(document.text, MaxWordListChars + 2), spans = document.sentenceSpans,
             hardWords = document.hardWords, model = document.standardModel] {
             runBelowTheWindow();
             return std::make_shared<SentenceViewContents>(sentenceViewContents(text, spans, hardWords, model.get()));
         },
-        this, [this, fill](std::shared_ptr<SentenceViewContents> contents) { showContents(fill, *contents); });
+        [this](std::shared_ptr<SentenceViewContents> contents) { showContents(*contents); });
 }
 
-void SentenceView::showContents(std::uint64_t fill, SentenceViewContents& contents)
+void SentenceView::showContents(SentenceViewContents& contents)
 {
-    if (fill != m_filling)
-        return;
-    m_filling = 0;
-    unsetCursor();
     // Analysed again, the document keeps the sentences the user chose to see.
     const bool shown = m_content != nullptr;
     const SentenceMode previous = mode();
@@ -292,7 +284,7 @@ void SentenceView::showDocumentGone()
 
 void SentenceView::showStandardSentence(std::size_t index)
 {
-    if (m_filling != 0) {
+    if (m_fill.isAwaited()) {
         m_pendingSentence = index;
         return;
     }

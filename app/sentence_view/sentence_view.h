@@ -20,6 +20,7 @@
 
 #include "app/platform/settings_file.h"
 #include "app/widgets/key_preview_dialog.h"
+#include "app/widgets/view_fill.h"
 #include "sentence_view_content.h"
 
 class QLabel;
@@ -34,10 +35,6 @@ struct DocumentAnalysisOptions;
 
 namespace vorlane::ui {
 class LinkLabel;
-}
-
-namespace vorlane::jobs {
-class BackgroundJob;
 }
 
 namespace vorlane::app {
@@ -72,7 +69,7 @@ public:
     // view in the text (once the contents are there).
     void showStandardSentence(std::size_t index);
     // The contents of the document asked for last are still being made.
-    bool isFilling() const { return m_filling != 0; }
+    bool isFilling() const { return m_fill.isAwaited(); }
 
     // Shows the standard sentences or Vorlane's own (when there are standard ones).
     void showMode(SentenceMode mode);
@@ -89,7 +86,7 @@ private:
     // content itself goes or another is shown.
     void dropShownContent();
 
-    void showContents(std::uint64_t fill, SentenceViewContents& contents);
+    void showContents(SentenceViewContents& contents);
     // Where the user is in the view: kept over a new analysis of the same document.
     struct Place {
         SentenceMode mode = SentenceMode::Standard;
@@ -114,10 +111,8 @@ private:
     ui::LinkLabel* m_closeLink;
     ui::LinkLabel* m_exportCsvLink;
 
-    // The contents being made: their number, 0 when none is awaited; the job that makes them.
-    std::uint64_t m_filling = 0;
-    std::uint64_t m_fills = 0;
-    std::shared_ptr<jobs::BackgroundJob> m_fillJob;
+    // The contents being made on a worker.
+    ViewFill m_fill{*this};
     std::unique_ptr<SentenceViewContent> m_ownContent;
     std::unique_ptr<SentenceViewContent> m_standardContent;
     const SentenceViewContent* m_content = nullptr; // the one shown
