@@ -39,6 +39,10 @@ std::unique_ptr<Hyphenator> Hyphenator::load(
     // Written as the file gives it, before the minimums below are set.
     if (!cached && !cacheFile.empty())
         writePatternCache(cacheFile, patternFile, *dict);
+    // The file's own, as libhyphen reads them when asked without minimums of its caller: the
+    // first level's, two letters at the edges where the file names none.
+    const Edges fileEdges{
+        dict->lhmin > 0 ? dict->lhmin : 2, dict->rhmin > 0 ? dict->rhmin : 2, dict->clhmin, dict->crhmin};
     // hnj_hyphen_hyphenate3 takes the larger of its minimums and the file's, so the file's are
     // lowered here, on every level of the patterns.
     const auto edge = static_cast<char>(minimumEdge < 1 ? 1 : minimumEdge > 9 ? 9 : minimumEdge);
@@ -48,10 +52,13 @@ std::unique_ptr<Hyphenator> Hyphenator::load(
         level->clhmin = edge;
         level->crhmin = edge;
     }
-    return std::unique_ptr<Hyphenator>(new Hyphenator(dict));
+    return std::unique_ptr<Hyphenator>(new Hyphenator(dict, fileEdges));
 }
 
-Hyphenator::Hyphenator(HyphenDict* dict) : m_dict(dict), m_utf8(dict->utf8 != 0) {}
+Hyphenator::Hyphenator(HyphenDict* dict, Edges fileEdges)
+    : m_dict(dict), m_utf8(dict->utf8 != 0), m_fileEdges(fileEdges)
+{
+}
 
 Hyphenator::~Hyphenator()
 {
@@ -59,6 +66,28 @@ Hyphenator::~Hyphenator()
 }
 
 std::vector<std::size_t> Hyphenator::points(std::u32string_view lowerWord) const
+{
+    const int edge = m_dict->lhmin;
+    return points(lowerWord, {edge, edge, edge, edge});
+}
+
+std::vector<std::size_t> Hyphenator::filePoints(std::u32string_view lowerWord) const
+{
+    return points(lowerWord, m_fileEdges);
+}
+
+bool Hyphenator::holds(std::u32string_view lowerWord) const
+{
+    if (m_utf8)
+        return true;
+    for (const char32_t c : lowerWord) {
+        if (c >= 0x100)
+            return false;
+    }
+    return true;
+}
+
+std::vector<std::size_t> Hyphenator::points(std::u32string_view lowerWord, const Edges& edges) const
 {
     std::vector<std::size_t> found;
     if (lowerWord.size() < 2 || lowerWord.size() > MaxWordCharacters)
@@ -79,9 +108,8 @@ std::vector<std::size_t> Hyphenator::points(std::u32string_view lowerWord) const
     char** replacements = nullptr;
     int* positions = nullptr;
     int* cuts = nullptr;
-    const int edge = m_dict->lhmin;
-    const int failed = hnj_hyphen_hyphenate3(
-        m_dict, bytes.data(), size, hyphens.data(), nullptr, &replacements, &positions, &cuts, edge, edge, edge, edge);
+    const int failed = hnj_hyphen_hyphenate3(m_dict, bytes.data(), size, hyphens.data(), nullptr, &replacements,
+        &positions, &cuts, edges.left, edges.right, edges.compoundLeft, edges.compoundRight);
     if (replacements != nullptr) {
         for (int i = 0; i < size; ++i)
             free(replacements[i]);

@@ -38,10 +38,27 @@ public:
     // file's encoding cannot hold matches no pattern. The word is given as code points.
     std::vector<std::size_t> points(std::u32string_view lowerWord) const;
 
+    // The points as the pattern file itself sets them, for telling a typesetter's hyphen from a
+    // word's own: with the file's least lengths at the word's edges and beside the parts of a
+    // compound (LEFTHYPHENMIN, RIGHTHYPHENMIN, COMPOUNDLEFTHYPHENMIN, COMPOUNDRIGHTHYPHENMIN;
+    // two letters at the edges where it names none) in place of `minimumEdge`, unless that is
+    // larger.
+    std::vector<std::size_t> filePoints(std::u32string_view lowerWord) const;
+
+    // Whether the pattern file's encoding holds every character of the word (a UTF-8 file holds
+    // all); a word it does not hold gets points only from the characters around the others.
+    bool holds(std::u32string_view lowerWord) const;
+
 private:
-    explicit Hyphenator(_HyphenDict* dict);
+    struct Edges {
+        int left, right, compoundLeft, compoundRight;
+    };
+    Hyphenator(_HyphenDict* dict, Edges fileEdges);
+    std::vector<std::size_t> points(std::u32string_view lowerWord, const Edges& edges) const;
+
     _HyphenDict* m_dict;
     bool m_utf8;
+    Edges m_fileEdges;
 };
 
 } // namespace vorlane

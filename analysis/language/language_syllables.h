@@ -24,10 +24,10 @@ public:
 
     // Reads the patterns if they were not yet; false when there are none.
     bool patternsRead() const { return hyphenator() != nullptr; }
-
-private:
+    // The patterns, read at the first call if they were not yet; null when there are none.
     const Hyphenator* hyphenator() const;
 
+private:
     VowelRules m_rules;
     std::string m_patternFile;
     std::string m_cacheFile;

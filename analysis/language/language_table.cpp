@@ -66,10 +66,15 @@ TextLanguage textLanguage(std::string_view code)
 
 bool hyphenationPatternsRead(std::string_view code)
 {
+    return hyphenationPatterns(code) != nullptr;
+}
+
+const Hyphenator* hyphenationPatterns(std::string_view code)
+{
     const LanguageRow* row = languageRow(code);
     if (row == nullptr || row->patternFile.empty())
-        return false;
-    return syllableCounter(code).patternsRead();
+        return nullptr;
+    return syllableCounter(code).hyphenator();
 }
 
 } // namespace vorlane

@@ -15,6 +15,8 @@
 
 namespace vorlane {
 
+class Hyphenator;
+
 struct LanguageRow {
     std::string_view code;        // "de"
     std::string_view englishName; // "German"
@@ -56,5 +58,11 @@ TextLanguage textLanguage(std::string_view code);
 // yet); false for a language without patterns. Without them its syllables come from its
 // vowel rules alone.
 bool hyphenationPatternsRead(std::string_view code);
+
+// The language's hyphenation patterns: the very ones its syllables are counted with (read once
+// per program, through the cache, if they were not yet), with edges of one letter
+// (Hyphenator::filePoints gives the file's own); null for a language without patterns or when
+// they cannot be read.
+const Hyphenator* hyphenationPatterns(std::string_view code);
 
 } // namespace vorlane

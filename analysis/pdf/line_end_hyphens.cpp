@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include <cld2/public/compact_lang_det.h>
-
-#include "analysis/display_text.h"
+#include "analysis/language/hyphenator.h"
+#include "analysis/language/language_table.h"
 #include "analysis/standard/standard_text.h"
+#include "pdf_text_cleanup.h"
 
 namespace vorlane::pdf {
 
@@ -37,12 +37,20 @@ bool inDictionaryAsForm(const std::string& word)
     return false;
 }
 
+// The characters of a word of the text (valid UTF-8, as the layout analysis makes it).
+std::u32string codePoints(std::string_view word)
+{
+    std::u32string characters;
+    for (std::size_t pos = 0; pos < word.size();)
+        characters += nextCharacter(word, pos);
+    return characters;
+}
+
 } // namespace
 
-DictionaryHyphens::DictionaryHyphens(std::string_view language, const std::string& patternFolder)
-    : m_language(language), m_patternFolder(patternFolder)
-{
-}
+DictionaryHyphens::DictionaryHyphens(std::string_view language) : m_language(language) {}
+
+DictionaryHyphens::DictionaryHyphens(const Hyphenator& patterns) : m_patterns(&patterns), m_loaded(true) {}
 
 bool DictionaryHyphens::keepsHyphen(std::string_view before, std::string_view after) const
 {
@@ -51,40 +59,21 @@ bool DictionaryHyphens::keepsHyphen(std::string_view before, std::string_view af
     if (first.empty() || second.empty())
         return true;
     const std::string joined = first + second;
-    if (!m_loaded && m_language != "en" && !m_language.empty()) {
-        auto patterns = std::make_unique<HyphenationPatterns>(m_language, m_patternFolder);
-        if (patterns->loaded())
-            m_patterns = std::move(patterns);
-    }
+    if (!m_loaded)
+        m_patterns = hyphenationPatterns(m_language);
     m_loaded = true;
     if (m_patterns) {
-        const std::vector<std::size_t> breaks = m_patterns->breaks(joined);
-        return std::find(breaks.begin(), breaks.end(), first.size()) == breaks.end();
+        // A word the patterns cannot spell is not theirs to judge: the hyphen stays.
+        const std::u32string word = codePoints(joined);
+        if (!m_patterns->holds(word))
+            return true;
+        const std::size_t at = codePoints(first).size();
+        const std::vector<std::size_t> points = m_patterns->filePoints(word);
+        return std::find(points.begin(), points.end(), at) == points.end();
     }
     if (inDictionaryAsForm(joined))
         return false;
     return inDictionary(first) && inDictionaryAsForm(second);
-}
-
-std::string textLanguage(std::string_view utf8)
-{
-    // A sample is enough, cut where a character starts; CLD2 wants valid UTF-8.
-    std::string sample;
-    for (std::size_t pos = 0; pos < utf8.size() && sample.size() < 64 * 1024;) {
-        const std::size_t length = validUtf8Length(utf8, pos);
-        if (length == 0) {
-            ++pos;
-            continue;
-        }
-        sample.append(utf8.substr(pos, length));
-        pos += length;
-    }
-    bool reliable = false;
-    const CLD2::Language language
-        = CLD2::DetectLanguage(sample.data(), static_cast<int>(sample.size()), true, &reliable);
-    if (!reliable || language == CLD2::UNKNOWN_LANGUAGE)
-        return {};
-    return CLD2::LanguageCode(language);
 }
 
 } // namespace vorlane::pdf

@@ -7,35 +7,35 @@
 //   it and the joined word is not ("well" + "known"); a word the dictionary does not know is
 //   joined, as most line-end hyphens are a typesetter's.
 // - German, French, Spanish, Italian and Dutch: the hyphen only breaks the word when the
-//   language's hyphenation patterns allow a break at that place of the joined word.
+//   language's hyphenation patterns allow a break at that place of the joined word, with the
+//   pattern file's own least lengths at the word's edges. The patterns are the language table's
+//   (language_table.h): read once per program and shared with the syllable counting.
 
-#include <memory>
 #include <string>
 #include <string_view>
 
-#include "hyphenation_patterns.h"
 #include "pdf_paragraphs.h"
+
+namespace vorlane {
+class Hyphenator;
+}
 
 namespace vorlane::pdf {
 
 class DictionaryHyphens : public LineEndHyphens {
 public:
     // `language`: an ISO 639-1 code, or "" when it is not known.
-    explicit DictionaryHyphens(
-        std::string_view language, const std::string& patternFolder = HyphenationPatterns::DefaultFolder);
+    explicit DictionaryHyphens(std::string_view language);
+    // With `patterns` in place of the language's (they must outlive this).
+    explicit DictionaryHyphens(const Hyphenator& patterns);
 
     bool keepsHyphen(std::string_view before, std::string_view after) const override;
 
 private:
     std::string m_language;
-    std::string m_patternFolder;
-    // Loaded at the first hyphen asked about; null for English and the unknown.
-    mutable std::unique_ptr<HyphenationPatterns> m_patterns;
+    // Looked up at the first hyphen asked about; null for English and the unknown.
+    mutable const Hyphenator* m_patterns = nullptr;
     mutable bool m_loaded = false;
 };
-
-// The language of a text as CLD2 reads it (an ISO 639-1 code such as "en" or "de"); "" when it
-// cannot tell.
-std::string textLanguage(std::string_view utf8);
 
 } // namespace vorlane::pdf

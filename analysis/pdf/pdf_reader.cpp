@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "analysis/file_error.h"
+#include "analysis/language/language_detection.h"
 #include "line_end_hyphens.h"
 #include "pdf_frames.h"
 #include "pdf_helper_location.h"
@@ -137,7 +138,7 @@ FileError failureError(
 
 } // namespace
 
-std::string pdfContentText(const PdfContent& content, const std::string& patternFolder)
+std::string pdfContentText(const PdfContent& content)
 {
     const std::vector<PdfParagraph> paragraphs = pdfParagraphs(content);
     std::string sample;
@@ -148,7 +149,8 @@ std::string pdfContentText(const PdfContent& content, const std::string& pattern
             sample.append(line).push_back(' ');
         }
     }
-    const DictionaryHyphens dictionary(textLanguage(sample), patternFolder);
+    // A language the detection cannot tell is judged by the English dictionary.
+    const DictionaryHyphens dictionary(readingLanguage(detectLanguage(sample), ""));
     const DocumentHyphens hyphens(paragraphs, dictionary);
     return paragraphsText(paragraphs, hyphens);
 }
@@ -188,7 +190,7 @@ std::string readPdfText(int fd, const std::string& path, const PdfReadOptions& o
         throw unansweredError(path, outcome, options);
 
     throwIfStopped(options.stop);
-    std::string text = pdfContentText(frames.content(), options.patternFolder);
+    std::string text = pdfContentText(frames.content());
     if (text.empty())
         throw readError(path, "This PDF holds no text (its pages are images; Vorlane does not read text from images)");
     return text;

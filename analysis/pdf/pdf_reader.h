@@ -26,7 +26,6 @@
 #include <string>
 
 #include "analysis/stop_flag.h"
-#include "hyphenation_patterns.h"
 #include "pdf_content.h"
 
 namespace vorlane::pdf {
@@ -39,8 +38,6 @@ struct PdfReadOptions {
     std::uint64_t memoryLimit = std::uint64_t{1} << 30;
     // Set from another thread, it kills the helper: readPdfText() then throws AnalysisStopped.
     const StopFlag* stop = nullptr;
-    // The hyphenation patterns' folder.
-    std::string patternFolder = HyphenationPatterns::DefaultFolder;
 };
 
 std::string readPdfText(const std::string& path, const PdfReadOptions& options = {});
@@ -49,6 +46,6 @@ std::string readPdfText(const std::string& path, const PdfReadOptions& options =
 std::string readPdfText(int fd, const std::string& path, const PdfReadOptions& options = {});
 
 // The text of what a helper found, as readPdfText() makes it; "" when it holds no text.
-std::string pdfContentText(const PdfContent& content, const std::string& patternFolder);
+std::string pdfContentText(const PdfContent& content);
 
 } // namespace vorlane::pdf

@@ -5,9 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include "analysis/pdf/hyphenation_patterns.h"
+#include "analysis/language/hyphenator.h"
+#include "analysis/language/language_syllables.h"
+#include "analysis/language/language_table.h"
 #include "analysis/pdf/line_end_hyphens.h"
+#include "analysis/pdf/pdf_reader.h"
 #include "analysis/pdf/pdf_text_cleanup.h"
+#include "tests/analysis/pdf/pdf_page_builder.h"
 #include "tests/support/scratch_folder.h"
 
 namespace vorlane::pdf {
@@ -76,14 +80,17 @@ TEST(PdfParagraphs, TheDocumentsOwnUseOfAWordComesFirst)
 
 TEST(PdfParagraphs, OtherLanguagesAreJudgedByTheirPatterns)
 {
-    // German patterns of our own, in ISO 8859-1 as Debian's are (which take two seconds to
-    // load): breaks in "zu-sam-men-ar-beit", "über-set-zung".
+    // German patterns of our own, in ISO 8859-1 as Debian's are: breaks in "zu-sam-men-ar-beit",
+    // "über-set-zung", and where the file's least lengths of two letters forbid them ("a-sam",
+    // "sat-z"). Loaded with edges of one letter, as the syllable counting loads them.
     const vorlane::testing::ScratchFolder folder;
     folder.write("hyph_de_DE.dic",
         "ISO8859-1\nLEFTHYPHENMIN 2\nRIGHTHYPHENMIN 2\n1sam\nm1men\nn1ar\n"
         "r1be\n\xFC"
         "ber1\nt1z\n");
-    expectJoins(DictionaryHyphens("de", folder.path()),
+    const auto german = Hyphenator::load(folder.path() + "/hyph_de_DE.dic", 1);
+    ASSERT_NE(nullptr, german);
+    expectJoins(DictionaryHyphens(*german),
         {
             {{"die Zusammen-", "arbeit"}, "die Zusammenarbeit"},
             {{"die \xC3\x9C"
@@ -94,8 +101,12 @@ TEST(PdfParagraphs, OtherLanguagesAreJudgedByTheirPatterns)
             {{"die Zusam-", "menarbeit"}, "die Zusammenarbeit"},
             {{"die Zusa-", "mmenarbeit"}, "die Zusa-mmenarbeit"},
             {{"nach Baden-", "W\xC3\xBCrttemberg"}, "nach Baden-W\xC3\xBCrttemberg"},
+            {{"die A-", "sammlung"}, "die A-sammlung"},
+            {{"der Sat-", "z"}, "der Sat-z"},
+            // A letter beyond ISO 8859-1: not the patterns' to judge.
+            {{"die Zusammen-", "arbeit\xC5\x91"}, "die Zusammen-arbeit\xC5\x91"},
         });
-    if (!HyphenationPatterns("fr").loaded())
+    if (hyphenationPatterns("fr") == nullptr)
         GTEST_SKIP() << "hyphen-fr is not installed";
     // Debian's French patterns, in UTF-8.
     expectJoins(DictionaryHyphens("fr"),
@@ -106,29 +117,52 @@ TEST(PdfParagraphs, OtherLanguagesAreJudgedByTheirPatterns)
         });
 }
 
-TEST(PdfParagraphs, PatternsGiveTheBreaksOfAWord)
+// The reader asks the very patterns the language's syllables are counted with (one reading of
+// each file per program), for the breaks the file itself allows.
+TEST(PdfParagraphs, PatternsAreTheLanguageTablesWithTheFilesOwnEdges)
 {
-    const HyphenationPatterns french("fr");
-    if (!french.loaded())
+    EXPECT_EQ(nullptr, hyphenationPatterns("en"));
+    EXPECT_EQ(nullptr, hyphenationPatterns("xx"));
+    const Hyphenator* french = hyphenationPatterns("fr");
+    if (french == nullptr)
         GTEST_SKIP() << "hyphen-fr is not installed";
-    // UTF-8 patterns, offsets in bytes: "dé|ve|lop|pe|ment".
-    EXPECT_EQ((std::vector<std::size_t>{3, 5, 8, 10}), french.breaks("d\xC3\xA9veloppement"));
-    EXPECT_TRUE(french.breaks("").empty());
-    EXPECT_FALSE(HyphenationPatterns("xx").loaded());
-    EXPECT_FALSE(HyphenationPatterns("de", "/nonexistent").loaded());
+    const auto* syllables = dynamic_cast<const LanguageSyllables*>(textLanguage("fr").syllables);
+    ASSERT_NE(nullptr, syllables);
+    EXPECT_EQ(french, syllables->hyphenator());
+    // "dé|ve|lop|pe|ment", in characters.
+    EXPECT_EQ((std::vector<std::size_t>{2, 4, 7, 9}), french->filePoints(U"d\u00e9veloppement"));
+    // The Italian file names no least lengths, which are then two letters: edges of one letter
+    // let "a-mo-re" in, a typesetter following the file breaks only "amo-re".
+    const Hyphenator* italian = hyphenationPatterns("it");
+    if (italian == nullptr)
+        GTEST_SKIP() << "hyphen-it is not installed";
+    EXPECT_EQ((std::vector<std::size_t>{1, 3}), italian->points(U"amore"));
+    EXPECT_EQ((std::vector<std::size_t>{3}), italian->filePoints(U"amore"));
 }
 
-TEST(PdfParagraphs, TextLanguageIsReadByCld2)
+// A PDF's text is read in the language detected on it: "peut-" "être" at a line's end keeps its
+// hyphen by the French patterns, and is joined by the English dictionary, which knows neither.
+TEST(PdfParagraphs, HyphensAtLineEndsAreJudgedInTheDetectedLanguage)
 {
-    EXPECT_EQ("en",
-        textLanguage("The lighthouse keeper climbed the stairs every evening with a lantern and a notebook, "
-                     "and she wrote about the weather and the boats."));
-    EXPECT_EQ("de",
-        textLanguage("Der Leuchtturmw\xC3\xA4rter stieg jeden Abend mit einer Laterne und einem Notizbuch "
-                     "die Treppe hinauf und schrieb \xC3\xBC"
-                     "ber das Wetter und die Boote."));
-    EXPECT_EQ("", textLanguage("12 34"));
-    EXPECT_EQ("", textLanguage("\xFF\xFE"));
+    if (hyphenationPatterns("fr") == nullptr)
+        GTEST_SKIP() << "hyphen-fr is not installed";
+    const auto text = [](std::initializer_list<std::string> lines) {
+        PdfContent content;
+        content.pageCount = 1;
+        content.pages.push_back(testing::PageBuilder(1).lines(72, 100, lines).page());
+        return pdfContentText(content);
+    };
+    EXPECT_EQ("Le gardien du phare montait chaque soir avec une lanterne et un carnet, et il "
+              "\xC3\xA9"
+              "crivait peut-\xC3\xAAtre sur le temps et les bateaux du port.",
+        text({"Le gardien du phare montait chaque soir avec une lanterne",
+            "et un carnet, et il \xC3\xA9"
+            "crivait peut-",
+            "\xC3\xAAtre sur le temps et les bateaux du port."}));
+    EXPECT_EQ("The lighthouse keeper climbed the stairs every evening with a lantern and a notebook, "
+              "and wrote peut\xC3\xAAtre about the weather and the boats.",
+        text({"The lighthouse keeper climbed the stairs every evening with",
+            "a lantern and a notebook, and wrote peut-", "\xC3\xAAtre about the weather and the boats."}));
 }
 
 TEST(PdfParagraphs, WordTextIsCleaned)
