@@ -9,10 +9,13 @@
 #include "document_reading.h"
 #include "file_io.h"
 #include "jobs/job_run.h"
+#include "language/language_detection.h"
 #include "language/language_table.h"
 #include "repetition/repetition_counter.h"
 #include "repetition/text_repetition.h"
 #include "standard/paragraph_shape.h"
+#include "standard/standard_figures_stream.h"
+#include "working_text_sink.h"
 
 namespace vorlane {
 
@@ -30,6 +33,38 @@ std::size_t workingTextNeeded(const DocumentAnalysisOptions& options)
         return SIZE_MAX;
     return std::max(options.keptTextLimit, options.wordLists ? WordListTextBound : 0);
 }
+
+// Only the standard figures are asked of the model: they are made from the working text as a
+// plain text is read, which is then neither kept whole for them nor held at all past what the
+// lists and the caller keep.
+bool wantsFiguresAlone(const DocumentAnalysisOptions& options)
+{
+    return options.standardFigures && !options.standardModel && !options.standardSentences && !options.repetition;
+}
+
+// The working text as the reading hands it on, to the standard figures made beside it, read in
+// the language settled from the text's first LanguageSampleBytes (all that detection reads).
+class FiguresBesideReading : public WorkingTextStream {
+public:
+    explicit FiguresBesideReading(const DocumentAnalysisOptions& options)
+        : m_stream(
+            options.textOptions.paragraphRule, std::max(options.standardThreads, 1u), options.stop,
+            [this, &options](std::string_view sample) {
+                m_language = settledLanguage(sample, options.textOptions);
+                return textLanguage(m_language.code);
+            },
+            LanguageSampleBytes)
+    {
+    }
+    void add(std::string_view bytes) override { m_stream.add(bytes); }
+    StandardFigures finish() { return m_stream.finish(); }
+    // Once finished.
+    const LanguageReading& language() const { return m_language; }
+
+private:
+    LanguageReading m_language;
+    StandardFiguresStream m_stream;
+};
 
 void addWordLists(DocumentAnalysis& analysed, const StopFlag* stop)
 {
@@ -141,6 +176,12 @@ DocumentAnalysis analyzeDocument(const std::string& path, const DocumentAnalysis
     };
     if (wantsStandard(options) && options.textOptions.language != AutomaticLanguage)
         readPatterns(options.textOptions.language);
+    std::optional<FiguresBesideReading> figuresBeside;
+    if (wantsFiguresAlone(options)) {
+        figuresBeside.emplace(options);
+        reading.workingTextStream = &*figuresBeside;
+        reading.streamedTextLimit = std::max(options.keptTextLimit, options.wordLists ? WordListTextBound : 0);
+    }
     reading.read(path);
 
     DocumentAnalysis analysed;
@@ -159,22 +200,33 @@ DocumentAnalysis analyzeDocument(const std::string& path, const DocumentAnalysis
 
     const bool wordLists = options.wordLists && analysed.hasText && !analysed.fileTooLarge;
     StandardParts standard;
-    if (wantsStandard(options))
+    // Figures begun beside the reading are finished there, in the language they told.
+    const bool streamed = reading.workingTextStreamed;
+    if (wantsStandard(options) && !streamed)
         analysed.language = settledLanguage(analysed.text, options.textOptions);
     if (wantsStandard(options) && analysed.hasText) {
         // A detected language's patterns are read while the word lists are built. (A stop
         // during the first read of a process waits for it: libhyphen's read cannot be cut.)
-        if (!patterns && wordLists)
+        if (!patterns && wordLists && !streamed)
             readPatterns(analysed.language.code);
         // The standard parts are made while the word lists are built: both only read the text.
         // A stop ends both: the first to see it throws, and the other ends at its next look.
-        const auto make = [&] { standard = standardParts(analysed.text, options, analysed.language); };
+        const auto make = [&] {
+            if (streamed)
+                standard.figures = figuresBeside->finish();
+            else
+                standard = standardParts(analysed.text, options, analysed.language);
+        };
         if (wordLists) {
             jobs::JobRun beside(1, 1, [&] { return [&](std::size_t) { make(); }; });
             addWordLists(analysed, options.stop);
             beside.wait();
         } else {
             make();
+        }
+        if (streamed) {
+            analysed.language = figuresBeside->language();
+            standard.figures->language = analysed.language;
         }
     } else if (wordLists) {
         addWordLists(analysed, options.stop);
@@ -199,7 +251,7 @@ DocumentAnalysis analyzeDocument(const std::string& path, const DocumentAnalysis
 }
 
 DocumentFigures analyzeDocumentFigures(
-    const std::string& path, const TextOptions& options, bool standard, const StopFlag* stop)
+    const std::string& path, const TextOptions& options, bool standard, const StopFlag* stop, unsigned standardThreads)
 {
     DocumentFigures figures;
     figures.file = path;
@@ -210,6 +262,7 @@ DocumentFigures analyzeDocumentFigures(
     DocumentAnalysisOptions asked;
     asked.textOptions = options;
     asked.standardFigures = standard;
+    asked.standardThreads = standardThreads;
     asked.stop = stop;
     try {
         DocumentAnalysis analysed = analyzeDocument(path, asked);

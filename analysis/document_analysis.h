@@ -132,12 +132,12 @@ inline constexpr std::size_t WordListTextBound = 2 * MaxWordListChars + 16;
 DocumentAnalysis analyzeDocument(const std::string& path, const DocumentAnalysisOptions& options = {});
 
 // The figures of the document at `path` as the folder overview and vorlane-scan --csv list
-// them, made with `options`, the standard figures with them when `standard` is set; `stop` as
-// DocumentAnalysisOptions::stop. Failures are caught into `error` ("No such file: <path>" for
+// them, made with `options`, the standard figures with them when `standard` is set (on
+// `standardThreads`); `stop` as DocumentAnalysisOptions::stop. Failures are caught into `error` ("No such file: <path>" for
 // a path that names no regular file); only AnalysisStopped, running out of memory and similar
 // failures of the process itself pass on.
-DocumentFigures analyzeDocumentFigures(
-    const std::string& path, const TextOptions& options, bool standard, const StopFlag* stop = nullptr);
+DocumentFigures analyzeDocumentFigures(const std::string& path, const TextOptions& options, bool standard,
+    const StopFlag* stop = nullptr, unsigned standardThreads = 1);
 
 // How the standard model reads text in the language `analysed` was read in (textLanguage() of
 // analysis/language/), for every view that reads its text again.

@@ -75,11 +75,13 @@ void readPlainText(DocumentReading& reading, DocumentFile& file)
         return;
     }
 
-    const bool keepsText = reading.keptTextLimit > 0;
+    WorkingTextStream* const stream = reading.workingTextStream;
+    const std::size_t keptLimit = stream != nullptr ? reading.streamedTextLimit : reading.keptTextLimit;
+    const bool keepsText = keptLimit > 0;
     reading.text.clear();
     if (keepsText)
-        reserveWorkingText(reading.text, file.path(), reading.keptTextLimit);
-    WorkingTextSink workingText(keepsText ? &reading.text : nullptr, reading.keptTextLimit);
+        reserveWorkingText(reading.text, file.path(), keptLimit);
+    WorkingTextSink workingText(keepsText ? &reading.text : nullptr, keptLimit);
     StatisticsCounter counter(reading.lineBreaksAreSentences);
     const auto sentences = reading.newSentenceCollector();
     counter.collectSentences(sentences.get());
@@ -94,6 +96,8 @@ void readPlainText(DocumentReading& reading, DocumentFile& file)
             // space tail only ever stands after them.
             counter.feed(slice);
         });
+        if (stream != nullptr)
+            stream->add(joined);
         extractedLength += joined.size();
     };
     std::uint64_t pieceStart = 0; // in the text
@@ -110,6 +114,11 @@ void readPlainText(DocumentReading& reading, DocumentFile& file)
     passOn(lastBreak);
     workingText.write(ScanSpaceTail);
     workingText.write("\r\n");
+    if (stream != nullptr) {
+        stream->add(ScanSpaceTail);
+        stream->add("\r\n");
+        reading.workingTextStreamed = true;
+    }
     reading.hasText = true;
 
     reading.path = file.path();

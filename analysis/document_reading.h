@@ -24,6 +24,8 @@
 
 namespace vorlane {
 
+class WorkingTextStream;
+
 class DocumentReading {
 public:
     // Starts from reset(), then reads the document, extracts its text by its kind (by its
@@ -57,6 +59,11 @@ public:
     int hardWordSyllables = 0;
     // Looked at at least every StopCheckBytes of work; null never stops.
     const StopFlag* stop = nullptr;
+    // Handed the whole working text (as `text` would hold it without a limit) while a plain
+    // text is read, which then keeps only its first streamedTextLimit bytes in `text` and sets
+    // workingTextStreamed; other kinds keep keptTextLimit and leave the stream alone. Null: none.
+    WorkingTextStream* workingTextStream = nullptr;
+    std::size_t streamedTextLimit = 0;
 
     // What the reading found.
     // Full path of the document read, when it named a regular file.
@@ -71,6 +78,8 @@ public:
     // The document gave a working text (a document without lines gives none, and neither does
     // an HTML page whose body holds no text).
     bool hasText = false;
+    // The whole working text went to workingTextStream.
+    bool workingTextStreamed = false;
     // Where a NUL byte in the file ended the text read (plain text and HTML end at the first
     // NUL), as a byte offset in the file; none when the text runs to the end of the file.
     std::optional<std::uint64_t> textEndsAt;

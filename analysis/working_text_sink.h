@@ -10,6 +10,16 @@
 
 namespace vorlane {
 
+// Where a reading may also hand the whole working text as it reads it, in slices in text order
+// (the standard figures made beside the reading).
+class WorkingTextStream {
+public:
+    virtual void add(std::string_view bytes) = 0;
+
+protected:
+    ~WorkingTextStream() = default;
+};
+
 class WorkingTextSink {
 public:
     explicit WorkingTextSink(std::string* text, std::size_t limit = std::numeric_limits<std::size_t>::max())

@@ -70,3 +70,16 @@ row jobs "--csv --jobs 1 / --jobs 2; aim >= 1.7" \
 for kind in docx odt epub; do
   row "$kind" "--json on .$kind / on .txt" "$scan --json $work/packaged/prose.$kind" "$scan --json $work/packaged/prose.txt"
 done
+# The standard figures of one file beside its reading (issue 36): the speed-up of `--json
+# --standard` on 8 and on 14 cores against 1 (taskset; A/B is 1 core's time over theirs, aims
+# 6.5 and 10), and the peak memory of `--csv --standard` on one file (aim 40 MB), on all cores
+# and on 2 (a developer's machine: no slower than before).
+row "std 8/1" "--json --standard, 1 core / 8 cores; aim >= 6.5" \
+  "taskset -c 0 $scan --json --standard $work/prose.txt" "taskset -c 0-7 $scan --json --standard $work/prose.txt"
+if (($(nproc) >= 14)); then
+  row "std 14/1" "--json --standard, 1 core / 14 cores; aim >= 10" \
+    "taskset -c 0 $scan --json --standard $work/prose.txt" "taskset -c 0-13 $scan --json --standard $work/prose.txt"
+fi
+row "csv std" "--csv --standard / wc -w; A peak aim <= 40 MB" "$scan --csv --standard $work/prose.txt" "wc -w $work/prose.txt"
+row "csv std 2" "--csv --standard / --json --standard, on 2 cores" \
+  "taskset -c 0-1 $scan --csv --standard $work/prose.txt" "taskset -c 0-1 $scan --json --standard $work/prose.txt"

@@ -329,7 +329,8 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
             return [&options, &inputs, standardThreads, &recorder](std::size_t index, std::ostream& itemOut) {
                 if (!options->csv)
                     return scanInput(inputs[index], *options, standardThreads, recorder.get(), itemOut);
-                JobOutput output = scanCsvLine(inputs[index], options->textOptions, itemOut, options->standard);
+                JobOutput output
+                    = scanCsvLine(inputs[index], options->textOptions, itemOut, options->standard, standardThreads);
                 if (recorder && output.read)
                     output.read = recorder->recordFile(inputs[index].path, options->textOptions, output.err);
                 return output;

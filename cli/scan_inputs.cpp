@@ -26,11 +26,12 @@ std::string scanCsvHeader(bool standard)
     return standard ? standardFiguresCsvHeader() : figuresCsvHeader();
 }
 
-JobOutput scanCsvLine(const FolderEntry& input, const TextOptions& options, std::ostream& out, bool standard)
+JobOutput scanCsvLine(
+    const FolderEntry& input, const TextOptions& options, std::ostream& out, bool standard, unsigned standardThreads)
 {
     DocumentFigures figures;
     if (input.error.empty()) {
-        figures = analyzeDocumentFigures(input.path, options, standard);
+        figures = analyzeDocumentFigures(input.path, options, standard, nullptr, standardThreads);
     } else {
         figures.file = input.path;
         figures.error = input.error;

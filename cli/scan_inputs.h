@@ -19,8 +19,9 @@ std::vector<FolderEntry> expandScanArguments(const std::vector<std::string>& arg
 
 // The --csv output of one input: its line written to `out`, and its error on standard error
 // and whether it was read returned, its figures made with `options`. `standard` adds the fields
-// of standardCsvColumns().
-JobOutput scanCsvLine(const FolderEntry& input, const TextOptions& options, std::ostream& out, bool standard = false);
+// of standardCsvColumns(), made on `standardThreads`.
+JobOutput scanCsvLine(const FolderEntry& input, const TextOptions& options, std::ostream& out, bool standard = false,
+    unsigned standardThreads = 1);
 
 // The --csv header line, CR LF included; `standard` adds standardCsvColumns().
 std::string scanCsvHeader(bool standard);

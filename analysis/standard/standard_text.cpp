@@ -22,6 +22,7 @@
 #include "analysis/display_text.h"
 #include "jobs/job_run.h"
 #include "paragraph_shape.h"
+#include "word_breaks.h"
 
 namespace vorlane {
 
@@ -214,8 +215,8 @@ public:
         : m_stop(stop),
           m_sentenceIterator(cloneBreakIterator(UBRK_SENTENCE, sentenceLocaleOf(language.sentenceLocale).locale)),
           m_exceptions(sentenceExceptions(language.sentenceLocale)),
-          m_wordIterator(cloneBreakIterator(UBRK_WORD, language.wordLocale)), m_syllables(language.syllables),
-          m_cache(language.syllables != nullptr ? PatternCacheSize : EnglishCacheSize)
+          m_wordIterator(cloneBreakIterator(UBRK_WORD, language.wordLocale)), m_wordBreaks(m_wordIterator.get()),
+          m_syllables(language.syllables), m_cache(language.syllables != nullptr ? PatternCacheSize : EnglishCacheSize)
     {
     }
 
@@ -242,6 +243,7 @@ private:
     BreakIterator m_sentenceIterator;
     std::shared_ptr<const SentenceExceptions> m_exceptions; // null: none held back
     BreakIterator m_wordIterator;
+    WordBreaks m_wordBreaks;          // on m_wordIterator
     const WordSyllables* m_syllables; // null: English
     std::u16string m_units;
     // The byte offset in the piece of every unit, and of the end; unused (unit i at byte i)
@@ -528,16 +530,16 @@ void Segmenter::run(std::string_view piece, std::uint64_t base, std::uint64_t wo
 
     // The next counted word: units [wordStart, wordEnd), or wordStart == length when none is left.
     int32_t wordStart = 0;
-    int32_t wordEnd = ubrk_first(words);
+    int32_t wordEnd = m_wordBreaks.first(m_units.data(), length);
     const auto nextWord = [&] {
         for (;;) {
             wordStart = wordEnd;
-            wordEnd = ubrk_next(words);
+            int32_t ruleStatus = 0;
+            wordEnd = m_wordBreaks.next(ruleStatus);
             if (wordEnd == UBRK_DONE) {
                 wordStart = wordEnd = length;
                 return;
             }
-            const int32_t ruleStatus = ubrk_getRuleStatus(words);
             if (ruleStatus >= UBRK_WORD_NUMBER && ruleStatus < UBRK_WORD_IDEO_LIMIT)
                 return;
         }
@@ -1208,6 +1210,30 @@ StandardFigures standardFigures(
     StandardFigures figures = standardFiguresOf(total, rule);
     figures.graphSamples = samplesOfStretches(text, rule, stretches, figures, stop, language);
     return figures;
+}
+
+struct StandardPieceCounter::Parts {
+    Segmenter segmenter;
+};
+
+StandardPieceCounter::StandardPieceCounter(const StopFlag* stop, const TextLanguage& language)
+    : m_parts(std::make_unique<Parts>(Parts{Segmenter(stop, language)}))
+{
+}
+
+StandardPieceCounter::~StandardPieceCounter() = default;
+
+StandardCounts StandardPieceCounter::count(std::string_view piece, ParagraphRule rule, CountedWords& words)
+{
+    // One run, as standardFigures() runs each of its pieces.
+    const std::function<void(const StandardWord&)> word
+        = [&](const StandardWord& counted) { words.word(counted.syllables, counted.letters); };
+    const std::function<void(const StandardSentence&)> sentence = [&](const StandardSentence&) { words.sentenceEnd(); };
+    Sink sink;
+    sink.visitWord = &word;
+    sink.visit = &sentence;
+    m_parts->segmenter.run(piece, 0, 0, rule, sink);
+    return sink.counts;
 }
 
 } // namespace vorlane

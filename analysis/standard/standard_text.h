@@ -37,6 +37,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -233,6 +234,37 @@ inline constexpr std::size_t MaxStandardPiece = std::size_t{5} << 18;
 StandardFigures forEachStandardPiece(std::string_view text, ParagraphRule rule,
     const std::function<bool(const StandardText& piece, std::uint64_t start)>& visit, const StopFlag* stop = nullptr,
     const TextLanguage& language = {});
+
+// What StandardPieceCounter hands over of the words it counts, in text order.
+class CountedWords {
+public:
+    virtual void word(std::int32_t syllables, std::int32_t letters) = 0;
+    // After the last word of a sentence.
+    virtual void sentenceEnd() = 0;
+
+protected:
+    ~CountedWords() = default;
+};
+
+// The figures of one piece at a time, for a text that is not held whole
+// (standard_figures_stream.h): keeps its ICU iterators and buffers from one piece to the next.
+class StandardPieceCounter {
+public:
+    // `stop` as for the functions above; the language must outlive the counter.
+    StandardPieceCounter(const StopFlag* stop, const TextLanguage& language);
+    ~StandardPieceCounter();
+    StandardPieceCounter(const StandardPieceCounter&) = delete;
+    StandardPieceCounter& operator=(const StandardPieceCounter&) = delete;
+
+    // The counts of `piece` read by `rule` (EveryLine or BlankLines); its counted words and
+    // sentence ends go to `words` as they are counted. A piece cut by pieceEnd() counts as it
+    // does in the whole text (standardFigures() cuts so too).
+    StandardCounts count(std::string_view piece, ParagraphRule rule, CountedWords& words);
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> m_parts;
+};
 
 // The Flesch-Kincaid grade of one sentence of `words` (above 0) words and `syllables` syllables.
 double sentenceGrade(std::int32_t words, std::int32_t syllables);
