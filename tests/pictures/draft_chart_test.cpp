@@ -10,6 +10,7 @@
 
 #include "pictures/draft_chart_painter.h"
 #include "svg_reading.h"
+#include "tests/support/utc_time_zone.h"
 
 namespace vorlane::pictures {
 namespace {
@@ -18,25 +19,8 @@ using testing::readSvg;
 
 // The axis writes local time: these tests read it in UTC.
 class DraftChartTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        const char* zone = std::getenv("TZ");
-        m_zone = zone != nullptr ? std::optional<std::string>(zone) : std::nullopt;
-        ::setenv("TZ", "UTC", 1);
-        ::tzset();
-    }
-    void TearDown() override
-    {
-        if (m_zone)
-            ::setenv("TZ", m_zone->c_str(), 1);
-        else
-            ::unsetenv("TZ");
-        ::tzset();
-    }
-
 private:
-    std::optional<std::string> m_zone;
+    vorlane::testing::UtcTimeZone m_utc;
 };
 
 std::int64_t utc(const char* text)

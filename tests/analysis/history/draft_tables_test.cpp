@@ -11,6 +11,7 @@
 
 #include "analysis/standard/standard_output.h"
 #include "tests/analysis/history/history_test_drafts.h"
+#include "tests/support/utc_time_zone.h"
 
 namespace vorlane::history {
 namespace {
@@ -19,25 +20,8 @@ using Row = std::vector<std::string>;
 
 // The tables write local time: these tests read it in UTC.
 class DraftTablesTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        const char* zone = std::getenv("TZ");
-        m_zone = zone != nullptr ? std::optional<std::string>(zone) : std::nullopt;
-        ::setenv("TZ", "UTC", 1);
-        ::tzset();
-    }
-    void TearDown() override
-    {
-        if (m_zone)
-            ::setenv("TZ", m_zone->c_str(), 1);
-        else
-            ::unsetenv("TZ");
-        ::tzset();
-    }
-
 private:
-    std::optional<std::string> m_zone;
+    vorlane::testing::UtcTimeZone m_utc;
 };
 
 DraftEntry entry(std::int64_t time, std::vector<DraftFigure> figures, std::string options = {})
