@@ -6,11 +6,13 @@
 
 #include "document_kinds.h"
 #include "document_reading.h"
+#include "extraction/text_builder.h"
 #include "file_io.h"
 #include "jobs/job_run.h"
 #include "repetition/repetition_counter.h"
 #include "repetition/text_repetition.h"
 #include "standard/paragraph_shape.h"
+#include "standard/standard_figures_feed.h"
 
 namespace vorlane {
 
@@ -20,6 +22,27 @@ bool wantsStandard(const DocumentAnalysisOptions& options)
 {
     return options.standardFigures || options.standardModel || options.standardSentences || options.repetition;
 }
+
+// Only the standard figures are asked of the model: they can be made from the working text's
+// pieces while the reading goes on.
+bool wantsFiguresAlone(const DocumentAnalysisOptions& options)
+{
+    return options.standardFigures && !options.standardModel && !options.standardSentences && !options.repetition;
+}
+
+// The working text as a reader hands it on, to the standard figures made beside the reading.
+class FiguresBesideReading : public extraction::TextPieceSink {
+public:
+    explicit FiguresBesideReading(const DocumentAnalysisOptions& options)
+        : m_feed(options.textOptions.paragraphRule, std::max(options.standardThreads, 1u), options.stop)
+    {
+    }
+    void take(std::string_view piece) override { m_feed.add(piece); }
+    StandardFigures finish() { return m_feed.finish(); }
+
+private:
+    StandardFiguresFeed m_feed;
+};
 
 // How much of the working text the reading must keep for what `options` asks for.
 std::size_t workingTextNeeded(const DocumentAnalysisOptions& options)
@@ -125,6 +148,11 @@ DocumentAnalysis analyzeDocument(const std::string& path, const DocumentAnalysis
     reading.hardWordSyllables = options.hardWordSyllables;
     reading.keptTextLimit = workingTextNeeded(options);
     reading.stop = options.stop;
+    std::optional<FiguresBesideReading> figuresBeside;
+    if (wantsFiguresAlone(options)) {
+        figuresBeside.emplace(options);
+        reading.workingTextPieces = &*figuresBeside;
+    }
     reading.read(path);
 
     DocumentAnalysis analysed;
@@ -146,7 +174,13 @@ DocumentAnalysis analyzeDocument(const std::string& path, const DocumentAnalysis
     if (wantsStandard(options) && analysed.hasText) {
         // The standard parts are made while the word lists are built: both only read the text.
         // A stop ends both: the first to see it throws, and the other ends at its next look.
-        const auto make = [&] { standard = standardParts(analysed.text, options); };
+        // Figures begun beside the reading are finished there.
+        const auto make = [&] {
+            if (reading.workingTextHandedOn)
+                standard.figures = figuresBeside->finish();
+            else
+                standard = standardParts(analysed.text, options);
+        };
         if (wordLists) {
             jobs::JobRun beside(1, 1, [&] { return [&](std::size_t) { make(); }; });
             addWordLists(analysed, options.stop);

@@ -14,6 +14,7 @@ void DocumentReading::reset()
     kind = DocumentKind::PlainText;
     fileTooLarge = false;
     hasText = false;
+    workingTextHandedOn = false;
     textEndsAt.reset();
     text.clear();
     text.shrink_to_fit();

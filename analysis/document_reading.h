@@ -24,6 +24,10 @@
 
 namespace vorlane {
 
+namespace extraction {
+class TextPieceSink;
+}
+
 class DocumentReading {
 public:
     // Starts from reset(), then reads the document, extracts its text by its kind (by its
@@ -57,6 +61,11 @@ public:
     int hardWordSyllables = 0;
     // Looked at at least every StopCheckBytes of work; null never stops.
     const StopFlag* stop = nullptr;
+    // Handed the whole working text (as `text` would hold it without a limit) piece by piece,
+    // in text order and cut anywhere, while a document of a kind whose reader goes in pieces
+    // (.docx, .odt, .epub) is read, so that work on the text runs beside the reading. Null:
+    // none. workingTextHandedOn says whether the reading did.
+    extraction::TextPieceSink* workingTextPieces = nullptr;
 
     // What the reading found.
     // Full path of the document read, when it named a regular file.
@@ -71,6 +80,8 @@ public:
     // The document gave a working text (a document without lines gives none, and neither does
     // an HTML page whose body holds no text).
     bool hasText = false;
+    // The whole working text went to workingTextPieces.
+    bool workingTextHandedOn = false;
     // Where a NUL byte in the file ended the text read (plain text and HTML end at the first
     // NUL), as a byte offset in the file; none when the text runs to the end of the file.
     std::optional<std::uint64_t> textEndsAt;
