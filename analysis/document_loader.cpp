@@ -18,6 +18,7 @@
 #include "scan_tail.h"
 #include "statistics_counter.h"
 #include "working_text_sink.h"
+#include "zip/zip_archive.h"
 
 namespace vorlane {
 
@@ -181,6 +182,15 @@ private:
 void readTextInPieces(DocumentReading& reading, DocumentFile& file)
 {
     reading.text.clear();
+    // The text is shorter than the parts it comes from: room for them is never moved again,
+    // and room that is never written costs no memory. (An archive that cannot be opened is
+    // the reader's to report.)
+    if (const zip::ZipArchive* package = file.packageIfReadable(); package != nullptr && reading.keptTextLimit > 0) {
+        constexpr std::uint64_t Ends = ScanSpaceTail.size() + 2;
+        reserveLarge(reading.text,
+            static_cast<std::size_t>(std::min<std::uint64_t>({reading.keptTextLimit, package->statedTotalSize() + Ends,
+                extraction::TextBuilder::MaxTextBytes + Ends})));
+    }
     ExtractedTextPieces pieces(reading);
     extraction::TextBuilder text(pieces);
     extraction::readDocumentTextInPieces(reading.kind, file, text);
