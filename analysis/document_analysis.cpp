@@ -35,8 +35,8 @@ std::size_t workingTextNeeded(const DocumentAnalysisOptions& options)
 }
 
 // Only the standard figures are asked of the model: they are made from the working text as a
-// plain text is read, which is then neither kept whole for them nor held at all past what the
-// lists and the caller keep.
+// plain text (or a .docx, .odt or .epub, whose readers go in pieces) is read, which is then
+// neither kept whole for them nor held at all past what the lists and the caller keep.
 bool wantsFiguresAlone(const DocumentAnalysisOptions& options)
 {
     return options.standardFigures && !options.standardModel && !options.standardSentences && !options.repetition;

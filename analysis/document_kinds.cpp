@@ -64,6 +64,11 @@ std::string readDocxFile(DocumentFile& file)
     return docx::readDocxText(file.package());
 }
 
+void readDocxFileInPieces(DocumentFile& file, extraction::TextBuilder& text)
+{
+    docx::readDocxText(file.package(), text);
+}
+
 bool isOdtFile(DocumentFile& file)
 {
     zip::ZipArchive* package = file.packageIfReadable();
@@ -75,6 +80,11 @@ std::string readOdtFile(DocumentFile& file)
     return odt::readOdtText(file.package());
 }
 
+void readOdtFileInPieces(DocumentFile& file, extraction::TextBuilder& text)
+{
+    odt::readOdtText(file.package(), text);
+}
+
 bool isEpubFile(DocumentFile& file)
 {
     zip::ZipArchive* package = file.packageIfReadable();
@@ -84,6 +94,11 @@ bool isEpubFile(DocumentFile& file)
 std::string readEpubFile(DocumentFile& file)
 {
     return epub::readEpubText(file.package());
+}
+
+void readEpubFileInPieces(DocumentFile& file, extraction::TextBuilder& text)
+{
+    epub::readEpubText(file.package(), text);
 }
 
 // Markdown is text: a byte-order mark or UTF-16 is decoded, as for plain text.
@@ -132,11 +147,11 @@ constexpr DocumentKindRow Rows[] = {
     {DocumentKind::PlainText, "text", ".txt", "Text Documents", PlainTextExtensions, PlainTextMediaTypes, nullptr,
         false, nullptr},
     {DocumentKind::Docx, "docx", ".docx", "Word Documents", DocxExtensions, DocxMediaTypes, isDocxFile, false,
-        readDocxFile},
-    {DocumentKind::Odt, "odt", ".odt", "OpenDocument Text", OdtExtensions, OdtMediaTypes, isOdtFile, false,
-        readOdtFile},
+        readDocxFile, readDocxFileInPieces},
+    {DocumentKind::Odt, "odt", ".odt", "OpenDocument Text", OdtExtensions, OdtMediaTypes, isOdtFile, false, readOdtFile,
+        readOdtFileInPieces},
     {DocumentKind::Epub, "epub", ".epub", "EPUB E-books", EpubExtensions, EpubMediaTypes, isEpubFile, false,
-        readEpubFile},
+        readEpubFile, readEpubFileInPieces},
     {DocumentKind::Markdown, "markdown", "Markdown", "Markdown Documents", MarkdownExtensions, MarkdownMediaTypes,
         nullptr, false, readMarkdownFile},
     {DocumentKind::Pdf, "pdf", ".pdf", "PDF Documents", PdfExtensions, PdfMediaTypes, isPdfFile, false, readPdfFile},

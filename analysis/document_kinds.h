@@ -35,6 +35,10 @@ enum class DocumentKind {
 
 class DocumentFile;
 
+namespace extraction {
+class TextBuilder;
+}
+
 struct DocumentKindRow {
     DocumentKind kind;
     // How vorlane-scan's CSV and the folder overview name the kind: "text", "html", ...
@@ -61,6 +65,10 @@ struct DocumentKindRow {
     // readable document of this kind. nullptr for the kinds the document loader reads piece by
     // piece, so that a document of any size is never held whole: plain text, and HTML's body.
     std::string (*read)(DocumentFile& file);
+    // The same text written to `text` as it is extracted, for a kind whose reader can hand it on
+    // as it goes (a builder that does: text_builder.h), so that the analysis of a large document
+    // runs beside its reading; nullptr for the kinds read whole. Throws as `read` does.
+    void (*readInPieces)(DocumentFile& file, extraction::TextBuilder& text) = nullptr;
 };
 
 // Every row, in the order the program names the kinds (the file list's masks and drop-down).

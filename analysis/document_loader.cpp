@@ -11,12 +11,14 @@
 #include "document_kinds.h"
 #include "document_reading.h"
 #include "extraction/document_readers.h"
+#include "extraction/text_builder.h"
 #include "file_io.h"
 #include "html_document_loader.h"
 #include "line_splitting.h"
 #include "scan_tail.h"
 #include "statistics_counter.h"
 #include "working_text_sink.h"
+#include "zip/zip_archive.h"
 
 namespace vorlane {
 
@@ -131,6 +133,85 @@ void readPlainText(DocumentReading& reading, DocumentFile& file)
     reading.keepSentences(sentences.get());
 }
 
+// The text of a kind whose reader goes in pieces, counted, kept and handed on as the reader
+// extracts it, so that no piece is held past its turn (beyond the kept text). Gives the same
+// text, record and flags as extracting the whole text into scanText and scanning it.
+class ExtractedTextPieces : public extraction::TextPieceSink {
+public:
+    ExtractedTextPieces(DocumentReading& reading, std::size_t keptLimit)
+        : m_reading(reading), m_workingText(keptLimit > 0 ? &reading.text : nullptr, keptLimit),
+          m_counter(reading.lineBreaksAreSentences), m_sentences(reading.newSentenceCollector())
+    {
+        m_counter.collectSentences(m_sentences.get());
+    }
+
+    void take(std::string_view piece) override
+    {
+        // The scan of a whole text counts nothing in a text of one character, since the last
+        // character is only ever looked at as the next one; every piece but the last is long.
+        const bool counted = m_length > 0 || piece.size() >= 2;
+        forEachStopSlice(piece, m_reading.stop, [&](std::string_view slice) {
+            m_workingText.write(slice);
+            if (counted)
+                m_counter.feed(slice);
+        });
+        handOn(piece);
+        m_length += piece.size();
+    }
+
+    // After the reader's last piece: the space tail and the last line's end, and the counts.
+    void finish()
+    {
+        for (const std::string_view end : {ScanSpaceTail, std::string_view("\r\n")}) {
+            m_workingText.write(end);
+            handOn(end);
+        }
+        const std::uint64_t scanned = m_length + ScanSpaceTail.size();
+        if (scanned > MaxWordListChars)
+            m_reading.fileTooLarge = true;
+        m_counter.finishSentences(scanned);
+        m_counter.finish(m_reading.record);
+        m_reading.keepSentences(m_sentences.get());
+    }
+
+private:
+    void handOn(std::string_view piece)
+    {
+        if (m_reading.workingTextStream != nullptr)
+            m_reading.workingTextStream->add(piece);
+    }
+
+    DocumentReading& m_reading;
+    WorkingTextSink m_workingText;
+    StatisticsCounter m_counter;
+    std::unique_ptr<SentenceCollector> m_sentences;
+    std::uint64_t m_length = 0; // extracted bytes taken
+};
+
+void readTextInPieces(DocumentReading& reading, DocumentFile& file)
+{
+    reading.text.clear();
+    WorkingTextStream* const stream = reading.workingTextStream;
+    const std::size_t keptLimit = stream != nullptr ? reading.streamedTextLimit : reading.keptTextLimit;
+    // The text is shorter than the parts it comes from: room for them is never moved again,
+    // and room that is never written costs no memory. (An archive that cannot be opened is
+    // the reader's to report.)
+    if (const zip::ZipArchive* package = file.packageIfReadable(); package != nullptr && keptLimit > 0) {
+        constexpr std::uint64_t Ends = ScanSpaceTail.size() + 2;
+        reserveLarge(reading.text,
+            static_cast<std::size_t>(std::min<std::uint64_t>(
+                {keptLimit, package->statedTotalSize() + Ends, extraction::TextBuilder::MaxTextBytes + Ends})));
+    }
+    ExtractedTextPieces pieces(reading, keptLimit);
+    extraction::TextBuilder text(pieces);
+    extraction::readDocumentTextInPieces(reading.kind, file, text);
+    text.finish();
+    reading.path = file.path();
+    pieces.finish();
+    reading.hasText = true;
+    reading.workingTextStreamed = stream != nullptr;
+}
+
 } // namespace
 
 void DocumentReading::read(const std::string& documentPath)
@@ -151,9 +232,12 @@ void DocumentReading::read(const std::string& documentPath)
         readPlainText(*this, file);
         return;
     }
+    if (documentKindRow(kind).readInPieces != nullptr) {
+        readTextInPieces(*this, file);
+        return;
+    }
 
-    // Rich text, office documents, e-books and Markdown are converted whole by their readers,
-    // then scanned.
+    // Rich text and Markdown are converted whole by their readers, then scanned.
     std::string extracted = extraction::readDocumentText(kind, file);
     path = documentPath;
     extracted.append(ScanSpaceTail);

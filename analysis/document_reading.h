@@ -60,7 +60,8 @@ public:
     // Looked at at least every StopCheckBytes of work; null never stops.
     const StopFlag* stop = nullptr;
     // Handed the whole working text (as `text` would hold it without a limit) while a plain
-    // text is read, which then keeps only its first streamedTextLimit bytes in `text` and sets
+    // text, or a document of a kind whose reader goes in pieces (.docx, .odt, .epub), is read,
+    // which then keeps only its first streamedTextLimit bytes in `text` and sets
     // workingTextStreamed; other kinds keep keptTextLimit and leave the stream alone. Null: none.
     WorkingTextStream* workingTextStream = nullptr;
     std::size_t streamedTextLimit = 0;

@@ -3,6 +3,7 @@
 # side in this one run (the two commands alternate, RUNS times each), as the median of each
 # command's wall-clock and processor (user + system) times:
 #   html, text    `vorlane-scan --json` against `wc -w` on SIZE_MB of prose     aim: at most 0.5
+#                 (HTML: 0.4 in processor time, so that a loaded machine keeps a margin)
 #   sentences     `--json --sentences` against `--json` on SIZE_MB of prose     aim: at most 3,
 #                 peak memory under 64 MB plus the working text
 #   standard      `--json --standard` against `wc -w`, and with `--sentences` against without
@@ -11,6 +12,9 @@
 #                 about 100 KB (a speed-up: the higher the better)                on two free cores
 #   docx/odt/epub `--json` on a document with 20 MB of text against the same text as .txt
 #                 (processor time; the ratio of 7.8 for .docx is where we started)
+#   docx std, odt `--json --standard` on the same documents against the .txt    aim: at most 2
+#   std, epub std (wall-clock time: the text is unpacked and parsed while the standard
+#                 figures are made of it)
 #
 #   bash bench/speed_table.sh [SIZE_MB] [RUNS] [VORLANE_SCAN]
 #
@@ -58,7 +62,7 @@ row() {
 echo "$(nproc) cores; load $(cut -d' ' -f1-3 /proc/loadavg); locale ${LC_ALL:-${LANG:-C}}; medians of $runs runs"
 echo "prose ${size_mb} MB; 1,000 documents of $((bytes / 1000 / 1024)) KB; packaged documents: 20 MB of text"
 printf '%-10s %8s %8s %7s   %8s %8s %7s   %9s   %s\n' "" "wall A" "wall B" "A/B" "cpu A" "cpu B" "A/B" "A peak MB" "A against B"
-row html "--json / wc -w; aim <= 0.5" "$scan --json $work/prose.html" "wc -w $work/prose.html"
+row html "--json / wc -w; aim <= 0.4 (cpu)" "$scan --json $work/prose.html" "wc -w $work/prose.html"
 row text "--json / wc -w; aim <= 0.5" "$scan --json $work/prose.txt" "wc -w $work/prose.txt"
 row sentences "--json --sentences / --json; aim <= 3, peak < 64 MB + text" \
   "$scan --json --sentences $work/prose.txt" "$scan --json $work/prose.txt"
@@ -83,3 +87,7 @@ fi
 row "csv std" "--csv --standard / wc -w; A peak aim <= 40 MB" "$scan --csv --standard $work/prose.txt" "wc -w $work/prose.txt"
 row "csv std 2" "--csv --standard / --json --standard, on 2 cores" \
   "taskset -c 0-1 $scan --csv --standard $work/prose.txt" "taskset -c 0-1 $scan --json --standard $work/prose.txt"
+for kind in docx odt epub; do
+  row "$kind std" "--json --standard on .$kind / on .txt; aim <= 2 (wall)" \
+    "$scan --json --standard $work/packaged/prose.$kind" "$scan --json --standard $work/packaged/prose.txt"
+done

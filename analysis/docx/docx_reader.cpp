@@ -94,14 +94,28 @@ std::string readDocxText(const std::string& path, const StopFlag* stop)
     return readDocxText(archive);
 }
 
+namespace {
+
+void readMainPart(zip::ZipArchive& archive, const std::string& mainPart, extraction::TextBuilder& text)
+{
+    BodyHandler body(text);
+    xml::parsePart(body, archive, mainPart);
+}
+
+} // namespace
+
 std::string readDocxText(zip::ZipArchive& archive)
 {
     const std::string mainPart = mainPartName(archive);
     // The text is shorter than its markup: room for the markup is never moved again.
     extraction::TextBuilder text(static_cast<std::size_t>(archive.statedSize(mainPart)));
-    BodyHandler body(text);
-    xml::parsePart(body, archive, mainPart);
+    readMainPart(archive, mainPart, text);
     return text.finish();
+}
+
+void readDocxText(zip::ZipArchive& archive, extraction::TextBuilder& text)
+{
+    readMainPart(archive, mainPartName(archive), text);
 }
 
 } // namespace vorlane::docx

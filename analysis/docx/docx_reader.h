@@ -9,6 +9,10 @@ namespace vorlane::zip {
 class ZipArchive;
 }
 
+namespace vorlane::extraction {
+class TextBuilder;
+}
+
 namespace vorlane::docx {
 
 // The text of the package's main document part, found through the package relationships
@@ -20,6 +24,8 @@ namespace vorlane::docx {
 std::string readDocxText(const std::string& path, const StopFlag* stop = nullptr);
 // The same for the package `archive`, looking at the archive's stop flag.
 std::string readDocxText(zip::ZipArchive& archive);
+// The same text written to `text` as it is parsed (one that hands it on as it grows).
+void readDocxText(zip::ZipArchive& archive, extraction::TextBuilder& text);
 
 // True when `archive` is plainly a word-processing package, whatever its file is named: its
 // [Content_Types].xml (at most 1 MB) gives a part the content type of a WordprocessingML main

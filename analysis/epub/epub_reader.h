@@ -9,6 +9,10 @@ namespace vorlane::zip {
 class ZipArchive;
 }
 
+namespace vorlane::extraction {
+class TextBuilder;
+}
+
 namespace vorlane::epub {
 
 // The text of the chapters in the order of the spine (epub_package.h), each read as
@@ -19,6 +23,8 @@ namespace vorlane::epub {
 std::string readEpubText(const std::string& path, const StopFlag* stop = nullptr);
 // The same for the package `archive`, looking at the archive's stop flag.
 std::string readEpubText(zip::ZipArchive& archive);
+// The same text written to `text` as it is parsed (one that hands it on as it grows).
+void readEpubText(zip::ZipArchive& archive, extraction::TextBuilder& text);
 
 // True when `archive` is plainly an e-book, whatever its file is named: its "mimetype"
 // part holds "application/epub+zip" (trailing blanks aside).

@@ -19,6 +19,18 @@ std::string readDocumentText(DocumentKind kind, DocumentFile& file)
     }
 }
 
+void readDocumentTextInPieces(DocumentKind kind, DocumentFile& file, TextBuilder& text)
+{
+    const DocumentKindRow& row = documentKindRow(kind);
+    if (row.readInPieces == nullptr)
+        throw std::logic_error("no reader in pieces for this kind");
+    try {
+        row.readInPieces(file, text);
+    } catch (const DocumentFormatError& error) {
+        throw DocumentReadError(kind, file.path(), error.what());
+    }
+}
+
 std::string readDocumentText(DocumentKind kind, const std::string& path, const StopFlag* stop)
 {
     DocumentFile file(path, stop);

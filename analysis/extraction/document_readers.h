@@ -27,4 +27,9 @@ std::string readDocumentText(DocumentKind kind, DocumentFile& file);
 // The same for the file at `path`, opened here with `stop` (which may be null).
 std::string readDocumentText(DocumentKind kind, const std::string& path, const StopFlag* stop = nullptr);
 
+class TextBuilder;
+// The same text written to `text` as it is extracted, by the reader of a kind that reads in
+// pieces (the kind table's `readInPieces`); throws as readDocumentText() does.
+void readDocumentTextInPieces(DocumentKind kind, DocumentFile& file, TextBuilder& text);
+
 } // namespace vorlane::extraction

@@ -24,6 +24,20 @@ TextBuilder::TextBuilder(std::size_t expectedSize)
     reserveLarge(m_text, expectedSize < MaxTextBytes ? expectedSize : MaxTextBytes);
 }
 
+TextBuilder::TextBuilder(TextPieceSink& pieces) : m_pieces(&pieces)
+{
+    m_text.reserve(2 * HandedOnPieceBytes);
+}
+
+void TextBuilder::handOnWhenFull()
+{
+    if (m_pieces == nullptr || m_text.size() < HandedOnPieceBytes)
+        return;
+    m_pieces->take(m_text);
+    m_handedOn += m_text.size();
+    m_text.clear();
+}
+
 void TextBuilder::beforeText()
 {
     for (; m_pendingBreaks > 0; --m_pendingBreaks)
@@ -39,7 +53,7 @@ void TextBuilder::append(std::string_view utf8)
 {
     if (utf8.empty())
         return;
-    if (m_text.size() + utf8.size() + 2 * m_pendingBreaks > MaxTextBytes)
+    if (m_handedOn + m_text.size() + utf8.size() + 2 * m_pendingBreaks > MaxTextBytes)
         throw DocumentFormatError("more than " + std::to_string(MaxTextBytes >> 20) + " MB of text");
     std::size_t plain = 0;
     while (plain < utf8.size() && !needsFilter(static_cast<unsigned char>(utf8[plain])))
@@ -47,9 +61,10 @@ void TextBuilder::append(std::string_view utf8)
     if (plain == utf8.size()) {
         beforeText();
         m_text.append(utf8);
-        return;
+    } else {
+        appendFiltered(utf8);
     }
-    appendFiltered(utf8);
+    handOnWhenFull();
 }
 
 void TextBuilder::appendFiltered(std::string_view utf8)
@@ -144,6 +159,12 @@ void TextBuilder::endLine()
 
 std::string TextBuilder::finish()
 {
+    if (m_pieces != nullptr) {
+        if (!m_text.empty())
+            m_pieces->take(m_text);
+        m_handedOn += m_text.size();
+        m_text.clear();
+    }
     return std::move(m_text);
 }
 

@@ -71,19 +71,32 @@ constexpr auto Emits = makeEmits();
 // pass to the output as they are: up to the first markup, line break (any byte below 14 is
 // left to the byte-wise rules) or space after a space, CR or LF.
 #if defined(__SSE2__)
-constexpr std::size_t PlainBlock = 16;
+// Two vectors a block: prose stops a block only at its line ends, so the longer block halves
+// the steps through a line.
+constexpr std::size_t PlainBlock = 32;
 
-std::size_t plainPrefix(const char* text, char previous)
+// The bytes of one vector that stop a block whatever comes before them (bit i for byte i), and
+// its spaces in `spaces`.
+unsigned vectorStops(const char* text, unsigned& spaces)
 {
     const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text));
     const __m128i below14 = _mm_cmpeq_epi8(_mm_min_epu8(bytes, _mm_set1_epi8(13)), bytes);
     const __m128i markup
         = _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('<')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('&')));
-    const unsigned spaces = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(' '))));
+    spaces = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(' '))));
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(below14, markup)));
+}
+
+std::size_t plainPrefix(const char* text, char previous)
+{
+    unsigned lowSpaces = 0;
+    unsigned highSpaces = 0;
+    const unsigned low = vectorStops(text, lowSpaces);
+    const unsigned high = vectorStops(text + 16, highSpaces);
+    const std::uint64_t spaces = lowSpaces | (std::uint64_t{highSpaces} << 16);
     const bool afterBlank = previous == ' ' || previous == '\r' || previous == '\n';
-    const unsigned stops = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(below14, markup)))
-        | (spaces & ((spaces << 1) | (afterBlank ? 1u : 0u)));
-    return static_cast<std::size_t>(std::countr_zero(stops | (1u << PlainBlock)));
+    const std::uint64_t stops = low | (std::uint64_t{high} << 16) | (spaces & ((spaces << 1) | (afterBlank ? 1u : 0u)));
+    return static_cast<std::size_t>(std::countr_zero(stops | (std::uint64_t{1} << PlainBlock)));
 }
 #else
 constexpr std::size_t PlainBlock = 8;

@@ -21,9 +21,14 @@ std::string readOdtText(zip::ZipArchive& archive)
 {
     // The text is shorter than its markup: room for the markup is never moved again.
     extraction::TextBuilder text(static_cast<std::size_t>(archive.statedSize("content.xml")));
+    readOdtText(archive, text);
+    return text.finish();
+}
+
+void readOdtText(zip::ZipArchive& archive, extraction::TextBuilder& text)
+{
     ContentHandler content(text);
     xml::parsePart(content, archive, "content.xml");
-    return text.finish();
 }
 
 } // namespace vorlane::odt

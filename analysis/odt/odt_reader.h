@@ -9,6 +9,10 @@ namespace vorlane::zip {
 class ZipArchive;
 }
 
+namespace vorlane::extraction {
+class TextBuilder;
+}
+
 namespace vorlane::odt {
 
 // The text of the package's content.xml as odt_content.h describes it: UTF-8, paragraphs
@@ -18,6 +22,8 @@ namespace vorlane::odt {
 std::string readOdtText(const std::string& path, const StopFlag* stop = nullptr);
 // The same for the package `archive`, looking at the archive's stop flag.
 std::string readOdtText(zip::ZipArchive& archive);
+// The same text written to `text` as it is parsed (one that hands it on as it grows).
+void readOdtText(zip::ZipArchive& archive, extraction::TextBuilder& text);
 
 // True when `archive` is plainly an OpenDocument text package, whatever its file is named: its "mimetype"
 // part holds "application/vnd.oasis.opendocument.text" (trailing blanks aside).

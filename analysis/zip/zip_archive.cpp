@@ -1,6 +1,8 @@
 #include "zip_archive.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -124,6 +126,20 @@ std::uint64_t ZipArchive::statedSize(std::string_view name) const
         || (status.valid & ZIP_STAT_SIZE) == 0)
         return 0;
     return status.size;
+}
+
+std::uint64_t ZipArchive::statedTotalSize() const
+{
+    std::uint64_t total = 0;
+    const zip_int64_t entries = zip_get_num_entries(m_archive, 0);
+    for (zip_int64_t index = 0; index < entries; ++index) {
+        zip_stat_t status;
+        zip_stat_init(&status);
+        if (zip_stat_index(m_archive, static_cast<zip_uint64_t>(index), ZIP_FL_ENC_RAW, &status) == 0
+            && (status.valid & ZIP_STAT_SIZE) != 0)
+            total += std::min<std::uint64_t>(status.size, UINT32_MAX); // no overflow, whatever it states
+    }
+    return total;
 }
 
 void ZipArchive::read(std::string_view name, const std::function<void(std::string_view)>& onBytes)

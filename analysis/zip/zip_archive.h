@@ -68,6 +68,9 @@ public:
     // The part's inflated size as the archive states it (0 when missing): a hint for reserving
     // room, not a promise.
     std::uint64_t statedSize(std::string_view name) const;
+    // The inflated sizes of all its parts as the archive states them, added up: a bound on the
+    // text that a reader extracts from them, as a hint for reserving room.
+    std::uint64_t statedTotalSize() const;
     // The whole part, for the small ones (relationships, manifests). Throws DocumentFormatError
     // as read() does, and when the part inflates to more than MaxSmallPartBytes.
     std::string readWhole(std::string_view name);

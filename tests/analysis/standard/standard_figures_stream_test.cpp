@@ -1,10 +1,10 @@
 #include "analysis/standard/standard_figures_stream.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "analysis/standard/paragraph_shape.h"
 
@@ -16,9 +16,9 @@ namespace {
 // and then (past what a note's byte holds), accented words, and a curly quote.
 std::string prose(int paragraphs, bool crLf)
 {
-    const std::vector<std::string> words = {"the", "reader", "finds", "a", "sentence", "café", "naïve",
-        "\u201cwait\u201d", "extraordinary", "Mr.", "Smith", "went", "home", "3.14", "don't", "well-known",
-        "unbelievably", "z\u00FCrich", "of", "it"};
+    const std::vector<std::string> words
+        = {"the", "reader", "finds", "a", "sentence", "café", "naïve", "\u201cwait\u201d", "extraordinary", "Mr.",
+            "Smith", "went", "home", "3.14", "don't", "well-known", "unbelievably", "z\u00FCrich", "of", "it"};
     std::string longWord;
     for (int i = 0; i < 70; ++i)
         longWord += "ba";
@@ -82,8 +82,10 @@ TEST_P(StandardFiguresStreamed, MatchWholeTextFigures)
     const std::string& text = GetParam().text;
     for (const ParagraphRule rule : {ParagraphRule::EveryLine, ParagraphRule::BlankLines, ParagraphRule::Automatic}) {
         const StandardFigures whole = standardFigures(text, rule);
-        // Pieces of a byte, of an odd size (characters and CR LF cut), of one large read.
-        for (const std::size_t chunk : {std::size_t{1}, std::size_t{4093}, std::size_t{1} << 17}) {
+        // Pieces of a byte, of an odd size (characters and CR LF cut), of the packaged kinds'
+        // readers (as large as a part), of one large read.
+        for (const std::size_t chunk :
+            {std::size_t{1}, std::size_t{4093}, std::size_t{1} << 16, std::size_t{1} << 17}) {
             if (chunk == 1 && text.size() > 300'000)
                 continue; // the odd size cuts as much; a byte at a time costs time
             for (const unsigned threads : {1u, 3u}) {
@@ -113,8 +115,9 @@ INSTANTIATE_TEST_SUITE_P(Texts, StandardFiguresStreamed,
         StreamCase{"NoLineBreaks", repeated("The sentence goes on and on, and then it ends. ", 4200)},
         // A part that starts with a blank line longer than a part, which looks back to the part
         // before for the line feed in front of it.
-        StreamCase{"BlankLineOfSpaces", repeated("A line of a paragraph that goes on.\n", 2000) + "\n"
-                + repeated(" ", 70'000) + "\n" + prose(200, false)},
+        StreamCase{"BlankLineOfSpaces",
+            repeated("A line of a paragraph that goes on.\n", 2000) + "\n" + repeated(" ", 70'000) + "\n"
+                + prose(200, false)},
         // Three-byte characters with no space between them across every cut.
         StreamCase{"MultiByteRun", repeated("\u2014\u00E9\u201C", 30'000) + "\nEnd of it.\n"},
         // Bytes that are not UTF-8, read as Windows-1252.
