@@ -48,8 +48,8 @@ int main(int argc, char** argv)
     const double detecting = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     vorlane::hyphenationPatternsRead(code);
     const double loading = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() - detecting;
-    const vorlane::StandardFigures figures
-        = vorlane::standardFigures(text, vorlane::ParagraphRule::BlankLines, threads, nullptr, vorlane::textLanguage(code));
+    const vorlane::StandardFigures figures = vorlane::standardFigures(
+        text, vorlane::ParagraphRule::BlankLines, threads, nullptr, vorlane::textLanguage(code));
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("%s read as %s: %.2f s (detection %.3f s, patterns read in %.2f s; %.1f MB, %u threads; %lld words, "
                 "%lld syllables)\n",

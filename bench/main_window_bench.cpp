@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTimer>
-
 #include <algorithm>
 #include <cstdio>
 
@@ -67,8 +66,8 @@ int main(int argc, char** argv)
     const QStringList messages = vorlane::app::MessageBox::recordedMessages();
     std::printf("main window: %s analysed, figures shown after %.3f s; longest GUI-thread stretch %.1f ms "
                 "(aim: at most 50)%s\n",
-                qPrintable(QFileInfo(document).fileName()), static_cast<double>(shownAt - openedAt) / 1e9,
-                static_cast<double>(longestGap) / 1e6,
-                messages.isEmpty() ? "" : qPrintable(QStringLiteral("; message: ") + messages.first()));
+        qPrintable(QFileInfo(document).fileName()), static_cast<double>(shownAt - openedAt) / 1e9,
+        static_cast<double>(longestGap) / 1e6,
+        messages.isEmpty() ? "" : qPrintable(QStringLiteral("; message: ") + messages.first()));
     return longestGap <= 50'000'000 ? 0 : 1;
 }

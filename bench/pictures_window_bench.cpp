@@ -3,17 +3,16 @@
 // thread spends at a time (the aims: a picture within 50 ms, the graph of 1,000 documents within
 // 100 ms).
 
-#include <benchmark/benchmark.h>
-
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
-
 #include <cstdio>
 #include <filesystem>
 #include <string>
+
+#include <benchmark/benchmark.h>
 
 #include "analysis/document_analysis.h"
 #include "app/folder_overview/folder_graph_window.h"
@@ -22,8 +21,8 @@
 #include "app/main_window/readability_pictures.h"
 #include "app/pictures_window/picture_views.h"
 #include "app/pictures_window/pictures_window.h"
-#include "app/widgets/document_views.h"
 #include "app/sentence_view/sentence_view.h"
+#include "app/widgets/document_views.h"
 #include "gui_thread_time.h"
 #include "prose.h"
 
@@ -65,24 +64,30 @@ void BM_PicturesWindowOnTheGuiThread(benchmark::State& state)
     for (auto _ : state) {
         vorlane::app::PicturesWindow window;
         window.resize(1000, 700);
-        GuiThreadTime::stretch([&] {
-            window.followAnalysis(analysis);
-            window.show();
-        }, "open");
+        GuiThreadTime::stretch(
+            [&] {
+                window.followAnalysis(analysis);
+                window.show();
+            },
+            "open");
         auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("tcPictures"));
         for (int tab = 0; tab < tabs->count(); ++tab) {
-            GuiThreadTime::stretch([&] {
-                tabs->setCurrentIndex(tab);
-                window.repaint();
-            }, "tab " + std::to_string(tab));
+            GuiThreadTime::stretch(
+                [&] {
+                    tabs->setCurrentIndex(tab);
+                    window.repaint();
+                },
+                "tab " + std::to_string(tab));
         }
         auto* strip = window.findChild<vorlane::app::PictureView*>(QStringLiteral("pbSentenceStrip"));
         strip->setFocus();
         for (int step = 0; step < 3; ++step)
-            GuiThreadTime::stretch([&] {
-                QTest::keyClick(strip, Qt::Key_Right);
-                strip->repaint();
-            }, "strip key");
+            GuiThreadTime::stretch(
+                [&] {
+                    QTest::keyClick(strip, Qt::Key_Right);
+                    strip->repaint();
+                },
+                "strip key");
         GuiThreadTime::stretch([&] { window.copyTable(); }, "copy the strip's table");
         state.PauseTiming();
         window.hide();
@@ -104,23 +109,31 @@ void BM_ReadabilityPicturesOnTheGuiThread(benchmark::State& state)
     for (auto _ : state) {
         vorlane::app::ReadabilityPictures pictures;
         pictures.resize(560, 260);
-        GuiThreadTime::stretch([&] {
-            pictures.showDocument(analysis);
-            pictures.repaint();
-        }, "show and paint");
+        GuiThreadTime::stretch(
+            [&] {
+                pictures.showDocument(analysis);
+                pictures.repaint();
+            },
+            "show and paint");
         auto* strip = pictures.findChild<vorlane::app::PictureView*>(QStringLiteral("pbPageSentenceStrip"));
         strip->setFocus();
         for (int step = 0; step < 3; ++step)
-            GuiThreadTime::stretch([&] {
-                QTest::keyClick(strip, Qt::Key_Right);
-                strip->repaint();
-            }, "strip key");
+            GuiThreadTime::stretch(
+                [&] {
+                    QTest::keyClick(strip, Qt::Key_Right);
+                    strip->repaint();
+                },
+                "strip key");
     }
     state.counters["gui_longest_ms"] = GuiThreadTime::longestMs();
     state.SetLabel("longest: " + GuiThreadTime::longestWhat());
     state.counters["sentences"] = static_cast<double>(analysis.standardModel->sentences.size());
 }
-BENCHMARK(BM_ReadabilityPicturesOnTheGuiThread)->Arg(1'999'900)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK(BM_ReadabilityPicturesOnTheGuiThread)
+    ->Arg(1'999'900)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->UseRealTime();
 
 // 1,000 short documents of different difficulty, read by the overview; then its graph opened,
 // both graphs painted, 40 rows chosen and the overview sorted, each a stretch.
@@ -152,31 +165,38 @@ void BM_FolderGraphOnTheGuiThread(benchmark::State& state)
     for (auto _ : state) {
         auto* graph = new vorlane::app::FolderGraphWindow(&overview);
         graph->resize(1000, 700);
-        GuiThreadTime::stretch([&] {
-            graph->show();
-            graph->repaint();
-        }, "open and paint the Fry graph");
-        GuiThreadTime::stretch([&] {
-            graph->findChild<QTabWidget*>(QStringLiteral("tcFolderGraph"))->setCurrentIndex(1);
-            graph->repaint();
-        }, "paint the Raygor graph");
-        GuiThreadTime::stretch([&] {
-            QItemSelection rows;
-            for (int row = 0; row < 40; ++row)
-                rows.select(table->model()->index(row * 20, 0), table->model()->index(row * 20, 0));
-            table->selectionModel()->select(rows, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-            graph->repaint();
-        }, "choose 40 rows");
-        GuiThreadTime::stretch([&] {
-            table->horizontalHeader()->setSortIndicator(
-                vorlane::app::FolderOverviewModel::WordsColumn, Qt::AscendingOrder);
-            graph->refresh();
-            graph->repaint();
-        }, "sort the overview");
+        GuiThreadTime::stretch(
+            [&] {
+                graph->show();
+                graph->repaint();
+            },
+            "open and paint the Fry graph");
+        GuiThreadTime::stretch(
+            [&] {
+                graph->findChild<QTabWidget*>(QStringLiteral("tcFolderGraph"))->setCurrentIndex(1);
+                graph->repaint();
+            },
+            "paint the Raygor graph");
+        GuiThreadTime::stretch(
+            [&] {
+                QItemSelection rows;
+                for (int row = 0; row < 40; ++row)
+                    rows.select(table->model()->index(row * 20, 0), table->model()->index(row * 20, 0));
+                table->selectionModel()->select(rows, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+                graph->repaint();
+            },
+            "choose 40 rows");
+        GuiThreadTime::stretch(
+            [&] {
+                table->horizontalHeader()->setSortIndicator(
+                    vorlane::app::FolderOverviewModel::WordsColumn, Qt::AscendingOrder);
+                graph->refresh();
+                graph->repaint();
+            },
+            "sort the overview");
         state.PauseTiming();
         delete graph;
-        table->horizontalHeader()->setSortIndicator(
-            vorlane::app::FolderOverviewModel::FileColumn, Qt::AscendingOrder);
+        table->horizontalHeader()->setSortIndicator(vorlane::app::FolderOverviewModel::FileColumn, Qt::AscendingOrder);
         state.ResumeTiming();
     }
     state.counters["gui_longest_ms"] = GuiThreadTime::longestMs();

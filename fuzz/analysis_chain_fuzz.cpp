@@ -22,12 +22,12 @@
 #include <string_view>
 #include <vector>
 
-#include "analysis/document_analysis.h"
-#include "analysis/occurrence_finder.h"
 #include "analysis/char_classes.h"
 #include "analysis/collation.h"
+#include "analysis/document_analysis.h"
 #include "analysis/file_error.h"
 #include "analysis/line_splitting.h"
+#include "analysis/occurrence_finder.h"
 #include "analysis/word_frequency.h"
 #include "tests/support/scratch_folder.h"
 
@@ -126,7 +126,7 @@ void checkWordLists(const vorlane::DocumentAnalysis& analysis, std::string_view 
         if (i > 0) {
             const ListLine& before = byCount[i - 1];
             check(before.count > byCount[i].count
-                  || (before.count == byCount[i].count && vorlane::collateCompare(before.word, byCount[i].word) > 0));
+                || (before.count == byCount[i].count && vorlane::collateCompare(before.word, byCount[i].word) > 0));
         }
     }
     check(fromByCount.size() == atoZ.size());
@@ -176,8 +176,7 @@ int countBlocks(std::string_view text, std::string_view word)
 }
 
 // The finder done the plain way, line by line, as its rules read.
-void referenceOccurrences(std::string_view workingText, std::string_view word, int limit, int& count,
-                          std::string& text)
+void referenceOccurrences(std::string_view workingText, std::string_view word, int limit, int& count, std::string& text)
 {
     count = 0;
     text.clear();
@@ -222,8 +221,8 @@ void checkOccurrences(std::string_view workingText, const ListLine& chosen)
 void checkRecord(const vorlane::Readability& record)
 {
     check(record.chars >= 0 && record.words >= 0 && record.sentences >= 0 && record.syllables >= 0);
-    for (const double figure : {record.wordsPerSentence, record.charsPerWord, record.syllablesPerWord,
-                                record.readingAge, record.gradeLevel})
+    for (const double figure :
+        {record.wordsPerSentence, record.charsPerWord, record.syllablesPerWord, record.readingAge, record.gradeLevel})
         check(std::isfinite(figure));
 }
 

@@ -7,6 +7,9 @@
 // loadSettings on the file gives the same settings without writing it; a placement kept on the
 // screens lies on them.
 
+#include <QList>
+#include <QRect>
+#include <QRegion>
 #include <algorithm>
 #include <charconv>
 #include <cstddef>
@@ -20,14 +23,10 @@
 #include <string_view>
 #include <vector>
 
-#include <QList>
-#include <QRect>
-#include <QRegion>
-
 #include "analysis/collation.h"
-#include "app/widgets/form_placement.h"
 #include "app/platform/settings_file.h"
 #include "app/platform/settings_keys.h"
+#include "app/widgets/form_placement.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {
@@ -93,8 +92,8 @@ std::optional<int> plainInteger(std::string_view text)
 void checkPlacement(const Settings& settings, std::uint8_t screenChoice)
 {
     const StoredPlacement& stored = settings.form;
-    const QRect frame(stored.left.value_or(100), stored.top.value_or(100), stored.width.value_or(478),
-                      stored.height.value_or(297));
+    const QRect frame(
+        stored.left.value_or(100), stored.top.value_or(100), stored.width.value_or(478), stored.height.value_or(297));
     // One screen, two side by side, or two of different heights with one left of the origin.
     const QList<QList<QRect>> layouts = {
         {QRect(0, 0, 1920, 1050)},
@@ -121,7 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Written and read again: the same lines, sorted.
     const SettingsLines reread = parseSettingsLines(formatSettingsLines(lines));
     check(std::is_sorted(reread.begin(), reread.end(),
-                         [](const std::string& a, const std::string& b) { return vorlane::collateLess(a, b); }));
+        [](const std::string& a, const std::string& b) { return vorlane::collateLess(a, b); }));
     SettingsLines sortedLines = lines;
     SettingsLines sortedReread = reread;
     std::sort(sortedLines.begin(), sortedLines.end());
@@ -141,8 +140,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string& appDir = workFolder().path();
     Settings settings;
     readOptions(lines, appDir, settings);
-    check(!settings.openDir.empty() && !settings.printFont.face.empty()
-          && settings.printFont.pointSize >= 1);
+    check(!settings.openDir.empty() && !settings.printFont.face.empty() && settings.printFont.pointSize >= 1);
     // Every key written at exit reads back as it was.
     Settings again;
     readOptions(parseSettingsLines(formatSettingsLines(settingsLines(settings))), appDir, again);

@@ -43,8 +43,9 @@ TEST(DocumentAnalysisValue, ThePartsOfTheValueForEachKindOfDocument)
         std::string wordsAtoZ;
     } cases[] = {
         {"plain.TXT", "the cat and the dog\rsaw the cat.\nEnd", ".txt", true,
-         "the cat and the dog\r\nsaw the cat.\r\nEnd\r\n" + tail + "\r\n", false, "cat - 2\r\nthe - 2\r\n"},
-        {"page.html", "<html><body><p>The cat saw the cat.</p></body></html>", ".html", true, "*", false, "cat - 2\r\n"},
+            "the cat and the dog\r\nsaw the cat.\r\nEnd\r\n" + tail + "\r\n", false, "cat - 2\r\nthe - 2\r\n"},
+        {"page.html", "<html><body><p>The cat saw the cat.</p></body></html>", ".html", true, "*", false,
+            "cat - 2\r\n"},
         {"notes.rtf", "{\\rtf1\\ansi The cat\\par saw the cat.}", ".rtf", true, "*", false, "cat - 2\r\n"},
         {"empty.txt", "", ".txt", false, "", false, ""},
         {"empty.htm", "", ".htm", false, "", false, ""},
@@ -126,7 +127,8 @@ TEST(DocumentAnalysisValue, KeepsItsOptionsAndTheStandardModelAskedFor)
     // Over a megabyte, so that the streamed model is joined from more than one piece.
     std::string text;
     for (int i = 0; text.size() < (std::size_t(1) << 20) + 4096; ++i)
-        text += "The old bell rang over the\nharbour, and gull " + std::to_string(i % 97) + " cried.\n\nMr. Brown left.\n";
+        text += "The old bell rang over the\nharbour, and gull " + std::to_string(i % 97)
+            + " cried.\n\nMr. Brown left.\n";
     const std::string path = docs.write("bells.txt", text);
 
     DocumentAnalysisOptions options;
@@ -202,7 +204,8 @@ TEST(DocumentAnalysisValue, ReadsTheTextInItsLanguage)
     ASSERT_TRUE(detected.standard && detected.standardModel && detected.repetition);
     EXPECT_EQ(detected.language, detected.standard->language);
     EXPECT_EQ(detected.language, detected.standardModel->figures.language);
-    EXPECT_EQ(standardFigures(detected.text, ParagraphRule::EveryLine, 1, nullptr, readingTextLanguage(detected)).counts,
+    EXPECT_EQ(
+        standardFigures(detected.text, ParagraphRule::EveryLine, 1, nullptr, readingTextLanguage(detected)).counts,
         detected.standard->counts);
     // German function words are left out of the lists; "kinder" repeats.
     const auto listed = [&](std::string_view word) {
@@ -268,7 +271,7 @@ TEST(DocumentAnalysisValue, WorkingFileWrittenFromTheValueIsPrivate)
     writeWorkingFile(path, "The text\r\n");
     EXPECT_EQ("The text\r\n", folder.read("rawdoc.txt"));
     EXPECT_EQ(std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
-              std::filesystem::status(path).permissions());
+        std::filesystem::status(path).permissions());
 }
 
 // The finder set up for a word chosen from the lists: small letters, as many lines as the A to
@@ -287,8 +290,8 @@ TEST(OccurrenceSearchTest, ChosenWordAgainstTheListsAndTheText)
         const char* found;
     } cases[] = {
         {"CAT", "cat", 2, 3, "Line 1:\r\ncat sat.\r\n\r\nLine 3:\r\ncat food\r\n\r\n"},
-        {"the", "the", 0, 2, ""},   // never after a space: not in the lists
-        {"dog", "dog", 0, 1, ""},   // once only: not in the lists
+        {"the", "the", 0, 2, ""}, // never after a space: not in the lists
+        {"dog", "dog", 0, 1, ""}, // once only: not in the lists
         {"absent", "absent", 0, 0, ""},
     };
     for (const auto& c : cases) {

@@ -24,12 +24,23 @@ TEST(DocumentKinds, ByExtensionWithoutRegardToLetterCase)
         bool isDocument;
         const char* kind;
     } cases[] = {
-        {"a.txt", true, "text"},       {"REPORT.TXT", true, "text"},   {"page.HTM", true, "html"},
-        {"page.html", true, "html"},   {"Notes.Rtf", true, "rtf"},     {"notes.log", false, "text"},
-        {"page.shtml", false, "text"}, {"none", false, "text"},        {"dir.txt/file", false, "text"},
-        {"txt", false, "text"},        {"archive.txt.gz", false, "text"}, {"", false, "text"},
-        {"a.DOCX", true, "docx"},      {"a.odt", true, "odt"},         {"a.Epub", true, "epub"},
-        {"a.md", true, "markdown"},    {"a.markdown", true, "markdown"},
+        {"a.txt", true, "text"},
+        {"REPORT.TXT", true, "text"},
+        {"page.HTM", true, "html"},
+        {"page.html", true, "html"},
+        {"Notes.Rtf", true, "rtf"},
+        {"notes.log", false, "text"},
+        {"page.shtml", false, "text"},
+        {"none", false, "text"},
+        {"dir.txt/file", false, "text"},
+        {"txt", false, "text"},
+        {"archive.txt.gz", false, "text"},
+        {"", false, "text"},
+        {"a.DOCX", true, "docx"},
+        {"a.odt", true, "odt"},
+        {"a.Epub", true, "epub"},
+        {"a.md", true, "markdown"},
+        {"a.markdown", true, "markdown"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.isDocument, isDocumentFileName(c.name)) << c.name;
@@ -56,9 +67,10 @@ TEST(FiguresCsv, LinesHoldTheJsonDigitsOrTheError)
     figures.record = {20, 8, 2, 4, 4, 2.5, 0.5, 0.87, -3.13, "Primer"};
     EXPECT_EQ("file,kind,chars,words,sentences,syllables,words_per_sentence,chars_per_word,syllables_per_word,"
               "reading_age,grade_level,readability,file_too_large,error\r\n",
-              figuresCsvHeader());
+        figuresCsvHeader());
     // A line break or other control character in a name is written escaped, never raw.
-    EXPECT_EQ("\"d/x,\"\"y\"\"\\x0A.txt\",text,20,8,2,4,4,2.5,0.5,0.87,-3.13,Primer,false,\r\n", figuresCsvLine(figures));
+    EXPECT_EQ(
+        "\"d/x,\"\"y\"\"\\x0A.txt\",text,20,8,2,4,4,2.5,0.5,0.87,-3.13,Primer,false,\r\n", figuresCsvLine(figures));
     figures.record.label = "Children's story";
     figures.fileTooLarge = true;
     EXPECT_NE(std::string::npos, figuresCsvLine(figures).find(",Children's story,true,\r\n"));
@@ -79,7 +91,8 @@ TEST(FiguresCsv, LinesHoldTheJsonDigitsOrTheError)
 TEST(DocumentFiguresTest, KindRecordAndErrorOfEachDocument)
 {
     ScratchFolder docs;
-    const DocumentFigures story = analyzeDocumentFigures(docs.write("a.TXT", " The cat sat. The dog ran. "), TextOptions{}, false);
+    const DocumentFigures story
+        = analyzeDocumentFigures(docs.write("a.TXT", " The cat sat. The dog ran. "), TextOptions{}, false);
     EXPECT_EQ("text", story.kind);
     EXPECT_EQ(8, story.record.words);
     EXPECT_EQ("", story.error);
@@ -98,7 +111,8 @@ TEST(DocumentFiguresTest, KindRecordAndErrorOfEachDocument)
     EXPECT_EQ("", missing.kind);
     EXPECT_FALSE(missing.standard);
 
-    const DocumentFigures unreadable = analyzeDocumentFigures(docs.write("broken.docx", "not a zip archive"), TextOptions{}, false);
+    const DocumentFigures unreadable
+        = analyzeDocumentFigures(docs.write("broken.docx", "not a zip archive"), TextOptions{}, false);
     EXPECT_NE("", unreadable.error);
     EXPECT_EQ(0, unreadable.record.words);
 }
@@ -134,7 +148,8 @@ TEST(DocumentFiguresTest, TheWorkingFileAndTheFiguresComeFromTheValue)
     for (const bool lineBreaksAreSentences : {true, false}) {
         for (const std::string& file : files) {
             DocumentAnalysisOptions options;
-            options.textOptions = TextOptions{lineBreaksAreSentences, lineBreaksAreSentences ? ParagraphRule::EveryLine : ParagraphRule::BlankLines};
+            options.textOptions = TextOptions{
+                lineBreaksAreSentences, lineBreaksAreSentences ? ParagraphRule::EveryLine : ParagraphRule::BlankLines};
             options.sentenceSpans = true;
             const DocumentAnalysis full = analyzeDocument(file, options);
             ASSERT_TRUE(full.hasText) << file;
@@ -148,7 +163,10 @@ TEST(DocumentFiguresTest, TheWorkingFileAndTheFiguresComeFromTheValue)
             EXPECT_TRUE(analysed.hasText) << file;
             EXPECT_EQ(full.sentenceSpans.toVector(), analysed.sentenceSpans.toVector()) << file;
 
-            const DocumentFigures figures = analyzeDocumentFigures(file, TextOptions{lineBreaksAreSentences, lineBreaksAreSentences ? ParagraphRule::EveryLine : ParagraphRule::BlankLines}, false);
+            const DocumentFigures figures = analyzeDocumentFigures(file,
+                TextOptions{lineBreaksAreSentences,
+                    lineBreaksAreSentences ? ParagraphRule::EveryLine : ParagraphRule::BlankLines},
+                false);
             DocumentFigures expected;
             expected.file = file;
             expected.kind = documentKindName(documentKindOf(file));
@@ -181,7 +199,8 @@ TEST(DocumentFiguresTest, TwoAnalysesSideBySideOnTwoThreads)
     const auto runMany = [&](std::vector<std::string>& failures) {
         for (int round = 0; round < 10; ++round) {
             for (std::size_t i = 0; i < files.size(); ++i) {
-                if (standardFiguresCsvLine(analyzeDocumentFigures(files[i], TextOptions{}, true)) != standardFiguresCsvLine(alone[i]))
+                if (standardFiguresCsvLine(analyzeDocumentFigures(files[i], TextOptions{}, true))
+                    != standardFiguresCsvLine(alone[i]))
                     failures.push_back(files[i]);
             }
         }

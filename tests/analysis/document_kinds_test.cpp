@@ -7,13 +7,13 @@
 #include <gtest/gtest.h>
 
 #include "analysis/document_analysis.h"
-#include "analysis/document_file.h"
 #include "analysis/document_figures.h"
+#include "analysis/document_file.h"
 #include "analysis/document_reading.h"
 #include "analysis/extraction/document_readers.h"
-#include "analysis/occurrence_finder.h"
 #include "analysis/file_error.h"
 #include "analysis/html/html_start.h"
+#include "analysis/occurrence_finder.h"
 #include "tests/support/document_packages.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/utf16_text.h"
@@ -40,7 +40,8 @@ TEST(DocumentKinds, GoByTheExtensionInAnyLetterCase)
     EXPECT_EQ(DocumentKind::PlainText, documentKindOf("archive.docx.zip"));
     EXPECT_EQ(DocumentKind::PlainText, documentKindOf(""));
 
-    for (const char* name : {"a.htm", "a.HTML", "a.rtf", "a.txt", "a.docx", "a.ODT", "a.epub", "a.md", "a.Markdown", "a.Pdf"})
+    for (const char* name :
+        {"a.htm", "a.HTML", "a.rtf", "a.txt", "a.docx", "a.ODT", "a.epub", "a.md", "a.Markdown", "a.Pdf"})
         EXPECT_TRUE(isDocumentFileName(name)) << name;
     for (const char* name : {"a.log", "a.doc", "a.mdx", "amd", "a.epub~", "", "docx"})
         EXPECT_FALSE(isDocumentFileName(name)) << name;
@@ -57,18 +58,23 @@ protected:
     ScratchFolder docs;
     DocumentAnalysis analysis;
 
-    void analyse(const std::string& path) { analysis = analyzeDocument(path, {.wordLists = true, .keptTextLimit = SIZE_MAX}); }
+    void analyse(const std::string& path)
+    {
+        analysis = analyzeDocument(path, {.wordLists = true, .keptTextLimit = SIZE_MAX});
+    }
     // The working file's bytes.
     const std::string& workingFile() const { return analysis.text; }
 };
 
 TEST_F(NewKindsLoaderTest, EveryKindIsWrittenAsRichTextIsWithItsSpaceTail)
 {
-    const std::string paragraphs = "<w:p><w:r><w:t>The cat sat.</w:t></w:r></w:p><w:p><w:r><w:t>The cat ran.</w:t></w:r></w:p>";
+    const std::string paragraphs
+        = "<w:p><w:r><w:t>The cat sat.</w:t></w:r></w:p><w:p><w:r><w:t>The cat ran.</w:t></w:r></w:p>";
     const std::string expected = "The cat sat.\r\nThe cat ran.          \r\n";
     const std::string paths[] = {
         testing::writeZip(docs.path() + "a.DOCX", testing::docxEntries(paragraphs)),
-        testing::writeZip(docs.path() + "a.odt", testing::odtEntries("<text:p>The cat sat.</text:p><text:p>The cat ran.</text:p>")),
+        testing::writeZip(
+            docs.path() + "a.odt", testing::odtEntries("<text:p>The cat sat.</text:p><text:p>The cat ran.</text:p>")),
         testing::writeZip(docs.path() + "a.epub", testing::epubEntries({"<p>The cat sat.</p>", "<p>The cat ran.</p>"})),
         docs.write("a.md", "# The cat sat.\n\nThe *cat* ran.\n"),
         docs.write("a.markdown", "The cat sat.\n\nThe [cat](x) ran.\n"),
@@ -124,8 +130,9 @@ TEST_F(NewKindsLoaderTest, ABadDocumentFailsLikeAnUnreadableOneAndLeavesNothingO
         reading.read(path);
         ADD_FAILURE();
     } catch (const FileError& error) {
-        EXPECT_EQ("Cannot read file " + path + ": not a valid .docx document: not a readable ZIP archive (Not a zip archive)",
-                  std::string(error.what()));
+        EXPECT_EQ(
+            "Cannot read file " + path + ": not a valid .docx document: not a readable ZIP archive (Not a zip archive)",
+            std::string(error.what()));
     }
     EXPECT_EQ(".docx", reading.extension);
     EXPECT_EQ("", reading.path);
@@ -185,27 +192,33 @@ TEST_F(ContentKindsTest, AFileIsReadAsTheKindItsContentIsWhateverItsName)
     } documents[] = {
         {data + "libreoffice.docx", DocumentKind::Docx},
         {data + "pandoc.docx", DocumentKind::Docx},
-        {testing::writeZip(docs.path() + "made.docx", testing::docxEntries("<w:p><w:r><w:t>The cat sat on the mat.</w:t></w:r></w:p>")),
-         DocumentKind::Docx},
+        {testing::writeZip(docs.path() + "made.docx",
+             testing::docxEntries("<w:p><w:r><w:t>The cat sat on the mat.</w:t></w:r></w:p>")),
+            DocumentKind::Docx},
         {data + "libreoffice.odt", DocumentKind::Odt},
         {data + "pandoc.odt", DocumentKind::Odt},
         {data + "libreoffice.epub", DocumentKind::Epub},
         {data + "pandoc.epub", DocumentKind::Epub},
         {docs.write("rich.rtf", "{\\rtf1\\ansi The cat sat.\\par The dog ran far away.}"), DocumentKind::RichText},
-        {docs.write("page.html", "<!DOCTYPE html><html><head><title>Not counted</title></head><body><p>The cat "
-                                 "sat.</p><p>The dog ran.</p></body></html>"),
-         DocumentKind::Html},
+        {docs.write("page.html",
+             "<!DOCTYPE html><html><head><title>Not counted</title></head><body><p>The cat "
+             "sat.</p><p>The dog ran.</p></body></html>"),
+            DocumentKind::Html},
         {VORLANE_TEST_DATA_DIR "/pdf/columns.pdf", DocumentKind::Pdf},
     };
     for (const auto& document : documents) {
         const Reading honest = read(document.honest);
         ASSERT_EQ(document.kind, honest.kind) << document.honest;
         ASSERT_GT(honest.record.words, 2) << document.honest;
-        for (const char* name : {"lying.rtf", "lying.txt", "lying.html", "lying.md", "lying.docx", "lying.epub", "no-extension"})
+        for (const char* name :
+            {"lying.rtf", "lying.txt", "lying.html", "lying.md", "lying.docx", "lying.epub", "no-extension"})
             expectSame(honest, read(copy(document.honest, name)), document.honest + " named " + name);
     }
     // vorlane-scan's CSV and the folder overview name the kind read.
-    EXPECT_EQ("odt", analyzeDocumentFigures(copy(data + "pandoc.odt", "report.rtf"), TextOptions{true, ParagraphRule::EveryLine}, false).kind);
+    EXPECT_EQ("odt",
+        analyzeDocumentFigures(
+            copy(data + "pandoc.odt", "report.rtf"), TextOptions{true, ParagraphRule::EveryLine}, false)
+            .kind);
 }
 
 // A file whose content is no known kind is read by its name: a ZIP archive that is no known
@@ -214,9 +227,8 @@ TEST_F(ContentKindsTest, ContentThatIsNoKnownKindLeavesTheNameToDecide)
 {
     const std::string spreadsheet = testing::writeZip(docs.path() + "book.zip",
         {{"[Content_Types].xml",
-          testing::docxContentTypes("application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml")},
-         {"_rels/.rels", testing::packageRelationships("xl/workbook.xml")},
-         {"xl/workbook.xml", "<workbook/>"}});
+             testing::docxContentTypes("application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml")},
+            {"_rels/.rels", testing::packageRelationships("xl/workbook.xml")}, {"xl/workbook.xml", "<workbook/>"}});
     const std::string archive = testing::writeZip(docs.path() + "notes.zip", {{"notes.txt", "The cat sat."}});
     const std::string badTypes = testing::writeZip(docs.path() + "bad.zip", {{"[Content_Types].xml", "<Types"}});
     const struct {
@@ -227,14 +239,15 @@ TEST_F(ContentKindsTest, ContentThatIsNoKnownKindLeavesTheNameToDecide)
         {spreadsheet, "sheet.txt", DocumentKind::PlainText},
         {archive, "notes.txt", DocumentKind::PlainText},
         {badTypes, "bad.txt", DocumentKind::PlainText},
-        {docs.write("source-comment.txt", "<!-- first --><html><body>x</body></html>"), "comment.txt", DocumentKind::PlainText},
+        {docs.write("source-comment.txt", "<!-- first --><html><body>x</body></html>"), "comment.txt",
+            DocumentKind::PlainText},
         {docs.write("source-htmlx.txt", "<htmlx>The cat sat.</htmlx>"), "htmlx.txt", DocumentKind::PlainText},
         {docs.write("source-fragment.htm", "The cat <b>sat</b>."), "fragment.htm", DocumentKind::Html},
         {docs.write("source-late.txt", " \r\n{\\rtf1 not at the start}"), "late.rtf", DocumentKind::PlainText},
         {docs.write("source-notes.md", "# The cat\n\nsat on <html> the mat."), "notes.md", DocumentKind::Markdown},
         // A text that mentions a PDF's header is no PDF.
         {docs.write("source-header.txt", "A PDF starts with %PDF-1.7 and a line end."), "header.txt",
-         DocumentKind::PlainText},
+            DocumentKind::PlainText},
         {docs.write("source-header.md", "# PDF\n\n%PDF-1.4\n"), "header.md", DocumentKind::Markdown},
     };
     for (const auto& c : cases) {
@@ -248,18 +261,18 @@ TEST_F(ContentKindsTest, ContentThatIsNoKnownKindLeavesTheNameToDecide)
         ADD_FAILURE();
     } catch (const FileError& error) {
         EXPECT_EQ("Cannot read file " + named
-                      + ": not a valid .docx document: missing _rels/.rels (not an Office Open XML package)",
-                  std::string(error.what()));
+                + ": not a valid .docx document: missing _rels/.rels (not an Office Open XML package)",
+            std::string(error.what()));
     }
 }
 
 TEST(HtmlStart, DoctypeOrHtmlElementAfterBlanksInAnyCase)
 {
     for (const char* page : {"<html>", "<HTML lang=\"en\">", " \t\r\n\f<html>", "<!DOCTYPE html>", "<!doctype HTML>",
-                             "<!DOCTYPE  html PUBLIC \"-//W3C//DTD HTML 4.01//EN\">", "<!DocType\nhtml>"})
+             "<!DOCTYPE  html PUBLIC \"-//W3C//DTD HTML 4.01//EN\">", "<!DocType\nhtml>"})
         EXPECT_TRUE(startsAsHtml(page)) << page;
     for (const char* page : {"", "<html", "<htmlx>", "<!DOCTYPEhtml>", "<!DOCTYPE htm>", "x<html>", "<!-- c --><html>",
-                             "<head><title>t</title></head>", "<body>"})
+             "<head><title>t</title></head>", "<body>"})
         EXPECT_FALSE(startsAsHtml(page)) << page;
 }
 
@@ -292,11 +305,12 @@ TEST_F(ContentKindsTest, TextEncodingsGiveTheFiguresOfTheUtf8Text)
         };
         for (const auto& encoding : encodings)
             expectSame(honest, read(docs.write("encoded"s + document.extension, encoding.bytes)),
-                       std::string(encoding.what) + " " + document.extension);
+                std::string(encoding.what) + " " + document.extension);
     }
     // A page is told by its content after the mark and blanks, in UTF-16 too.
     const Reading page = read(docs.write("page.html", documents[1].utf8));
-    expectSame(page, read(docs.write("page.txt", "\xFF\xFE" + testing::utf16(documents[1].utf8, false))), "UTF-16 page.txt");
+    expectSame(
+        page, read(docs.write("page.txt", "\xFF\xFE" + testing::utf16(documents[1].utf8, false))), "UTF-16 page.txt");
     expectSame(page, read(docs.write("page.md", "\xEF\xBB\xBF \r\n" + documents[1].utf8)), "UTF-8 page.md");
 }
 
@@ -311,10 +325,11 @@ TEST_F(ContentKindsTest, DecodedTextEndsAtAUnitZeroAndReplacesWhatIsNoCharacter)
         std::string text;
     } cases[] = {
         {"U+0000", "\xFF\xFE" + testing::utf16("Before it.", false) + "\0\0"s + testing::utf16("After.", false),
-         "Before it.\r\n          \r\n"},
-        {"an odd last byte", "\xFF\xFE" + testing::utf16("Odd", false) + "!", "Odd" + replacement + "\r\n          \r\n"},
+            "Before it.\r\n          \r\n"},
+        {"an odd last byte", "\xFF\xFE" + testing::utf16("Odd", false) + "!",
+            "Odd" + replacement + "\r\n          \r\n"},
         {"an unpaired surrogate", "\xFE\xFF" + testing::utf16("A", true) + "\xD8\x3D" + testing::utf16("B", true),
-         "A" + replacement + "B\r\n          \r\n"},
+            "A" + replacement + "B\r\n          \r\n"},
         {"a mark alone", "\xFF\xFE", "(none)"},
         {"a leading U+0000", "\xFF\xFE\0\0"s + testing::utf16("text", false), "(none)"},
     };

@@ -24,9 +24,8 @@ using testing::ScratchFolder;
 
 TEST(DocumentReaders, EveryKindReadWholeHasAReaderAndTheStreamedKindsHaveNone)
 {
-    for (const DocumentKind kind :
-        {DocumentKind::RichText, DocumentKind::Docx, DocumentKind::Odt, DocumentKind::Epub, DocumentKind::Markdown,
-            DocumentKind::Pdf})
+    for (const DocumentKind kind : {DocumentKind::RichText, DocumentKind::Docx, DocumentKind::Odt, DocumentKind::Epub,
+             DocumentKind::Markdown, DocumentKind::Pdf})
         EXPECT_NE(nullptr, documentKindRow(kind).read) << documentKindLabel(kind);
     EXPECT_EQ(nullptr, documentKindRow(DocumentKind::PlainText).read);
     EXPECT_EQ(nullptr, documentKindRow(DocumentKind::Html).read);
