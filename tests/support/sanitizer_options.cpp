@@ -2,11 +2,8 @@
 // discovered tests receive only the first entry of an ENVIRONMENT list, so the options cannot
 // travel in the environment. An ASAN_OPTIONS or UBSAN_OPTIONS variable still overrides them.
 //
-// LeakSanitizer is told of a leak inside Debian 12's libhyphen 2.8.8: it loses some 130 bytes of
-// every pattern file it loads, freed or not (inside hnj_hyphen_load, whose own functions have no
-// symbols to name). The PDF reader loads each language's patterns once per process, in any test
-// program that reads a German, French, Spanish, Italian or Dutch PDF. The language library says
-// the same to every program it is linked into, so this one gives way to it (weak).
+// libhyphen's own small leak at loading a pattern file is told to LeakSanitizer by the language
+// library (analysis/language/hyphenator.cpp), the one place that loads the patterns.
 
 extern "C" const char* __asan_default_options()
 {
@@ -16,9 +13,4 @@ extern "C" const char* __asan_default_options()
 extern "C" const char* __ubsan_default_options()
 {
     return "print_stacktrace=1:halt_on_error=1";
-}
-
-extern "C" __attribute__((weak)) const char* __lsan_default_suppressions()
-{
-    return "leak:libhyphen.so\n";
 }
