@@ -109,7 +109,9 @@ Scale roundScale(double low, double high, int most)
         low -= pad;
         high += pad;
     }
-    most = std::max(most, 1);
+    // Values on both sides of zero take two steps at least, whatever the step's size: with room
+    // for one only, no step would do.
+    most = std::max(most, 2);
     double power = std::pow(10.0, std::floor(std::log10((high - low) / most)));
     for (;;) {
         for (const double factor : {1.0, 2.0, 5.0}) {

@@ -145,5 +145,26 @@ TEST_F(DraftChartTest, OneDraftStandsInTheMiddleAndNoDraftIsSaid)
     EXPECT_TRUE(draftChartLayout(area, chart, 10).xs.empty());
 }
 
+// A panel too low for more than one step, with values on both sides of zero (a grade below 1
+// and one above): the scale takes two steps and the chart is drawn (it once looked for one step
+// for ever).
+TEST_F(DraftChartTest, ALowPanelWithValuesAroundZeroIsDrawn)
+{
+    DraftChart chart;
+    chart.times = {utc("2024-05-01T10:00:00Z"), utc("2024-05-02T10:00:00Z")};
+    chart.series = {{QStringLiteral("Consensus grade"), {-1.45, 5.12}},
+        {QStringLiteral("Flesch Reading Ease"), {-3.0, 116.15}}};
+    const QRectF area(0, 0, 300, 90);
+    const DraftChartLayout layout = draftChartLayout(area, chart, 10);
+    ASSERT_EQ(layout.ys.size(), 2U);
+    for (const auto& ys : layout.ys) {
+        ASSERT_EQ(ys.size(), 2U);
+        EXPECT_GT(*ys[0], *ys[1]); // the higher value higher up
+    }
+    QImage image(300, 90, QImage::Format_RGB32);
+    QPainter painter(&image);
+    paintDraftChart(painter, area, chart, 10);
+}
+
 } // namespace
 } // namespace vorlane::pictures
